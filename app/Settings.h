@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "doc/Records.h"
 #include "export/ExportSettings.h"
 #include "platform/core/Color.h"
 
@@ -14,8 +15,11 @@ inline constexpr int kFluteCount = 6;
 inline constexpr int kPaColumns = 4;
 // Colour tables are indexed in the line-kind order of kColorTableKinds.
 inline constexpr int kColorCount = 12;
-inline constexpr std::array<int, kColorCount> kColorTableKinds = {1, 11, 2,  3,  4,  5,
-                                                                  6, 10, 20, 21, 22, 23};
+inline constexpr std::array<int, kColorCount> kColorTableKinds = {
+    doc::kind::Knife,         doc::kind::BalancingKnife, doc::kind::Crease,
+    doc::kind::Perforation,   doc::kind::CutCrease,      doc::kind::Score,
+    doc::kind::Graver,        doc::kind::Wood,           doc::kind::Description,
+    doc::kind::Description01, doc::kind::Description02,  doc::kind::Description03};
 // Index of the description kind 20 in the colour tables.
 inline constexpr int kDescriptionColorIndex = 8;
 // Tool records per cutting kind: graver, crease, cut-crease, perforation, score, knife,

@@ -99,6 +99,34 @@ breach "cli/ includes platform/testing/" \
 breach "export/ or import/ includes view/" \
     "$(includes_of 'view/' export/ import/)"
 
+# --- line kinds ------------------------------------------------------------------------------
+# A line kind is written by its name (doc::kind in doc/Records.h, or a catalogue's alias of it),
+# never as a number, in the product's code (tests, benchmarks and fuzz targets may). Checked where
+# a number can only be a record's kind: a record's kind field compared or set, the document's
+# adders and the colour and kind lookups given one. Not checked, because the same spelling
+# means something else there: a case label or a bare variable named kind (the layouts and the
+# export call their layout kinds so), and the first argument of the catalogues' pens and
+# sketches (some take a group or a coordinate first).
+kind_folders=$(printf '%s\n' $top_folders | grep -vxE 'tests|bench|fuzz|build.*' || true)
+# Files another branch is taking apart, named by the lead until their parts land.
+kind_exempt=(':(exclude)doc/DieCheck.cpp' ':(exclude)pallet/CardPrint.cpp')
+kind_hits() {
+    if [ "$in_git" = 1 ]; then
+        git grep --untracked -nE "$1" -- $kind_folders "${kind_exempt[@]}"
+    else
+        grep -rnE "$1" $kind_folders
+    fi 2>/dev/null | grep -E '^[^:]+\.(cpp|cc|cxx|h|hh|hpp):' || true
+}
+number='[[:space:]]*(0|[1-9][0-9]*)\b'
+breach "a line kind written as a number (name it: doc::kind; a card area's, doc::cardarea)" \
+    "$({
+        kind_hits "(\.|->)kind[[:space:]]*(==|!=|<=|>=|<|>|=)$number"
+        kind_hits "\bm_lineKind[[:space:]]*(==|!=|=)$number"
+        kind_hits "\bAdd(Line|Arc|Text|Dimension|MarkerLine|Symbol(Line|Arc|Text)|Card(Line|Arc|Text))\w*\($number" |
+            grep -vE '\bAdd(Line|Arc|Text|Dimension)(To|Via)\(' || true
+        kind_hits "\b(GetLineKind\w*|LineKindColourEntry|IsDieKind|IsAuxiliaryKind|ElementColour)\($number"
+    } | sort -u)"
+
 # --- guides ----------------------------------------------------------------------------------
 # Every file, folder and file:function the guides name is there (devtools/check_guides.py).
 if ! python3 devtools/check_guides.py; then

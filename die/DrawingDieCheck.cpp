@@ -285,9 +285,9 @@ DrawingDieCheck CheckDrawingDie(const doc::CVeltranoDoc& d, doc::OutlineKind bla
                         // Bounded by the knives alone: the box is theirs.
                         doc::DieShape knives = s;
                         std::erase_if(knives.lines,
-                                      [](const doc::DieLine& l) { return l.kind != 1; });
+                                      [](const auto& l) { return l.kind != doc::kind::Knife; });
                         std::erase_if(knives.arcs,
-                                      [](const doc::DieArc& a) { return a.kind != 1; });
+                                      [](const auto& a) { return a.kind != doc::kind::Knife; });
                         const doc::DieBounds box = doc::DieElementBox(knives);
                         knives.die = {box.minX, box.minY, box.maxX, box.maxY};
                         return doc::OutlineFault(knives);

@@ -66,7 +66,7 @@ Color GetLineKindColor(const LineKindColourTables& t, int kind) {
             return Rgb(96, 0, 192);
         case kind::Marker:
             return Rgb(255, 160, 32);
-        case 999999:
+        case kind::Selection:
             return Rgb(128, 64, 0);
         default:
             return 0;
@@ -90,7 +90,7 @@ long long ExportValue(const LineKindColourTables& t, int kind) {
     const int e = LineKindColourEntry(kind);
     if (e >= 0) return SwapRedBlue(t.exportTable[static_cast<std::size_t>(e)]);
     if (kind == kind::Background) return 0xFFFFFF;
-    if (kind == 999999) return 0;
+    if (kind == kind::Selection) return 0;
     return -1;
 }
 }  // namespace

@@ -11,6 +11,12 @@ inline constexpr double kTan15 = 0.2679491924311227;
 // them, are made with these decimals, so those formulas keep them.
 inline constexpr double kTan15Rounded7 = 0.2679492;
 inline constexpr double kTan15Rounded8 = 0.26794919;
+// tan 15 degrees to fourteen decimals, as the folders' fillet formulas write their tangents.
+inline constexpr double kTan15Rounded14 = 0.26794919243112;
+// tan 15 degrees held in single precision, and the tangent of pi/12 taken after the angle was
+// held in single precision: the two single-precision forms a few styles draw with.
+inline constexpr double kTan15Single = static_cast<double>(static_cast<float>(kTan15));
+inline constexpr double kTan15OfSingleAngle = 0.26794920023941049;
 
 int Sign(int v);
 

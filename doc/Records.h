@@ -31,6 +31,7 @@ inline constexpr int GridMajor = 1001;
 inline constexpr int GridMinor = 1002;
 inline constexpr int Construction = 2000;
 inline constexpr int Marker = 999989;
+inline constexpr int Selection = 999999;  // the colour the view paints selected records in
 }  // namespace kind
 
 // Kinds 6, 10, 11 and 20 to 23: graver, wood, balancing knife and descriptions.

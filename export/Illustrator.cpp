@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "doc/Records.h"
 #include "export/Layers.h"
 
 namespace exporting {
@@ -171,19 +172,19 @@ void WriteAiHeader(TextOut& o, const std::string& styleCode) {
 void WriteAiStrokeStyle(TextOut& o, int kind) {
     std::string_view style;
     switch (kind) {
-        case 1:
+        case doc::kind::Knife:
             style = "0 R\r\n1.0000 0.0000 1.0000 0.5000 K\r\n1 J\r\n1 j\r\n";
             break;
-        case 2:
+        case doc::kind::Crease:
             style = "0 R\r\n0.0000 1.0000 1.0000 0.0000 K\r\n1 J\r\n1 j\r\n";
             break;
-        case 3:
+        case doc::kind::Perforation:
             style = "0 R\r\n1.0000 0.0000 0.0000 0.2500 K\r\n1 J\r\n1 j\r\n";
             break;
-        case 5:
+        case doc::kind::Score:
             style = "0 R\r\n1.0000 1.0000 0.0000 0.0000 K\r\n1 J\r\n1 j\r\n";
             break;
-        case 6:
+        case doc::kind::Graver:
             style = "0 R\r\n0.0000 0.0000 0.0000 0.5000 K\r\n1 J\r\n1 j\r\n";
             break;
         default:

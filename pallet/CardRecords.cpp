@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "doc/Records.h"
+
 namespace corvesta {
 
 void UpdateArcBounds(CLuk& a) {
@@ -41,31 +43,31 @@ void UpdateArcBounds(CLuk& a) {
 
 ColorRef GetLineKindCardColor(std::int32_t kind) {
     switch (kind) {
-        case 0:
+        case doc::kind::Background:
             return 0xFFFFFF;
-        case 1:
+        case doc::kind::Knife:
             return 0x00C000;
-        case 2:
+        case doc::kind::Crease:
             return 0x0000FF;
-        case 3:
+        case doc::kind::Perforation:
             return 0xC0C000;
-        case 4:
+        case doc::kind::CutCrease:
             return 0xFF00FF;
-        case 5:
+        case doc::kind::Score:
             return 0xFF0000;
-        case 6:
+        case doc::kind::Graver:
             return 0x808080;
-        case 10:
+        case doc::kind::Wood:
             return 0x00C0C0;
-        case 11:
+        case doc::kind::BalancingKnife:
             return 0x006000;
-        case 20:
+        case doc::kind::Description:
             return 0x000000;
-        case 21:
+        case doc::kind::Description01:
             return 0xE0E0E0;
-        case 22:
+        case doc::kind::Description02:
             return 0xC0C0C0;
-        case 23:
+        case doc::kind::Description03:
             return 0xA0A0A0;
         default:
             return 0x000000;

@@ -19,7 +19,6 @@ namespace align = platform::gfx::align;
 
 namespace {
 
-constexpr int kSelectionKind = 999999;
 constexpr platform::Color kOrange = platform::Rgb(255, 96, 0);
 constexpr platform::Color kViolet = platform::Rgb(96, 0, 192);
 
@@ -110,8 +109,8 @@ FontSpec WindowTextFont(double height, double angleDeg) {
 }
 
 platform::Color CVeltranoView::ElementColour(int kind, unsigned char selected) const {
-    const int k = selected ? kSelectionKind : kind;
-    return k == 0 ? m_backgroundColour : doc::GetLineKindColor(k);
+    const int k = selected ? doc::kind::Selection : kind;
+    return k == doc::kind::Background ? m_backgroundColour : doc::GetLineKindColor(k);
 }
 
 // ---------------------------------------------------------------- line
@@ -152,7 +151,7 @@ void CVeltranoView::PaintLine(Canvas& dc, int kind, double x1, double y1, double
     const platform::Color colour =
         kind == doc::kind::Background ? m_backgroundColour : ElementColour(kind, selected);
     Pen pen{PenStyle::InsideFrame, m_lineWidth, colour};
-    if (kind >= 1000 && kind <= 1002)
+    if (kind >= doc::kind::GridAxis && kind <= doc::kind::GridMinor)
         pen = {PenStyle::Dot, 1, colour};
     else if (kind == doc::kind::Construction)
         pen = {PenStyle::Dot, m_lineWidth, colour};
@@ -362,7 +361,7 @@ void CVeltranoView::PaintMissingPicture(Canvas& dc, double x, double y, double w
     if (!AllFinite({x, y, width, height, rotation})) return;
     dc.SetBkColor(m_backgroundColour);
     FontScope font(dc, WindowFont(20, rotation));
-    const platform::Color colour = selected ? doc::GetLineKindColor(kSelectionKind) : kOrange;
+    const platform::Color colour = selected ? doc::GetLineKindColor(doc::kind::Selection) : kOrange;
     PenScope pen(dc, Pen{PenStyle::InsideFrame, m_lineWidth, colour});
     const double r = rotation * kDegToRad;
     const double bxw = x + width * std::cos(r) - height * std::sin(r);
@@ -385,7 +384,7 @@ void CVeltranoView::PaintCardArea(Canvas& dc, int areaKind, double x1, double y1
     if (!AllFinite({x1, y1, x2, y2})) return;
     dc.SetBkColor(m_backgroundColour);
     FontScope font(dc, WindowFont(20, 0));
-    const platform::Color colour = selected ? doc::GetLineKindColor(kSelectionKind) : kViolet;
+    const platform::Color colour = selected ? doc::GetLineKindColor(doc::kind::Selection) : kViolet;
     PenScope pen(dc, Pen{PenStyle::InsideFrame, m_lineWidth, colour});
     const int ix1 = TruncPixel(x1), iy1 = TruncPixel(y1), ix2 = TruncPixel(x2),
               iy2 = TruncPixel(y2);

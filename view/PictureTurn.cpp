@@ -1,6 +1,7 @@
 #include "view/PictureTurn.h"
 
 #include "doc/Colours.h"
+#include "doc/Records.h"
 
 namespace view {
 
@@ -8,7 +9,7 @@ platform::gfx::Image TurnPicture(const platform::gfx::Image& src, int rotation, 
     const int w = src.Width(), h = src.Height();
     const bool quarter = rotation == 90 || rotation == 270;
     platform::gfx::Image out(quarter ? h : w, quarter ? w : h, 24);
-    const platform::Color tint = doc::GetLineKindColor(999999);
+    const platform::Color tint = doc::GetLineKindColor(doc::kind::Selection);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             platform::Color c = src.GetPixel(x, y);

@@ -43,14 +43,6 @@ int TypeIndex(std::string_view type) {
     return -1;
 }
 
-bool Digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-double Number(std::string_view text) {
-    return platform::text::ParseLenientNumber(text).value_or(0.0);
-}
-
 }  // namespace
 
 const std::vector<std::string>& BoxmakerTypes() {
@@ -135,16 +127,7 @@ int BoxmakerPicture(std::string_view type, int view) {
 }
 
 double ParseSignedNumber(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && text.front() == '-') {
-        negative = true;
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return 0.0;
-    for (char c : text)
-        if (!Digit(c) && c != '.' && c != ',') return 0.0;
-    const double v = Number(text);
-    return negative ? -v : v;
+    return platform::text::ParseStrictNumber(text).value_or(0.0);
 }
 
 std::vector<BoxmakerMessage> CheckBoxmaker(const BoxmakerEntries& e) {

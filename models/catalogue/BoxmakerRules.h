@@ -50,9 +50,10 @@ int BoxmakerCellsAlongLength(std::string_view type);
 // view.
 int BoxmakerPicture(std::string_view type, int view);
 
-// The lid corrections' parser: a leading '-' makes the value negative; any character after it
-// other than a digit, '.' or ',' makes the whole entry 0; otherwise the digits with the last
-// separator as the decimal point.
+// The lid corrections' reading, platform::text's strict parser: a leading '-' makes the value
+// negative; any character after it other than a digit, '.' or ',' makes the whole entry 0;
+// otherwise the digits with the last separator as the decimal point. A number beyond a double
+// reads as 0.
 double ParseSignedNumber(std::string_view text);
 
 // What OK checks, in the order of the checks.

@@ -3,8 +3,9 @@
 #include "models/catalogue/FoldingSampleRules.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
+
+#include "platform/text/Numbers.h"
 
 namespace models::catalogue {
 
@@ -45,18 +46,7 @@ std::string& FoldingEntries::Text(FoldingField f) {
 }
 
 double ParseDecimal(std::string_view text) {
-    double value = 0;
-    int afterSeparator = -1;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            value = value * 10 + (c - '0');
-            if (afterSeparator >= 0) ++afterSeparator;
-        } else if (c == '.' || c == ',') {
-            afterSeparator = 0;
-        }
-    }
-    if (afterSeparator > 0) value /= std::pow(10.0, afterSeparator);
-    return value;
+    return platform::text::ParseLenientNumber(text).value_or(0.0);
 }
 
 std::string ShowDecimal(double v) {

@@ -64,8 +64,9 @@ struct FoldingEntries {
 // The 74 samples of the list, in its (case-insensitive alphabetical) order.
 const std::vector<std::string>& FoldingSampleNames();
 
-// Digits, '.' and ',' of the text read as a number, the last '.' or ',' its decimal point; 0
-// for a text without digits. Never negative.
+// The fields' reading, platform::text's lenient parser: digits, '.' and ',' of the text read
+// as a number, the last '.' or ',' its decimal point; 0 for a text without digits, and for a
+// number beyond a double. Never negative.
 double ParseDecimal(std::string_view text);
 // "%.2f" with a decimal comma.
 std::string ShowDecimal(double v);

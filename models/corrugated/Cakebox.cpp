@@ -99,9 +99,11 @@ void Cakebox01(doc::CVeltranoDoc& d) {
     // 4: the dimension chains and the overall dimensions.
     d.RecalcLayerExtents();
     const double xs[] = {-xE, -xH, -xt, xt, xH, xE};
-    for (int i = 1; i < 6; ++i) d.AddDimensionToBottom(20, xs[i - 1], -0.3 * W, xs[i], -0.3 * W);
+    for (int i = 1; i < 6; ++i)
+        d.AddDimensionToBottom(kDescription, xs[i - 1], -0.3 * W, xs[i], -0.3 * W);
     const double ys[] = {-yE, -ye, -yH, -yW, yW, yH, ye, yE};
-    for (int i = 1; i < 8; ++i) d.AddDimensionToBottom(20, 0.3 * L, ys[i - 1], 0.3 * L, ys[i]);
+    for (int i = 1; i < 8; ++i)
+        d.AddDimensionToBottom(kDescription, 0.3 * L, ys[i - 1], 0.3 * L, ys[i]);
     d.AddBottomOverallDimensions();
     // 5: the epilogue.
     models::fefco::DirectionSymbol(d, 0, 0, true);

@@ -16,11 +16,6 @@ namespace {
 
 constexpr double kRoot2 = 1.4142135623730951;
 
-// The bevel of the glue flap: the tangent of pi/12 taken in single precision first.
-double Tan15() {
-    return std::tan(static_cast<double>(static_cast<float>(doc::kPi / 12.0)));
-}
-
 // Rounds the corner between the last two lines of layer 0, a (running along y = yA from the
 // corner) and b (rising from the corner), with radius 20: a's start and b's start move to the
 // tangent points and the centre is returned. Nothing happens (false) unless both lines were
@@ -186,7 +181,7 @@ void MorvelliBoxInsert01(doc::CVeltranoDoc& d) {
         G <= (1 - s2) * t ? std::sqrt(t * t - (t - G) * (t - G)) : G + (kRoot2 - 1) * t;
     const double g2 = G + t * SinDeg(K) <= t ? std::sqrt(t * t - (t - G) * (t - G))
                                              : t * CosDeg(K) + TanDeg(K) * (G - t + t * SinDeg(K));
-    const double tg = Tan15();
+    const double tg = doc::kTan15OfSingleAngle;
 
     // 1: the glue flap.
     pen.Line(kKnife, x4 - t, y0 - t, x4 + A, y0 + A);
@@ -333,7 +328,7 @@ void MorvelliBoxInsert02(doc::CVeltranoDoc& d) {
     const double yb = (L - t + fa) / 2, yt = yb + H + t, yh = yt + B, yf = yt + W + B - t + fa;
     const double ye = L / 2 - W / 2 - B;
     const double gb = B >= t ? t : B > 0 ? std::sqrt(t * t - (t - B) * (t - B)) : 0.0;
-    const double tg = Tan15();
+    const double tg = doc::kTan15OfSingleAngle;
     const BoxTop top = TopOf(in, x0, x1, x2, x3, x4, yt, yf);
 
     pen.Polyline(kKnife, {x0, yb, 0, yb + tg * A, 0, yt - tg * A, x0, yt});
@@ -422,7 +417,7 @@ void MorvelliBoxInsert03(doc::CVeltranoDoc& d) {
     auto xAt = [&](double u, double X) {
         return u + t * CosDeg(X) + TanDeg(X) * (yc + t * SinDeg(X));
     };
-    const double tg = Tan15();
+    const double tg = doc::kTan15OfSingleAngle;
     const BoxTop top = TopOf(in, x0, x1, x2, x3, x4, y1, y3);
 
     pen.Arc(kKnife, x0, yc, t, J, 45);
@@ -567,7 +562,7 @@ SlottedBox SlottedBoxOf(const FluteInputs& in) {
 void SlottedBoxTop(const Pen& pen, const SlottedBox& s) {
     const double t = s.t, x0 = s.x0, x1 = s.x1, x2 = s.x2, x3 = s.x3, x4 = s.x4, yT = s.yT;
     const double yF = s.yF, D = s.D, PH = s.PH, C = s.C, r = s.top.r, A = s.A;
-    const double tg = Tan15(), tan30 = 0.577350269;
+    const double tg = doc::kTan15OfSingleAngle, tan30 = 0.577350269;
     pen.Line(kKnife, x0, s.yc, 0, s.yc + A);
     pen.Line(kKnife, 0, s.yc + A, 0, yT - tg * A);
     pen.Line(kKnife, 0, yT - tg * A, x0, yT);

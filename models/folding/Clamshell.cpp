@@ -38,7 +38,7 @@ void Clamshell(doc::CVeltranoDoc& d) {
 
     if (lock) {
         const double e = A > 30 && H > 36 ? 15 : 13;
-        const double tan15 = static_cast<double>(static_cast<float>(std::tan(15 * pi / 180)));
+        const double tan15 = doc::kTan15Single;
         const doc::CPunkt T(-x3 - e, A / 2 + 3 * t - tan15 * (e - 4 * t));
         const double c = 3.8356861604;
         // The slanted edge ends where the tongue's corner arc starts (0.001 beyond the point

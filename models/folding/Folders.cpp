@@ -20,8 +20,8 @@ constexpr double kSin10 = 0.17364817766693;
 constexpr double kSin15 = 0.25881904510252;
 constexpr double kTan10 = 0.17632698070846;
 // tan 15 degrees as these formulas store it, to 14 significant digits like the tangents above
-// (not doc::kTan15: the drawings are made with the stored digits).
-constexpr double kTan15Rounded14 = 0.26794919243112;
+// (doc/Points.h; not doc::kTan15: the drawings are made with the stored digits).
+using doc::kTan15Rounded14;
 
 // Adds through the sketch and gives the stored line of layer 0, or none when it was refused.
 doc::CLinia* Stored(doc::CVeltranoDoc& d, int added) {

@@ -166,16 +166,16 @@ void Liner(doc::CVeltranoDoc& d, const Common& k, const Piece& pc, int layer, co
         for (double v : {-1.0, 1.0}) s.Line(kKnife, -a - t, v * yl, a + t, v * yl);
         // The core's outline on its liner: creases as kind 21, cut edges as kind 22.
         for (double u : {-1.0, 1.0}) {
-            s.Line(21, u * a, -e, u * a, e);
-            s.Line(22, u * xs, -e, u * xs, e);
+            s.Line(doc::kind::Description01, u * a, -e, u * a, e);
+            s.Line(doc::kind::Description02, u * xs, -e, u * xs, e);
             for (double v : {-1.0, 1.0}) {
-                s.Line(22, u * a, v * e, u * xs, v * e);
-                s.Line(22, u * a, v * e, u * a, v * ys);
+                s.Line(doc::kind::Description02, u * a, v * e, u * xs, v * e);
+                s.Line(doc::kind::Description02, u * a, v * e, u * a, v * ys);
             }
         }
         for (double v : {-1.0, 1.0}) {
-            s.Line(21, -a, v * e, a, v * e);
-            s.Line(22, -a, v * ys, a, v * ys);
+            s.Line(doc::kind::Description01, -a, v * e, a, v * e);
+            s.Line(doc::kind::Description02, -a, v * ys, a, v * ys);
         }
     } else {
         const double ye = e - t / 2, yk = ys + k.k * t;

@@ -54,9 +54,10 @@ void SurfaceWireframe(doc::CVeltranoDoc& d) {
     chain(b, false, 0);
     chain(a, true, kElevationX);
     chain(b, true, kElevationX + 3);
-    d.AddLineToBottom(3, a[0].x, a[0].y, b[0].x, b[0].y);
-    d.AddLineToBottom(4, a.back().x, a.back().y, b.back().x, b.back().y);
-    d.AddLineToBottom(5, a[0].x + kElevationX, a[0].z, b[0].x + kElevationX + 3, b[0].z);
+    d.AddLineToBottom(models::folding::kPerforation, a[0].x, a[0].y, b[0].x, b[0].y);
+    d.AddLineToBottom(models::folding::kCutCrease, a.back().x, a.back().y, b.back().x, b.back().y);
+    d.AddLineToBottom(models::folding::kScore, a[0].x + kElevationX, a[0].z,
+                      b[0].x + kElevationX + 3, b[0].z);
 }
 
 // The sample as the dialog sets it up on a typical box; the ruled surface as a wireframe with

@@ -4,6 +4,7 @@
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "doc/Records.h"
 #include "models/standard/CommandSupport.h"
 #include "models/standard/Dispatcher.h"
 #include "models/standard/EcmaDlgTexts.h"
@@ -378,7 +379,7 @@ void ModelCommands::EcmaToDocument(doc::CVeltranoDoc& d) {
     if (width > 5.0) width = 5.0;
     d.m_dGlueZoneWidth = width;
     d.m_dGlueZoneInset = 3.0;
-    d.m_nGlueZoneKind = 21;
+    d.m_nGlueZoneKind = doc::kind::Description01;
 }
 
 void ModelCommands::DocumentToEcma(doc::CVeltranoDoc& d) {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "doc/Colours.h"
+#include "doc/Records.h"
 #include "models/standard/ModelPictures.h"
 #include "platform/gfx/ImageCanvas.h"
 
@@ -205,7 +206,8 @@ void Arc(gfx::ImageCanvas& c, platform::Color colour, double cx, double cy, doub
 }
 
 void DrawSketch(gfx::ImageCanvas& c, const Sketch& s, double ox, double oy, int cellWidth) {
-    const platform::Color knife = doc::GetLineKindColor(1), crease = doc::GetLineKindColor(2),
+    const platform::Color knife = doc::GetLineKindColor(doc::kind::Knife),
+                          crease = doc::GetLineKindColor(doc::kind::Crease),
                           measure = platform::Rgb(0xFF, 0xFF, 0xFF);
     for (const Stroke& k : s.strokes) {
         switch (k.kind) {

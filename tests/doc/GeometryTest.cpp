@@ -171,6 +171,9 @@ TEST(Points, Tan15IsTheComputedTangent) {
     EXPECT_EQ(kTan15, std::tan(fifteen * kPi / 180));
     EXPECT_EQ(kTan15, std::tan(kPi / twelve));
     EXPECT_EQ(kTan15, TanDeg(fifteen));
+    // The single-precision forms, as the styles that draw with them computed them.
+    EXPECT_EQ(kTan15Single, static_cast<double>(static_cast<float>(std::tan(fifteen * kPi / 180))));
+    EXPECT_EQ(kTan15OfSingleAngle, std::tan(static_cast<double>(static_cast<float>(kPi / twelve))));
 }
 
 TEST(Points, LengthsAndEnds) {

@@ -39,12 +39,32 @@ TEST(FoldingSampleRules, ParseDecimal) {
     const struct {
         const char* text;
         double value;
-    } rows[] = {{"12,5", 12.5}, {"1.234,5", 1234.5}, {"1,2.5", 12.5},
-                {"12,", 12},    {"-3", 3},           {"abc", 0},
-                {"", 0},        {"7,25 mm", 7.25},   {"0,500", 0.5}};
+    } rows[] = {{"12,5", 12.5}, {"1.234,5", 1234.5}, {"1,2.5", 12.5}, {"12,", 12},
+                {"-3", 3},      {"abc", 0},          {"", 0},         {"7,25 mm", 7.25},
+                {"0,500", 0.5}, {".5", 0.5},         {"1e5 mm", 15},  {"+4, 2", 4.2}};
     for (const auto& r : rows) EXPECT_DOUBLE_EQ(mc::ParseDecimal(r.text), r.value) << r.text;
     EXPECT_EQ(mc::ShowDecimal(15), "15,00");
     EXPECT_EQ(mc::ShowDecimal(24.5), "24,50");
+}
+
+// Typed or pasted digits beyond what a double holds: never inf or nan in a field's value. A
+// whole part too large for a double reads as 0 (the dialog then refuses the size, as the other
+// dialogs do), long decimals and long whole parts that fit are read correctly rounded.
+TEST(FoldingSampleRules, ParseDecimalOfLongDigitStrings) {
+    const struct {
+        std::string text;
+        double value;
+    } rows[] = {{std::string(400, '9'), 0},
+                {std::string(400, '9') + ",5", 0},
+                {"0," + std::string(400, '5'), 0.5555555555555556},
+                {"1" + std::string(300, '0'), 1e300},
+                {"12," + std::string(330, '0') + "1", 12},
+                {"0," + std::string(400, '0') + "1", 0}};
+    for (const auto& r : rows) {
+        const double v = mc::ParseDecimal(r.text);
+        EXPECT_TRUE(std::isfinite(v)) << r.text.size() << " characters";
+        EXPECT_EQ(v, r.value) << r.text.substr(0, 20) << "... (" << r.text.size() << ")";
+    }
 }
 
 TEST(FoldingSampleRules, ModelListIsSortedWithoutRegardToCase) {

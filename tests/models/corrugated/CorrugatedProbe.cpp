@@ -5,6 +5,8 @@
 
 #include "models/corrugated/FluteGenerator.h"
 
+using namespace model_probe;
+
 namespace corrugated_test {
 
 void Typical(doc::ModelParams& p) {

@@ -6,6 +6,7 @@
 #include "tests/models/corrugated/CorrugatedProbe.h"
 
 using namespace corrugated_test;
+using namespace model_probe;
 
 namespace {
 

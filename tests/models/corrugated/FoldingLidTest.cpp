@@ -5,6 +5,7 @@
 #include "tests/models/corrugated/CorrugatedProbe.h"
 
 using namespace corrugated_test;
+using namespace model_probe;
 
 namespace {
 

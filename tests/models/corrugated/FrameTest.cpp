@@ -9,6 +9,7 @@
 #include "tests/models/corrugated/CorrugatedProbe.h"
 
 using namespace corrugated_test;
+using namespace model_probe;
 namespace mc = models::corrugated;
 
 // The 61 names each reach exactly their own test, in the chain's order, with its kind of

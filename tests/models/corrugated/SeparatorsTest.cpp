@@ -3,6 +3,7 @@
 #include "tests/models/corrugated/CorrugatedProbe.h"
 
 using namespace corrugated_test;
+using namespace model_probe;
 
 TEST(Separators, TwoCreasesHFromTheEdges) {
     Fixture f;

@@ -5,6 +5,7 @@
 #include "tests/models/corrugated/CorrugatedProbe.h"
 
 using namespace corrugated_test;
+using namespace model_probe;
 
 // Seven cut-creases 3 apart up to the end fold, nine across the tuck flap (at 3 and 21 to 42)
 // shortened 6/119 per mm from the fold, and the hang hole.
