@@ -109,7 +109,7 @@ breach "export/ or import/ includes view/" \
 # sketches (some take a group or a coordinate first).
 kind_folders=$(printf '%s\n' $top_folders | grep -vxE 'tests|bench|fuzz|build.*' || true)
 # Files another branch is taking apart, named by the lead until their parts land.
-kind_exempt=(':(exclude)doc/DieCheck.cpp' ':(exclude)pallet/CardPrint.cpp')
+kind_exempt=()
 kind_hits() {
     if [ "$in_git" = 1 ]; then
         git grep --untracked -nE "$1" -- $kind_folders "${kind_exempt[@]}"

@@ -175,9 +175,9 @@ DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind, bool area) {
     for (int code : {layer::Bottom, layer::Lid, layer::BottomLiner, layer::LidLiner}) {
         const DieShape shape = ReadDieShape(d, code);
         const bool knives = std::any_of(shape.lines.begin(), shape.lines.end(),
-                                        [](const DieLine& l) { return l.kind == 1; }) ||
+                                        [](const DieLine& l) { return l.kind == kind::Knife; }) ||
                             std::any_of(shape.arcs.begin(), shape.arcs.end(),
-                                        [](const DieArc& a) { return a.kind == 1; });
+                                        [](const DieArc& a) { return a.kind == kind::Knife; });
         if (!knives) {
             if (code != layer::Bottom) continue;
             DieFault none;

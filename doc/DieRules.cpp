@@ -391,7 +391,9 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
 
     // The blank: what the knives bound (perforated edges too, for a style cut out along them).
     const bool perforatedCuts = outline == OutlineKind::PerforatedEdges;
-    auto cuts = [&](int k) { return k == kind::Knife || (perforatedCuts && k == 3); };
+    auto cuts = [&](int k) {
+        return k == kind::Knife || (perforatedCuts && k == kind::Perforation);
+    };
     std::vector<Piece> knives;
     for (const Piece& p : rules)
         if (cuts(p.kind)) knives.push_back(p);
@@ -511,13 +513,13 @@ DieFault BlankFault(const DieShape& drawn, OutlineKind kind) {
     // scores run past the blank is bounded by its knives alone.
     if (!fault && kind == OutlineKind::PerforatedEdges) {
         for (DieLine& l : shape.lines)
-            if (l.kind == 3) l.kind = 1;
+            if (l.kind == kind::Perforation) l.kind = kind::Knife;
         for (DieArc& a : shape.arcs)
-            if (a.kind == 3) a.kind = 1;
+            if (a.kind == kind::Perforation) a.kind = kind::Knife;
     }
     if (!fault && kind == OutlineKind::ScoresPastBlank) {
-        std::erase_if(shape.lines, [](const DieLine& l) { return l.kind != 1; });
-        std::erase_if(shape.arcs, [](const DieArc& a) { return a.kind != 1; });
+        std::erase_if(shape.lines, [](const DieLine& l) { return l.kind != kind::Knife; });
+        std::erase_if(shape.arcs, [](const DieArc& a) { return a.kind != kind::Knife; });
         const DieBounds box = DieElementBox(shape);
         shape.die = {box.minX, box.minY, box.maxX, box.maxY};
     }

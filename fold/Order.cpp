@@ -340,8 +340,7 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
         if (tree.parent[p] < 0) continue;
         const std::size_t g = static_cast<std::size_t>(tree.parent[p]);
         depth[p] = depth[g] + 1;
-        above[p] =
-            !root(static_cast<int>(g)) && moving(tree.hinge[g]) ? tree.hinge[g] : above[g];
+        above[p] = !root(static_cast<int>(g)) && moving(tree.hinge[g]) ? tree.hinge[g] : above[g];
     }
     // Which panels carry a moving hinge beyond them.
     std::vector<char> carries(n, 0);

@@ -229,9 +229,9 @@ void PrintCardPage(gfx::Canvas& dc, const PalletSettings& card, const CardPlacem
         const double h = std::fabs(sy * r.y2 - sy * r.y1);
         const double X = (X1 + X2) / 2.0;
         const double Y = place.usableH - (sy * r.y1 + sy * r.y2) / 2.0 - place.offY;
-        if (r.kind == 0) {
+        if (r.kind == doc::cardarea::Drawing) {
             if (in.faces) PrintFaces(dc, *in.faces, place, X, Y, w, h);
-        } else if (r.kind == 20) {
+        } else if (r.kind == doc::cardarea::Footer) {
             if (in.logo && !in.logo->IsEmpty())
                 PrintLogo(dc, *in.logo, place, X, Y, w, h);
             else
