@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "doc/Records.h"
 #include "pallet/CardRecords.h"
 
 namespace corvesta {
