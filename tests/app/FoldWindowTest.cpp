@@ -445,11 +445,12 @@ TEST_F(FoldWindowTest, ADieThatCannotFoldShowsWhyInsteadOfFolding) {
                 EXPECT_EQ(w->Net().panels.size(), 0u);
             }
             // A refusal names the command to mend it by its whole menu path.
-            if (w->Net().problem == fold::NetProblem::DieFault)
+            if (w->Net().problem == fold::NetProblem::DieFault) {
                 EXPECT_TRUE(w->Problem().ends_with(
                     language ? "\nPopraw rysunek (Edycja > Wykrojnik > Sprawdź wykrojnik)."
                              : "\nMend the drawing (Edit > Die cut > Check die)."))
                     << w->Problem();
+            }
             EXPECT_TRUE(w->Poses().empty());
             bool told = false;
             for (const std::string& text : Show(*w))
@@ -718,7 +719,9 @@ TEST_F(FoldWindowTest, AnAngleSurvivesEditsThatLeaveItsCrease) {
     ASSERT_GE(hingeAt(300), 0);
     EXPECT_EQ(w->Angles()[static_cast<std::size_t>(hingeAt(300))], set);
     for (std::size_t i = 0; i < w->Angles().size(); ++i)
-        if (static_cast<int>(i) != hingeAt(300)) EXPECT_EQ(w->Angles()[i], 90) << i;
+        if (static_cast<int>(i) != hingeAt(300)) {
+            EXPECT_EQ(w->Angles()[i], 90) << i;
+        }
 
     // The model export folds the drawing as the window shows it.
     const exporting::ModelFold at = exporting::FoldAtTheSlider(*d, 0);

@@ -73,11 +73,16 @@ TEST_F(ModelExportCommandTest, WritesTheChosenFileAtTheSlidersFold) {
         EXPECT_EQ(dir.Read("SettingsPathExport.db").rfind(dir.Win(), 0), 0u);
 
         // The 3-D window's slider half way and a base of its own.
-        fold::KeepSettings(*d) = {0, 0.5, 1, {}, fold::DieStamp(*d, 0)};
+        fold::KeepSettings(*d) = {.layer = 0,
+                                  .fraction = 0.5,
+                                  .base = 1,
+                                  .angles = {},
+                                  .dieStamp = fold::DieStamp(*d, 0)};
         host.AnswerFile(dir.Win() + "box.stl");
         ASSERT_TRUE(driver->Command(id));
         const std::string half = dir.Read("box.stl");
-        EXPECT_EQ(half, Expected(exporting::ModelFormat::Stl, *d, {0.5, 1, {}}, language));
+        EXPECT_EQ(half, Expected(exporting::ModelFormat::Stl, *d, {.fraction = 0.5, .base = 1},
+                                 language));
         EXPECT_NE(half, Expected(exporting::ModelFormat::Stl, *d, {}, language));
         fold::Forget(*d);
         EXPECT_EQ(host.Messages().size(), told) << host.LastMessageText();

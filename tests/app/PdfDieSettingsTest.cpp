@@ -140,7 +140,9 @@ TEST(PdfDieSettingsFile, NoVersionOrANewerOneIsTold) {
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_EQ(warnings[0].kind, c.told);
         EXPECT_EQ(read.margin, c.margin);
-        if (c.told == Kind::Damaged) EXPECT_EQ(read.spots, exporting::PdfDieSettings{}.spots);
+        if (c.told == Kind::Damaged) {
+            EXPECT_EQ(read.spots, exporting::PdfDieSettings{}.spots);
+        }
     }
     const SettingsWarning newer{Kind::NewerVersion, dir.Win() + kPdfDieSettingsFileName};
     const std::string quoted = "\"" + path + "\"";
