@@ -77,12 +77,16 @@ TEST_F(ModelExportCommandTest, WritesTheChosenFileAtTheSlidersFold) {
                                   .fraction = 0.5,
                                   .base = 1,
                                   .angles = {},
-                                  .dieStamp = fold::DieStamp(*d, 0)};
+                                  .dieStamp = fold::DieStamp(*d, 0),
+                                  .creaseAngles = {}};
         host.AnswerFile(dir.Win() + "box.stl");
         ASSERT_TRUE(driver->Command(id));
         const std::string half = dir.Read("box.stl");
-        EXPECT_EQ(half, Expected(exporting::ModelFormat::Stl, *d, {.fraction = 0.5, .base = 1},
-                                 language));
+        EXPECT_EQ(
+            half,
+            Expected(exporting::ModelFormat::Stl, *d,
+                     {.fraction = 0.5, .base = 1, .angles = {}, .creaseAngles = {}, .layer = 0},
+                     language));
         EXPECT_NE(half, Expected(exporting::ModelFormat::Stl, *d, {}, language));
         fold::Forget(*d);
         EXPECT_EQ(host.Messages().size(), told) << host.LastMessageText();

@@ -540,7 +540,8 @@ TEST(ModelFold, TheSlidersFoldElseTheNetsDefaults) {
             .fraction = 0.25,
             .base = 2,
             .angles = {10, 20, 30, 40, 50},
-            .dieStamp = fold::DieStamp(t.d, 0)};
+            .dieStamp = fold::DieStamp(t.d, 0),
+            .creaseAngles = {}};
     at = FoldAtTheSlider(t.d, 0);
     EXPECT_EQ(at.fraction, 0.25);
     EXPECT_EQ(at.base, 2);
@@ -565,13 +566,16 @@ TEST(ModelFold, TheSlidersFoldElseTheNetsDefaults) {
     const std::vector<double> defaults(5, 90.0), set = {45, -30, 180, 10, 90};
     // Part way along the order from that base, at its angles; folded whole, every hinge at them.
     ExpectSamePoses(
-        PosesAt(net, {.fraction = 0.5, .base = 2, .angles = set}),
+        PosesAt(net, {.fraction = 0.5, .base = 2, .angles = set, .creaseAngles = {}, .layer = 0}),
         fold::PosesAlong(net, fold::TreeOf(net, 2), fold::FoldOrderOf(net, set, 2), set, 0.5));
-    ExpectSamePoses(PosesAt(net, {.fraction = 1.0, .base = 2, .angles = set}),
-                    fold::FoldPoses(net, set, 1.0, 2));
+    ExpectSamePoses(
+        PosesAt(net, {.fraction = 1.0, .base = 2, .angles = set, .creaseAngles = {}, .layer = 0}),
+        fold::FoldPoses(net, set, 1.0, 2));
     // Two angles for five hinges, a panel the net has not: the net's own.
-    ExpectSamePoses(PosesAt(net, {.fraction = 1.0, .base = 17, .angles = {1, 2}}),
-                    fold::FoldPoses(net, defaults, 1.0, 0));
+    ExpectSamePoses(
+        PosesAt(net,
+                {.fraction = 1.0, .base = 17, .angles = {1, 2}, .creaseAngles = {}, .layer = 0}),
+        fold::FoldPoses(net, defaults, 1.0, 0));
     ExpectSamePoses(PosesAt(net, {}), fold::FoldPoses(net, defaults, 1.0, 0));
 }
 
