@@ -160,14 +160,21 @@ TEST_F(CliCallTest, ARefusalNamesTheNearestValueThatDraws) {
                        "--out", File("a.dxf")}));
     EXPECT_EQ(run.code, 3) << run.err;
     EXPECT_TRUE(Tells(run, "- Length must be longer or equal to width!")) << run.err;
-    EXPECT_TRUE(Tells(run, "the nearest value that draws: W at most 100,0 mm")) << run.err;
+    // L at least W: raising L to 300 and lowering W to 100 are as near; either is told.
+    EXPECT_TRUE(Tells(run, "the nearest value that draws: W at most 100,0 mm") ||
+                Tells(run, "the nearest value that draws: L at least 300,0 mm"))
+        << run.err;
     json j = json::parse(run.out);
-    EXPECT_EQ(j["advice"], (json{{"field", "W"}, {"value", 100.0}, {"bound", "at most"}}));
+    EXPECT_TRUE(j["advice"] == (json{{"field", "W"}, {"value", 100.0}, {"bound", "at most"}}) ||
+                j["advice"] == (json{{"field", "L"}, {"value", 300.0}, {"bound", "at least"}}))
+        << j["advice"];
     // In Polish.
     run = RunCli(With({"--lang", "pl", "draw", "fefco", "0201", "--L", "100", "--W", "300", "--H",
                        "20", "--out", File("b.dxf")}));
     EXPECT_EQ(run.code, 3) << run.err;
-    EXPECT_TRUE(Tells(run, "najbliższa wartość, która rysuje: W co najwyżej 100,0 mm")) << run.err;
+    EXPECT_TRUE(Tells(run, "najbliższa wartość, która rysuje: W co najwyżej 100,0 mm") ||
+                Tells(run, "najbliższa wartość, która rysuje: L co najmniej 300,0 mm"))
+        << run.err;
     EXPECT_EQ(Names(), std::vector<std::string>{});
 }
 

@@ -482,7 +482,8 @@ TEST(CliModels, BlenderImportsThem) {
                 ASSERT_EQ(o["type"], "MESH") << o;
                 meshes.push_back(o["name"]);
                 EXPECT_TRUE(o["parent"] == root["name"] ||
-                            std::find(panels.begin(), panels.end(), o["parent"]) != panels.end())
+                            std::find(panels.begin(), panels.end(),
+                                      o["parent"].get<std::string>()) != panels.end())
                     << o;
                 EXPECT_GT(o["volume"].get<double>(), 0) << "turned inside out: " << o;
                 EXPECT_EQ(o["loops_against_faces"], 0) << "normals against the faces: " << o;
