@@ -666,6 +666,7 @@ class StepJudge {
         for (const Turn& t : step.turns) turning[static_cast<std::size_t>(t.hinge)] = 1;
         for (std::size_t k = 1; k < tree_.order.size(); ++k) {
             const std::size_t p = static_cast<std::size_t>(tree_.order[k]);
+            if (tree_.parent[p] < 0) continue;  // another piece's base
             moved[p] = moved[static_cast<std::size_t>(tree_.parent[p])] ||
                        turning[static_cast<std::size_t>(tree_.hinge[p])];
         }
