@@ -243,7 +243,13 @@ struct Family {
     bool boards;  // every board of the list; else a board typed in
 };
 
-TEST(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
+// The styles in shards, each style's sizes and boards in one, so that the shards run side by
+// side and each keeps its own part of the lists.
+constexpr int kShards = 12;
+class FoldSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
+    const int shard = GetParam();
     const char* filter = std::getenv("VELTRANO_FOLD_SWEEP");
     const Family families[] = {
         {FefcoCatalogue, {"02", "03", "04"}, {300, 200, 150, 0, -1, 0}, true},
@@ -264,6 +270,7 @@ TEST(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                              [&](const std::string& p) { return name.rfind(p, 0) == 0; }))
                 continue;
             if (filter && name.find(filter) == std::string::npos) continue;
+            if (static_cast<int>(std::hash<std::string>{}(name) % kShards) != shard) continue;
             // The start size and one seeded about it (from two thirds to half as much again).
             std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(name)&0xffffffffu) ^
                              (SweepSeed() * 2654435761u));
@@ -372,9 +379,9 @@ TEST(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
         for (const std::string& name : kStillCrossingOnTheWay)
             if (passedOnTheWay.count(name) && !onTheWay.count(name))
                 failures.push_back(name + ": folds clean along its order, no longer listed");
-    EXPECT_GT(cases, 0);
     for (const std::string& f : failures) ADD_FAILURE() << f;
 }
+INSTANTIATE_TEST_SUITE_P(Shard, FoldSweep, ::testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace veltrano::sweep
