@@ -100,16 +100,6 @@ json BctJson(const doc::CVeltranoDoc& d, const std::string& databaseFolder) {
     return j;
 }
 
-// A number the dialog shows ("412,00"), or nothing.
-std::optional<double> NumberOf(std::string text) {
-    for (char& c : text)
-        if (c == ',') c = '.';
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str()) return std::nullopt;
-    return v;
-}
-
 const char* KindName(doc::DieFaultKind kind) {
     switch (kind) {
         case doc::DieFaultKind::NotFinite:
@@ -329,7 +319,7 @@ json DrawJson(const DrawRequest& r, const DrawOutcome& o, const WriteOutcome* w,
         if (key == nullptr) continue;
         if (f->id == r.catalogue->board)
             sizes[key] = value;
-        else if (auto v = NumberOf(value))
+        else if (auto v = NumberIn(value))
             sizes[key] = *v;
     }
     j["sizes"] = sizes;
@@ -723,22 +713,6 @@ struct ConvertBoard {
     std::optional<std::string> flute, thickness;
 };
 
-// A plain decimal number: digits with at most one '.' or ',' between digits.
-bool PlainDecimal(const std::string& text) {
-    bool digits = false, separator = false, after = true;
-    for (const char ch : text) {
-        if (ch >= '0' && ch <= '9') {
-            digits = after = true;
-        } else if ((ch == '.' || ch == ',') && digits && !separator) {
-            separator = true;
-            after = false;
-        } else {
-            return false;
-        }
-    }
-    return digits && after;
-}
-
 using models::standard::fefcodlg::kFlutes;
 
 // The board asked for, read: the flute's place in the FEFCO settings (kFlutes.size() for none)
@@ -752,7 +726,7 @@ struct BoardAsked {
 BoardAsked ReadBoard(const ConvertBoard& b, const CliTexts& t) {
     BoardAsked asked;
     if (b.thickness) {
-        const std::optional<double> v = PlainDecimal(*b.thickness)
+        const std::optional<double> v = IsPlainDecimal(*b.thickness)
                                             ? platform::text::ParseStrictNumber(*b.thickness)
                                             : std::nullopt;
         if (!v || !(*v > 0) || !std::isfinite(*v)) {

@@ -51,16 +51,6 @@ std::string Type(ui::Dialog& d, int id, const std::string& text, int away) {
     return held;
 }
 
-// A number as the dialog shows it ("412,00"), or nothing.
-std::optional<double> NumberIn(std::string text) {
-    for (char& c : text)
-        if (c == ',') c = '.';
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str()) return std::nullopt;
-    return v;
-}
-
 std::string Decimal(std::string text) {
     for (char& c : text)
         if (c == ',') c = '.';
@@ -116,6 +106,15 @@ std::array<std::string, 11> LayerNamesOf(const view::CVeltranoView& v) {
             slot >= 0 ? v.m_texts[static_cast<std::size_t>(slot)] : std::to_string(code);
     }
     return names;
+}
+
+std::optional<double> NumberIn(std::string text) {
+    for (char& c : text)
+        if (c == ',') c = '.';
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end == text.c_str()) return std::nullopt;
+    return v;
 }
 
 bool IsPlainDecimal(std::string_view text) {

@@ -73,6 +73,8 @@ struct DrawOutcome {
 // Whether a text is a plain decimal number as a designer types one: digits with at most one
 // point or comma among or before them, and a minus sign first.
 bool IsPlainDecimal(std::string_view text);
+// A number as the dialog shows it ("412,00"), or nothing.
+std::optional<double> NumberIn(std::string text);
 
 // Draws into the active drawing (File > New made it, or an earlier drawing of the run).
 DrawOutcome Draw(Program& program, const DrawRequest& request);
