@@ -46,7 +46,7 @@ std::string NameOfPath(const std::string& path) {
 
 // Makes the layer current in the view and the document.
 void MakeCurrent(view::CVeltranoView& v, doc::CVeltranoDoc& d, int layer) {
-    v.m_layer = layer;
+    v.SetLayer(layer);
     d.m_nCurrentLayer = layer;
 }
 
@@ -91,23 +91,23 @@ QueryOutcome RunBatchQuery(view::CVeltranoView& v, const importing::BatchQuery& 
             view::CVeltranoView& v;
             ~Restore() {
                 l.BatchReport = nullptr;
-                v.m_batchMode = 0;
+                v.SetBatchMode(0);
             }
         } restore{*layouts, v};
         layouts->BatchReport = [&o](const std::string& note) { o.notes.push_back(note); };
         auto arrange = [&](int sampleLayer, const importing::QuerySheet& sheet) {
             importing::SetBatchLayout(*d, sampleLayer + 2, sheet);
             MakeCurrent(v, *d, sampleLayer);
-            v.m_batchMode = 1;
+            v.SetBatchMode(1);
             layouts->OnArrangeSamples();
-            v.m_batchMode = 0;
+            v.SetBatchMode(0);
         };
         if (q.bottomLayout) arrange(0, q.bottomSheet);
         if (q.lidLayout) arrange(1, q.lidSheet);
     }
 
     // The export of every drawn layer into the query file's folder, without a dialog.
-    v.m_batchMode = 1;
+    v.SetBatchMode(1);
     for (int layer = 0; layer <= 3; ++layer) {
         if (*d->LayerUsed(layer) == 0) continue;
         MakeCurrent(v, *d, layer);
@@ -115,16 +115,16 @@ QueryOutcome RunBatchQuery(view::CVeltranoView& v, const importing::BatchQuery& 
         r.document = d;
         r.layer = layer;
         r.settings = ExportSettingsOf(v, frame);
-        r.language = v.m_language;
+        r.language = v.Language();
         r.batch = true;
         r.exportFolder = frame ? &frame->ExportFolder : nullptr;
         r.programFolder = frame ? frame->ProgramFolder : std::string();
         const exporting::ExportOutcome out = exporting::RunExportCommand(r);
-        v.m_lastFilePath = out.path;
+        v.SetLastFilePath(out.path);
         if (out.written) o.written.push_back(NameOfPath(out.path));
         if (!out.message.empty()) o.notes.push_back(NameOfPath(out.path) + ": " + out.message);
     }
-    v.m_batchMode = 0;
+    v.SetBatchMode(0);
     MakeCurrent(v, *d, 0);
     v.OnZoomAll();
     return o;
@@ -152,7 +152,7 @@ void RunQueries(CVeltranoApp& app, const std::string& path,
         app.CreateNewDocument();
         view::CVeltranoView* v = view::CVeltranoView::GetView();
         if (!v) break;
-        v->m_lastFilePath = path;
+        v->SetLastFilePath(path);
         doc::CVeltranoDoc* d = v->GetDoc();
         outcomes.push_back(RunBatchQuery(*v, q, app.Frame()));
         if (closeEach && d != nullptr) app.Docs().DestroyDocument(*d);

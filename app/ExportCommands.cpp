@@ -13,13 +13,13 @@ namespace ui = platform::ui;
 
 exporting::ExportSettings ExportSettingsOf(const view::CVeltranoView& v, const CMainFrame* frame) {
     exporting::ExportSettings s;
-    s.showBridges = v.m_showBridges != 0;
-    s.dxfTrueColor = v.m_dxfTarget != 0;
-    s.dxfDimensions = v.m_dxfSaveDimensions != 0;
-    s.dxfBlocks = v.m_dxfBlocksAsBlocks != 0;
-    s.dimensionPrecision = v.m_dimensionDecimals;
-    s.svgUnit = v.m_svgUnit;
-    s.hpglUnit = v.m_hpglUnit;
+    s.showBridges = v.ShowBridges() != 0;
+    s.dxfTrueColor = v.DxfTarget() != 0;
+    s.dxfDimensions = v.DxfSaveDimensions() != 0;
+    s.dxfBlocks = v.DxfBlocksAsBlocks() != 0;
+    s.dimensionPrecision = v.DimensionDecimals();
+    s.svgUnit = v.SvgUnit();
+    s.hpglUnit = v.HpglUnit();
     if (const doc::CVeltranoDoc* d = v.GetDoc()) {
         const std::string& model = d->m_strModelName;
         if (model.rfind("FEFCO ", 0) == 0) s.fefcoStyleCode = model.substr(6);
@@ -52,10 +52,10 @@ void BindExportCommand(view::CVeltranoView& v, std::function<CMainFrame*()> fram
             CMainFrame* f = frame ? frame() : nullptr;
             exporting::ExportRequest r;
             r.document = d;
-            r.layer = v.m_layer;
+            r.layer = v.Layer();
             r.settings = ExportSettingsOf(v, f);
-            r.language = v.m_language;
-            r.batch = v.m_batchMode != 0;
+            r.language = v.Language();
+            r.batch = v.BatchMode() != 0;
             r.exportFolder = f ? &f->ExportFolder : nullptr;
             r.programFolder = f ? f->ProgramFolder : std::string();
             exporting::RunExportCommand(r);
@@ -69,8 +69,8 @@ void BindExportCommand(view::CVeltranoView& v, std::function<CMainFrame*()> fram
             CMainFrame* f = frame ? frame() : nullptr;
             exporting::ModelExportRequest r;
             r.document = d;
-            r.layer = v.m_layer;
-            r.language = v.m_language;
+            r.layer = v.Layer();
+            r.language = v.Language();
             r.exportFolder = f ? &f->ExportFolder : nullptr;
             r.programFolder = f ? f->ProgramFolder : std::string();
             exporting::RunModelExportCommand(r);

@@ -78,7 +78,7 @@ importing::ImportReport ImportFile(view::CVeltranoView& v, CMainFrame& frame,
     std::optional<std::string> bytes;
     platform::io::FileRefusal refusal = platform::io::FileRefusal::None;
     try {
-        bytes = platform::io::ReadRegularFile(v.m_lastFilePath, kMostImportBytes, &refusal);
+        bytes = platform::io::ReadRegularFile(v.LastFilePath(), kMostImportBytes, &refusal);
     } catch (const platform::io::FileException&) {
         bytes.reset();
         refusal = platform::io::FileRefusal::CannotOpen;
@@ -95,7 +95,7 @@ importing::ImportReport ImportFile(view::CVeltranoView& v, CMainFrame& frame,
         return report;
     }
     d->m_nCurrentLayer = 0;
-    v.m_layer = 0;
+    v.SetLayer(0);
     frame.SelectLayerInCombo(0);
     report = importing::ImportDrawing(std::move(*bytes), extension, *d);
     d->m_nCurrentLayer = 0;
@@ -133,7 +133,7 @@ void RunImportCommand(CMainFrame& frame) {
     app->CreateNewDocument();
     view::CVeltranoView* v = view::CVeltranoView::GetView();
     if (!v) return;
-    v->m_lastFilePath = answer.path;
+    v->SetLastFilePath(answer.path);
     frame.ExportFolder = platform::text::FolderOf(answer.path);
     try {
         WriteFolderFile(frame.ProgramFolder, kExportFolderFileName, frame.ExportFolder);

@@ -16,28 +16,28 @@ bool IsGlyphCode(int code) {
 ViewFrameAdapter::ViewFrameAdapter(CMainFrame& frame) : frame_(frame) {
     frame_.SetLayerHandler([](int layerCode) {
         if (view::CVeltranoView* v = view::CVeltranoView::GetView()) {
-            v->m_layer = layerCode;
+            v->SetLayer(layerCode);
             v->OnZoomAll();
             // The new layer starts with the select tool, not halfway through another tool.
             v->ChooseSelectTool();
-            v->m_toolStep = 0;
-            v->m_snapPickCount = 0;
+            v->SetToolStep(0);
+            v->SetSnapPickCount(0);
         }
     });
     frame_.SetViewSettingsHandler([](const ViewDisplaySettings& s) {
         view::CVeltranoView* v = view::CVeltranoView::GetView();
         if (!v) return;
-        v->m_backgroundColour = s.BackgroundColor;
-        v->m_language = s.Language;
-        v->m_showGrid = s.ShowGrid ? 1 : 0;
-        v->m_showBridges = s.ShowBridges ? 1 : 0;
-        v->m_priceDecimals = s.PriceDecimals;
-        v->m_dxfSaveDimensions = s.DxfSaveDimensions ? 1 : 0;
-        v->m_dxfBlocksAsBlocks = s.DxfBlocksAsBlocks ? 1 : 0;
-        v->m_dxfTarget = s.DxfTarget ? 1 : 0;
-        v->m_hpglUnit = s.HpglUnit;
-        v->m_svgUnit = s.SvgUnit;
-        v->m_dimensionDecimals = s.DimensionDecimals;
+        v->SetBackgroundColour(s.BackgroundColor);
+        v->SetLanguage(s.Language);
+        v->SetShowGrid(s.ShowGrid ? 1 : 0);
+        v->SetShowBridges(s.ShowBridges ? 1 : 0);
+        v->SetPriceDecimals(s.PriceDecimals);
+        v->SetDxfSaveDimensions(s.DxfSaveDimensions ? 1 : 0);
+        v->SetDxfBlocksAsBlocks(s.DxfBlocksAsBlocks ? 1 : 0);
+        v->SetDxfTarget(s.DxfTarget ? 1 : 0);
+        v->SetHpglUnit(s.HpglUnit);
+        v->SetSvgUnit(s.SvgUnit);
+        v->SetDimensionDecimals(s.DimensionDecimals);
         // Our view keeps its picture until it is painted again: paint it now, so the grid and
         // the colours change while the user looks.
         v->Redraw();
@@ -45,7 +45,7 @@ ViewFrameAdapter::ViewFrameAdapter(CMainFrame& frame) : frame_(frame) {
     frame_.SetViewBackgroundHandler([](platform::Color background) {
         view::CVeltranoView* v = view::CVeltranoView::GetView();
         if (!v) return;
-        v->m_backgroundColour = background;
+        v->SetBackgroundColour(background);
         // The retained picture is the next paint here: make it now, with the new line colours.
         v->Redraw();
     });

@@ -50,7 +50,7 @@ void CardCommands::PrepareCalculation(doc::CVeltranoDoc& d) {
 void CardCommands::OnExportProjectCard() {
     doc::CVeltranoDoc* d = view_.GetDoc();
     if (!d) return;
-    const int drawingLayer = view_.m_layer;
+    const int drawingLayer = view_.Layer();
     PrepareCalculation(*d);
     d->m_nCurrentLayer = drawingLayer;
     d->ClearLayer(kWorkLayer);
@@ -79,10 +79,10 @@ void CardCommands::WriteProjectCardDxf(int drawingLayer) {
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (chosen.ok && ext == "dxf") {
         CardDxfSettings s;
-        s.exportSettings.showBridges = view_.m_showBridges != 0;
-        s.exportSettings.dxfTrueColor = view_.m_dxfTarget != 0;
-        s.exportSettings.dimensionPrecision = view_.m_dimensionDecimals;
-        s.dimensionDecimals = view_.m_dimensionDecimals;
+        s.exportSettings.showBridges = view_.ShowBridges() != 0;
+        s.exportSettings.dxfTrueColor = view_.DxfTarget() != 0;
+        s.exportSettings.dimensionPrecision = view_.DimensionDecimals();
+        s.dimensionDecimals = view_.DimensionDecimals();
         if (settings) {
             s.footerText = settings->footerText;
             s.dimensionTextSize = settings->dimensionFontSize;
@@ -101,7 +101,7 @@ void CardCommands::WriteProjectCardDxf(int drawingLayer) {
 void CardCommands::OnProjectPrintCard() {
     doc::CVeltranoDoc* d = view_.GetDoc();
     if (!d) return;
-    const int projectLayer = view_.m_layer;
+    const int projectLayer = view_.Layer();
     PrepareCalculation(*d);
     d->m_nCurrentLayer = projectLayer;
     d->ClearLayer(kWorkLayer);

@@ -53,7 +53,7 @@ void PrintLayer(view::CVeltranoView& v, platform::gfx::Canvas& dc, const PageMap
     }
     for (int i = 0; i < d->GetArcCount(); ++i) arc(*d->GetArc(i));
     for (int i = 0; i < d->GetTextCount(); ++i) text(*d->GetText(i));
-    if (v.m_layer != doc::layer::FreeLayout) return;
+    if (v.Layer() != doc::layer::FreeLayout) return;
     for (int p = 0; p < d->GetPlacementCount(); ++p) {
         const doc::CSamplePlacement& pl = *d->GetFreeLayoutPlacement(p);
         const doc::CBlock* block = d->FindBlock(pl.index);
@@ -93,9 +93,9 @@ PrinterPage PageOf(const platform::gfx::DeviceCaps& caps) {
 }
 
 PageMap PrintMapFor(const view::CVeltranoView& v, const PrinterPage& page) {
-    if (IsSingleSampleLayer(v.m_layer))
-        return WindowAsShownMap(page.width, page.height, page.resolution, v.m_clientWidth,
-                                v.m_clientHeight, v.m_scale, v.m_offsetX, v.m_offsetY);
+    if (IsSingleSampleLayer(v.Layer()))
+        return WindowAsShownMap(page.width, page.height, page.resolution, v.ClientWidth(),
+                                v.ClientHeight(), v.Scale(), v.OffsetX(), v.OffsetY());
     const doc::CVeltranoDoc* d = v.GetDoc();
     return FitToPageMap(page.width, page.height, page.resolution,
                         d ? LayerBox(*d) : Box{1, 1, 0, 0});

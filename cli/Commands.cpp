@@ -329,7 +329,7 @@ json DrawJson(const DrawRequest& r, const DrawOutcome& o, const WriteOutcome* w,
         if (doc::CVeltranoDoc* d = p.ActiveDrawing()) {
             results["model"] = d->m_strModelName;
             const view::CVeltranoView* v = p.ActiveView();
-            const int layer = v ? v->m_layer : 0;
+            const int layer = v ? v->Layer() : 0;
             results["layer"] = layer;
             const doc::LayerExtents box = exporting::DieExtents(*d, layer);
             if (!box.IsEmpty()) {
@@ -640,7 +640,7 @@ int OpenDrawing(Program& p, const std::string& path, std::ostream& err) {
     }
     if (p.NewDrawing() == nullptr) return kExitRefused;
     view::CVeltranoView* v = p.ActiveView();
-    v->m_lastFilePath = winPath;
+    v->SetLastFilePath(winPath);
     const importing::ImportReport report =
         veltrano::ImportFile(*v, p.Frame(), veltrano::ImportTitleOf(winPath), ext);
     for (const std::string& s : report.skipped) err << "veltrano-cli: " << s << "\n";
@@ -704,7 +704,7 @@ int RunCheck(const Common& c, const std::string& path, std::ostream& out, std::o
     }
     // Its message, as the command shows it, of the check made once.
     if (const view::CVeltranoView* v = p.ActiveView())
-        out << die::DrawingDieCheckText(check, LayerNamesOf(*v), v->m_language) << "\n";
+        out << die::DrawingDieCheckText(check, LayerNamesOf(*v), v->Language()) << "\n";
     return sound ? kExitDone : kExitRefused;
 }
 

@@ -103,7 +103,7 @@ std::array<std::string, 11> LayerNamesOf(const view::CVeltranoView& v) {
     for (int code = 0; code < static_cast<int>(names.size()); ++code) {
         const int slot = view::LayerNameSlot(code);
         names[static_cast<std::size_t>(code)] =
-            slot >= 0 ? v.m_texts[static_cast<std::size_t>(slot)] : std::to_string(code);
+            slot >= 0 ? v.Texts()[static_cast<std::size_t>(slot)] : std::to_string(code);
     }
     return names;
 }
@@ -411,7 +411,7 @@ bool SoundAsChecked(Program& p, const CliTexts& t, DrawOutcome& out) {
     const view::CVeltranoView* v = p.ActiveView();
     if (d == nullptr || v == nullptr) return true;
     die::DrawingDieCheck check = die::CheckDrawingDie(*d, die::OutlineKindOfDrawing(*d));
-    std::erase_if(check.faults, [&](const die::DrawingFault& f) { return f.layer != v->m_layer; });
+    std::erase_if(check.faults, [&](const die::DrawingFault& f) { return f.layer != v->Layer(); });
     if (check.faults.empty()) return true;
     out.drawn = false;
     const std::string text =

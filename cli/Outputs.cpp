@@ -85,7 +85,7 @@ WriteOutcome WriteOutputs(Program& p, const std::vector<Output>& outputs, double
             exporting::ModelFold at;
             at.fraction = fold;
             const exporting::ModelOutput model = exporting::RunModelWriter(
-                o->model, *d, v->m_layer, at, exporting::ModelTextsFor(v->m_language),
+                o->model, *d, v->Layer(), at, exporting::ModelTextsFor(v->Language()),
                 exporting::DefaultExportName(d->Title()));
             if (!model.error.empty()) {
                 w.code = 3;
@@ -102,14 +102,14 @@ WriteOutcome WriteOutputs(Program& p, const std::vector<Output>& outputs, double
             w.written.push_back(o->path);
             // What the folded box cannot make as a hand would: said, the model written all the
             // same.
-            for (const fold::FoldNote& note : fold::FoldedNotes(fold::BuildNet(*d, v->m_layer), {}))
-                w.notes.push_back(o->path + ": " + fold::FoldNoteText(note, v->m_language));
+            for (const fold::FoldNote& note : fold::FoldedNotes(fold::BuildNet(*d, v->Layer()), {}))
+                w.notes.push_back(o->path + ": " + fold::FoldNoteText(note, v->Language()));
             continue;
         }
-        const exporting::ExportTexts& texts = exporting::ExportTextsFor(v->m_language);
+        const exporting::ExportTexts& texts = exporting::ExportTextsFor(v->Language());
         const exporting::ExportSettings settings = veltrano::ExportSettingsOf(*v, &p.Frame());
         exporting::WriterOutput out = exporting::RunWriter(
-            o->format, *d, v->m_layer, settings, exporting::DefaultExportName(d->Title()), texts);
+            o->format, *d, v->Layer(), settings, exporting::DefaultExportName(d->Title()), texts);
         if (!out.error.empty()) {
             w.code = 3;
             w.error = o->path + ": " + out.error;

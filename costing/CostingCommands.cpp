@@ -20,17 +20,15 @@ void PrepareCalculation(view::CVeltranoView& view, doc::CVeltranoDoc& d, CCostin
     dlg.m_strProgramFolder = programFolder;
     dlg.m_strDbFolder = dbFolder;
     CostingData& data = dlg.m_data;
-    data.language = view.m_language;
-    data.priceDecimals = view.m_priceDecimals;
+    data.language = view.Language();
+    data.priceDecimals = view.PriceDecimals();
     LoadFromDocument(d, data);
     data.collectBox = kNoEntry;
     data.boxCount = 0;
-    data.inputs = MeasureDrawing(d, view.m_layer);
+    data.inputs = MeasureDrawing(d, view.Layer());
     for (std::size_t l = 0; l < 11; ++l) {
-        view.m_costKnifeLength[l] = data.inputs.knifeLength[l];
-        view.m_costBalancingKnifeLength[l] = data.inputs.balancingKnifeLength[l];
-        view.m_costSheetSurface[l] = data.inputs.sheetArea[l];
-        view.m_costSampleSurface[l] = data.inputs.netArea[l] / 1000000.0;
+        view.SetCostInputs(l, data.inputs.knifeLength[l], data.inputs.balancingKnifeLength[l],
+                           data.inputs.sheetArea[l], data.inputs.netArea[l] / 1000000.0);
     }
 }
 
@@ -71,7 +69,7 @@ void CostingCommands::OnCalculateDiePrice() {
     const ListProbe probe = ProbePriceLists(m_dlgCosting.m_strDbFolder);
     if (probe == ListProbe::MissingFolder) {
         ui::MessageBox(&view_,
-                       view_.m_language == 1
+                       view_.Language() == 1
                            ? "Brak folderu bazy danych. Prosz\xC4\x99 ustawi\xC4\x87 folder tu: "
                              "Menu/Ustawienia/Ustawienia bazy danych/ścieżek"
                            : "Missing database directory. Please set directory here: "

@@ -127,6 +127,25 @@ breach "a line kind written as a number (name it: doc::kind; a card area's, doc:
         kind_hits "\b(GetLineKind\w*|LineKindColourEntry|IsDieKind|IsAuxiliaryKind|ElementColour)\($number"
     } | sort -u)"
 
+# --- the drawing view's members -------------------------------------------------------------
+# The folders beside view/ reach the drawing view's state through its functions
+# (view/VeltranoView.h), never through its members, so that its groups know who writes them.
+# Checked where the object is one the folders call the view by (v, v_, view, view_, View(),
+# GetView()); tests, benchmarks and fuzz targets may look inside.
+view_members=$(sed -n '/===== fields =====/,/^  private:/p' view/VeltranoView.h |
+    grep -oE '^[[:space:]]+[^/(]*[[:space:]]\bm_[A-Za-z0-9_]+' | grep -oE 'm_[A-Za-z0-9_]+$' |
+    sort -u | paste -sd'|' || true)
+if [ -n "$view_members" ]; then
+    view_object='(\b(v|v_|view|view_)|\bView\(\)|\bGetView\(\))'
+    view_folders=$(printf '%s\n' $top_folders | grep -vxE 'view|tests|bench|fuzz|build.*' || true)
+    breach "a drawing view's member reached from outside view/ (call its function)" \
+        "$(if [ "$in_git" = 1 ]; then
+            git grep --untracked -nE "$view_object(\.|->)($view_members)\b" -- $view_folders
+        else
+            grep -rnE "$view_object(\.|->)($view_members)\b" $view_folders
+        fi 2>/dev/null | grep -E '^[^:]+\.(cpp|cc|cxx|h|hh|hpp):' || true)"
+fi
+
 # --- guides ----------------------------------------------------------------------------------
 # Every file, folder and file:function the guides name is there (devtools/check_guides.py).
 if ! python3 devtools/check_guides.py; then

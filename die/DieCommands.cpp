@@ -166,8 +166,8 @@ void DieCommands::OnCheckDie() {
     if (!check.faults.empty()) {
         // A tool halfway through its steps would go on with a selection it did not make.
         view_.ChooseSelectTool();
-        view_.m_toolStep = 0;
-        view_.m_snapPickCount = 0;
+        view_.SetToolStep(0);
+        view_.SetSnapPickCount(0);
         view_.ClearSelectionBuffer();
         for (int code : check.layers) {
             doc::LayerGroup* g = d->Layer(code);
@@ -182,10 +182,10 @@ void DieCommands::OnCheckDie() {
             for (int i : f.arcs) g->m_aArcs.GetAt(i)->selected = 1;
             const bool rules = !f.lines.empty() || !f.arcs.empty();
             if (rules && firstWithRules < 0) firstWithRules = f.layer;
-            onThisLayer = onThisLayer || f.layer == view_.m_layer;
+            onThisLayer = onThisLayer || f.layer == view_.Layer();
         }
         if (!onThisLayer && firstWithRules >= 0) {
-            view_.m_layer = firstWithRules;
+            view_.SetLayer(firstWithRules);
             if (view::ViewFrame* frame = view_.Frame()) frame->SelectLayerInCombo(firstWithRules);
             view_.OnZoomAll();
         }
@@ -194,10 +194,10 @@ void DieCommands::OnCheckDie() {
     for (int code = 0; code < static_cast<int>(names.size()); ++code) {
         const int slot = view::LayerNameSlot(code);
         names[static_cast<std::size_t>(code)] =
-            slot >= 0 ? view_.m_texts[static_cast<std::size_t>(slot)] : std::to_string(code);
+            slot >= 0 ? view_.Texts()[static_cast<std::size_t>(slot)] : std::to_string(code);
     }
     view_.Redraw();
-    ui::MessageBox(&view_, DrawingDieCheckText(check, names, view_.m_language), ui::Caption::App(),
+    ui::MessageBox(&view_, DrawingDieCheckText(check, names, view_.Language()), ui::Caption::App(),
                    ui::Buttons::Ok,
                    check.faults.empty() ? ui::Icon::Information : ui::Icon::Warning);
 }
@@ -212,19 +212,19 @@ bool DieCommands::AskBridges(BridgeRule rule) {
     dlg.m_bEnableMaxDistance = false;
     dlg.m_bEnableMaxLength = false;
     dlg.m_bEnableCount = rule == BridgeRule::ChangeCount;
-    dlg.m_dWidth = view_.m_bridgeWidth;
-    dlg.m_dMaxDistance = view_.m_bridgeMaxDistance;
-    dlg.m_dMaxLength = view_.m_bridgeMaxFreeLength;
-    dlg.m_nCount = static_cast<unsigned>(view_.m_bridgeCount);
-    dlg.SetTexts(view_.m_language);
+    dlg.m_dWidth = view_.BridgeWidth();
+    dlg.m_dMaxDistance = view_.BridgeMaxDistance();
+    dlg.m_dMaxLength = view_.BridgeMaxFreeLength();
+    dlg.m_nCount = static_cast<unsigned>(view_.BridgeCount());
+    dlg.SetTexts(view_.Language());
     if (dlg.DoModal() != ui::kOk) return false;
-    if (insert || rule == BridgeRule::ChangeWidth) view_.m_bridgeWidth = dlg.m_dWidth;
+    if (insert || rule == BridgeRule::ChangeWidth) view_.SetBridgeWidth(dlg.m_dWidth);
     if (insert) {
-        view_.m_bridgeMaxDistance = dlg.m_dMaxDistance;
-        view_.m_bridgeMaxFreeLength = dlg.m_dMaxLength;
+        view_.SetBridgeMaxDistance(dlg.m_dMaxDistance);
+        view_.SetBridgeMaxFreeLength(dlg.m_dMaxLength);
     }
     if (insert || rule == BridgeRule::ChangeCount)
-        view_.m_bridgeCount = static_cast<int>(dlg.m_nCount);
+        view_.SetBridgeCount(static_cast<int>(dlg.m_nCount));
     return true;
 }
 
@@ -234,10 +234,10 @@ void DieCommands::Apply(BridgeRule rule) {
     if (rule == BridgeRule::InsertByDistance && m_dlgBridges.m_nMode == 1)
         rule = BridgeRule::InsertFixedCount;
     BridgeValues v;
-    v.width = view_.m_bridgeWidth;
-    v.maxDistance = view_.m_bridgeMaxDistance;
-    v.maxFreeLength = view_.m_bridgeMaxFreeLength;
-    v.count = static_cast<unsigned>(view_.m_bridgeCount);
+    v.width = view_.BridgeWidth();
+    v.maxDistance = view_.BridgeMaxDistance();
+    v.maxFreeLength = view_.BridgeMaxFreeLength();
+    v.count = static_cast<unsigned>(view_.BridgeCount());
     if (std::unique_ptr<doc::CUndoStep> step = ApplyBridges(*d, rule, v)) {
         view_.PushUndo(std::move(step));
         d->SetModifiedFlag();
@@ -281,7 +281,7 @@ void DieCommands::Draw(BoardKind kind) {
     } selectOnExit{view_};
     doc::CVeltranoDoc* d = view_.GetDoc();
     if (!d) return;
-    const DieTexts& t = TextsFor(view_.m_language);
+    const DieTexts& t = TextsFor(view_.Language());
     const int* used = d->LayerUsed(d->m_nCurrentLayer);
     const bool layerUsed = used && *used > 0;
     const std::string folder = DatabaseFolder();
@@ -303,7 +303,7 @@ void DieCommands::Draw(BoardKind kind) {
                                   ? static_cast<DieboardDialogBase&>(m_dlgDieboard)
                                   : static_cast<DieboardDialogBase&>(m_dlgRotaryDieboard);
     dlg.m_strDatabaseFolder = folder;
-    dlg.m_language = view_.m_language;
+    dlg.m_language = view_.Language();
     dlg.m_symbolLibrary.clear();
     const view::SymbolTables* library = view_.Frame() ? view_.Frame()->Symbols() : nullptr;
     if (library) dlg.m_symbolLibrary = library->SymbolNames;
@@ -350,7 +350,7 @@ void DieCommands::Draw(BoardKind kind) {
             d->SetModifiedFlag(modifiedBefore);
             ui::MessageBox(
                 &view_,
-                view::LaidOutDieMessage(fault, view::LaidOutDie::Dieboard, view_.m_language),
+                view::LaidOutDieMessage(fault, view::LaidOutDie::Dieboard, view_.Language()),
                 ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
             view_.Redraw();
             return;

@@ -133,13 +133,13 @@ CEditCommands::~CEditCommands() = default;
 doc::CVeltranoDoc* CEditCommands::Doc() const {
     doc::CVeltranoDoc* d = v_.GetDoc();
     // The document works on the layer the view shows.
-    if (d) d->m_nCurrentLayer = v_.m_layer;
+    if (d) d->m_nCurrentLayer = v_.Layer();
     return d;
 }
 
 void CEditCommands::EndToolOperation() {
-    v_.m_toolStep = 0;
-    v_.m_snapPickCount = 0;
+    v_.SetToolStep(0);
+    v_.SetSnapPickCount(0);
     v_.ClearSelectionBuffer();
 }
 
@@ -148,7 +148,7 @@ void CEditCommands::Push(std::unique_ptr<doc::CUndoStep> step) {
 }
 
 std::string CEditCommands::Text(int slot) const {
-    return slot >= 0 && slot < view::kViewTextSlots ? v_.m_texts[static_cast<std::size_t>(slot)]
+    return slot >= 0 && slot < view::kViewTextSlots ? v_.Texts()[static_cast<std::size_t>(slot)]
                                                     : std::string();
 }
 
@@ -172,7 +172,7 @@ void CEditCommands::OnDeleteSelected() {
     doc::CVeltranoDoc* d = Doc();
     if (!d) return;
     EndToolOperation();
-    const int layer = v_.m_layer;
+    const int layer = v_.Layer();
     auto step = std::make_unique<doc::CUndoStep>();
     TakeSelected(d->GetLineArray(), doc::kUndoLineDeleted, *step, LineSnapshot);
     TakeSelected(d->GetArcArray(), doc::kUndoArcDeleted, *step, ArcSnapshot);
@@ -232,7 +232,7 @@ void CEditCommands::StepThroughUndo(bool redo) {
     doc::CVeltranoDoc* d = Doc();
     if (!d) return;
     EndToolOperation();
-    const int layer = v_.m_layer;
+    const int layer = v_.Layer();
     auto* stack = v_.UndoStack(layer);
     int* position = v_.UndoPosition(layer);
     if (stack && position && (redo ? *position < stack->GetSize() : *position > 0)) {
@@ -254,7 +254,7 @@ void CEditCommands::StepThroughUndo(bool redo) {
 void CEditCommands::OnEditCopy() {
     doc::CVeltranoDoc* d = Doc();
     view::EntityClipboard* clip = v_.Frame() ? v_.Frame()->Clipboard() : nullptr;
-    if (!d || !clip || v_.m_layer == doc::layer::FreeLayout) return;
+    if (!d || !clip || v_.Layer() == doc::layer::FreeLayout) return;
     clip->Clear();
     for (int i = 0; i < d->GetLineCount(); ++i)
         if (const doc::CLinia* l = d->GetLine(i); l->selected)
@@ -277,7 +277,7 @@ void CEditCommands::OnEditCopy() {
 }
 
 void CEditCommands::OnEditCut() {
-    if (v_.m_layer == doc::layer::FreeLayout) return;
+    if (v_.Layer() == doc::layer::FreeLayout) return;
     OnEditCopy();
     OnDeleteSelected();
 }
@@ -287,7 +287,7 @@ void CEditCommands::OnEditPaste() {
     view::EntityClipboard* clip = v_.Frame() ? v_.Frame()->Clipboard() : nullptr;
     if (!d || !clip) return;
     auto step = std::make_unique<doc::CUndoStep>();
-    const int layer = v_.m_layer;
+    const int layer = v_.Layer();
     if (layer == doc::layer::FreeLayout) {
         if (clip->ClipboardLines.GetSize() + clip->ClipboardArcs.GetSize() +
                 clip->ClipboardTexts.GetSize() >
@@ -366,7 +366,7 @@ void CEditCommands::OnChangeLineKind() {
     doc::CVeltranoDoc* d = Doc();
     if (!d) return;
     auto step = std::make_unique<doc::CUndoStep>();
-    const int kind = v_.m_lineKind;
+    const int kind = v_.LineKind();
     for (int i = 0; i < d->GetLineCount(); ++i) {
         doc::CLinia* l = d->GetLine(i);
         if (!l->selected || l->kind == doc::kind::Construction) continue;
@@ -401,7 +401,7 @@ void CEditCommands::OnMeasureSelectedLength() {
     doc::CVeltranoDoc* d = Doc();
     if (!d) return;
     double sum = 0.0;
-    if (v_.m_layer != doc::layer::FreeLayout) {
+    if (v_.Layer() != doc::layer::FreeLayout) {
         for (int i = 0; i < d->GetLineCount(); ++i)
             if (d->GetLine(i)->selected) sum += doc::LineLength(*d->GetLine(i));
         for (int i = 0; i < d->GetDimensionCount(); ++i)
@@ -497,8 +497,8 @@ struct PieceAdder {
 
 std::vector<Piece> PiecesOf(int kind, double length, const view::CVeltranoView& v) {
     if (kind == doc::kind::Perforation)
-        return PerforationPieces(length, v.m_perfKnifeLength, v.m_perfGapLength);
-    return CutCreasePieces(length, v.m_comboKnifeLength, v.m_comboCreaseLength);
+        return PerforationPieces(length, v.PerfKnifeLength(), v.PerfGapLength());
+    return CutCreasePieces(length, v.ComboKnifeLength(), v.ComboCreaseLength());
 }
 
 }  // namespace
@@ -506,7 +506,7 @@ std::vector<Piece> PiecesOf(int kind, double length, const view::CVeltranoView& 
 void CEditCommands::OnExplodeTextAndPerforations() {
     doc::CVeltranoDoc* d = Doc();
     if (!d) return;
-    v_.m_tool = tools::ToolSelect;
+    v_.SetTool(tools::ToolSelect);
     EndToolOperation();
     auto step = std::make_unique<doc::CUndoStep>();
     auto divisible = [](int kind) {
@@ -520,14 +520,14 @@ void CEditCommands::OnExplodeTextAndPerforations() {
     if (lines || arcs) {
         CopyDialogTexts();
         CPerforationDlg& dlg = m_perforationDlg;
-        dlg.m_values = {v_.m_perfKnifeLength, v_.m_perfGapLength, v_.m_comboKnifeLength,
-                        v_.m_comboCreaseLength};
+        dlg.m_values = {v_.PerfKnifeLength(), v_.PerfGapLength(), v_.ComboKnifeLength(),
+                        v_.ComboCreaseLength()};
         for (std::size_t k = 0; k < 4; ++k) dlg.m_texts[k] = CPerforationDlg::Text(dlg.m_values[k]);
         if (dlg.DoModal() == ui::kOk) {
-            v_.m_perfKnifeLength = dlg.m_values[0];
-            v_.m_perfGapLength = dlg.m_values[1];
-            v_.m_comboKnifeLength = dlg.m_values[2];
-            v_.m_comboCreaseLength = dlg.m_values[3];
+            v_.SetPerfKnifeLength(dlg.m_values[0]);
+            v_.SetPerfGapLength(dlg.m_values[1]);
+            v_.SetComboKnifeLength(dlg.m_values[2]);
+            v_.SetComboCreaseLength(dlg.m_values[3]);
         }
     }
     PieceAdder add{*d, *step};
@@ -621,7 +621,7 @@ void CEditCommands::OnSaveFontPattern() {
     CopyDialogTexts();
     if (m_shiftCountDlg.DoModal() != ui::kOk) return;
     glyph.code = m_shiftCountDlg.m_countX;
-    const bool english = v_.m_language == 0;
+    const bool english = v_.Language() == 0;
     // The font's advance table has 256 entries: a record with another code could not be read.
     if (glyph.code < 0 || glyph.code > 255) {
         ui::MessageBox(nullptr, english ? kCodeRangeEn : kCodeRangePl, ui::Caption::Of(Text(7)),
@@ -657,7 +657,7 @@ void CEditCommands::OnSaveFontPattern() {
 void CEditCommands::OnReadFontPatterns() {
     doc::CVeltranoDoc* d = Doc();
     if (!d) return;
-    std::string folder = v_.m_programFolder;
+    std::string folder = v_.ProgramFolder();
     if (folder.empty()) folder = d->Environment().ProgramFolder();
     const std::string path = folder + "Fonts\\laser.font";
     platform::io::File file;
@@ -683,14 +683,14 @@ void CEditCommands::OnReadFontPatterns() {
     // The strokes are appended, which keeps the layer's history valid; the drawing changed.
     if (added) d->SetModifiedFlag();
     if (!read.complete)
-        ui::MessageBox(nullptr, v_.m_language == 0 ? kDamagedFontEn : kDamagedFontPl,
+        ui::MessageBox(nullptr, v_.Language() == 0 ? kDamagedFontEn : kDamagedFontPl,
                        ui::Caption::Of(Text(7)), ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 // ---------------------------------------------------------------- dialog texts
 
 void CEditCommands::CopyDialogTexts() {
-    const view::DialogTextSet& set = v_.m_dialogTexts;
+    const view::DialogTextSet& set = v_.DialogTexts();
     auto labels = [&set](const char* name) {
         const view::DialogStrings* s = set.Find(name);
         return s ? *s : view::DialogStrings{};

@@ -26,15 +26,15 @@ constexpr const char* kTooManyPl =
 
 // Both commands leave the view in the select tool, whatever the dialog's answer.
 void ResetTool(view::CVeltranoView& v) {
-    v.m_snapPickCount = 0;
-    v.m_tool = tools::ToolSelect;
-    v.m_toolStep = 0;
+    v.SetSnapPickCount(0);
+    v.SetTool(tools::ToolSelect);
+    v.SetToolStep(0);
     if (auto* t = dynamic_cast<tools::CDrawingTools*>(v.GetTools())) t->UpdateCursor();
 }
 
 int BufferedCount(const view::CVeltranoView& v) {
-    return v.m_bufLines.GetSize() + v.m_bufArcs.GetSize() + v.m_bufDimensions.GetSize() +
-           v.m_bufTexts.GetSize() + v.m_bufPictures.GetSize() + v.m_bufPlacements.GetSize();
+    return v.BufLines().GetSize() + v.BufArcs().GetSize() + v.BufDimensions().GetSize() +
+           v.BufTexts().GetSize() + v.BufPictures().GetSize() + v.BufPlacements().GetSize();
 }
 
 }  // namespace
@@ -44,19 +44,19 @@ void CEditCommands::OnCopyMoveByVector() {
     auto* t = dynamic_cast<tools::CDrawingTools*>(v_.GetTools());
     if (!t || !Doc()) return;
     tools::CMoveVectorDlg& dlg = t->m_moveVectorDlg;
-    dlg.m_x = v_.m_shiftX;
-    dlg.m_y = v_.m_shiftY;
-    dlg.m_xText = tools::DecimalCommaText(v_.m_shiftX);
-    dlg.m_yText = tools::DecimalCommaText(v_.m_shiftY);
+    dlg.m_x = v_.ShiftX();
+    dlg.m_y = v_.ShiftY();
+    dlg.m_xText = tools::DecimalCommaText(v_.ShiftX());
+    dlg.m_yText = tools::DecimalCommaText(v_.ShiftY());
     if (dlg.DoModal() != ui::kOk) return;
-    v_.m_shiftX = dlg.m_x;
-    v_.m_shiftY = dlg.m_y;
+    v_.SetShiftX(dlg.m_x);
+    v_.SetShiftY(dlg.m_y);
     const int mode = dlg.m_choice;
     if (mode != 0 && mode != 1) return;
     EndToolOperation();
     tools::TransformFrame frame(v_);
     frame.Fill({0, 0});
-    frame.PlaceBuffer({v_.m_shiftX, v_.m_shiftY}, mode == 1);
+    frame.PlaceBuffer({v_.ShiftX(), v_.ShiftY()}, mode == 1);
     frame.Finish();
     v_.Redraw();
 }
@@ -67,18 +67,18 @@ void CEditCommands::OnArrangeSelected() {
     if (!d) return;
     CopyDialogTexts();
     CShiftCountDlg& dlg = m_shiftCountDlg;
-    dlg.m_stepX = v_.m_shiftX;
-    dlg.m_stepY = v_.m_shiftY;
-    dlg.m_stepXText = tools::DecimalCommaText(v_.m_shiftX);
-    dlg.m_stepYText = tools::DecimalCommaText(v_.m_shiftY);
-    dlg.m_countX = v_.m_countX;
-    dlg.m_countY = v_.m_countY;
+    dlg.m_stepX = v_.ShiftX();
+    dlg.m_stepY = v_.ShiftY();
+    dlg.m_stepXText = tools::DecimalCommaText(v_.ShiftX());
+    dlg.m_stepYText = tools::DecimalCommaText(v_.ShiftY());
+    dlg.m_countX = v_.CountX();
+    dlg.m_countY = v_.CountY();
     if (dlg.DoModal() != ui::kOk) return;
-    v_.m_shiftX = dlg.m_stepX;
-    v_.m_shiftY = dlg.m_stepY;
-    v_.m_countX = dlg.m_countX < 1 ? 1 : dlg.m_countX;
-    v_.m_countY = dlg.m_countY < 1 ? 1 : dlg.m_countY;
-    const int columns = v_.m_countX, rows = v_.m_countY;
+    v_.SetShiftX(dlg.m_stepX);
+    v_.SetShiftY(dlg.m_stepY);
+    v_.SetCountX(dlg.m_countX < 1 ? 1 : dlg.m_countX);
+    v_.SetCountY(dlg.m_countY < 1 ? 1 : dlg.m_countY);
+    const int columns = v_.CountX(), rows = v_.CountY();
     if (columns == 1 && rows == 1) return;
     EndToolOperation();
     tools::TransformFrame frame(v_);
@@ -88,11 +88,11 @@ void CEditCommands::OnArrangeSelected() {
     const long long cells = static_cast<long long>(columns) * rows - 1;
     if (static_cast<long long>(BufferedCount(v_)) * cells > kMaxArrangedRecords) {
         v_.ClearSelectionBuffer();
-        ui::MessageBox(nullptr, v_.m_language == 0 ? kTooManyEn : kTooManyPl,
+        ui::MessageBox(nullptr, v_.Language() == 0 ? kTooManyEn : kTooManyPl,
                        ui::Caption::Of(Text(0)), ui::Buttons::Ok, ui::Icon::Warning);
         return;
     }
-    const double sx = v_.m_shiftX, sy = v_.m_shiftY;
+    const double sx = v_.ShiftX(), sy = v_.ShiftY();
     // Each source: its deselection, then its copies column by column, each from row 0 up.
     auto cellsOf = [&](auto&& add) {
         for (int i = 0; i < columns; ++i)
@@ -100,13 +100,13 @@ void CEditCommands::OnArrangeSelected() {
                 if (i != 0 || j != 0) add(i * sx, j * sy);
     };
     view::CVeltranoView& v = v_;
-    for (int k = 0; k < v.m_bufLines.GetSize(); ++k) {
-        const unsigned index = v.m_bufLineIndices[static_cast<std::size_t>(k)];
+    for (int k = 0; k < v.BufLines().GetSize(); ++k) {
+        const unsigned index = v.BufLineIndices()[static_cast<std::size_t>(k)];
         const doc::CLinia* src = index < static_cast<unsigned>(d->GetLineCount())
                                      ? d->GetLine(static_cast<int>(index))
                                      : nullptr;
         if (!src) continue;
-        doc::CLinia base = *v.m_bufLines.GetAt(k);
+        doc::CLinia base = *v.BufLines().GetAt(k);
         base.bridgeWidth = src->bridgeWidth;
         base.bridgeCount = src->bridgeCount;
         if (!frame.DeselectLine(index)) continue;
@@ -116,13 +116,13 @@ void CEditCommands::OnArrangeSelected() {
             frame.AddLine(r);
         });
     }
-    for (int k = 0; k < v.m_bufArcs.GetSize(); ++k) {
-        const unsigned index = v.m_bufArcIndices[static_cast<std::size_t>(k)];
+    for (int k = 0; k < v.BufArcs().GetSize(); ++k) {
+        const unsigned index = v.BufArcIndices()[static_cast<std::size_t>(k)];
         const doc::CLuk* src = index < static_cast<unsigned>(d->GetArcCount())
                                    ? d->GetArc(static_cast<int>(index))
                                    : nullptr;
         if (!src) continue;
-        doc::CLuk base = *v.m_bufArcs.GetAt(k);
+        doc::CLuk base = *v.BufArcs().GetAt(k);
         base.bridgeWidth = src->bridgeWidth;
         base.bridgeCount = src->bridgeCount;
         if (!frame.DeselectArc(index)) continue;
@@ -132,9 +132,9 @@ void CEditCommands::OnArrangeSelected() {
             frame.AddArc(r);
         });
     }
-    for (int k = 0; k < v.m_bufDimensions.GetSize(); ++k) {
-        const unsigned index = v.m_bufDimensionIndices[static_cast<std::size_t>(k)];
-        const doc::CLinia base = *v.m_bufDimensions.GetAt(k);
+    for (int k = 0; k < v.BufDimensions().GetSize(); ++k) {
+        const unsigned index = v.BufDimensionIndices()[static_cast<std::size_t>(k)];
+        const doc::CLinia base = *v.BufDimensions().GetAt(k);
         if (!frame.DeselectDimension(index)) continue;
         cellsOf([&](double dx, double dy) {
             doc::CLinia r = base;
@@ -142,9 +142,9 @@ void CEditCommands::OnArrangeSelected() {
             frame.AddDimension(r);
         });
     }
-    for (int k = 0; k < v.m_bufTexts.GetSize(); ++k) {
-        const unsigned index = v.m_bufTextIndices[static_cast<std::size_t>(k)];
-        const doc::CNapis base = *v.m_bufTexts.GetAt(k);
+    for (int k = 0; k < v.BufTexts().GetSize(); ++k) {
+        const unsigned index = v.BufTextIndices()[static_cast<std::size_t>(k)];
+        const doc::CNapis base = *v.BufTexts().GetAt(k);
         if (!frame.DeselectText(index)) continue;
         cellsOf([&](double dx, double dy) {
             doc::CNapis r = base;
@@ -152,9 +152,9 @@ void CEditCommands::OnArrangeSelected() {
             frame.AddText(r);
         });
     }
-    for (int k = 0; k < v.m_bufPictures.GetSize(); ++k) {
-        const unsigned index = v.m_bufPictureIndices[static_cast<std::size_t>(k)];
-        const doc::CPicture& c = *v.m_bufPictures.GetAt(k);
+    for (int k = 0; k < v.BufPictures().GetSize(); ++k) {
+        const unsigned index = v.BufPictureIndices()[static_cast<std::size_t>(k)];
+        const doc::CPicture& c = *v.BufPictures().GetAt(k);
         doc::CPicture base;
         base.x = c.x, base.y = c.y, base.width = c.width, base.height = c.height;
         base.rotation = c.rotation, base.path = c.path;
@@ -166,9 +166,9 @@ void CEditCommands::OnArrangeSelected() {
             frame.AddPicture(r);
         });
     }
-    for (int k = 0; k < v.m_bufPlacements.GetSize(); ++k) {
-        const unsigned index = v.m_bufPlacementIndices[static_cast<std::size_t>(k)];
-        const doc::CSamplePlacement base = *v.m_bufPlacements.GetAt(k);
+    for (int k = 0; k < v.BufPlacements().GetSize(); ++k) {
+        const unsigned index = v.BufPlacementIndices()[static_cast<std::size_t>(k)];
+        const doc::CSamplePlacement base = *v.BufPlacements().GetAt(k);
         if (!frame.DeselectPlacement(index)) continue;
         cellsOf([&](double dx, double dy) {
             doc::CSamplePlacement r = base;

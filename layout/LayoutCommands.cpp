@@ -172,8 +172,8 @@ std::string LayoutCommands::DatabaseFolder() const {
 
 void LayoutCommands::PrepareSheetFile(const std::string& folder) {
     if (EnsureUserSheetFile(folder) != SheetFileState::MissingFolder) return;
-    const std::string& text = TextsFor(view_.m_language).missingFolder;
-    if (view_.m_batchMode) {
+    const std::string& text = TextsFor(view_.Language()).missingFolder;
+    if (view_.BatchMode()) {
         if (BatchReport) BatchReport(text);
     } else {
         ui::MessageBox(&view_, text, ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
@@ -194,13 +194,13 @@ std::string LayoutCommands::TooLarge(doc::CVeltranoDoc& d, int layoutLayer) cons
     const LayoutSize size = CountLayout(d, layoutLayer);
     if (size.records <= kMaxLayoutRecords) return {};
     auto number = [](long long v) { return platform::text::Format("%lld", v); };
-    return platform::text::Format(TextsFor(view_.m_language).tooManyElements, number(size.ups),
+    return platform::text::Format(TextsFor(view_.Language()).tooManyElements, number(size.ups),
                                   number(size.records));
 }
 
 void LayoutCommands::Refuse(const std::string& text) {
     // A batch run must not stop at a box: the note goes to its report.
-    if (view_.m_batchMode) {
+    if (view_.BatchMode()) {
         if (BatchReport) BatchReport(text);
     } else {
         ui::MessageBox(&view_, text, ui::Caption::App(), ui::Buttons::Ok, ui::Icon::Warning);
@@ -220,7 +220,7 @@ void LayoutCommands::OnArrangeSamples() {
     auto ready = [&](int sampleLayer) {
         return *d->LayerUsed(sampleLayer) > 0 && ValidBox(*d->DieBox(sampleLayer));
     };
-    const int l = view_.m_layer;
+    const int l = view_.Layer();
     if ((l == 0 || l == 2) && ready(0))
         ArrangeOneSample(*d, 2);
     else if ((l == 1 || l == 3) && ready(1))
@@ -237,7 +237,7 @@ void LayoutCommands::ArrangeOneSample(doc::CVeltranoDoc& d, int layoutLayer) {
     doc::LayoutGrid& grid = *d.Grid(layoutLayer);
     doc::SheetSpec& sheet = *d.Sheet(layoutLayer);
     CLayoutDlg& dlg = m_dlgLayout;
-    dlg.m_texts = &TextsFor(view_.m_language);
+    dlg.m_texts = &TextsFor(view_.Language());
     dlg.m_nLayoutKind = grid.pattern;
     dlg.m_nUpsAcross = OneSampleCount(grid.columns);
     dlg.m_nUpsDown = OneSampleCount(grid.rows);
@@ -247,12 +247,12 @@ void LayoutCommands::ArrangeOneSample(doc::CVeltranoDoc& d, int layoutLayer) {
     dlg.m_strGapDown = FormatDecimalComma(grid.gapY, 2);
     SheetToDialog(sheet, dlg, true);
     dlg.m_dPartsPerSet = PartsPerSet(d, SampleLayerOf(layoutLayer));
-    if (!view_.m_batchMode && dlg.DoModal() != ui::kOk) return;
+    if (!view_.BatchMode() && dlg.DoModal() != ui::kOk) return;
     // A layout refused for its size leaves the document as a cancel does.
     const doc::LayoutGrid gridBefore = grid;
     const doc::SheetSpec sheetBefore = sheet;
     const unsigned char joinBefore = d.m_bJoinTouchingLines;
-    const int layerBefore = view_.m_layer;
+    const int layerBefore = view_.Layer();
     grid.pattern = dlg.m_nLayoutKind;
     grid.columns = static_cast<int>(dlg.m_nUpsAcross);
     grid.rows = static_cast<int>(dlg.m_nUpsDown);
@@ -261,7 +261,7 @@ void LayoutCommands::ArrangeOneSample(doc::CVeltranoDoc& d, int layoutLayer) {
     DialogToSheet(dlg, sheet);
     d.m_bJoinTouchingLines = dlg.m_bJoinTouchingLines != 0 ? 1 : 0;
 
-    view_.m_layer = layoutLayer;
+    view_.SetLayer(layoutLayer);
     if (grid.pattern == 20) SearchOptimalKind(d, layoutLayer);
     if (const std::string refusal =
             grid.columns > 0 && grid.rows > 0 ? TooLarge(d, layoutLayer) : std::string();
@@ -269,7 +269,7 @@ void LayoutCommands::ArrangeOneSample(doc::CVeltranoDoc& d, int layoutLayer) {
         grid = gridBefore;
         sheet = sheetBefore;
         d.m_bJoinTouchingLines = joinBefore;
-        view_.m_layer = layerBefore;
+        view_.SetLayer(layerBefore);
         Refuse(refusal);
         return;
     }
@@ -282,14 +282,14 @@ void LayoutCommands::ArrangeOneSample(doc::CVeltranoDoc& d, int layoutLayer) {
             grid = gridBefore;
             sheet = sheetBefore;
             d.m_bJoinTouchingLines = joinBefore;
-            view_.m_layer = layerBefore;
-            Refuse(view::LaidOutDieMessage(fault, view::LaidOutDie::Layout, view_.m_language));
+            view_.SetLayer(layerBefore);
+            Refuse(view::LaidOutDieMessage(fault, view::LaidOutDie::Layout, view_.Language()));
             return;
         }
     } else {
-        const std::string& text = TextsFor(view_.m_language).noUps;
+        const std::string& text = TextsFor(view_.Language()).noUps;
         // A batch run must not stop at a box: the note goes to its report.
-        if (view_.m_batchMode) {
+        if (view_.BatchMode()) {
             if (BatchReport) BatchReport(text);
         } else {
             ui::MessageBox(&view_, text, ui::Caption::None(), ui::Buttons::Ok,
@@ -324,7 +324,7 @@ void LayoutCommands::ArrangeBottomLid(doc::CVeltranoDoc& d, int layoutLayer) {
     doc::SheetSpec& sheet = *d.Sheet(layoutLayer);
     CBottomLidLayoutDlg& dlg = m_dlgBottomLidLayout;
     const bool liner = layoutLayer == 10;
-    dlg.m_texts = &TextsFor(view_.m_language);
+    dlg.m_texts = &TextsFor(view_.Language());
     dlg.m_nLayoutKind = grid.pattern;
     dlg.m_nBottomsAcross = BottomLidCount(grid.columns);
     dlg.m_nBottomsDown = BottomLidCount(grid.rows);
@@ -357,8 +357,8 @@ void LayoutCommands::ArrangeBottomLid(doc::CVeltranoDoc& d, int layoutLayer) {
         Refuse(refusal);
         return;
     }
-    const int layerBefore = view_.m_layer;
-    view_.m_layer = layoutLayer;
+    const int layerBefore = view_.Layer();
+    view_.SetLayer(layoutLayer);
     LayerBefore before(d, layoutLayer, true);
     BuildLayout(d, layoutLayer);
     if (const doc::DieFault fault = LayoutFault(d, layoutLayer, {liner ? 6 : 0, liner ? 7 : 1})) {
@@ -366,8 +366,8 @@ void LayoutCommands::ArrangeBottomLid(doc::CVeltranoDoc& d, int layoutLayer) {
         grid = gridBefore;
         sheet = sheetBefore;
         d.m_bJoinTouchingLines = joinBefore;
-        view_.m_layer = layerBefore;
-        Refuse(view::LaidOutDieMessage(fault, view::LaidOutDie::Layout, view_.m_language));
+        view_.SetLayer(layerBefore);
+        Refuse(view::LaidOutDieMessage(fault, view::LaidOutDie::Layout, view_.Language()));
         return;
     }
     CleanUp(d, layoutLayer);
@@ -382,7 +382,7 @@ void LayoutCommands::OnDrawSheet() {
     const std::string folder = DatabaseFolder();
     m_dlgSheetLayout.m_strDatabaseFolder = folder;
     PrepareSheetFile(folder);
-    const int l = view_.m_layer;
+    const int l = view_.Layer();
     const bool layout = l == 2 || l == 3 || l == 4 || l == 8 || l == 9 || l == 10;
     if (layout) {
         if (*d->LayerUsed(l) == 0) return;
@@ -391,7 +391,7 @@ void LayoutCommands::OnDrawSheet() {
     }
     doc::SheetSpec& sheet = *d->Sheet(l);
     CSheetLayoutDlg& dlg = m_dlgSheetLayout;
-    dlg.m_texts = &TextsFor(view_.m_language);
+    dlg.m_texts = &TextsFor(view_.Language());
     SheetToDialog(sheet, dlg, false);
     if (dlg.DoModal() != ui::kOk) return;
     view_.ClearUndoStack();

@@ -63,7 +63,7 @@ void CDrawingTools::BindAnnotationCommands() {
     auto tool = [this](int code) {
         return [this, code](ui::CmdUI& cmd) {
             cmd.Enable();
-            cmd.SetCheck(v_.m_tool == code);
+            cmd.SetCheck(v_.Tool() == code);
         };
     };
     v.On(
@@ -110,7 +110,7 @@ void CDrawingTools::BindAnnotationCommands() {
 }
 
 void CDrawingTools::CopyAnnotationTexts() {
-    const view::DialogTextSet& set = v_.m_dialogTexts;
+    const view::DialogTextSet& set = v_.DialogTexts();
     auto at = [](const view::DialogStrings* s, std::size_t i) -> std::string {
         return s && i < s->labels.size() ? s->labels[i] : std::string();
     };
@@ -144,8 +144,8 @@ void CDrawingTools::CopyAnnotationTexts() {
         d.m_pathLabel = at(s, 5);
     }
     CSymbolListDlg& d = m_symbolListDlg;
-    const SymbolMessages& m = MessagesFor(v_.m_language);
-    d.m_addTitle = v_.m_texts[kSlotSymbolTitle];
+    const SymbolMessages& m = MessagesFor(v_.Language());
+    d.m_addTitle = v_.Texts()[kSlotSymbolTitle];
     d.m_addFilter = m.drawingFilter;
     d.m_wrongFolder = m.wrongFolder;
     d.m_wrongFolderCaption = m.wrongFolderCaption;
@@ -159,65 +159,65 @@ void CDrawingTools::CopyAnnotationTexts() {
 // ---------------------------------------------------------------- commands
 
 void CDrawingTools::OnInsertText() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     if (m_textDlg.DoModal() != ui::kOk) return;
     SelectTool(ToolText);
 }
 
 void CDrawingTools::OnInsertSymbol() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     CSymbolListDlg& dlg = m_symbolListDlg;
     doc::CVeltranoDoc* d = v_.GetDoc();
     dlg.m_document = d;
     view::ViewFrame* frame = v_.Frame();
     dlg.m_databaseFolder = frame ? frame->Settings().databaseFolder : std::string();
     dlg.m_library = frame ? frame->Symbols() : nullptr;
-    dlg.m_background = v_.m_backgroundColour;
+    dlg.m_background = v_.BackgroundColour();
     dlg.m_initialSelection = d ? d->m_strLastSymbol : std::string();
     if (dlg.DoModal() != ui::kOk) return;
-    v_.m_tool = ToolSymbol;
-    v_.m_toolStep = 0;
-    v_.m_lockX = 0;
-    v_.m_lockY = 0;
+    v_.SetTool(ToolSymbol);
+    v_.SetToolStep(0);
+    v_.SetLockX(0);
+    v_.SetLockY(0);
     if (d) d->m_strLastSymbol = dlg.m_selectedName;
     UpdateCursor();
 }
 
 void CDrawingTools::OnInsertCardArea() {
-    v_.m_snapPickCount = 0;
-    if (m_areaTypeDlg.DoModal() == ui::kOk) v_.m_cardAreaKind = m_areaTypeDlg.m_kind;
-    const int layer = v_.m_layer;
-    if (v_.m_tool != ToolCardArea && (layer == 0 || layer == 1)) SelectTool(ToolCardArea);
+    v_.SetSnapPickCount(0);
+    if (m_areaTypeDlg.DoModal() == ui::kOk) v_.SetCardAreaKind(m_areaTypeDlg.m_kind);
+    const int layer = v_.Layer();
+    if (v_.Tool() != ToolCardArea && (layer == 0 || layer == 1)) SelectTool(ToolCardArea);
 }
 
 bool CDrawingTools::ChoosePictureFile(std::string& path) {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     ui::FileDialogRequest request;
     request.open = true;
     request.defaultExt = "bmp";
     request.filter =
-        v_.m_texts[kSlotBitmapFile] + " (*.BMP;*.PNG;*.JPG;*.JPEG)|*.bmp;*.png;*.jpg;*.jpeg||";
-    request.title = v_.m_texts[kSlotOpenBitmap];
+        v_.Texts()[kSlotBitmapFile] + " (*.BMP;*.PNG;*.JPG;*.JPEG)|*.bmp;*.png;*.jpg;*.jpeg||";
+    request.title = v_.Texts()[kSlotOpenBitmap];
     if (view::ViewFrame* frame = v_.Frame())
         request.initialFolder = frame->Settings().importBitmapsFolder;
     request.hideReadOnly = true;
     request.overwritePrompt = true;
     const ui::FileDialogResult chosen = ui::CurrentHost().ChooseFile(request);
     if (!chosen.ok) return false;
-    v_.m_lastFilePath = chosen.path;
+    v_.SetLastFilePath(chosen.path);
     const std::string folder = platform::text::FolderOf(chosen.path);
     if (view::ViewFrame* frame = v_.Frame()) frame->SetLastUsedFolder(folder);
-    if (v_.m_programFolder.empty())
+    if (v_.ProgramFolder().empty())
         if (doc::CVeltranoDoc* d = v_.GetDoc())
-            v_.m_programFolder = d->Environment().ProgramFolder();
+            v_.SetProgramFolder(d->Environment().ProgramFolder());
     bool saved = false;
     try {
-        platform::io::WriteOneLineFile(v_.m_programFolder + "SettingsPathExport.db", folder);
+        platform::io::WriteOneLineFile(v_.ProgramFolder() + "SettingsPathExport.db", folder);
         saved = true;
     } catch (const std::exception&) {
     }
     if (!saved) {
-        ui::MessageBox(&v_, v_.m_texts[kSlotSaveError], ui::Caption::App(), ui::Buttons::Ok,
+        ui::MessageBox(&v_, v_.Texts()[kSlotSaveError], ui::Caption::App(), ui::Buttons::Ok,
                        ui::Icon::Error);
         return false;
     }
@@ -231,7 +231,7 @@ void CDrawingTools::OnInsertPicture() {
     // The pixel size comes from the decoded bitmap; a file that is none stops here.
     const std::optional<platform::gfx::Image> image = platform::gfx::LoadPicture(path);
     if (!image || image->Width() <= 0 || image->Height() <= 0) {
-        ui::MessageBox(&v_, MessagesFor(v_.m_language).notBitmap, ui::Caption::App(),
+        ui::MessageBox(&v_, MessagesFor(v_.Language()).notBitmap, ui::Caption::App(),
                        ui::Buttons::Ok, ui::Icon::Error);
         return;
     }
@@ -239,29 +239,29 @@ void CDrawingTools::OnInsertPicture() {
     m_picturePixelWidth = image->Width();
     m_picturePixelHeight = image->Height();
     CScaleDlg& dlg = m_scaleDlg;
-    dlg.m_caption = v_.m_texts[kSlotEnterResolution];
-    dlg.m_xLabel = v_.m_texts[kSlotResolution];
+    dlg.m_caption = v_.Texts()[kSlotEnterResolution];
+    dlg.m_xLabel = v_.Texts()[kSlotResolution];
     dlg.m_yLabel.clear();
     dlg.m_bShowY = 0;
-    dlg.m_x = v_.m_pictureDpi;
-    dlg.m_xText = DecimalCommaText(v_.m_pictureDpi);
+    dlg.m_x = v_.PictureDpi();
+    dlg.m_xText = DecimalCommaText(v_.PictureDpi());
     // A resolution of 0 or below would make the picture's size infinite or negative.
-    if (dlg.DoModal() == ui::kOk && dlg.m_x > 0) v_.m_pictureDpi = static_cast<float>(dlg.m_x);
-    if (v_.m_tool != ToolPicture) SelectTool(ToolPicture);
+    if (dlg.DoModal() == ui::kOk && dlg.m_x > 0) v_.SetPictureDpi(static_cast<float>(dlg.m_x));
+    if (v_.Tool() != ToolPicture) SelectTool(ToolPicture);
 }
 
 void CDrawingTools::OnInsertPictureInFrame() {
     std::string path;
     if (!ChoosePictureFile(path)) return;
     m_picturePath = path;
-    if (v_.m_tool != ToolPictureInFrame) SelectTool(ToolPictureInFrame);
+    if (v_.Tool() != ToolPictureInFrame) SelectTool(ToolPictureInFrame);
 }
 
 // ---------------------------------------------------------------- blocks
 
 void CDrawingTools::AnnotationClick(CPunkt p, IPoint point) {
     (void)point;
-    const auto is = [this](int tool) { return v_.m_tool == tool; };
+    const auto is = [this](int tool) { return v_.Tool() == tool; };
     if (is(ToolText)) TextClick(p);
     if (is(ToolSymbol)) SymbolClick(p);
     if (is(ToolPicture)) PictureClick(p);
@@ -284,7 +284,7 @@ void CDrawingTools::TextClick(CPunkt p) {
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (!d) return;
     const CTextDlg& t = m_textDlg;
-    const int kind = v_.m_lineKind;
+    const int kind = v_.LineKind();
     // An empty text is refused: then nothing at all changes, not even the modified flag.
     if (!d->AddText(kind, p.x, p.y, 0, t.m_height, t.m_fontType, t.m_alignment, t.m_text)) return;
     const int index = d->GetTextCount() - 1;
@@ -343,7 +343,7 @@ void CDrawingTools::PictureClick(CPunkt p) {
     const IPoint s = v_.WorldToScreen(p);
     LastScreen() = {static_cast<double>(s.x), static_cast<double>(s.y)};
     auto step = std::make_unique<doc::CUndoStep>();
-    const double dpi = v_.m_pictureDpi;
+    const double dpi = v_.PictureDpi();
     if (dpi > 0)
         RecordPicture(*d, *step, p.x, p.y, m_picturePixelWidth * 25.4 / dpi,
                       m_picturePixelHeight * 25.4 / dpi, m_picturePath);
@@ -362,7 +362,7 @@ void CDrawingTools::PictureInFrameClick(CPunkt p) {
     RecordPicture(*d, *step, low.x, low.y, high.x - low.x, high.y - low.y, m_picturePath);
     v_.PushUndo(std::move(step));
     Closing();
-    v_.m_toolStep = 0;
+    v_.SetToolStep(0);
     Last() = p;
 }
 
@@ -373,7 +373,7 @@ void CDrawingTools::CardAreaClick(CPunkt p) {
     CPunkt low, high;
     Corners(Last(), p, low, high);
     auto step = std::make_unique<doc::CUndoStep>();
-    const int kind = v_.m_cardAreaKind;
+    const int kind = v_.CardAreaKind();
     if (d->AddCardArea(kind, low.x, low.y, high.x, high.y)) {
         const double values[8] = {low.x, low.y, high.x, high.y, 0, 0, 0, 0};
         step->AddEntryEx(doc::kUndoCardAreaAdded, d->GetCardAreaCount() - 1, 0, kind, values, 0, "",
@@ -381,7 +381,7 @@ void CDrawingTools::CardAreaClick(CPunkt p) {
     }
     v_.PushUndo(std::move(step));
     Closing();
-    v_.m_toolStep = 0;
+    v_.SetToolStep(0);
     Last() = p;
 }
 

@@ -53,7 +53,7 @@ bool CDrawingTools::AddRecordedArc(doc::CUndoStep& step, int kind, double cx, do
 void CDrawingTools::PolylineClick(CPunkt p) {
     if (TakeFirstPoint(p)) return;
     auto step = std::make_unique<doc::CUndoStep>();
-    if (AddRecordedLine(*step, v_.m_lineKind, Last().x, Last().y, p.x, p.y))
+    if (AddRecordedLine(*step, v_.LineKind(), Last().x, Last().y, p.x, p.y))
         v_.PushUndo(std::move(step));
     Closing();
     Last() = p;
@@ -66,7 +66,7 @@ void CDrawingTools::PolylineByCoordsClick(CPunkt p) {
         dlg.m_xText = DecimalCommaText(dlg.m_x);
         dlg.m_yText = DecimalCommaText(dlg.m_y);
         if (dlg.DoModal() != ui::kOk) {
-            v_.m_tool = ToolSelect;
+            v_.SetTool(ToolSelect);
             return;
         }
         CPunkt next{dlg.m_x, dlg.m_y};
@@ -74,7 +74,7 @@ void CDrawingTools::PolylineByCoordsClick(CPunkt p) {
         const IPoint s = v_.WorldToScreen(Last());
         LastScreen() = {static_cast<double>(s.x), static_cast<double>(s.y)};
         auto step = std::make_unique<doc::CUndoStep>();
-        if (AddRecordedLine(*step, v_.m_lineKind, Last().x, Last().y, next.x, next.y))
+        if (AddRecordedLine(*step, v_.LineKind(), Last().x, Last().y, next.x, next.y))
             v_.PushUndo(std::move(step));
         Closing();
         Last() = next;
@@ -84,10 +84,10 @@ void CDrawingTools::PolylineByCoordsClick(CPunkt p) {
 }
 
 void CDrawingTools::FixedSegmentClick(CPunkt p) {
-    const int kind = v_.m_constructionLine ? doc::kind::Construction : v_.m_lineKind;
+    const int kind = v_.ConstructionLine() ? doc::kind::Construction : v_.LineKind();
     auto step = std::make_unique<doc::CUndoStep>();
-    AddRecordedLine(*step, kind, p.x + v_.m_segmentStart.x, p.y + v_.m_segmentStart.y,
-                    p.x + v_.m_segmentEnd.x, p.y + v_.m_segmentEnd.y);
+    AddRecordedLine(*step, kind, p.x + v_.SegmentStart().x, p.y + v_.SegmentStart().y,
+                    p.x + v_.SegmentEnd().x, p.y + v_.SegmentEnd().y);
     v_.PushUndo(std::move(step));
     Closing();
     Last() = p;
@@ -105,7 +105,7 @@ void CDrawingTools::ConstructionLineClick(CPunkt p) {
                             p.x + ux * kFar, p.y + uy * kFar))
             v_.PushUndo(std::move(step));
     }
-    v_.m_toolStep = 0;
+    v_.SetToolStep(0);
     // Construction lines never count in the extents.
     if (doc::CVeltranoDoc* doc = v_.GetDoc()) doc->SetModifiedFlag(true);
     Last() = p;
@@ -117,13 +117,13 @@ void CDrawingTools::ParallelClick(IPoint point) {
     const CPunkt p = v_.ScreenToWorld(point.x, point.y);
     PickedElement pick;
     if (!PickLineOrArc(v_, p, pick)) return;
-    const double dist = v_.m_parallelDistance;
+    const double dist = v_.ParallelDistance();
     const bool construction = m_distanceDlg.m_construction != 0;
     auto step = std::make_unique<doc::CUndoStep>();
     if (pick.kind == PickedElement::Line) {
         const doc::CLinia& l = pick.line;
         double x1 = l.x1, y1 = l.y1, x2 = l.x2, y2 = l.y2;
-        int kind = v_.m_lineKind;
+        int kind = v_.LineKind();
         double bw = l.bridgeWidth;
         int bc = l.bridgeCount;
         bool made = false;
@@ -160,7 +160,7 @@ void CDrawingTools::ParallelClick(IPoint point) {
         const doc::CLuk& a = pick.arc;
         const double r =
             std::hypot(p.x - a.cx, p.y - a.cy) < a.radius ? a.radius - dist : a.radius + dist;
-        if (AddRecordedArc(*step, v_.m_lineKind, a.cx, a.cy, r, a.startAngle, a.endAngle,
+        if (AddRecordedArc(*step, v_.LineKind(), a.cx, a.cy, r, a.startAngle, a.endAngle,
                            a.bridgeWidth, a.bridgeCount))
             v_.PushUndo(std::move(step));
         else if (ui::Host* host = ui::CurrentHostIfAny())
@@ -172,10 +172,10 @@ void CDrawingTools::ParallelClick(IPoint point) {
 
 void CDrawingTools::PerpendicularClick(IPoint point) {
     Perpendicular perp;
-    if (!FindPerpendicular(v_, point, v_.m_segmentStart.x, v_.m_segmentEnd.x,
+    if (!FindPerpendicular(v_, point, v_.SegmentStart().x, v_.SegmentEnd().x,
                            m_segmentDlg.m_construction != 0, perp))
         return;
-    const int kind = m_segmentDlg.m_construction ? doc::kind::Construction : v_.m_lineKind;
+    const int kind = m_segmentDlg.m_construction ? doc::kind::Construction : v_.LineKind();
     auto step = std::make_unique<doc::CUndoStep>();
     AddRecordedLine(*step, kind, perp.from.x, perp.from.y, perp.to.x, perp.to.y);
     v_.PushUndo(std::move(step));
@@ -189,13 +189,13 @@ void CDrawingTools::RectangleClick(CPunkt p) {
     if (TakeFirstPoint(p)) return;
     const double x0 = Last().x, y0 = Last().y, x1 = p.x, y1 = p.y;
     auto step = std::make_unique<doc::CUndoStep>();
-    const int k = v_.m_lineKind;
+    const int k = v_.LineKind();
     AddRecordedLine(*step, k, x0, y0, x1, y0);
     AddRecordedLine(*step, k, x1, y0, x1, y1);
     AddRecordedLine(*step, k, x1, y1, x0, y1);
     AddRecordedLine(*step, k, x0, y1, x0, y0);
     v_.PushUndo(std::move(step));
-    v_.m_toolStep = 0;
+    v_.SetToolStep(0);
     Closing();
     Last() = p;
 }
@@ -203,9 +203,9 @@ void CDrawingTools::RectangleClick(CPunkt p) {
 void CDrawingTools::RectangleByDimsClick(CPunkt p) {
     const IPoint s = v_.WorldToScreen(p);
     LastScreen() = {static_cast<double>(s.x), static_cast<double>(s.y)};
-    const double x = p.x, y = p.y, w = v_.m_rectWidth, h = v_.m_rectHeight;
+    const double x = p.x, y = p.y, w = v_.RectWidth(), h = v_.RectHeight();
     auto step = std::make_unique<doc::CUndoStep>();
-    const int k = v_.m_lineKind;
+    const int k = v_.LineKind();
     AddRecordedLine(*step, k, x, y, x + w, y);
     AddRecordedLine(*step, k, x + w, y, x + w, y + h);
     AddRecordedLine(*step, k, x + w, y + h, x, y + h);
@@ -221,33 +221,33 @@ void CDrawingTools::CircleClick(CPunkt p) {
     if (TakeFirstPoint(p)) return;
     const double r = doc::PointDistance(Last(), p);
     auto step = std::make_unique<doc::CUndoStep>();
-    if (AddRecordedArc(*step, v_.m_lineKind, Last().x, Last().y, r, 0, 360))
+    if (AddRecordedArc(*step, v_.LineKind(), Last().x, Last().y, r, 0, 360))
         v_.PushUndo(std::move(step));
-    v_.m_toolStep = 0;
+    v_.SetToolStep(0);
     Closing();
     Last() = p;
 }
 
 void CDrawingTools::CircleByRadiusClick(CPunkt p) {
     auto step = std::make_unique<doc::CUndoStep>();
-    if (AddRecordedArc(*step, v_.m_lineKind, p.x, p.y, v_.m_circleRadius, 0, 360))
+    if (AddRecordedArc(*step, v_.LineKind(), p.x, p.y, v_.CircleRadius(), 0, 360))
         v_.PushUndo(std::move(step));
     Closing();
     Last() = p;
 }
 
 bool CDrawingTools::TakeFirstPoint(CPunkt p) {
-    if (v_.m_toolStep != 0) return false;
+    if (v_.ToolStep() != 0) return false;
     Last() = p;
-    v_.m_toolStep = 1;
+    v_.SetToolStep(1);
     return true;
 }
 
 bool CDrawingTools::TakeFirstTwoPoints(CPunkt p) {
     if (TakeFirstPoint(p)) return true;
-    if (v_.m_toolStep == 1) {
+    if (v_.ToolStep() == 1) {
         Second() = p;
-        v_.m_toolStep = 2;
+        v_.SetToolStep(2);
         return true;
     }
     return false;
@@ -256,12 +256,12 @@ bool CDrawingTools::TakeFirstTwoPoints(CPunkt p) {
 void CDrawingTools::ArcClick(CPunkt p) {
     if (TakeFirstTwoPoints(p)) return;
     doc::CVeltranoDoc* d = v_.GetDoc();
-    if (d && d->AddArcThrough3Points(v_.m_lineKind, Last(), Second(), p)) {
+    if (d && d->AddArcThrough3Points(v_.LineKind(), Last(), Second(), p)) {
         auto step = std::make_unique<doc::CUndoStep>();
         AddLastArcAdded(*step, *d);
         v_.PushUndo(std::move(step));
     }
-    v_.m_toolStep = 0;
+    v_.SetToolStep(0);
     Closing();
 }
 
@@ -271,14 +271,14 @@ void CDrawingTools::ArcWithDirectionClick(CPunkt p) {
     double start = 0, end = 0, r = 0;
     // An end point on the centre has no direction: no arc.
     if (ArcWithDirectionAngles(c, s, p, r, start, end)) {
-        if (v_.m_arcDirection == 1) std::swap(start, end);
+        if (v_.ArcDirection() == 1) std::swap(start, end);
         // The entry holds the arc as stored (its end folded into (0, 360]), so that undoing
         // and redoing it gives back the same record.
         auto step = std::make_unique<doc::CUndoStep>();
-        if (AddRecordedArc(*step, v_.m_lineKind, c.x, c.y, r, start, end))
+        if (AddRecordedArc(*step, v_.LineKind(), c.x, c.y, r, start, end))
             v_.PushUndo(std::move(step));
     }
-    v_.m_toolStep = 0;
+    v_.SetToolStep(0);
     Closing();
 }
 
@@ -286,7 +286,7 @@ void CDrawingTools::ArcWithDirectionClick(CPunkt p) {
 
 void CDrawingTools::ZoomWindowClick(CPunkt p) {
     if (TakeFirstPoint(p)) return;
-    const double w = v_.m_clientWidth, h = v_.m_clientHeight;
+    const double w = v_.ClientWidth(), h = v_.ClientHeight();
     const double left = std::min(Last().x, p.x), right = std::max(Last().x, p.x);
     const double bottom = std::min(Last().y, p.y), top = std::max(Last().y, p.y);
     const double dx = right - left, dy = top - bottom;
@@ -295,15 +295,15 @@ void CDrawingTools::ZoomWindowClick(CPunkt p) {
         double scale = dx > 0 ? w / dx : INFINITY;
         if (dy > 0 && h / dy < scale) scale = h / dy;
         if (std::isfinite(scale) && scale > 0) {
-            v_.m_scale = scale;
-            v_.m_offsetX = (w - dx * scale) / 2 - left * scale;
-            v_.m_offsetY = (h - dy * scale) / 2 - bottom * scale;
+            v_.SetScale(scale);
+            v_.SetOffsetX((w - dx * scale) / 2 - left * scale);
+            v_.SetOffsetY((h - dy * scale) / 2 - bottom * scale);
         }
     }
-    v_.m_tool = v_.m_savedTool;
-    v_.m_toolStep = v_.m_savedToolStep;
-    Last() = v_.m_toolPoints[2];
-    Second() = v_.m_toolPoints[4];
+    v_.SetTool(v_.SavedTool());
+    v_.SetToolStep(v_.SavedToolStep());
+    Last() = v_.ToolPoints()[2];
+    Second() = v_.ToolPoints()[4];
 }
 
 }  // namespace tools

@@ -88,9 +88,9 @@ namespace {
 void RefreshClientSize(view::CVeltranoView& v) {
     const platform::ISize size = v.ClientSize();
     if (size.cx <= 0 || size.cy <= 0) return;
-    v.m_clientWidth = size.cx;
-    v.m_clientHeight = size.cy;
-    v.m_clientRect = {0, 0, size.cx, size.cy};
+    v.SetClientWidth(size.cx);
+    v.SetClientHeight(size.cy);
+    v.SetClientArea({0, 0, size.cx, size.cy});
 }
 
 }  // namespace
@@ -101,38 +101,38 @@ bool CDrawingTools::Preamble(IPoint& point, CPunkt& p, bool middle) {
     const bool modifiers = ShiftOrCtrlNow();
     // The first pick of the stretch-corner tool, and any pick of the mirror line, is a pick of
     // an element, never a snapped point.
-    const bool unsnapped = middle ? (v.m_tool == ToolMirror && v.m_mirrorMode == 2)
-                                  : (v.m_tool == ToolStretchCorner && v.m_toolStep == 0);
-    if (v.m_snapMode != SnapNone && !modifiers && Allowed(v.m_snapAllowed, v.m_tool) &&
+    const bool unsnapped = middle ? (v.Tool() == ToolMirror && v.MirrorMode() == 2)
+                                  : (v.Tool() == ToolStretchCorner && v.ToolStep() == 0);
+    if (v.SnapMode() != SnapNone && !modifiers && Allowed(v.SnapAllowed(), v.Tool()) &&
         !unsnapped) {
         p = v.SnapPoint(point.x, point.y);
         point = v.WorldToScreen(p);
     }
-    if (v.m_lockX == 1 && Allowed(v.m_axisLockAllowed, v.m_tool)) {
+    if (v.LockX() == 1 && Allowed(v.AxisLockAllowed(), v.Tool())) {
         p.y = Last().y;
         point = v.WorldToScreen(p);
     }
-    if (v.m_lockY == 1 && Allowed(v.m_axisLockAllowed, v.m_tool)) {
+    if (v.LockY() == 1 && Allowed(v.AxisLockAllowed(), v.Tool())) {
         p.x = Last().x;
         point = v.WorldToScreen(p);
     }
-    if (v.m_snapPickCount == 0) {
-        if (modifiers && v.m_tool > ToolDragView && v.m_tool != ToolSelectArea &&
-            v.m_tool != ToolSelectByKind) {
-            v.m_savedTool = v.m_tool;
-            v.m_tool = ToolDragView;
+    if (v.SnapPickCount() == 0) {
+        if (modifiers && v.Tool() > ToolDragView && v.Tool() != ToolSelectArea &&
+            v.Tool() != ToolSelectByKind) {
+            v.SetSavedTool(v.Tool());
+            v.SetTool(ToolDragView);
         }
-        if (v.m_tool == ToolSelect || v.m_tool == ToolDragView) v.SetCapture();
+        if (v.Tool() == ToolSelect || v.Tool() == ToolDragView) v.SetCapture();
     }
-    return IsPoint(p) && v.m_snapPickCount == 0;
+    return IsPoint(p) && v.SnapPickCount() == 0;
 }
 
 void CDrawingTools::RestartOnAnotherLayer() {
-    if (v_.m_layer != stepLayer_) {
-        v_.m_toolStep = 0;
-        v_.m_snapPickCount = 0;
+    if (v_.Layer() != stepLayer_) {
+        v_.SetToolStep(0);
+        v_.SetSnapPickCount(0);
     }
-    stepLayer_ = v_.m_layer;
+    stepLayer_ = v_.Layer();
 }
 
 void CDrawingTools::OnLButtonDown(unsigned flags, IPoint point) {
@@ -142,7 +142,7 @@ void CDrawingTools::OnLButtonDown(unsigned flags, IPoint point) {
     if (Preamble(point, p, false)) {
         // One test per tool in this order: a block that changes the tool lets a later block
         // of the new tool run in the same click.
-        const auto is = [this](int tool) { return v_.m_tool == tool; };
+        const auto is = [this](int tool) { return v_.Tool() == tool; };
         if (is(ToolPolyline)) PolylineClick(p);
         if (is(ToolPolylineByCoords)) PolylineByCoordsClick(p);
         if (is(ToolHorizontalLine) || is(ToolVerticalLine) || is(ToolDiagonalLine))
@@ -171,7 +171,7 @@ void CDrawingTools::OnLButtonDown(unsigned flags, IPoint point) {
 void CDrawingTools::ReleaseDrag() {
     if (v_.HasCapture()) {
         v_.ReleaseCapture();
-        if (v_.m_tool == ToolDragView) v_.m_tool = v_.m_savedTool;
+        if (v_.Tool() == ToolDragView) v_.SetTool(v_.SavedTool());
     }
     UpdateCursor();
 }
@@ -188,7 +188,7 @@ void CDrawingTools::OnMButtonDown(unsigned, IPoint point) {
     // for the others the click only pans (tools 1 and 2) and repaints.
     if (Preamble(point, p, true)) {
         TransformClick(p, true);
-        if (v_.m_tool == ToolScale) ScaleClick(p, true);
+        if (v_.Tool() == ToolScale) ScaleClick(p, true);
     }
     CommonEnd();
 }
@@ -199,14 +199,14 @@ void CDrawingTools::OnMButtonUp(unsigned, IPoint) {
 }
 
 void CDrawingTools::OnRButtonDown(unsigned, IPoint) {
-    if (v_.m_toolStep != 0) {
-        v_.m_snapPickCount = 0;
-        v_.m_toolStep = 0;
+    if (v_.ToolStep() != 0) {
+        v_.SetSnapPickCount(0);
+        v_.SetToolStep(0);
     } else {
-        v_.m_tool = ToolSelect;
+        v_.SetTool(ToolSelect);
     }
-    v_.m_lockX = 0;
-    v_.m_lockY = 0;
+    v_.SetLockX(0);
+    v_.SetLockY(0);
     UpdateCursor();
     // The band of the step just ended must not wait for the next move to go.
     EraseRubberBand();
@@ -215,9 +215,9 @@ void CDrawingTools::OnRButtonDown(unsigned, IPoint) {
 void CDrawingTools::EraseRubberBand() {
     platform::IRect band;
     ShowScene(false, PreviewBounds(band) ? &band : nullptr);
-    v_.m_previewLines.RemoveAll();
-    v_.m_previewArcs.RemoveAll();
-    v_.m_previewTexts.RemoveAll();
+    v_.PreviewLines().RemoveAll();
+    v_.PreviewArcs().RemoveAll();
+    v_.PreviewTexts().RemoveAll();
 }
 
 void CDrawingTools::OnRButtonUp(unsigned, IPoint) {
@@ -225,14 +225,14 @@ void CDrawingTools::OnRButtonUp(unsigned, IPoint) {
 }
 
 void CDrawingTools::OnKeyDown() {
-    if (v_.m_tool == ToolSelect || v_.m_tool == ToolDragView) UpdateCursor();
+    if (v_.Tool() == ToolSelect || v_.Tool() == ToolDragView) UpdateCursor();
 }
 
 void CDrawingTools::OnKeyUp() {
-    if (const SnapModeRow* row = FindSnapMode(v_.m_snapMode)) {
+    if (const SnapModeRow* row = FindSnapMode(v_.SnapMode())) {
         if (view::ViewFrame* frame = v_.Frame()) {
-            if (v_.m_language == 0) frame->CheckToolbarButton(row->enCommand);
-            if (v_.m_language == 1) frame->CheckToolbarButton(row->plCommand);
+            if (v_.Language() == 0) frame->CheckToolbarButton(row->enCommand);
+            if (v_.Language() == 1) frame->CheckToolbarButton(row->plCommand);
         }
     }
     UpdateCursor();
@@ -244,23 +244,23 @@ void CDrawingTools::OnMouseMove(unsigned, IPoint point) {
     IPoint pixel = point;
     CPunkt p = v.ScreenToWorld(pixel.x, pixel.y);
     // The intersection snap takes two clicks; a move never snaps to it.
-    if (v.m_snapMode != SnapNone && v.m_snapMode != SnapIntersection && !ShiftOrCtrlNow() &&
-        Allowed(v.m_snapAllowed, v.m_tool)) {
+    if (v.SnapMode() != SnapNone && v.SnapMode() != SnapIntersection && !ShiftOrCtrlNow() &&
+        Allowed(v.SnapAllowed(), v.Tool())) {
         p = v.SnapPoint(pixel.x, pixel.y);
         if (IsPoint(p)) pixel = v.WorldToScreen(p);
     }
-    if (IsPoint(p) && v.m_lockX && Allowed(v.m_axisLockAllowed, v.m_tool)) {
+    if (IsPoint(p) && v.LockX() && Allowed(v.AxisLockAllowed(), v.Tool())) {
         p.y = Last().y;
         pixel = v.WorldToScreen(p);
     }
-    if (IsPoint(p) && v.m_lockY && Allowed(v.m_axisLockAllowed, v.m_tool)) {
+    if (IsPoint(p) && v.LockY() && Allowed(v.AxisLockAllowed(), v.Tool())) {
         p.x = Last().x;
         pixel = v.WorldToScreen(p);
     }
     std::string text = platform::text::Format("%.4f,%.4f", p.x, p.y);
     for (char& c : text)
         if (c == '.') c = ',';
-    v.m_cursorText = text;
+    v.SetCursorText(text);
     UpdateCursor();
     platform::IRect band;
     ShowScene(false, PreviewBounds(band) ? &band : nullptr);
@@ -270,17 +270,17 @@ void CDrawingTools::OnMouseMove(unsigned, IPoint point) {
         const int dx = pixel.x - m_lastMouse.x;
         const int dy = pixel.y - m_lastMouse.y;
         if (!ShiftNow()) {
-            v.m_offsetX += dx;
-            v.m_offsetY -= dy;
+            v.SetOffsetX(v.OffsetX() + (dx));
+            v.SetOffsetY(v.OffsetY() - (dy));
         } else if (dy < 0) {
             v.OnZoomIn();
         } else if (dy > 0) {
             v.OnZoomOut();
         }
     }
-    v.m_previewLines.RemoveAll();
-    v.m_previewArcs.RemoveAll();
-    v.m_previewTexts.RemoveAll();
+    v.PreviewLines().RemoveAll();
+    v.PreviewArcs().RemoveAll();
+    v.PreviewTexts().RemoveAll();
     if (IsPoint(p)) {
         platform::gfx::Canvas& dc = windowCanvas_ ? *windowCanvas_ : v.Surface();
         DrawToolPreview(dc, p, pixel);
@@ -294,17 +294,17 @@ void CDrawingTools::OnMouseMove(unsigned, IPoint point) {
 CDrawingTools::SceneStamp CDrawingTools::CurrentStamp() const {
     SceneStamp s;
     const view::CVeltranoView& v = v_;
-    s.scale = v.m_scale;
-    s.offsetX = v.m_offsetX;
-    s.offsetY = v.m_offsetY;
-    s.width = v.m_clientWidth;
-    s.height = v.m_clientHeight;
-    s.layer = v.m_layer;
-    s.grid = v.m_showGrid;
-    s.bridges = v.m_showBridges;
-    s.lineWidth = v.m_lineWidth;
-    s.background = v.m_backgroundColour;
-    s.revision = v.m_sceneRevision;
+    s.scale = v.Scale();
+    s.offsetX = v.OffsetX();
+    s.offsetY = v.OffsetY();
+    s.width = v.ClientWidth();
+    s.height = v.ClientHeight();
+    s.layer = v.Layer();
+    s.grid = v.ShowGrid();
+    s.bridges = v.ShowBridges();
+    s.lineWidth = v.LineWidth();
+    s.background = v.BackgroundColour();
+    s.revision = v.SceneRevision();
     if (const doc::CVeltranoDoc* d = v.GetDoc()) {
         s.lines = d->GetLineCount();
         s.arcs = d->GetArcCount();
@@ -321,11 +321,11 @@ CDrawingTools::SceneStamp CDrawingTools::CurrentStamp() const {
 
 void CDrawingTools::ShowScene(bool repaint, const platform::IRect* dirty) {
     view::CVeltranoView& v = v_;
-    const int w = v.m_clientWidth, h = v.m_clientHeight;
+    const int w = v.ClientWidth(), h = v.ClientHeight();
     if (w <= 0 || h <= 0) return;
     if (!scene_ || scene_->Width() != w || scene_->Height() != h || v.Surface().Width() != w ||
         v.Surface().Height() != h) {
-        scene_ = std::make_unique<platform::gfx::ImageCanvas>(w, h, v.m_backgroundColour);
+        scene_ = std::make_unique<platform::gfx::ImageCanvas>(w, h, v.BackgroundColour());
         repaint = true;
     }
     // The scene is painted only when something it shows changed; a move over an unchanged
@@ -345,7 +345,7 @@ void CDrawingTools::ShowScene(bool repaint, const platform::IRect* dirty) {
 
 bool CDrawingTools::PreviewBounds(platform::IRect& box) const {
     const view::CVeltranoView& v = v_;
-    if (!v.m_previewTexts.IsEmpty()) return false;  // turned texts have no cheap bounds
+    if (!v.PreviewTexts().IsEmpty()) return false;  // turned texts have no cheap bounds
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     auto add = [&](double ax, double ay, double bx, double by) {
         x0 = std::min({x0, ax, bx});
@@ -353,15 +353,15 @@ bool CDrawingTools::PreviewBounds(platform::IRect& box) const {
         x1 = std::max({x1, ax, bx});
         y1 = std::max({y1, ay, by});
     };
-    for (const auto& l : v.m_previewLines) add(l->x1, l->y1, l->x2, l->y2);
-    for (const auto& a : v.m_previewArcs)
+    for (const auto& l : v.PreviewLines()) add(l->x1, l->y1, l->x2, l->y2);
+    for (const auto& a : v.PreviewArcs())
         add(a->cx - a->radius, a->cy - a->radius, a->cx + a->radius, a->cy + a->radius);
     if (x0 > x1) {
         box = {0, 0, 0, 0};
         return true;
     }
     // The pen's width and the painters' rounding around the band.
-    const double margin = v.m_lineWidth + 3;
+    const double margin = v.LineWidth() + 3;
     auto clip = [](double value) { return static_cast<int>(std::clamp(value, -1e6, 1e6)); };
     box = {clip(std::floor(x0 - margin)), clip(std::floor(y0 - margin)),
            clip(std::ceil(x1 + margin)) + 1, clip(std::ceil(y1 + margin)) + 1};
@@ -377,7 +377,7 @@ void CDrawingTools::CommonEnd() {
 
 void CDrawingTools::UpdateCursor() {
     const view::CVeltranoView& v = v_;
-    const int t = v.m_tool;
+    const int t = v.Tool();
     int en = 0, pl = 0;
     auto both = [&](int e, int p) {
         en = e;
@@ -415,17 +415,17 @@ void CDrawingTools::UpdateCursor() {
                                                ToolDimension,
                                                ToolDimensionHorizontal,
                                                ToolDimensionVertical};
-    bool snapCursor = t == ToolMirror && (v.m_mirrorMode == 0 || v.m_mirrorMode == 1);
+    bool snapCursor = t == ToolMirror && (v.MirrorMode() == 0 || v.MirrorMode() == 1);
     for (int code : kSnapCursorTools) snapCursor = snapCursor || t == code;
     if (snapCursor)
-        if (const SnapModeRow* row = FindSnapMode(v.m_snapMode)) both(row->enCursor, row->plCursor);
+        if (const SnapModeRow* row = FindSnapMode(v.SnapMode())) both(row->enCursor, row->plCursor);
     if (t == ToolSelectArea || t == ToolStretchArea) {
-        if (v.m_toolStep == 0) both(cursor::AreaStart, cursor::AreaStart);
-        if (v.m_toolStep == 1) both(cursor::AreaEnd, cursor::AreaEnd);
+        if (v.ToolStep() == 0) both(cursor::AreaStart, cursor::AreaStart);
+        if (v.ToolStep() == 1) both(cursor::AreaEnd, cursor::AreaEnd);
     }
     if (t == ToolZoomWindow) {
-        if (v.m_toolStep == 0) both(cursor::ZoomStart, cursor::ZoomStart);
-        if (v.m_toolStep == 1) both(cursor::ZoomEnd, cursor::ZoomEnd);
+        if (v.ToolStep() == 0) both(cursor::ZoomStart, cursor::ZoomStart);
+        if (v.ToolStep() == 1) both(cursor::ZoomEnd, cursor::ZoomEnd);
     }
     static constexpr int kObjectCursorTools[] = {ToolParallel,
                                                  ToolSelectByKind,
@@ -444,15 +444,15 @@ void CDrawingTools::UpdateCursor() {
                                                  ToolMeasureAngleBetween,
                                                  ToolDimensionParallel,
                                                  ToolDimensionRadius};
-    bool objectCursor = t == ToolMirror && v.m_mirrorMode == 2;
+    bool objectCursor = t == ToolMirror && v.MirrorMode() == 2;
     for (int code : kObjectCursorTools) objectCursor = objectCursor || t == code;
     if (objectCursor) both(cursor::ObjectEn, cursor::ObjectPl);
-    if (t == ToolStretchCorner && v.m_toolStep == 0) both(cursor::EndEn, cursor::EndPl);
+    if (t == ToolStretchCorner && v.ToolStep() == 0) both(cursor::EndEn, cursor::EndPl);
     if (en == 0) return;  // no rule: the cursor stays as it is
     ui::Host* host = ui::CurrentHostIfAny();
     if (!host) return;
-    if (v.m_language == 0) host->SetCursor(en);
-    if (v.m_language == 1) host->SetCursor(pl);
+    if (v.Language() == 0) host->SetCursor(en);
+    if (v.Language() == 1) host->SetCursor(pl);
 }
 
 }  // namespace tools

@@ -103,9 +103,9 @@ class CDrawingTools : public view::ToolHandler {
 
     // The point a tool continues from (the view's tool points 1 and 3) and the last click
     // in window pixels (tool point 0).
-    doc::CPunkt& Last() { return v_.m_toolPoints[1]; }
-    doc::CPunkt& Second() { return v_.m_toolPoints[3]; }
-    doc::CPunkt& LastScreen() { return v_.m_toolPoints[0]; }
+    doc::CPunkt& Last() { return v_.ToolPoints()[1]; }
+    doc::CPunkt& Second() { return v_.ToolPoints()[3]; }
+    doc::CPunkt& LastScreen() { return v_.ToolPoints()[0]; }
 
     // The cursor pixel of the previous move.
     platform::IPoint m_lastMouse{};

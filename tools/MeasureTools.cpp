@@ -147,8 +147,8 @@ void CDrawingTools::ShowResult(const std::string& s) {
 }
 
 void CDrawingTools::Warn(int slot) {
-    ui::MessageBox(&v_, v_.m_texts[static_cast<std::size_t>(slot)],
-                   ui::Caption::Of(v_.m_texts[text::Error]), ui::Buttons::Ok, ui::Icon::Warning);
+    ui::MessageBox(&v_, v_.Texts()[static_cast<std::size_t>(slot)],
+                   ui::Caption::Of(v_.Texts()[text::Error]), ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 void CDrawingTools::Beep() {
@@ -156,22 +156,22 @@ void CDrawingTools::Beep() {
 }
 
 void CDrawingTools::OnMeasureTool(int tool) {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     // The angle tools measure lines of a layer's own, which the free layout's samples are not.
-    if ((tool == ToolMeasureLineAngle || tool == ToolMeasureAngleBetween) && v_.m_layer == 5)
+    if ((tool == ToolMeasureLineAngle || tool == ToolMeasureAngleBetween) && v_.Layer() == 5)
         return;
     SelectTool(tool, tool == ToolMeasureDistance);
 }
 
 void CDrawingTools::OnDimensionTool(int tool) {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     SelectTool(tool, tool == ToolDimension);
 }
 
 // ---------------------------------------------------------------- measuring
 
 void CDrawingTools::MeasureLengthClick(CPunkt p) {
-    const auto& t = v_.m_texts;
+    const auto& t = v_.Texts();
     const Found line = FindLine(v_, p);
     if (line.ok) {
         const doc::CLinia& l = line.line;
@@ -188,22 +188,22 @@ void CDrawingTools::MeasureLengthClick(CPunkt p) {
 
 void CDrawingTools::MeasureDistanceClick(CPunkt p) {
     if (TakeFirstPoint(p)) return;
-    const auto& t = v_.m_texts;
+    const auto& t = v_.Texts();
     const CPunkt a = Last();
     const std::string s =
         MeasureResultText({{t[text::Distance], view::CVeltranoView::Distance(p, a) + kTiny},
                            {t[text::DistanceX], std::fabs(p.x - a.x) + kTiny},
                            {t[text::DistanceY], std::fabs(p.y - a.y) + kTiny}},
                           true);
-    v_.m_toolStep = 0;
+    v_.SetToolStep(0);
     ShowResult(s);
 }
 
 void CDrawingTools::MeasureParallelClick(CPunkt p) {
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (!d) return;
-    const auto& t = v_.m_texts;
-    if (v_.m_toolStep == 0) {
+    const auto& t = v_.Texts();
+    if (v_.ToolStep() == 0) {
         const Found line = FindLine(v_, p);
         if (line.ok) {
             m_firstPickLine = line.line;
@@ -211,7 +211,7 @@ void CDrawingTools::MeasureParallelClick(CPunkt p) {
             m_firstPickIndex = line.index;
             m_firstPickPlacement = line.placement;
             m_firstPickKind = 1;
-            v_.m_toolStep = 1;
+            v_.SetToolStep(1);
             return;
         }
         const Found arc = FindArc(v_, p);
@@ -219,7 +219,7 @@ void CDrawingTools::MeasureParallelClick(CPunkt p) {
             m_firstPickIndex = arc.index;
             m_firstPickPlacement = arc.placement;
             m_firstPickKind = 2;
-            v_.m_toolStep = 1;
+            v_.SetToolStep(1);
         }
         return;
     }
@@ -234,7 +234,7 @@ void CDrawingTools::MeasureParallelClick(CPunkt p) {
         doc::Flag ok = 0;
         const CPunkt a = doc::IntersectLines(f, n, &ok);
         const CPunkt b = doc::IntersectLines(s, n, &ok);
-        v_.m_toolStep = 0;
+        v_.SetToolStep(0);
         m_firstPickLine.reset();
         ShowResult(MeasureResultText(
             {{t[text::Distance], view::CVeltranoView::Distance(a, b) + kTiny}}, true));
@@ -243,7 +243,7 @@ void CDrawingTools::MeasureParallelClick(CPunkt p) {
     if (m_firstPickKind == 2) {
         // The first arc may have gone since the first click.
         if (m_firstPickIndex < 0 || m_firstPickIndex >= d->GetArcCount()) {
-            v_.m_toolStep = 0;
+            v_.SetToolStep(0);
             return;
         }
         const Found second = FindArc(v_, p);
@@ -252,18 +252,18 @@ void CDrawingTools::MeasureParallelClick(CPunkt p) {
         const doc::CLuk& f = *d->GetArc(m_firstPickIndex);
         const doc::CLuk& s = second.arc;
         if (f.cx != s.cx || f.cy != s.cy) return Warn(text::NotConcentric);
-        v_.m_toolStep = 0;
+        v_.SetToolStep(0);
         ShowResult(
             MeasureResultText({{t[text::Distance], std::fabs(f.radius - s.radius) + kTiny}}, true));
         return;
     }
-    v_.m_toolStep = 0;
+    v_.SetToolStep(0);
 }
 
 void CDrawingTools::MeasureRadiusClick(CPunkt p) {
     const Found arc = FindArc(v_, p);
     if (!arc.ok) return;
-    const auto& t = v_.m_texts;
+    const auto& t = v_.Texts();
     const double r = arc.arc.radius;
     ShowResult(MeasureResultText({{t[text::Radius], r + kTiny}, {t[text::Diameter], 2 * r + kTiny}},
                                  true));
@@ -280,24 +280,24 @@ void CDrawingTools::MeasureLineAngleClick(CPunkt p) {
         a = std::atan((l.y2 - l.y1) / (l.x2 - l.x1)) * 180 / kPi;
         if (a < 0) a += 180;
     }
-    ShowResult(MeasureResultText({{v_.m_texts[text::LineAngle], a + kTiny}}, false));
+    ShowResult(MeasureResultText({{v_.Texts()[text::LineAngle], a + kTiny}}, false));
 }
 
 void CDrawingTools::MeasureAngleBetweenClick(CPunkt p) {
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (!d) return;
-    if (v_.m_toolStep == 0) {
+    if (v_.ToolStep() == 0) {
         const Found line = FindLine(v_, p);
         if (!line.ok) return;
         m_firstPickIndex = line.index;
         m_firstPickKind = 1;
         Last() = p;
-        v_.m_toolStep = 1;
+        v_.SetToolStep(1);
         return;
     }
-    if (v_.m_layer == 5 || v_.m_layer == doc::layer::Work) return;
+    if (v_.Layer() == 5 || v_.Layer() == doc::layer::Work) return;
     if (m_firstPickIndex < 0 || m_firstPickIndex >= d->GetLineCount()) {
-        v_.m_toolStep = 0;
+        v_.SetToolStep(0);
         return;
     }
     const doc::CLinia f = *d->GetLine(m_firstPickIndex);
@@ -312,8 +312,8 @@ void CDrawingTools::MeasureAngleBetweenClick(CPunkt p) {
     const double a2 = RayAngle(s, ChosenEnd(s, p, x), x);
     double delta = std::fabs(a2 - a1);
     if (delta > 180) delta = 360 - delta;
-    v_.m_toolStep = 0;
-    ShowResult(MeasureResultText({{v_.m_texts[text::AngleBetween], delta + kTiny}}, false));
+    v_.SetToolStep(0);
+    ShowResult(MeasureResultText({{v_.Texts()[text::AngleBetween], delta + kTiny}}, false));
 }
 
 // ---------------------------------------------------------------- dimension lines
@@ -340,14 +340,14 @@ void CDrawingTools::DimensionClick(CPunkt p) {
 void CDrawingTools::DimensionLevelClick(CPunkt p, bool horizontal) {
     CPunkt& a = Last();
     CPunkt& b = Second();
-    switch (v_.m_toolStep) {
+    switch (v_.ToolStep()) {
         case 0:
             a = p;
-            v_.m_toolStep = 1;
+            v_.SetToolStep(1);
             return;
         case 1:
             b = p;
-            v_.m_toolStep = 2;
+            v_.SetToolStep(2);
             return;
         case 2:
             if (horizontal) {
@@ -358,7 +358,7 @@ void CDrawingTools::DimensionLevelClick(CPunkt p, bool horizontal) {
                 AddRecordedDimension({p.x, a.y}, {p.x, b.y});
             }
             a = b;
-            v_.m_toolStep = 3;
+            v_.SetToolStep(3);
             return;
         default:
             if (horizontal)
@@ -374,21 +374,21 @@ void CDrawingTools::DimensionLevelClick(CPunkt p, bool horizontal) {
 void CDrawingTools::DimensionParallelClick(CPunkt p) {
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (!d) return;
-    if (v_.m_toolStep == 0) {
+    if (v_.ToolStep() == 0) {
         const Found line = FindLine(v_, p);
         if (line.ok) {
             m_firstPickLine = line.line;
             m_firstPickPlacement = line.placement;
             m_firstPickKind = 1;
-            v_.m_toolStep = 1;
+            v_.SetToolStep(1);
             return;
         }
-        if (v_.m_layer == 5) return;
+        if (v_.Layer() == 5) return;
         const Found arc = FindArc(v_, p);
         if (!arc.ok) return;
         m_firstPickIndex = arc.index;
         m_firstPickKind = 2;
-        v_.m_toolStep = 1;
+        v_.SetToolStep(1);
         return;
     }
     if (m_firstPickKind == 1 && m_firstPickLine) {
@@ -402,13 +402,13 @@ void CDrawingTools::DimensionParallelClick(CPunkt p) {
         const CPunkt a = doc::IntersectLines(l1, l3, &ok);
         const CPunkt b = doc::IntersectLines(l2, l3, &ok);
         AddRecordedDimension(a, b);
-        v_.m_toolStep = 0;
+        v_.SetToolStep(0);
         m_firstPickLine.reset();
         return;
     }
     if (m_firstPickKind == 2) {
         if (m_firstPickIndex < 0 || m_firstPickIndex >= d->GetArcCount()) {
-            v_.m_toolStep = 0;
+            v_.SetToolStep(0);
             return;
         }
         const Found second = FindArc(v_, p);
@@ -423,10 +423,10 @@ void CDrawingTools::DimensionParallelClick(CPunkt p) {
         doc::IntersectLineCircle(r1, r2, l3, a2, &ok2);
         // A click on the centre itself gives no ray.
         if (ok1 && ok2) AddRecordedDimension(q1, r1);
-        v_.m_toolStep = 0;
+        v_.SetToolStep(0);
         return;
     }
-    v_.m_toolStep = 0;
+    v_.SetToolStep(0);
 }
 
 void CDrawingTools::DimensionRadiusClick(CPunkt p) {
@@ -438,14 +438,14 @@ void CDrawingTools::DimensionRadiusClick(CPunkt p) {
     doc::Flag ok = 0;
     doc::IntersectLineCircle(q1, q2, ray, a, &ok);
     if (ok) AddRecordedDimension({a.cx, a.cy}, q1);
-    v_.m_toolStep = 0;
+    v_.SetToolStep(0);
 }
 
 // ---------------------------------------------------------------- rubber bands
 
 void CDrawingTools::AnnotationPreview(platform::gfx::Canvas& dc, CPunkt p, IPoint& pixel) {
     view::CVeltranoView& v = v_;
-    const int t = v.m_tool, step = v.m_toolStep;
+    const int t = v.Tool(), step = v.ToolStep();
     doc::CVeltranoDoc* d = v.GetDoc();
     if (t == ToolText && !m_textDlg.m_text.empty())
         PreviewText(dc, p.x, p.y, 0, m_textDlg.m_height, m_textDlg.m_fontType,
@@ -478,7 +478,7 @@ void CDrawingTools::AnnotationPreview(platform::gfx::Canvas& dc, CPunkt p, IPoin
             if (ok) PreviewLine(dc, q.x, q.y, f2.x, f2.y);
         }
     }
-    if (t == ToolMeasureAngleBetween && step == 1 && v.m_layer != 5 && d && m_firstPickIndex >= 0 &&
+    if (t == ToolMeasureAngleBetween && step == 1 && v.Layer() != 5 && d && m_firstPickIndex >= 0 &&
         m_firstPickIndex < d->GetLineCount()) {
         const doc::CLinia l1 = *d->GetLine(m_firstPickIndex);
         const Found second = FindLine(v, p);

@@ -72,7 +72,7 @@ bool IsFinite(const doc::CLuk& a) {
 
 void WarnIncorrectAction(view::CVeltranoView& v, int slot) {
     namespace ui = platform::ui;
-    ui::MessageBox(&v, v.m_texts[static_cast<std::size_t>(slot)], ui::Caption::Of(v.m_texts[0]),
+    ui::MessageBox(&v, v.Texts()[static_cast<std::size_t>(slot)], ui::Caption::Of(v.Texts()[0]),
                    ui::Buttons::Ok, ui::Icon::Warning);
 }
 

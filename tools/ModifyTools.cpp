@@ -64,7 +64,7 @@ void RecalcExtents(view::CVeltranoView& v) {
 void FirstPick(CDrawingTools& t, int index, CPunkt p) {
     t.m_firstPickIndex = index;
     t.Last() = p;
-    t.View().m_toolStep = 1;
+    t.View().SetToolStep(1);
 }
 
 // A click of a tool that picks two lines of the layer (a view without a document picks none):
@@ -74,11 +74,11 @@ int SecondLinePick(CDrawingTools& t, CPunkt p) {
     view::CVeltranoView& v = t.View();
     const int picked = PickPlainLine(v, p);
     if (picked < 0) return -1;
-    if (v.m_toolStep == 0) {
+    if (v.ToolStep() == 0) {
         FirstPick(t, picked, p);
         return -1;
     }
-    v.m_toolStep = 0;
+    v.SetToolStep(0);
     return picked;
 }
 
@@ -181,7 +181,7 @@ void ExtendArc(view::CVeltranoView& v, int index, CPunkt p, double by) {
 void ExtendClick(CDrawingTools& t, CPunkt p) {
     view::CVeltranoView& v = t.View();
     if (!v.GetDoc()) return;
-    const double by = v.m_extendLength;
+    const double by = v.ExtendLength();
     if (const int line = PickPlainLine(v, p); line >= 0) {
         ExtendLine(v, line, p, by);
     } else if (const int arc = PickPlainArc(v, p); arc >= 0) {
@@ -240,13 +240,13 @@ void ShortenFrom(doc::CLinia& line, LineEnd end, double by) {
 void ChamferClick(CDrawingTools& t, CPunkt p) {
     view::CVeltranoView& v = t.View();
     JoinLinesClick(t, p, [&v](doc::CLinia& a, LineEnd ea, doc::CLinia& b, LineEnd eb) -> AddPiece {
-        ShortenFrom(a, ea, v.m_chamferLength1);
-        ShortenFrom(b, eb, v.m_chamferLength2);
+        ShortenFrom(a, ea, v.ChamferLength1());
+        ShortenFrom(b, eb, v.ChamferLength2());
         // A line without length cannot be shortened along itself: nothing is changed then.
         if (!IsFinite(a) || !IsFinite(b)) return {};
         const CPunkt ma = LineEndPoint(a, ea), mb = LineEndPoint(b, eb);
         return [&v, ma, mb](doc::CVeltranoDoc& d, doc::CUndoStep& step) {
-            if (d.AddLine(v.m_lineKind, ma.x, ma.y, mb.x, mb.y)) AddLastLineAdded(step, d);
+            if (d.AddLine(v.LineKind(), ma.x, ma.y, mb.x, mb.y)) AddLastLineAdded(step, d);
         };
     });
 }
@@ -325,7 +325,7 @@ void CornerLineArc(view::CVeltranoView& v, int lineIndex, CPunkt cLine, int arcI
 void CornerClick(CDrawingTools& t, CPunkt p) {
     view::CVeltranoView& v = t.View();
     if (!v.GetDoc()) return;
-    if (v.m_toolStep == 0) {
+    if (v.ToolStep() == 0) {
         // A line is preferred to an arc within the same reach.
         const int line = PickPlainLine(v, p);
         const int arc = line < 0 ? PickPlainArc(v, p) : -1;
@@ -339,7 +339,7 @@ void CornerClick(CDrawingTools& t, CPunkt p) {
         const int line = PickPlainLine(v, p);
         const int arc = line < 0 ? PickPlainArc(v, p) : -1;
         if (line < 0 && arc < 0) return;
-        v.m_toolStep = 0;
+        v.SetToolStep(0);
         if (LayerLine(v, first)) {
             if (line >= 0) CornerLines(t, first, line, p);
             if (arc >= 0) CornerLineArc(v, first, t.Last(), arc, p, p, true);
@@ -348,7 +348,7 @@ void CornerClick(CDrawingTools& t, CPunkt p) {
         // After an arc only a line can follow.
         const int line = PickPlainLine(v, p);
         if (line < 0) return;
-        v.m_toolStep = 0;
+        v.SetToolStep(0);
         if (LayerArc(v, first)) CornerLineArc(v, line, p, first, t.Last(), p, false);
     }
     RecalcExtents(v);
@@ -378,7 +378,7 @@ CPunkt Foot(const doc::CLinia& line, CPunkt z) {
 void RadiusClick(CDrawingTools& t, CPunkt p) {
     view::CVeltranoView& v = t.View();
     JoinLinesClick(t, p, [&v](doc::CLinia& a, LineEnd ea, doc::CLinia& b, LineEnd eb) -> AddPiece {
-        const double radius = v.m_circleRadius;
+        const double radius = v.CircleRadius();
         const CPunkt m1{(a.x1 + a.x2) / 2, (a.y1 + a.y2) / 2};
         const CPunkt m2{(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2};
         doc::Flag centreOk = 0;
@@ -396,7 +396,7 @@ void RadiusClick(CDrawingTools& t, CPunkt p) {
         if (!IsFinite(a) || !IsFinite(b) || !IsFinitePoint(z)) return {};
         // A radius of 0 (or equal tangent angles) gives no arc: the lines meet at the corner.
         return [&v, z, radius, angle1, angle2](doc::CVeltranoDoc& d, doc::CUndoStep& step) {
-            if (d.AddArc(v.m_lineKind, z.x, z.y, radius, angle1, angle2)) AddLastArcAdded(step, d);
+            if (d.AddArc(v.LineKind(), z.x, z.y, radius, angle1, angle2)) AddLastArcAdded(step, d);
         };
     });
 }
@@ -406,28 +406,30 @@ void RadiusClick(CDrawingTools& t, CPunkt p) {
 void SelectModifyTool(CDrawingTools& t, int tool) {
     // The axis locks stay as they are: these tools never use them.
     view::CVeltranoView& v = t.View();
-    v.m_snapPickCount = 0;
-    v.m_tool = tool;
-    v.m_toolStep = 0;
+    v.SetSnapPickCount(0);
+    v.SetTool(tool);
+    v.SetToolStep(0);
     t.UpdateCursor();
 }
 
 void OnToolExtend(CDrawingTools& t) {
     view::CVeltranoView& v = t.View();
-    AskNumber(t.m_extendDlg, &CExtendDlg::m_length, &CExtendDlg::m_lengthText, v.m_extendLength);
+    if (auto n = AskNumber(t.m_extendDlg, &CExtendDlg::m_length, &CExtendDlg::m_lengthText,
+                           v.ExtendLength()))
+        v.SetExtendLength(*n);
     SelectModifyTool(t, ToolExtend);
 }
 
 void OnToolChamfer(CDrawingTools& t) {
     view::CVeltranoView& v = t.View();
     CChamferDlg& dlg = t.m_chamferDlg;
-    dlg.m_length1 = v.m_chamferLength1;
-    dlg.m_length1Text = DecimalCommaText(v.m_chamferLength1);
-    dlg.m_length2 = v.m_chamferLength2;
-    dlg.m_length2Text = DecimalCommaText(v.m_chamferLength2);
+    dlg.m_length1 = v.ChamferLength1();
+    dlg.m_length1Text = DecimalCommaText(v.ChamferLength1());
+    dlg.m_length2 = v.ChamferLength2();
+    dlg.m_length2Text = DecimalCommaText(v.ChamferLength2());
     if (dlg.DoModal() == ui::kOk) {
-        v.m_chamferLength1 = dlg.m_length1;
-        v.m_chamferLength2 = dlg.m_length2;
+        v.SetChamferLength1(dlg.m_length1);
+        v.SetChamferLength2(dlg.m_length2);
     }
     SelectModifyTool(t, ToolChamfer);
 }
@@ -435,7 +437,9 @@ void OnToolChamfer(CDrawingTools& t) {
 void OnToolRadius(CDrawingTools& t) {
     view::CVeltranoView& v = t.View();
     // The radius is the one the circle-by-radius tool uses; the diameter field keeps its text.
-    AskNumber(t.m_radiusDlg, &CRadiusDlg::m_radius, &CRadiusDlg::m_radiusText, v.m_circleRadius);
+    if (auto n = AskNumber(t.m_radiusDlg, &CRadiusDlg::m_radius, &CRadiusDlg::m_radiusText,
+                           v.CircleRadius()))
+        v.SetCircleRadius(*n);
     SelectModifyTool(t, ToolFillet);
 }
 
@@ -469,13 +473,13 @@ void BindModifyCommands(CDrawingTools& t) {
             },
             [&t, tool](ui::CmdUI& cmd) {
                 cmd.Enable();
-                cmd.SetCheck(t.View().m_tool == tool);
+                cmd.SetCheck(t.View().Tool() == tool);
             });
     }
 }
 
 void ModifyToolClick(CDrawingTools& t, CPunkt p) {
-    switch (t.View().m_tool) {
+    switch (t.View().Tool()) {
         case ToolBreak:
             BreakClick(t, p);
             break;

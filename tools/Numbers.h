@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/text/Numbers.h"
@@ -16,14 +17,14 @@ inline std::string DecimalCommaText(double value) {
 }
 
 // Asks for a number in a value dialog: its field starts at `value` (the text in the form
-// above) and `value` takes what was entered when the dialog ends with OK. True then.
+// above); what was entered when the dialog ends with OK, nothing else.
 template <class Dialog>
-bool AskNumber(Dialog& dlg, double Dialog::*number, std::string Dialog::*text, double& value) {
+std::optional<double> AskNumber(Dialog& dlg, double Dialog::*number, std::string Dialog::*text,
+                                double value) {
     dlg.*number = value;
     dlg.*text = DecimalCommaText(value);
-    if (dlg.DoModal() != platform::ui::kOk) return false;
-    value = dlg.*number;
-    return true;
+    if (dlg.DoModal() != platform::ui::kOk) return std::nullopt;
+    return dlg.*number;
 }
 
 }  // namespace tools

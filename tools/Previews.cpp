@@ -25,15 +25,15 @@ void CDrawingTools::PreviewLine(gfx::Canvas& dc, double x1, double y1, double x2
     const IPoint a = v_.WorldToScreen({x1, y1});
     const IPoint b = v_.WorldToScreen({x2, y2});
     v_.PaintLine(dc, kPreviewPaintKind, a.x, a.y, b.x, b.y, 0, 0, 0);
-    v_.m_previewLines.Add(std::make_unique<doc::CLinia>(kPreviewRecordKind, b.x, b.y, a.x, a.y));
+    v_.PreviewLines().Add(std::make_unique<doc::CLinia>(kPreviewRecordKind, b.x, b.y, a.x, a.y));
 }
 
 void CDrawingTools::PreviewArc(gfx::Canvas& dc, double cx, double cy, double radius, double start,
                                double end) {
     const IPoint c = v_.WorldToScreen({cx, cy});
-    const double r = radius * v_.m_scale;
+    const double r = radius * v_.Scale();
     v_.PaintArc(dc, kPreviewPaintKind, c.x, c.y, r, start, end, 0, 0, 0);
-    v_.m_previewArcs.Add(std::make_unique<doc::CLuk>(kPreviewRecordKind, c.x, c.y, r, start, end));
+    v_.PreviewArcs().Add(std::make_unique<doc::CLuk>(kPreviewRecordKind, c.x, c.y, r, start, end));
 }
 
 void CDrawingTools::PreviewText(gfx::Canvas& dc, double x, double y, double angle, double height,
@@ -43,7 +43,7 @@ void CDrawingTools::PreviewText(gfx::Canvas& dc, double x, double y, double angl
     const IPoint o = v_.WorldToScreen({x, y});
     if (fontType == 0) {
         gfx::FontSpec font;
-        font.height = view::TruncPixel(height * 1.569777 * v_.m_scale);
+        font.height = view::TruncPixel(height * 1.569777 * v_.Scale());
         font.escapement = view::TruncPixel(angle * 10);
         font.orientation = 1;
         font.weight = 400;
@@ -92,8 +92,8 @@ void CDrawingTools::PreviewText(gfx::Canvas& dc, double x, double y, double angl
             advance += frame->GlyphAdvance(c) * h;
         }
     }
-    v_.m_previewTexts.Add(std::make_unique<doc::CNapis>(
-        kPreviewRecordKind, o.x, o.y, angle, height * v_.m_scale, fontType, alignment, text));
+    v_.PreviewTexts().Add(std::make_unique<doc::CNapis>(
+        kPreviewRecordKind, o.x, o.y, angle, height * v_.Scale(), fontType, alignment, text));
 }
 
 void CDrawingTools::PreviewFrame(gfx::Canvas& dc, double x, double y, double w, double h,
@@ -109,17 +109,17 @@ void CDrawingTools::PreviewFrame(gfx::Canvas& dc, double x, double y, double w, 
 void CDrawingTools::MarkPickedPoint(double x, double y) {
     doc::CVeltranoDoc* d = v_.GetDoc();
     if (!d) return;
-    const double r = 6 / v_.m_scale;
+    const double r = 6 / v_.Scale();
     d->AddMarkerLine(doc::kind::Marker, x - r, y - r, x + r, y + r);
     d->AddMarkerLine(doc::kind::Marker, x - r, y + r, x + r, y - r);
 }
 
 void CDrawingTools::DrawToolPreview(gfx::Canvas& dc, CPunkt p, IPoint& pixel) {
     view::CVeltranoView& v = v_;
-    v.m_previewLines.RemoveAll();
-    v.m_previewArcs.RemoveAll();
-    v.m_previewTexts.RemoveAll();
-    const int t = v.m_tool, step = v.m_toolStep;
+    v.PreviewLines().RemoveAll();
+    v.PreviewArcs().RemoveAll();
+    v.PreviewTexts().RemoveAll();
+    const int t = v.Tool(), step = v.ToolStep();
     const CPunkt a = Last(), b = Second();
     const CPunkt q = v.ScreenToWorld(pixel.x, pixel.y);
     auto rect = [&](CPunkt u, CPunkt w) {
@@ -130,11 +130,11 @@ void CDrawingTools::DrawToolPreview(gfx::Canvas& dc, CPunkt p, IPoint& pixel) {
     };
     if (t == ToolPolyline && step == 1) PreviewLine(dc, a.x, a.y, p.x, p.y);
     if (t == ToolHorizontalLine || t == ToolVerticalLine || t == ToolDiagonalLine)
-        PreviewLine(dc, p.x + v.m_segmentStart.x, p.y + v.m_segmentStart.y, p.x + v.m_segmentEnd.x,
-                    p.y + v.m_segmentEnd.y);
+        PreviewLine(dc, p.x + v.SegmentStart().x, p.y + v.SegmentStart().y, p.x + v.SegmentEnd().x,
+                    p.y + v.SegmentEnd().y);
     if (t == ToolPerpendicular) {
         Perpendicular perp;
-        if (FindPerpendicular(v, pixel, v.m_segmentStart.x, v.m_segmentEnd.x,
+        if (FindPerpendicular(v, pixel, v.SegmentStart().x, v.SegmentEnd().x,
                               m_segmentDlg.m_construction != 0, perp)) {
             pixel = v.WorldToScreen(perp.foot);
             PreviewLine(dc, perp.from.x, perp.from.y, perp.to.x, perp.to.y);
@@ -151,7 +151,7 @@ void CDrawingTools::DrawToolPreview(gfx::Canvas& dc, CPunkt p, IPoint& pixel) {
          t == ToolSelectArea || t == ToolStretchArea || t == ToolZoomWindow) &&
         step == 1)
         rect(a, p);
-    if (t == ToolRectangleByDims) rect(p, {p.x + v.m_rectWidth, p.y + v.m_rectHeight});
+    if (t == ToolRectangleByDims) rect(p, {p.x + v.RectWidth(), p.y + v.RectHeight()});
     if ((t == ToolArc || t == ToolArcWithDirection) && step == 1)
         PreviewLine(dc, a.x, a.y, p.x, p.y);
     if (t == ToolArc && step == 2) {
@@ -162,22 +162,22 @@ void CDrawingTools::DrawToolPreview(gfx::Canvas& dc, CPunkt p, IPoint& pixel) {
     if (t == ToolArcWithDirection && step == 2) {
         double r = 0, s = 0, e = 0;
         if (ArcWithDirectionAngles(a, b, q, r, s, e)) {
-            if (v.m_arcDirection == 1) std::swap(s, e);
+            if (v.ArcDirection() == 1) std::swap(s, e);
             PreviewArc(dc, a.x, a.y, r, s, e);
         }
     }
     if (t == ToolCircle && step == 1) PreviewArc(dc, a.x, a.y, doc::PointDistance(a, p), 0, 360);
-    if (t == ToolCircleByRadius) PreviewArc(dc, p.x, p.y, v.m_circleRadius, 0, 360);
-    if (t == ToolPicture && v.m_pictureDpi > 0)
-        rect(p, {p.x + m_picturePixelWidth * 25.4 / v.m_pictureDpi,
-                 p.y + m_picturePixelHeight * 25.4 / v.m_pictureDpi});
+    if (t == ToolCircleByRadius) PreviewArc(dc, p.x, p.y, v.CircleRadius(), 0, 360);
+    if (t == ToolPicture && v.PictureDpi() > 0)
+        rect(p, {p.x + m_picturePixelWidth * 25.4 / v.PictureDpi(),
+                 p.y + m_picturePixelHeight * 25.4 / v.PictureDpi()});
     if ((t == ToolCopyMove || t == ToolRotateCopy) && step == 1) PreviewSelectionAt(dc, p);
     if (t == ToolMirror) {
-        const double s = v.m_scale;
-        if (v.m_mirrorMode == 0)
-            PreviewLine(dc, p.x, -v.m_offsetY / s, p.x, (v.m_clientHeight - v.m_offsetY) / s);
-        if (v.m_mirrorMode == 1)
-            PreviewLine(dc, -v.m_offsetX / s, p.y, (v.m_clientWidth - v.m_offsetX) / s, p.y);
+        const double s = v.Scale();
+        if (v.MirrorMode() == 0)
+            PreviewLine(dc, p.x, -v.OffsetY() / s, p.x, (v.ClientHeight() - v.OffsetY()) / s);
+        if (v.MirrorMode() == 1)
+            PreviewLine(dc, -v.OffsetX() / s, p.y, (v.ClientWidth() - v.OffsetX()) / s, p.y);
     }
     if (t == ToolStretchCorner && step == 1) PreviewStretchedCorner(dc, a, q);
     if (t == ToolZeroPoint) PreviewLine(dc, 0, 0, p.x, p.y);
@@ -198,20 +198,20 @@ void CDrawingTools::DrawToolPreview(gfx::Canvas& dc, CPunkt p, IPoint& pixel) {
 
 void CDrawingTools::PreviewSelectionAt(gfx::Canvas& dc, CPunkt p) {
     view::CVeltranoView& v = v_;
-    for (const auto& l : v.m_bufLines)
+    for (const auto& l : v.BufLines())
         PreviewLine(dc, p.x + l->x1, p.y + l->y1, p.x + l->x2, p.y + l->y2);
-    for (const auto& l : v.m_bufDimensions)
+    for (const auto& l : v.BufDimensions())
         PreviewLine(dc, p.x + l->x1, p.y + l->y1, p.x + l->x2, p.y + l->y2);
-    for (const auto& a : v.m_bufArcs)
+    for (const auto& a : v.BufArcs())
         PreviewArc(dc, p.x + a->cx, p.y + a->cy, a->radius, a->startAngle, a->endAngle);
-    for (const auto& t : v.m_bufTexts)
+    for (const auto& t : v.BufTexts())
         PreviewText(dc, p.x + t->x, p.y + t->y, t->angle, t->height, t->fontType, t->alignment,
                     t->text);
-    for (const auto& pic : v.m_bufPictures)
+    for (const auto& pic : v.BufPictures())
         PreviewFrame(dc, p.x + pic->x, p.y + pic->y, pic->width, pic->height, pic->rotation);
     const doc::CVeltranoDoc* d = v.GetDoc();
-    if (!d || v.m_layer != 5) return;
-    for (const auto& pl : v.m_bufPlacements) {
+    if (!d || v.Layer() != 5) return;
+    for (const auto& pl : v.BufPlacements()) {
         const doc::CBlock* block = d->FindBlock(pl->index);
         if (!block) continue;
         for (const auto& line : block->m_aLines) {

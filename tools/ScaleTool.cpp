@@ -97,35 +97,35 @@ std::vector<std::array<CPunkt, 3>> ArcPieces(const doc::CLuk& copy, const Scaler
 // ---------------------------------------------------------------- commands
 
 void CDrawingTools::OnScaleSelected() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     CScaleDlg& dlg = m_scaleDlg;
-    dlg.m_caption = v_.m_texts[kSlotEnterScale];
-    dlg.m_xLabel = v_.m_texts[kSlotScale];
+    dlg.m_caption = v_.Texts()[kSlotEnterScale];
+    dlg.m_xLabel = v_.Texts()[kSlotScale];
     dlg.m_yLabel.clear();
     dlg.m_bShowY = 0;
-    dlg.m_x = v_.m_scaleX;
-    dlg.m_xText = DecimalCommaText(v_.m_scaleX);
+    dlg.m_x = v_.ScaleX();
+    dlg.m_xText = DecimalCommaText(v_.ScaleX());
     if (dlg.DoModal() == ui::kOk) {
-        v_.m_scaleX = dlg.m_x;
-        v_.m_scaleY = dlg.m_x;
+        v_.SetScaleX(dlg.m_x);
+        v_.SetScaleY(dlg.m_x);
     }
     SelectTool(ToolScale);
 }
 
 void CDrawingTools::OnScaleSelectedAsymmetric() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     CScaleDlg& dlg = m_scaleDlg;
-    dlg.m_caption = v_.m_texts[kSlotEnterScale];
-    dlg.m_xLabel = v_.m_texts[kSlotScaleX];
-    dlg.m_yLabel = v_.m_texts[kSlotScaleY];
+    dlg.m_caption = v_.Texts()[kSlotEnterScale];
+    dlg.m_xLabel = v_.Texts()[kSlotScaleX];
+    dlg.m_yLabel = v_.Texts()[kSlotScaleY];
     dlg.m_bShowY = 1;
-    dlg.m_x = v_.m_scaleX;
-    dlg.m_y = v_.m_scaleY;
-    dlg.m_xText = DecimalCommaText(v_.m_scaleX);
-    dlg.m_yText = DecimalCommaText(v_.m_scaleY);
+    dlg.m_x = v_.ScaleX();
+    dlg.m_y = v_.ScaleY();
+    dlg.m_xText = DecimalCommaText(v_.ScaleX());
+    dlg.m_yText = DecimalCommaText(v_.ScaleY());
     if (dlg.DoModal() == ui::kOk) {
-        v_.m_scaleX = dlg.m_x;
-        v_.m_scaleY = dlg.m_y;
+        v_.SetScaleX(dlg.m_x);
+        v_.SetScaleY(dlg.m_y);
     }
     SelectTool(ToolScale);
 }
@@ -138,13 +138,13 @@ void CDrawingTools::ScaleClick(CPunkt p, bool copy) {
     doc::CVeltranoDoc* d = frame.Doc();
     frame.Fill(p);
     // Placements take no part: a buffer of placements alone changes nothing.
-    if (!d || (!frame.BufferHoldsLinesArcsOrDimensions() && v.m_bufTexts.IsEmpty() &&
-               v.m_bufPictures.IsEmpty())) {
+    if (!d || (!frame.BufferHoldsLinesArcsOrDimensions() && v.BufTexts().IsEmpty() &&
+               v.BufPictures().IsEmpty())) {
         frame.Abandon(false);
         return;
     }
     const int layer = d->m_nCurrentLayer;
-    const double sx = v.m_scaleX, sy = v.m_scaleY;
+    const double sx = v.ScaleX(), sy = v.ScaleY();
     const bool equal = sx == sy;
     const Scaler S{p, sx, sy};
     auto index = [](const std::vector<unsigned>& indices, int k) {
@@ -152,19 +152,19 @@ void CDrawingTools::ScaleClick(CPunkt p, bool copy) {
     };
 
     // Lines and dimension lines, in ascending order.
-    for (int k = 0; k < v.m_bufLines.GetSize(); ++k) {
-        doc::CLinia g = *v.m_bufLines.GetAt(k);
+    for (int k = 0; k < v.BufLines().GetSize(); ++k) {
+        doc::CLinia g = *v.BufLines().GetAt(k);
         const CPunkt a = S(g.x1, g.y1), b = S(g.x2, g.y2);
         g.x1 = a.x, g.y1 = a.y, g.x2 = b.x, g.y2 = b.y;
         if (!LineAccepted(layer, g.x1, g.y1, g.x2, g.y2)) continue;
-        const unsigned i = index(v.m_bufLineIndices, k);
+        const unsigned i = index(v.BufLineIndices(), k);
         copy ? frame.CopyLine(i, g) : frame.ChangeLine(i, g);
     }
 
     // Arcs from the highest source index down, so taking one out shifts none still to come.
-    for (int k = v.m_bufArcs.GetSize() - 1; k >= 0; --k) {
-        const doc::CLuk& r = *v.m_bufArcs.GetAt(k);
-        const unsigned i = index(v.m_bufArcIndices, k);
+    for (int k = v.BufArcs().GetSize() - 1; k >= 0; --k) {
+        const doc::CLuk& r = *v.BufArcs().GetAt(k);
+        const unsigned i = index(v.BufArcIndices(), k);
         if (i >= static_cast<unsigned>(d->GetArcCount())) continue;
         if (equal) {
             doc::CLuk g = r;
@@ -189,28 +189,28 @@ void CDrawingTools::ScaleClick(CPunkt p, bool copy) {
             frame.AddArcThrough3Points(kind, piece[0], piece[1], piece[2]);
     }
 
-    for (int k = 0; k < v.m_bufDimensions.GetSize(); ++k) {
-        doc::CLinia g = *v.m_bufDimensions.GetAt(k);
+    for (int k = 0; k < v.BufDimensions().GetSize(); ++k) {
+        doc::CLinia g = *v.BufDimensions().GetAt(k);
         const CPunkt a = S(g.x1, g.y1), b = S(g.x2, g.y2);
         g.x1 = a.x, g.y1 = a.y, g.x2 = b.x, g.y2 = b.y;
         if (!LineAccepted(layer, g.x1, g.y1, g.x2, g.y2)) continue;
-        const unsigned i = index(v.m_bufDimensionIndices, k);
+        const unsigned i = index(v.BufDimensionIndices(), k);
         copy ? frame.CopyDimension(i, g) : frame.ChangeDimension(i, g);
     }
 
     // Texts keep their shape only under one factor; from the highest index down.
-    for (int k = equal ? v.m_bufTexts.GetSize() - 1 : -1; k >= 0; --k) {
-        doc::CNapis g = *v.m_bufTexts.GetAt(k);
+    for (int k = equal ? v.BufTexts().GetSize() - 1 : -1; k >= 0; --k) {
+        doc::CNapis g = *v.BufTexts().GetAt(k);
         const CPunkt at = S(g.x, g.y);
         g.x = at.x, g.y = at.y, g.height = sx * g.height;
         if (!TextAccepted(g.x, g.y, g.height, g.text)) continue;
-        const unsigned i = index(v.m_bufTextIndices, k);
+        const unsigned i = index(v.BufTextIndices(), k);
         copy ? frame.CopyText(i, g) : frame.ChangeText(i, g);
     }
 
     // Pictures: a quarter-turned picture takes the factors the other way round.
-    for (int k = 0; k < v.m_bufPictures.GetSize(); ++k) {
-        const doc::CPicture& r = *v.m_bufPictures.GetAt(k);
+    for (int k = 0; k < v.BufPictures().GetSize(); ++k) {
+        const doc::CPicture& r = *v.BufPictures().GetAt(k);
         const bool turned = r.rotation == 90 || r.rotation == 270;
         doc::CPicture g;
         const CPunkt at = S(r.x, r.y);
@@ -218,7 +218,7 @@ void CDrawingTools::ScaleClick(CPunkt p, bool copy) {
         g.width = (turned ? sy : sx) * r.width;
         g.height = (turned ? sx : sy) * r.height;
         if (!PictureAccepted(g.x, g.y, g.width, g.height, g.path)) continue;
-        const unsigned i = index(v.m_bufPictureIndices, k);
+        const unsigned i = index(v.BufPictureIndices(), k);
         copy ? frame.CopyPicture(i, g) : frame.ChangePicture(i, g);
     }
 

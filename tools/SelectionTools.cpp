@@ -68,7 +68,7 @@ void SetLayerSelection(view::CVeltranoView& v, unsigned char flag) {
     for (int i = 0; i < d->GetTextCount(); ++i) d->GetText(i)->selected = flag;
     for (int i = 0; i < d->GetPictureCount(); ++i) d->GetPicture(i)->selected = flag;
     for (int i = 0; i < d->GetCardAreaCount(); ++i) d->GetCardArea(i)->selected = flag;
-    if (v.m_layer == doc::layer::FreeLayout)
+    if (v.Layer() == doc::layer::FreeLayout)
         for (int i = 0; i < d->GetPlacementCount(); ++i)
             d->GetFreeLayoutPlacement(i)->selected = flag;
 }
@@ -78,26 +78,26 @@ void CDrawingTools::BindSelectionCommands() {
         toolcmd::SelectArea, [this] { OnToolSelectArea(); },
         [this](platform::ui::CmdUI& cmd) {
             cmd.Enable();
-            cmd.SetCheck(v_.m_tool == ToolSelectArea);
+            cmd.SetCheck(v_.Tool() == ToolSelectArea);
         });
     v_.On(
         toolcmd::SelectByKind, [this] { OnToolSelectByKind(); },
         [this](platform::ui::CmdUI& cmd) {
             cmd.Enable();
-            cmd.SetCheck(v_.m_tool == ToolSelectByKind);
+            cmd.SetCheck(v_.Tool() == ToolSelectByKind);
         });
 }
 
 // Chosen again while current, the tool keeps its step (an open first corner) and the locks.
 void CDrawingTools::OnToolSelectArea() {
-    v_.m_snapPickCount = 0;
-    if (v_.m_tool != ToolSelectArea) SelectTool(ToolSelectArea);
+    v_.SetSnapPickCount(0);
+    if (v_.Tool() != ToolSelectArea) SelectTool(ToolSelectArea);
     UpdateCursor();
 }
 
 void CDrawingTools::OnToolSelectByKind() {
-    v_.m_snapPickCount = 0;
-    if (v_.m_tool != ToolSelectByKind) SelectTool(ToolSelectByKind);
+    v_.SetSnapPickCount(0);
+    if (v_.Tool() != ToolSelectByKind) SelectTool(ToolSelectByKind);
     UpdateCursor();
 }
 
@@ -105,9 +105,9 @@ void CDrawingTools::SelectAreaClick(unsigned flags, CPunkt p) {
     view::CVeltranoView& v = v_;
     doc::CVeltranoDoc* d = v.GetDoc();
     if (!d) return;
-    const double t = 8 / v.m_scale;
-    const bool freeLayout = v.m_layer == doc::layer::FreeLayout;
-    if (v.m_toolStep == 0) {
+    const double t = 8 / v.Scale();
+    const bool freeLayout = v.Layer() == doc::layer::FreeLayout;
+    if (v.ToolStep() == 0) {
         unsigned char* hit = nullptr;
         int index = 0, placement = view::kNoPlacement, block = 0;
         int lineIndex = -1, arcIndex = -1;
@@ -169,7 +169,7 @@ void CDrawingTools::SelectAreaClick(unsigned flags, CPunkt p) {
             return;
         }
         Last() = p;
-        v.m_toolStep = 1;
+        v.SetToolStep(1);
         return;
     }
     const Box box{std::min(Last().x, p.x), std::max(Last().x, p.x), std::min(Last().y, p.y),
@@ -234,14 +234,14 @@ void CDrawingTools::SelectAreaClick(unsigned flags, CPunkt p) {
             doc::CRamka& r = *d->GetCardArea(i);
             if (box.Strict(r.x1, r.y1) && box.Strict(r.x2, r.y2)) ApplyInside(r.selected, flags);
         }
-    v.m_toolStep = 0;
+    v.SetToolStep(0);
 }
 
 void CDrawingTools::SelectByKindClick(unsigned flags, CPunkt p) {
     view::CVeltranoView& v = v_;
     doc::CVeltranoDoc* d = v.GetDoc();
     if (!d) return;
-    const double t = 8 / v.m_scale;
+    const double t = 8 / v.Scale();
     int kind = 0;
     bool found = false;
     int index = 0, placement = view::kNoPlacement, block = 0;

@@ -150,7 +150,7 @@ void SlotConstruction(CDrawingTools& tools, doc::CVeltranoDoc& d, int t, CPunkt 
     CloseChangeBeforeLast(*step, doc::kUndoLineModified, first, s1);
     CloseChange(*step, doc::kUndoLineModified, t, s2);
 
-    if (d.AddArc(v.m_lineKind, o.x, o.y, r, startAngle, endAngle)) AddLastArcAdded(*step, d);
+    if (d.AddArc(v.LineKind(), o.x, o.y, r, startAngle, endAngle)) AddLastArcAdded(*step, d);
     AddRecordEntry(*step, doc::kUndoLineDeleted, end, e);
     d.GetLineArray()->RemoveAt(end);
     v.PushUndo(std::move(step));
@@ -163,19 +163,19 @@ void SlotClick(CDrawingTools& tools, CPunkt p) {
     if (!d) return;
     const int t = PickPlainLine(v, p);
     if (t < 0) return;
-    if (v.m_toolStep == 0) {
+    if (v.ToolStep() == 0) {
         tools.m_firstPickIndex = t;
         tools.Last() = p;
-        v.m_toolStep = 1;
+        v.SetToolStep(1);
         return;
     }
-    if (v.m_toolStep == 1) {
+    if (v.ToolStep() == 1) {
         tools.m_secondPickIndex = t;
         tools.Second() = p;
-        v.m_toolStep = 2;
+        v.SetToolStep(2);
         return;
     }
-    v.m_toolStep = 0;
+    v.SetToolStep(0);
     SlotConstruction(tools, *d, t, p);
     d->RecalcLayerExtents();
 }
@@ -272,7 +272,7 @@ void TrimToIntersectionClick(CDrawingTools& tools, CPunkt p) {
     view::CVeltranoView& v = tools.View();
     doc::CVeltranoDoc* d = v.GetDoc();
     if (!d) return;
-    if (v.m_toolStep == 0) {
+    if (v.ToolStep() == 0) {
         int index = PickPlainLine(v, p);
         if (index >= 0) {
             tools.m_firstPickKind = 1;
@@ -283,18 +283,18 @@ void TrimToIntersectionClick(CDrawingTools& tools, CPunkt p) {
         }
         tools.m_firstPickIndex = index;
         tools.Last() = p;
-        v.m_toolStep = 1;
+        v.SetToolStep(1);
         return;
     }
     if (tools.m_firstPickKind == 1) {
         PickedElement boundary;
         if (!PickLineOrArc(v, p, boundary)) return;  // the object stays picked
-        v.m_toolStep = 0;
+        v.SetToolStep(0);
         TrimLine(tools, *d, boundary, p);
     } else {
         CLinia boundary;
         if (!PickAnyLine(v, p, boundary)) return;
-        v.m_toolStep = 0;
+        v.SetToolStep(0);
         TrimArc(tools, *d, boundary, p);
     }
     d->RecalcLayerExtents();
@@ -408,8 +408,8 @@ void CutLine(CDrawingTools& tools, doc::CVeltranoDoc& d, int index, CPunkt p) {
     view::CVeltranoView& v = tools.View();
     const CLinia object = *d.GetLine(index);
     CPunkt before, after;
-    const bool hasBefore = NearestLineCut(d, v.m_layer, object, Start(object), p, before);
-    const bool hasAfter = NearestLineCut(d, v.m_layer, object, End(object), p, after);
+    const bool hasBefore = NearestLineCut(d, v.Layer(), object, Start(object), p, before);
+    const bool hasAfter = NearestLineCut(d, v.Layer(), object, End(object), p, after);
     if (hasBefore || hasAfter) {
         auto step = std::make_unique<doc::CUndoStep>();
         OpenChange(*step, doc::kUndoLineModified, index, object);
@@ -435,8 +435,8 @@ void CutArc(CDrawingTools& tools, doc::CVeltranoDoc& d, int index, CPunkt p) {
     CLuk& a = *d.GetArc(index);
     const double thetaP = doc::VectorAngle(p.x - a.cx, p.y - a.cy);
     double before = 0, after = 0;
-    const bool hasBefore = NearestArcCut(d, v.m_layer, a, thetaP, true, before);
-    const bool hasAfter = NearestArcCut(d, v.m_layer, a, thetaP, false, after);
+    const bool hasBefore = NearestArcCut(d, v.Layer(), a, thetaP, true, before);
+    const bool hasAfter = NearestArcCut(d, v.Layer(), a, thetaP, false, after);
     if (hasBefore || hasAfter) {
         auto step = std::make_unique<doc::CUndoStep>();
         OpenChange(*step, doc::kUndoArcModified, index, a);
@@ -486,20 +486,20 @@ void CDrawingTools::BindSlotTrimCutCommands() {
         v_.On(
             r.ids,
             [this, code] {
-                v_.m_snapPickCount = 0;
+                v_.SetSnapPickCount(0);
                 SelectTool(code, false);
             },
             [this, code](ui::CmdUI& cmd) {
                 cmd.Enable();
-                cmd.SetCheck(v_.m_tool == code);
+                cmd.SetCheck(v_.Tool() == code);
             });
     }
 }
 
 void CDrawingTools::SlotTrimCutClick(CPunkt p) {
-    if (v_.m_tool == ToolSlot) SlotClick(*this, p);
-    if (v_.m_tool == ToolTrimToIntersection) TrimToIntersectionClick(*this, p);
-    if (v_.m_tool == ToolCutPiece) CutPieceClick(*this, p);
+    if (v_.Tool() == ToolSlot) SlotClick(*this, p);
+    if (v_.Tool() == ToolTrimToIntersection) TrimToIntersectionClick(*this, p);
+    if (v_.Tool() == ToolCutPiece) CutPieceClick(*this, p);
 }
 
 }  // namespace tools

@@ -67,7 +67,7 @@ void CDrawingTools::BindScaleStretchCommands() {
             ids, [this, handler] { (this->*handler)(); },
             [this, tool](ui::CmdUI& cmd) {
                 cmd.Enable();
-                cmd.SetCheck(v_.m_tool == tool);
+                cmd.SetCheck(v_.Tool() == tool);
             });
     };
     bind({toolcmd::Scale.pl, toolcmd::Scale.en}, &CDrawingTools::OnScaleSelected, ToolScale);
@@ -82,34 +82,34 @@ void CDrawingTools::BindScaleStretchCommands() {
 }
 
 void CDrawingTools::OnToolStretchArea() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     CStretchDlg& dlg = m_stretchDlg;
-    dlg.m_x = v_.m_stretchX;
-    dlg.m_y = v_.m_stretchY;
-    dlg.m_xText = DecimalCommaText(v_.m_stretchX);
-    dlg.m_yText = DecimalCommaText(v_.m_stretchY);
+    dlg.m_x = v_.StretchX();
+    dlg.m_y = v_.StretchY();
+    dlg.m_xText = DecimalCommaText(v_.StretchX());
+    dlg.m_yText = DecimalCommaText(v_.StretchY());
     if (dlg.DoModal() == ui::kOk) {
-        v_.m_stretchX = dlg.m_x;
-        v_.m_stretchY = dlg.m_y;
+        v_.SetStretchX(dlg.m_x);
+        v_.SetStretchY(dlg.m_y);
     }
     SelectTool(ToolStretchArea);
 }
 
 void CDrawingTools::OnToolStretchCorner() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     SelectTool(ToolStretchCorner);
 }
 
 void CDrawingTools::OnToolZeroPoint() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     SelectTool(ToolZeroPoint);
 }
 
 void CDrawingTools::ScaleStretchClick(CPunkt p, platform::IPoint point) {
-    if (v_.m_tool == ToolScale) ScaleClick(p, false);
-    if (v_.m_tool == ToolStretchArea) StretchAreaClick(p);
-    if (v_.m_tool == ToolStretchCorner) StretchCornerClick(p, point);
-    if (v_.m_tool == ToolZeroPoint) ZeroPointClick(p);
+    if (v_.Tool() == ToolScale) ScaleClick(p, false);
+    if (v_.Tool() == ToolStretchArea) StretchAreaClick(p);
+    if (v_.Tool() == ToolStretchCorner) StretchCornerClick(p, point);
+    if (v_.Tool() == ToolZeroPoint) ZeroPointClick(p);
 }
 
 // ---------------------------------------------------------------- stretch corners inside area
@@ -120,7 +120,7 @@ void CDrawingTools::StretchAreaClick(CPunkt p) {
     if (!d) return;
     const CPunkt a = Last();
     const Area area{std::min(a.x, p.x), std::max(a.x, p.x), std::min(a.y, p.y), std::max(a.y, p.y)};
-    const double dx = v_.m_stretchX, dy = v_.m_stretchY;
+    const double dx = v_.StretchX(), dy = v_.StretchY();
     auto step = std::make_unique<doc::CUndoStep>();
 
     auto stretchLine = [&](doc::CLinia& l, int code, int i) {
@@ -188,7 +188,7 @@ void CDrawingTools::StretchAreaClick(CPunkt p) {
         CloseChange(*step, doc::kUndoPictureModified, i, pic);
     }
 
-    if (v_.m_layer == doc::layer::FreeLayout) {
+    if (v_.Layer() == doc::layer::FreeLayout) {
         for (int i = 0; i < d->GetPlacementCount(); ++i) {
             doc::CSamplePlacement& pl = *d->GetFreeLayoutPlacement(i);
             if (!PlacementInside(*d, pl, area)) continue;
@@ -201,17 +201,17 @@ void CDrawingTools::StretchAreaClick(CPunkt p) {
 
     v_.PushUndo(std::move(step));
     d->SetModifiedFlag(true);
-    v_.m_toolStep = 0;
+    v_.SetToolStep(0);
     d->RecalcLayerExtents();
 }
 
 // ---------------------------------------------------------------- stretch indicated corner
 
 void CDrawingTools::StretchCornerClick(CPunkt p, platform::IPoint point) {
-    if (v_.m_toolStep == 0) {
+    if (v_.ToolStep() == 0) {
         const CPunkt corner = v_.FindNearestEndPoint(point.x, point.y);
         Last() = corner;
-        if (corner.x != 1e9 && corner.y != 1e9) v_.m_toolStep = 1;
+        if (corner.x != 1e9 && corner.y != 1e9) v_.SetToolStep(1);
         return;
     }
     doc::CVeltranoDoc* d = v_.GetDoc();
@@ -256,9 +256,9 @@ void CDrawingTools::StretchCornerClick(CPunkt p, platform::IPoint point) {
 
     v_.PushUndo(std::move(step));
     d->SetModifiedFlag(true);
-    v_.m_toolStep = 0;
-    v_.m_lockX = 0;
-    v_.m_lockY = 0;
+    v_.SetToolStep(0);
+    v_.SetLockX(0);
+    v_.SetLockY(0);
     d->RecalcLayerExtents();
 }
 
@@ -302,7 +302,7 @@ void CDrawingTools::ZeroPointClick(CPunkt p) {
         doc::UpdatePictureBox(pic);
         CloseChange(*step, doc::kUndoPictureModified, i, pic);
     }
-    if (v_.m_layer == doc::layer::FreeLayout) {
+    if (v_.Layer() == doc::layer::FreeLayout) {
         for (int i = 0; i < d->GetPlacementCount(); ++i) {
             doc::CSamplePlacement& pl = *d->GetFreeLayoutPlacement(i);
             OpenChange(*step, doc::kUndoPlacementModified, i, pl);
@@ -313,10 +313,10 @@ void CDrawingTools::ZeroPointClick(CPunkt p) {
     }
     v_.PushUndo(std::move(step));
     // The view follows the origin, so the drawing stays on the same pixels.
-    v_.m_offsetX += px * v_.m_scale;
-    v_.m_offsetY += py * v_.m_scale;
+    v_.SetOffsetX(v_.OffsetX() + (px * v_.Scale()));
+    v_.SetOffsetY(v_.OffsetY() + (py * v_.Scale()));
     d->SetModifiedFlag(true);
-    v_.m_toolStep = 0;
+    v_.SetToolStep(0);
     d->RecalcLayerExtents();
 }
 

@@ -57,7 +57,7 @@ void CDrawingTools::BindCommands() {
             c.ids, [this, handler] { (this->*handler)(); },
             [this, tool](ui::CmdUI& cmd) {
                 cmd.Enable();
-                cmd.SetCheck(v_.m_tool == tool);
+                cmd.SetCheck(v_.Tool() == tool);
             });
     }
     for (const view::modecmd::LineKindCommand& c : view::modecmd::kLineKindCommands) {
@@ -82,11 +82,11 @@ void CDrawingTools::BindCommands() {
 }
 
 void CDrawingTools::SelectTool(int tool, bool clearLocks) {
-    v_.m_tool = tool;
-    v_.m_toolStep = 0;
+    v_.SetTool(tool);
+    v_.SetToolStep(0);
     if (clearLocks) {
-        v_.m_lockX = 0;
-        v_.m_lockY = 0;
+        v_.SetLockX(0);
+        v_.SetLockY(0);
     }
     UpdateCursor();
 }
@@ -94,17 +94,17 @@ void CDrawingTools::SelectTool(int tool, bool clearLocks) {
 // ---------------------------------------------------------------- drawing tools
 
 void CDrawingTools::OnToolPolyline() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     SelectTool(ToolPolyline);
 }
 
 void CDrawingTools::OnToolPolylineByCoords() {
-    v_.m_snapPickCount = 0;
-    if (v_.m_tool == ToolPolylineByCoords) return;
+    v_.SetSnapPickCount(0);
+    if (v_.Tool() == ToolPolylineByCoords) return;
     // The step of the tool before stays: this tool does not use it.
-    v_.m_tool = ToolPolylineByCoords;
-    v_.m_lockX = 0;
-    v_.m_lockY = 0;
+    v_.SetTool(ToolPolylineByCoords);
+    v_.SetLockX(0);
+    v_.SetLockY(0);
     UpdateCursor();
 }
 
@@ -120,17 +120,17 @@ void AnchorOffsets(double length, int anchor, double& from, double& to) {
 // line's axis from its length and anchor, or the far reach both ways for a construction line.
 // False when the dialog is cancelled.
 bool AskAxisSegment(CSegmentDlg& dlg, view::CVeltranoView& v, double& from, double& to) {
-    v.m_snapPickCount = 0;
-    dlg.m_length = v.m_segmentLength;
-    dlg.m_lengthText = DecimalCommaText(v.m_segmentLength);
-    dlg.m_anchor = v.m_segmentAnchor;
-    dlg.m_construction = v.m_constructionLine;
+    v.SetSnapPickCount(0);
+    dlg.m_length = v.SegmentLength();
+    dlg.m_lengthText = DecimalCommaText(v.SegmentLength());
+    dlg.m_anchor = v.SegmentAnchor();
+    dlg.m_construction = v.ConstructionLine();
     if (dlg.DoModal() != ui::kOk) return false;
-    v.m_segmentLength = dlg.m_length;
-    v.m_segmentAnchor = dlg.m_anchor;
-    v.m_constructionLine = dlg.m_construction ? 1 : 0;
-    AnchorOffsets(v.m_segmentLength, v.m_segmentAnchor, from, to);
-    if (v.m_constructionLine) from = -kFar, to = kFar;
+    v.SetSegmentLength(dlg.m_length);
+    v.SetSegmentAnchor(dlg.m_anchor);
+    v.SetConstructionLine(dlg.m_construction ? 1 : 0);
+    AnchorOffsets(v.SegmentLength(), v.SegmentAnchor(), from, to);
+    if (v.ConstructionLine()) from = -kFar, to = kFar;
     return true;
 }
 
@@ -139,124 +139,125 @@ bool AskAxisSegment(CSegmentDlg& dlg, view::CVeltranoView& v, double& from, doub
 void CDrawingTools::OnToolHorizontalLine() {
     double from = 0, to = 0;
     if (!AskAxisSegment(m_segmentDlg, v_, from, to)) return;
-    v_.m_segmentStart = {from, 0};
-    v_.m_segmentEnd = {to, 0};
+    v_.SetSegmentStart({from, 0});
+    v_.SetSegmentEnd({to, 0});
     SelectTool(ToolHorizontalLine);
 }
 
 void CDrawingTools::OnToolVerticalLine() {
     double from = 0, to = 0;
     if (!AskAxisSegment(m_segmentDlg, v_, from, to)) return;
-    v_.m_segmentStart = {0, from};
-    v_.m_segmentEnd = {0, to};
+    v_.SetSegmentStart({0, from});
+    v_.SetSegmentEnd({0, to});
     SelectTool(ToolVerticalLine);
 }
 
 void CDrawingTools::OnToolDiagonalLine() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     CDiagonalLineDlg& dlg = m_diagonalLineDlg;
-    dlg.m_length = v_.m_segmentLength;
-    dlg.m_lengthText = DecimalCommaText(v_.m_segmentLength);
-    dlg.m_angle = v_.m_angle;
-    dlg.m_angleText = DecimalCommaText(v_.m_angle);
-    dlg.m_construction = v_.m_constructionLine;
+    dlg.m_length = v_.SegmentLength();
+    dlg.m_lengthText = DecimalCommaText(v_.SegmentLength());
+    dlg.m_angle = v_.Angle();
+    dlg.m_angleText = DecimalCommaText(v_.Angle());
+    dlg.m_construction = v_.ConstructionLine();
     if (dlg.DoModal() != ui::kOk) return;
-    v_.m_segmentLength = dlg.m_length;
-    v_.m_angle = dlg.m_angle;
-    v_.m_constructionLine = dlg.m_construction ? 1 : 0;
-    const double c = doc::CosDeg(v_.m_angle), s = doc::SinDeg(v_.m_angle);
-    const double length = v_.m_segmentLength;
-    v_.m_segmentStart = {0, 0};
-    v_.m_segmentEnd = {c * length, s * length};
-    if (v_.m_constructionLine) {
-        v_.m_segmentStart = {c * -kFar, s * -kFar};
-        v_.m_segmentEnd = {c * kFar, s * kFar};
+    v_.SetSegmentLength(dlg.m_length);
+    v_.SetAngle(dlg.m_angle);
+    v_.SetConstructionLine(dlg.m_construction ? 1 : 0);
+    const double c = doc::CosDeg(v_.Angle()), s = doc::SinDeg(v_.Angle());
+    const double length = v_.SegmentLength();
+    v_.SetSegmentStart({0, 0});
+    v_.SetSegmentEnd({c * length, s * length});
+    if (v_.ConstructionLine()) {
+        v_.SetSegmentStart({c * -kFar, s * -kFar});
+        v_.SetSegmentEnd({c * kFar, s * kFar});
     }
     SelectTool(ToolDiagonalLine);
 }
 
 void CDrawingTools::OnToolParallel() {
-    v_.m_snapPickCount = 0;
-    AskNumber(m_distanceDlg, &CDistanceDlg::m_distance, &CDistanceDlg::m_distanceText,
-              v_.m_parallelDistance);
+    v_.SetSnapPickCount(0);
+    if (auto n = AskNumber(m_distanceDlg, &CDistanceDlg::m_distance, &CDistanceDlg::m_distanceText,
+                           v_.ParallelDistance()))
+        v_.SetParallelDistance(*n);
     SelectTool(ToolParallel);
 }
 
 void CDrawingTools::OnToolPerpendicular() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     CSegmentDlg& dlg = m_segmentDlg;
-    dlg.m_length = v_.m_segmentLength;
-    dlg.m_lengthText = DecimalCommaText(v_.m_segmentLength);
-    dlg.m_anchor = v_.m_segmentAnchor;
+    dlg.m_length = v_.SegmentLength();
+    dlg.m_lengthText = DecimalCommaText(v_.SegmentLength());
+    dlg.m_anchor = v_.SegmentAnchor();
     if (dlg.DoModal() == ui::kOk) {
-        v_.m_segmentLength = dlg.m_length;
-        v_.m_segmentAnchor = dlg.m_anchor;
+        v_.SetSegmentLength(dlg.m_length);
+        v_.SetSegmentAnchor(dlg.m_anchor);
         double from = 0, to = 0;
-        AnchorOffsets(v_.m_segmentLength, v_.m_segmentAnchor, from, to);
-        v_.m_segmentStart = {from, 0};
-        v_.m_segmentEnd = {to, 0};
+        AnchorOffsets(v_.SegmentLength(), v_.SegmentAnchor(), from, to);
+        v_.SetSegmentStart({from, 0});
+        v_.SetSegmentEnd({to, 0});
     }
     SelectTool(ToolPerpendicular);
 }
 
 void CDrawingTools::OnToolConstructionLine() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     SelectTool(ToolConstructionLine);
 }
 
 void CDrawingTools::OnToolRectangle() {
-    v_.m_snapPickCount = 0;
-    if (v_.m_tool == ToolRectangle) return;
+    v_.SetSnapPickCount(0);
+    if (v_.Tool() == ToolRectangle) return;
     SelectTool(ToolRectangle);
 }
 
 void CDrawingTools::OnToolRectangleByDims() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     CRectangleDlg& dlg = m_rectangleDlg;
-    const double w = v_.m_rectWidth, h = v_.m_rectHeight;
+    const double w = v_.RectWidth(), h = v_.RectHeight();
     dlg.m_width = std::fabs(w);
     dlg.m_height = std::fabs(h);
     dlg.m_widthText = DecimalCommaText(dlg.m_width);
     dlg.m_heightText = DecimalCommaText(dlg.m_height);
     dlg.m_anchor = (w >= 0 && h < 0) ? 0 : (w < 0 && h < 0) ? 1 : (w >= 0 && h >= 0) ? 2 : 3;
     if (dlg.DoModal() == ui::kOk) {
-        v_.m_rectWidth = dlg.m_width;
-        v_.m_rectHeight = dlg.m_height;
-        if (dlg.m_anchor == 1 || dlg.m_anchor == 3) v_.m_rectWidth = -v_.m_rectWidth;
-        if (dlg.m_anchor == 0 || dlg.m_anchor == 1) v_.m_rectHeight = -v_.m_rectHeight;
+        v_.SetRectWidth(dlg.m_width);
+        v_.SetRectHeight(dlg.m_height);
+        if (dlg.m_anchor == 1 || dlg.m_anchor == 3) v_.SetRectWidth(-v_.RectWidth());
+        if (dlg.m_anchor == 0 || dlg.m_anchor == 1) v_.SetRectHeight(-v_.RectHeight());
     }
     SelectTool(ToolRectangleByDims);
 }
 
 void CDrawingTools::OnToolArc() {
-    v_.m_snapPickCount = 0;
-    if (v_.m_tool == ToolArc) return;
+    v_.SetSnapPickCount(0);
+    if (v_.Tool() == ToolArc) return;
     SelectTool(ToolArc);
 }
 
 void CDrawingTools::OnToolArcWithDirection() {
-    v_.m_snapPickCount = 0;
-    if (v_.m_tool == ToolArcWithDirection) return;
+    v_.SetSnapPickCount(0);
+    if (v_.Tool() == ToolArcWithDirection) return;
     CArcDirectionDlg& dlg = m_arcDirectionDlg;
-    dlg.m_direction = v_.m_arcDirection;
-    if (dlg.DoModal() == ui::kOk) v_.m_arcDirection = dlg.m_direction;
+    dlg.m_direction = v_.ArcDirection();
+    if (dlg.DoModal() == ui::kOk) v_.SetArcDirection(dlg.m_direction);
     SelectTool(ToolArcWithDirection);
 }
 
 void CDrawingTools::OnToolCircle() {
-    v_.m_snapPickCount = 0;
-    if (v_.m_tool == ToolCircle) return;
+    v_.SetSnapPickCount(0);
+    if (v_.Tool() == ToolCircle) return;
     SelectTool(ToolCircle);
 }
 
 void CDrawingTools::OnToolCircleByRadius() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     CRadiusDlg& dlg = m_radiusDlg;
-    dlg.m_radius = v_.m_circleRadius;
-    dlg.m_diameter = 2 * v_.m_circleRadius;
+    dlg.m_radius = v_.CircleRadius();
+    dlg.m_diameter = 2 * v_.CircleRadius();
     dlg.m_radiusText = DecimalCommaText(dlg.m_radius);
     dlg.m_diameterText = DecimalCommaText(dlg.m_diameter);
-    if (dlg.DoModal() == ui::kOk) v_.m_circleRadius = dlg.m_radius;
+    if (dlg.DoModal() == ui::kOk) v_.SetCircleRadius(dlg.m_radius);
     SelectTool(ToolCircleByRadius);
 }
 
@@ -268,26 +269,26 @@ void CDrawingTools::OnZoomWindow() {
 // ---------------------------------------------------------------- kinds, snaps, locks
 
 void CDrawingTools::OnLineKind(int kind) {
-    v_.m_lineKind = kind;
+    v_.SetLineKind(kind);
 }
 
 void CDrawingTools::OnSnapMode(int mode) {
-    v_.m_snapMode = mode;
-    v_.m_snapPickCount = 0;
+    v_.SetSnapMode(mode);
+    v_.SetSnapPickCount(0);
     if (mode == SnapNone) {
-        v_.m_lockX = 0;
-        v_.m_lockY = 0;
+        v_.SetLockX(0);
+        v_.SetLockY(0);
     }
 }
 
 void CDrawingTools::OnLockX() {
-    v_.m_lockX = 1;
-    v_.m_lockY = 0;
+    v_.SetLockX(1);
+    v_.SetLockY(0);
 }
 
 void CDrawingTools::OnLockY() {
-    v_.m_lockX = 0;
-    v_.m_lockY = 1;
+    v_.SetLockX(0);
+    v_.SetLockY(1);
 }
 
 // ---------------------------------------------------------------- dialog texts
@@ -300,7 +301,7 @@ void CDrawingTools::OnViewActivated() {
 }
 
 void CDrawingTools::CopyDialogTexts() {
-    const view::DialogTextSet& set = v_.m_dialogTexts;
+    const view::DialogTextSet& set = v_.DialogTexts();
     auto texts = [&set](const char* name) -> const view::DialogStrings& {
         static const view::DialogStrings kNone;
         const view::DialogStrings* s = set.Find(name);

@@ -81,7 +81,7 @@ bool FindPerpendicular(view::CVeltranoView& v, platform::IPoint pixel, double e1
     const CPunkt q = v.ScreenToWorld(pixel.x, pixel.y);
     PickedElement pick;
     if (!PickLineOrArc(v, q, pick)) return false;
-    const int mode = v.m_snapMode;
+    const int mode = v.SnapMode();
     if (mode == SnapNone || mode == SnapIntersection || mode == SnapArcCentre || mode == SnapGrid)
         return false;
     if (pick.kind == PickedElement::Line) {

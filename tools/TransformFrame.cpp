@@ -226,7 +226,7 @@ bool Copy(CVeltranoDoc* d, CUndoStep& step, unsigned index, const typename K::R&
 TransformFrame::TransformFrame(view::CVeltranoView& view)
     : v_(view), doc_(view.GetDoc()), step_(std::make_unique<CUndoStep>()) {
     // The document works on the layer the view shows.
-    if (doc_) doc_->m_nCurrentLayer = view.m_layer;
+    if (doc_) doc_->m_nCurrentLayer = view.Layer();
 }
 
 TransformFrame::~TransformFrame() = default;
@@ -242,18 +242,18 @@ bool TransformFrame::Fill(CPunkt base, bool turned) {
 }
 
 bool TransformFrame::BufferHoldsAny() const {
-    return BufferHoldsLinesArcsOrDimensions() || !v_.m_bufTexts.IsEmpty() ||
-           !v_.m_bufPictures.IsEmpty() || !v_.m_bufPlacements.IsEmpty();
+    return BufferHoldsLinesArcsOrDimensions() || !v_.BufTexts().IsEmpty() ||
+           !v_.BufPictures().IsEmpty() || !v_.BufPlacements().IsEmpty();
 }
 
 bool TransformFrame::BufferHoldsLinesArcsOrDimensions() const {
-    return !v_.m_bufLines.IsEmpty() || !v_.m_bufArcs.IsEmpty() || !v_.m_bufDimensions.IsEmpty();
+    return !v_.BufLines().IsEmpty() || !v_.BufArcs().IsEmpty() || !v_.BufDimensions().IsEmpty();
 }
 
 BufferStamp TransformFrame::Stamp() const {
     BufferStamp s;
     s.document = doc_;
-    s.layer = v_.m_layer;
+    s.layer = v_.Layer();
     if (doc_)
         s.counts = {doc_->GetLineCount(), doc_->GetArcCount(),     doc_->GetDimensionCount(),
                     doc_->GetTextCount(), doc_->GetPictureCount(), doc_->GetPlacementCount()};
@@ -356,42 +356,42 @@ bool TransformFrame::RemoveArc(unsigned index) {
 
 void TransformFrame::PlaceBuffer(CPunkt t, bool copy) {
     view::CVeltranoView& v = v_;
-    for (int k = 0; k < v.m_bufLines.GetSize(); ++k) {
-        CLinia g = *v.m_bufLines.GetAt(k);
+    for (int k = 0; k < v.BufLines().GetSize(); ++k) {
+        CLinia g = *v.BufLines().GetAt(k);
         g.x1 += t.x, g.y1 += t.y, g.x2 += t.x, g.y2 += t.y;
-        const unsigned i = v.m_bufLineIndices[static_cast<std::size_t>(k)];
+        const unsigned i = v.BufLineIndices()[static_cast<std::size_t>(k)];
         copy ? CopyLine(i, g) : ChangeLine(i, g);
     }
-    for (int k = 0; k < v.m_bufArcs.GetSize(); ++k) {
-        CLuk g = *v.m_bufArcs.GetAt(k);
+    for (int k = 0; k < v.BufArcs().GetSize(); ++k) {
+        CLuk g = *v.BufArcs().GetAt(k);
         g.cx += t.x, g.cy += t.y;
-        const unsigned i = v.m_bufArcIndices[static_cast<std::size_t>(k)];
+        const unsigned i = v.BufArcIndices()[static_cast<std::size_t>(k)];
         copy ? CopyArc(i, g) : ChangeArc(i, g);
     }
-    for (int k = 0; k < v.m_bufDimensions.GetSize(); ++k) {
-        CLinia g = *v.m_bufDimensions.GetAt(k);
+    for (int k = 0; k < v.BufDimensions().GetSize(); ++k) {
+        CLinia g = *v.BufDimensions().GetAt(k);
         g.x1 += t.x, g.y1 += t.y, g.x2 += t.x, g.y2 += t.y;
-        const unsigned i = v.m_bufDimensionIndices[static_cast<std::size_t>(k)];
+        const unsigned i = v.BufDimensionIndices()[static_cast<std::size_t>(k)];
         copy ? CopyDimension(i, g) : ChangeDimension(i, g);
     }
-    for (int k = 0; k < v.m_bufTexts.GetSize(); ++k) {
-        CNapis g = *v.m_bufTexts.GetAt(k);
+    for (int k = 0; k < v.BufTexts().GetSize(); ++k) {
+        CNapis g = *v.BufTexts().GetAt(k);
         g.x += t.x, g.y += t.y;
-        const unsigned i = v.m_bufTextIndices[static_cast<std::size_t>(k)];
+        const unsigned i = v.BufTextIndices()[static_cast<std::size_t>(k)];
         copy ? CopyText(i, g) : ChangeText(i, g);
     }
-    for (int k = 0; k < v.m_bufPictures.GetSize(); ++k) {
+    for (int k = 0; k < v.BufPictures().GetSize(); ++k) {
         CPicture g;
-        const CPicture& c = *v.m_bufPictures.GetAt(k);
+        const CPicture& c = *v.BufPictures().GetAt(k);
         g.x = c.x + t.x, g.y = c.y + t.y, g.width = c.width, g.height = c.height;
         g.rotation = c.rotation, g.path = c.path;
-        const unsigned i = v.m_bufPictureIndices[static_cast<std::size_t>(k)];
+        const unsigned i = v.BufPictureIndices()[static_cast<std::size_t>(k)];
         copy ? CopyPicture(i, g) : ChangePicture(i, g);
     }
-    for (int k = 0; k < v.m_bufPlacements.GetSize(); ++k) {
-        CSamplePlacement g = *v.m_bufPlacements.GetAt(k);
+    for (int k = 0; k < v.BufPlacements().GetSize(); ++k) {
+        CSamplePlacement g = *v.BufPlacements().GetAt(k);
         g.x += t.x, g.y += t.y;
-        const unsigned i = v.m_bufPlacementIndices[static_cast<std::size_t>(k)];
+        const unsigned i = v.BufPlacementIndices()[static_cast<std::size_t>(k)];
         copy ? CopyPlacement(i, g) : ChangePlacement(i, g);
     }
 }
@@ -422,7 +422,7 @@ void TransformFrame::Abandon(bool markModified) {
 }
 
 void TransformFrame::EndPending(view::CVeltranoView& view) {
-    view.m_toolStep = 0;
+    view.SetToolStep(0);
     view.ClearSelectionBuffer();
 }
 

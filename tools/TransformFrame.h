@@ -7,10 +7,10 @@
 //
 //     TransformFrame frame(view);
 //     if (!frame.Fill(base)) { frame.Abandon(markModified); return; }  // nothing takes part
-//     for (int k = 0; k < view.m_bufLines.GetSize(); ++k) {
-//         doc::CLinia g = *view.m_bufLines.GetAt(k);   // the copy, relative to `base`
+//     for (int k = 0; k < view.BufLines().GetSize(); ++k) {
+//         doc::CLinia g = *view.BufLines().GetAt(k);   // the copy, relative to `base`
 //         ... compute the new geometry in `g`, in drawing coordinates ...
-//         const unsigned source = view.m_bufLineIndices[k];
+//         const unsigned source = view.BufLineIndices()[k];
 //         middle ? frame.CopyLine(source, g) : frame.ChangeLine(source, g);
 //     }
 //     ... arcs, dimension lines, texts, pictures, placements the same way ...

@@ -47,7 +47,7 @@ void CDrawingTools::BindTransformCommands() {
             c.ids, [this, handler] { (this->*handler)(); },
             [this, tool](ui::CmdUI& cmd) {
                 cmd.Enable();
-                cmd.SetCheck(v_.m_tool == tool);
+                cmd.SetCheck(v_.Tool() == tool);
             });
     }
 }
@@ -55,35 +55,37 @@ void CDrawingTools::BindTransformCommands() {
 // ---------------------------------------------------------------- commands
 
 void CDrawingTools::OnCopyMoveSelected() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     SelectTool(ToolCopyMove);
 }
 
 void CDrawingTools::OnRotateSelected() {
-    v_.m_snapPickCount = 0;
-    AskNumber(m_angleDlg, &CAngleDlg::m_angle, &CAngleDlg::m_angleText, v_.m_angle);
+    v_.SetSnapPickCount(0);
+    if (auto n = AskNumber(m_angleDlg, &CAngleDlg::m_angle, &CAngleDlg::m_angleText, v_.Angle()))
+        v_.SetAngle(*n);
     SelectTool(ToolRotate);
 }
 
 void CDrawingTools::OnRotateCopyMoveSelected() {
-    v_.m_snapPickCount = 0;
-    AskNumber(m_angleDlg, &CAngleDlg::m_angle, &CAngleDlg::m_angleText, v_.m_angle);
+    v_.SetSnapPickCount(0);
+    if (auto n = AskNumber(m_angleDlg, &CAngleDlg::m_angle, &CAngleDlg::m_angleText, v_.Angle()))
+        v_.SetAngle(*n);
     SelectTool(ToolRotateCopy);
 }
 
 void CDrawingTools::OnMirrorSelected() {
-    v_.m_snapPickCount = 0;
+    v_.SetSnapPickCount(0);
     CMirrorDlg& dlg = m_mirrorDlg;
-    dlg.m_nMode = v_.m_mirrorMode;
+    dlg.m_nMode = v_.MirrorMode();
     if (dlg.DoModal() == ui::kOk && dlg.m_nMode >= 0 && dlg.m_nMode <= 2)
-        v_.m_mirrorMode = dlg.m_nMode;
+        v_.SetMirrorMode(dlg.m_nMode);
     SelectTool(ToolMirror);
 }
 
 // ---------------------------------------------------------------- clicks
 
 void CDrawingTools::TransformClick(CPunkt p, bool middle) {
-    const auto is = [this](int tool) { return v_.m_tool == tool; };
+    const auto is = [this](int tool) { return v_.Tool() == tool; };
     if (is(ToolCopyMove)) CopyMoveClick(p, middle, false);
     if (is(ToolRotate)) RotateClick(p, middle);
     if (is(ToolRotateCopy)) CopyMoveClick(p, middle, true);
@@ -93,13 +95,13 @@ void CDrawingTools::TransformClick(CPunkt p, bool middle) {
 // Copy/move and Rotate and copy/move: the first (left) click takes the base point and fills
 // the buffer, turned for the rotating tool; the second places the selection at the target.
 void CDrawingTools::CopyMoveClick(CPunkt p, bool middle, bool turned) {
-    if (v_.m_toolStep == 0) {
+    if (v_.ToolStep() == 0) {
         if (middle) return;
         Last() = p;
         TransformFrame frame(v_);
         if (frame.Fill(p, turned)) {
             m_transformStamp = frame.Stamp();
-            v_.m_toolStep = 1;
+            v_.SetToolStep(1);
         }
         return;
     }
@@ -112,7 +114,7 @@ void CDrawingTools::CopyMoveClick(CPunkt p, bool middle, bool turned) {
     }
     frame.PlaceBuffer(p, middle);
     frame.Finish();
-    v_.m_toolStep = 0;
+    v_.SetToolStep(0);
 }
 
 void CDrawingTools::RotateClick(CPunkt p, bool middle) {
@@ -169,7 +171,7 @@ void CDrawingTools::MirrorClick(CPunkt p, bool middle) {
         return;
     }
     Mirror m;
-    m.mode = v.m_mirrorMode;
+    m.mode = v.MirrorMode();
     m.p = p;
     if (m.mode == 2) {
         int index = 0, placement = 0, block = 0;
@@ -201,15 +203,15 @@ void CDrawingTools::MirrorClick(CPunkt p, bool middle) {
         return;
     }
 
-    for (int k = 0; k < v.m_bufLines.GetSize(); ++k) {
-        CLinia g = *v.m_bufLines.GetAt(k);
+    for (int k = 0; k < v.BufLines().GetSize(); ++k) {
+        CLinia g = *v.BufLines().GetAt(k);
         const CPunkt a = m.Point(g.x1, g.y1), b = m.Point(g.x2, g.y2);
         g.x1 = a.x, g.y1 = a.y, g.x2 = b.x, g.y2 = b.y;
-        const unsigned i = v.m_bufLineIndices[static_cast<std::size_t>(k)];
+        const unsigned i = v.BufLineIndices()[static_cast<std::size_t>(k)];
         middle ? frame.CopyLine(i, g) : frame.ChangeLine(i, g);
     }
-    for (int k = 0; k < v.m_bufArcs.GetSize(); ++k) {
-        CLuk g = *v.m_bufArcs.GetAt(k);
+    for (int k = 0; k < v.BufArcs().GetSize(); ++k) {
+        CLuk g = *v.BufArcs().GetAt(k);
         const bool fullCircle = g.startAngle == 0.0 && g.endAngle == 360.0;
         const CPunkt c = m.Point(g.cx, g.cy);
         g.cx = c.x, g.cy = c.y;
@@ -219,14 +221,14 @@ void CDrawingTools::MirrorClick(CPunkt p, bool middle) {
         // would otherwise make the adder refuse the copy or leave a sliver.
         if (fullCircle) start = 0.0, end = 360.0;
         g.startAngle = start, g.endAngle = end;
-        const unsigned i = v.m_bufArcIndices[static_cast<std::size_t>(k)];
+        const unsigned i = v.BufArcIndices()[static_cast<std::size_t>(k)];
         middle ? frame.CopyArc(i, g) : frame.ChangeArc(i, g);
     }
-    for (int k = 0; k < v.m_bufDimensions.GetSize(); ++k) {
-        CLinia g = *v.m_bufDimensions.GetAt(k);
+    for (int k = 0; k < v.BufDimensions().GetSize(); ++k) {
+        CLinia g = *v.BufDimensions().GetAt(k);
         const CPunkt a = m.Point(g.x1, g.y1), b = m.Point(g.x2, g.y2);
         g.x1 = a.x, g.y1 = a.y, g.x2 = b.x, g.y2 = b.y;
-        const unsigned i = v.m_bufDimensionIndices[static_cast<std::size_t>(k)];
+        const unsigned i = v.BufDimensionIndices()[static_cast<std::size_t>(k)];
         middle ? frame.CopyDimension(i, g) : frame.ChangeDimension(i, g);
     }
     frame.Finish();

@@ -198,15 +198,220 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     void OnProjectData();
     void OnLayerProperties();
 
+    // ---- the view's state for the other folders
+    // The folders beside the view read and write its state through these, never through the
+    // members below (devtools/check_house_rules.sh checks it); the groups are the members'.
+    // ---- viewport and display
+    platform::IRect ClientArea() const { return m_clientRect; }
+    void SetClientArea(platform::IRect value) { m_clientRect = value; }
+    int ClientWidth() const { return m_clientWidth; }
+    void SetClientWidth(int value) { m_clientWidth = value; }
+    int ClientHeight() const { return m_clientHeight; }
+    void SetClientHeight(int value) { m_clientHeight = value; }
+    double Scale() const { return m_scale; }
+    void SetScale(double value) { m_scale = value; }
+    double OffsetX() const { return m_offsetX; }
+    void SetOffsetX(double value) { m_offsetX = value; }
+    double OffsetY() const { return m_offsetY; }
+    void SetOffsetY(double value) { m_offsetY = value; }
+    int Layer() const { return m_layer; }
+    void SetLayer(int value) { m_layer = value; }
+    int ShowBridges() const { return m_showBridges; }
+    void SetShowBridges(int value) { m_showBridges = value; }
+    int ShowGrid() const { return m_showGrid; }
+    void SetShowGrid(int value) { m_showGrid = value; }
+    int LineWidth() const { return m_lineWidth; }
+    platform::Color BackgroundColour() const { return m_backgroundColour; }
+    void SetBackgroundColour(platform::Color value) { m_backgroundColour = value; }
+    unsigned SceneRevision() const { return m_sceneRevision; }
+    unsigned char ModelLoadedPaint() const { return m_modelLoadedPaint; }
+
+    // ---- tool previews
+    const platform::ObjArray<doc::CLinia>& PreviewLines() const { return m_previewLines; }
+    platform::ObjArray<doc::CLinia>& PreviewLines() { return m_previewLines; }
+    const platform::ObjArray<doc::CLuk>& PreviewArcs() const { return m_previewArcs; }
+    platform::ObjArray<doc::CLuk>& PreviewArcs() { return m_previewArcs; }
+    const platform::ObjArray<doc::CNapis>& PreviewTexts() const { return m_previewTexts; }
+    platform::ObjArray<doc::CNapis>& PreviewTexts() { return m_previewTexts; }
+    const std::array<doc::CPunkt, 5>& ToolPoints() const { return m_toolPoints; }
+    std::array<doc::CPunkt, 5>& ToolPoints() { return m_toolPoints; }
+
+    // ---- tool state and snapping
+    int Tool() const { return m_tool; }
+    void SetTool(int value) { m_tool = value; }
+    int SavedTool() const { return m_savedTool; }
+    void SetSavedTool(int value) { m_savedTool = value; }
+    int ToolStep() const { return m_toolStep; }
+    void SetToolStep(int value) { m_toolStep = value; }
+    int SavedToolStep() const { return m_savedToolStep; }
+    int LineKind() const { return m_lineKind; }
+    void SetLineKind(int value) { m_lineKind = value; }
+    int SnapMode() const { return m_snapMode; }
+    void SetSnapMode(int value) { m_snapMode = value; }
+    const std::string& CursorText() const { return m_cursorText; }
+    void SetCursorText(std::string value) { m_cursorText = std::move(value); }
+    int SnapPickCount() const { return m_snapPickCount; }
+    void SetSnapPickCount(int value) { m_snapPickCount = value; }
+    unsigned char LockX() const { return m_lockX; }
+    void SetLockX(unsigned char value) { m_lockX = value; }
+    unsigned char LockY() const { return m_lockY; }
+    void SetLockY(unsigned char value) { m_lockY = value; }
+    const std::array<unsigned char, 512>& SnapAllowed() const { return m_snapAllowed; }
+    const std::array<unsigned char, 512>& AxisLockAllowed() const { return m_axisLockAllowed; }
+    unsigned char ConstructionLine() const { return m_constructionLine; }
+    void SetConstructionLine(unsigned char value) { m_constructionLine = value; }
+
+    // ---- value-dialog defaults
+    int ArcDirection() const { return m_arcDirection; }
+    void SetArcDirection(int value) { m_arcDirection = value; }
+    double CircleRadius() const { return m_circleRadius; }
+    void SetCircleRadius(double value) { m_circleRadius = value; }
+    double ExtendLength() const { return m_extendLength; }
+    void SetExtendLength(double value) { m_extendLength = value; }
+    double ChamferLength1() const { return m_chamferLength1; }
+    void SetChamferLength1(double value) { m_chamferLength1 = value; }
+    double ChamferLength2() const { return m_chamferLength2; }
+    void SetChamferLength2(double value) { m_chamferLength2 = value; }
+    double RectWidth() const { return m_rectWidth; }
+    void SetRectWidth(double value) { m_rectWidth = value; }
+    double RectHeight() const { return m_rectHeight; }
+    void SetRectHeight(double value) { m_rectHeight = value; }
+    double SegmentLength() const { return m_segmentLength; }
+    void SetSegmentLength(double value) { m_segmentLength = value; }
+    double ParallelDistance() const { return m_parallelDistance; }
+    void SetParallelDistance(double value) { m_parallelDistance = value; }
+    double Angle() const { return m_angle; }
+    void SetAngle(double value) { m_angle = value; }
+    double ScaleX() const { return m_scaleX; }
+    void SetScaleX(double value) { m_scaleX = value; }
+    double ScaleY() const { return m_scaleY; }
+    void SetScaleY(double value) { m_scaleY = value; }
+    double StretchX() const { return m_stretchX; }
+    void SetStretchX(double value) { m_stretchX = value; }
+    double StretchY() const { return m_stretchY; }
+    void SetStretchY(double value) { m_stretchY = value; }
+    double ShiftX() const { return m_shiftX; }
+    void SetShiftX(double value) { m_shiftX = value; }
+    double ShiftY() const { return m_shiftY; }
+    void SetShiftY(double value) { m_shiftY = value; }
+    int CountX() const { return m_countX; }
+    void SetCountX(int value) { m_countX = value; }
+    int CountY() const { return m_countY; }
+    void SetCountY(int value) { m_countY = value; }
+    int MirrorMode() const { return m_mirrorMode; }
+    void SetMirrorMode(int value) { m_mirrorMode = value; }
+    float PictureDpi() const { return m_pictureDpi; }
+    void SetPictureDpi(float value) { m_pictureDpi = value; }
+    int SegmentAnchor() const { return m_segmentAnchor; }
+    void SetSegmentAnchor(int value) { m_segmentAnchor = value; }
+    int CardAreaKind() const { return m_cardAreaKind; }
+    void SetCardAreaKind(int value) { m_cardAreaKind = value; }
+    doc::CPunkt SegmentStart() const { return m_segmentStart; }
+    void SetSegmentStart(doc::CPunkt value) { m_segmentStart = value; }
+    doc::CPunkt SegmentEnd() const { return m_segmentEnd; }
+    void SetSegmentEnd(doc::CPunkt value) { m_segmentEnd = value; }
+
+    // ---- die-line defaults
+    double BridgeWidth() const { return m_bridgeWidth; }
+    void SetBridgeWidth(double value) { m_bridgeWidth = value; }
+    double BridgeMaxDistance() const { return m_bridgeMaxDistance; }
+    void SetBridgeMaxDistance(double value) { m_bridgeMaxDistance = value; }
+    double BridgeMaxFreeLength() const { return m_bridgeMaxFreeLength; }
+    void SetBridgeMaxFreeLength(double value) { m_bridgeMaxFreeLength = value; }
+    int BridgeCount() const { return m_bridgeCount; }
+    void SetBridgeCount(int value) { m_bridgeCount = value; }
+    double PerfKnifeLength() const { return m_perfKnifeLength; }
+    void SetPerfKnifeLength(double value) { m_perfKnifeLength = value; }
+    double PerfGapLength() const { return m_perfGapLength; }
+    void SetPerfGapLength(double value) { m_perfGapLength = value; }
+    double ComboKnifeLength() const { return m_comboKnifeLength; }
+    void SetComboKnifeLength(double value) { m_comboKnifeLength = value; }
+    double ComboCreaseLength() const { return m_comboCreaseLength; }
+    void SetComboCreaseLength(double value) { m_comboCreaseLength = value; }
+
+    // ---- undo
+
+    // ---- selection buffer
+    const platform::ObjArray<doc::CLinia>& BufLines() const { return m_bufLines; }
+    platform::ObjArray<doc::CLinia>& BufLines() { return m_bufLines; }
+    const std::vector<unsigned>& BufLineIndices() const { return m_bufLineIndices; }
+    std::vector<unsigned>& BufLineIndices() { return m_bufLineIndices; }
+    const platform::ObjArray<doc::CLuk>& BufArcs() const { return m_bufArcs; }
+    platform::ObjArray<doc::CLuk>& BufArcs() { return m_bufArcs; }
+    const std::vector<unsigned>& BufArcIndices() const { return m_bufArcIndices; }
+    std::vector<unsigned>& BufArcIndices() { return m_bufArcIndices; }
+    const platform::ObjArray<doc::CLinia>& BufDimensions() const { return m_bufDimensions; }
+    platform::ObjArray<doc::CLinia>& BufDimensions() { return m_bufDimensions; }
+    const std::vector<unsigned>& BufDimensionIndices() const { return m_bufDimensionIndices; }
+    std::vector<unsigned>& BufDimensionIndices() { return m_bufDimensionIndices; }
+    const platform::ObjArray<doc::CNapis>& BufTexts() const { return m_bufTexts; }
+    platform::ObjArray<doc::CNapis>& BufTexts() { return m_bufTexts; }
+    const std::vector<unsigned>& BufTextIndices() const { return m_bufTextIndices; }
+    std::vector<unsigned>& BufTextIndices() { return m_bufTextIndices; }
+    const platform::ObjArray<doc::CPicture>& BufPictures() const { return m_bufPictures; }
+    platform::ObjArray<doc::CPicture>& BufPictures() { return m_bufPictures; }
+    const std::vector<unsigned>& BufPictureIndices() const { return m_bufPictureIndices; }
+    std::vector<unsigned>& BufPictureIndices() { return m_bufPictureIndices; }
+    const platform::ObjArray<doc::CSamplePlacement>& BufPlacements() const {
+        return m_bufPlacements;
+    }
+    platform::ObjArray<doc::CSamplePlacement>& BufPlacements() { return m_bufPlacements; }
+    const std::vector<unsigned>& BufPlacementIndices() const { return m_bufPlacementIndices; }
+    std::vector<unsigned>& BufPlacementIndices() { return m_bufPlacementIndices; }
+
+    // ---- export and generator options
+    unsigned char DxfSaveDimensions() const { return m_dxfSaveDimensions; }
+    void SetDxfSaveDimensions(unsigned char value) { m_dxfSaveDimensions = value; }
+    unsigned char DxfBlocksAsBlocks() const { return m_dxfBlocksAsBlocks; }
+    void SetDxfBlocksAsBlocks(unsigned char value) { m_dxfBlocksAsBlocks = value; }
+    unsigned char DxfTarget() const { return m_dxfTarget; }
+    void SetDxfTarget(unsigned char value) { m_dxfTarget = value; }
+    double HpglUnit() const { return m_hpglUnit; }
+    void SetHpglUnit(double value) { m_hpglUnit = value; }
+    int SvgUnit() const { return m_svgUnit; }
+    void SetSvgUnit(int value) { m_svgUnit = value; }
+    int DimensionDecimals() const { return m_dimensionDecimals; }
+    void SetDimensionDecimals(int value) { m_dimensionDecimals = value; }
+
+    // ---- cost inputs
+    int PriceDecimals() const { return m_priceDecimals; }
+    void SetPriceDecimals(int value) { m_priceDecimals = value; }
+    // The die-cut inputs of a price calculation for a layer's slot (0..10), as the placeholders
+    // show them (metres; square metres).
+    void SetCostInputs(std::size_t slot, double knife, double balancingKnife, double sheet,
+                       double sample) {
+        m_costKnifeLength[slot] = knife;
+        m_costBalancingKnifeLength[slot] = balancingKnife;
+        m_costSheetSurface[slot] = sheet;
+        m_costSampleSurface[slot] = sample;
+    }
+
+    // ---- files and program
+    const std::string& LastFilePath() const { return m_lastFilePath; }
+    void SetLastFilePath(std::string value) { m_lastFilePath = std::move(value); }
+    const std::string& ProgramFolder() const { return m_programFolder; }
+    void SetProgramFolder(std::string value) { m_programFolder = std::move(value); }
+    unsigned char BatchMode() const { return m_batchMode; }
+    void SetBatchMode(unsigned char value) { m_batchMode = value; }
+
+    // ---- language and texts
+    int Language() const { return m_language; }
+    void SetLanguage(int value) { m_language = value; }
+    const ViewTextTable& Texts() const { return m_texts; }
+    const DialogTextSet& DialogTexts() const { return m_dialogTexts; }
+
     // ===== fields =====
-    // The view's state, in groups; each group says which folders write it. The names are the
-    // ones the drawing commands have always used, so a member is found by its name too.
+    // The view's state, in groups; each group names every folder that writes it (through the
+    // functions above). The names are the ones the drawing commands have always used, so a
+    // member is found by its name too.
 
     // ---- viewport and display: the view writes them (zoom, pan, fit); tools/ writes the
-    // zoom and pan of its zoom tools, app/ the View menu's switches and the current layer (the
-    // layer selector, the batch run, an import), layout/ the current layer while it lays out or
-    // nests on a layout layer, models/ the current layer (the bottom) after drawing a model;
-    // tools/ and cards/ read them to convert between screen and drawing.
+    // zoom and pan of its zoom tools and the client size it reads from the window, app/ the
+    // View menu's switches, the background and the current layer (the layer selector, the
+    // batch run, an import), layout/ the current layer while it lays out or nests on a layout
+    // layer, models/ the current layer (the bottom) after drawing a model, die/ the current
+    // layer (the first one with faults) after a die check; tools/, cards/ and cli/ read them to
+    // convert between screen and drawing or to name the layer.
     platform::IRect m_clientRect{};
     int m_clientWidth = 0;
     int m_clientHeight = 0;
@@ -243,9 +448,9 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     std::array<doc::CPunkt, 5> m_toolPoints{};
 
     // ---- tool state and snapping: tools/ writes them (the tool commands and the tool state
-    // machine); edit/ reads and resets the tool and its step, app/ the tool step and the snap
-    // pick when the layer selector changes the layer. The code tables are filled once by the
-    // view's constructor.
+    // machine); edit/ writes the tool, its step and the snap pick (its commands end a tool's
+    // run), app/ and die/ the tool step and the snap pick (the layer selector, a die check that
+    // changes the layer). The code tables are filled once by the view's constructor.
     int m_tool = kSelectTool;
     int m_savedTool = 1;
     int m_toolStep = 0;
@@ -307,13 +512,13 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     double m_comboKnifeLength = 5.0;
     double m_comboCreaseLength = 5.0;
 
-    // ---- undo: written through the view's undo accessors above (edit/ and tools/ record
+    // ---- undo: written through the view's undo functions above (edit/ and tools/ record
     // steps). Stacks in the storage order of the layers 0, 1, 6, 7, 2, 3, 4, 8, 9, 10, 5.
     std::array<platform::ObjArray<doc::CUndoStep>, 11> m_undoStacks;
     std::array<int, 11> m_undoPositions{};
 
-    // ---- selection buffer: copies and their source indices; edit/ and tools/ fill it (cut,
-    // copy, move and the pick tools), the view paints it.
+    // ---- selection buffer: copies and their source indices; the view, edit/ and tools/ fill
+    // it (cut, copy, move and the pick tools), the view paints it.
     platform::ObjArray<doc::CLinia> m_bufLines;
     std::vector<unsigned> m_bufLineIndices;
     platform::ObjArray<doc::CLuk> m_bufArcs;
@@ -328,7 +533,7 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     std::vector<unsigned> m_bufPlacementIndices;
 
     // ---- export and generator options: app/ copies them from the settings at every
-    // activation; export/ commands and cards/ read them.
+    // activation; app/'s export commands and cards/ read them.
     unsigned char m_dxfSaveDimensions = 1;
     unsigned char m_dxfBlocksAsBlocks = 0;
     unsigned char m_dxfTarget = 0;
@@ -347,17 +552,18 @@ class CVeltranoView : public platform::ui::View, public doc::PlaceholderSource {
     std::array<double, 11> m_costSheetSurface{};
     std::array<double, 11> m_costSampleSurface{};
 
-    // ---- files and program: app/ writes the last file path and the batch flag, tools/ the
-    // last picture path; the program folder comes from the document's environment (the view,
-    // or tools/ on the first picture).
+    // ---- files and program: app/ writes the last file path and the batch flag, cli/ the last
+    // file path of a drawing it writes, tools/ the last picture path; the program folder comes
+    // from the document's environment (the view, or tools/ on the first picture).
     double m_pi = 3.141592653589793;
     std::string m_lastFilePath;
     std::string m_programFolder;
     unsigned char m_batchMode = 0;
 
-    // ---- language and texts: app/ sets the language (costing/ and die/ pass it on to their
-    // dialogs); the view loads its texts and composes its labels; costing/, edit/, layout/ and
-    // models/ read the texts.
+    // ---- language and texts: app/ sets the language (cli/, costing/, die/, edit/, layout/,
+    // models/, tools/ and view3d/ read it for their texts and dialogs); the view alone loads its
+    // texts and dialog texts and composes its labels; cli/, die/, edit/, models/ and tools/
+    // read the texts.
     int m_language = 0;
     ViewTextTable m_texts;
     int m_textsLanguage = -1;     // the language last loaded into m_texts, -1 before the first

@@ -91,17 +91,17 @@ FoldCommands::~FoldCommands() {
 int FoldCommands::SelectedHinge() const {
     doc::CVeltranoDoc* d = view_.GetDoc();
     if (!d) return -1;
-    const doc::CLinia* l = OneSelectedCrease(*d, view_.m_layer);
-    if (!l || !TooLargeToFoldText(*d, view_.m_layer, 0).empty()) return -1;
-    const fold::Net net = fold::BuildNet(*d, view_.m_layer);
+    const doc::CLinia* l = OneSelectedCrease(*d, view_.Layer());
+    if (!l || !TooLargeToFoldText(*d, view_.Layer(), 0).empty()) return -1;
+    const fold::Net net = fold::BuildNet(*d, view_.Layer());
     return net.problem == fold::NetProblem::None ? HingeOfLine(net, *l) : -1;
 }
 
 void FoldCommands::OnCreaseAngle() {
     doc::CVeltranoDoc* d = view_.GetDoc();
     if (!d) return;
-    const int language = view_.m_language;
-    const int layer = view_.m_layer;
+    const int language = view_.Language();
+    const int layer = view_.Layer();
     const doc::CLinia* line = OneSelectedCrease(*d, layer);
     if (!line) {
         ui::MessageBox(&view_,

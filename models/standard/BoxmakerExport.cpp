@@ -23,9 +23,9 @@ void ModelCommands::OnBoxmakerExportCsv() {
     if (!d) return;
     // The view fills its table on activation; before that, the interface language's own.
     view::ViewTextTable own;
-    const view::ViewTextTable* texts = &view_.m_texts;
-    if (view_.m_texts[kNoData].empty()) {
-        view::LoadViewTexts(own, view_.m_language);
+    const view::ViewTextTable* texts = &view_.Texts();
+    if (view_.Texts()[kNoData].empty()) {
+        view::LoadViewTexts(own, view_.Language());
         texts = &own;
     }
     auto text = [texts](int slot) { return (*texts)[static_cast<std::size_t>(slot)]; };

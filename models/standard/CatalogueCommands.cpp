@@ -75,9 +75,9 @@ void ModelCommands::OnCorrugatedSamples() {
     if (!d) return;
     CCustomCorrugatedDlg& dlg = m_corrugatedDlg;
     if (!NameBeginsWith(d->m_strModelName, "FLUTE ")) dlg.SampleName.clear();
-    if (!view_.m_modelLoadedPaint) {
+    if (!view_.ModelLoadedPaint()) {
         dlg.FirstShow = true;
-        dlg.ApplyTexts(view_.m_dialogTexts.Find("CCustomCorrugatedDlg"), view_.m_language);
+        dlg.ApplyTexts(view_.DialogTexts().Find("CCustomCorrugatedDlg"), view_.Language());
         for (std::size_t i = 0; i < dlg.FluteOT.size(); ++i)
             dlg.FluteOT[i] = Settings().flutes[i].OT;
         dlg.FluteText = d->m_strFlute;
@@ -104,11 +104,11 @@ void ModelCommands::OnFoldingCartonSamples() {
     if (!d) return;
     CCustomFoldingDlg& dlg = m_foldingDlg;
     if (!NameBeginsWith(d->m_strModelName, "FOLDING ")) dlg.SampleName.clear();
-    if (!view_.m_modelLoadedPaint) {
+    if (!view_.ModelLoadedPaint()) {
         dlg.FirstShow = true;
         dlg.Thickness = d->m_fThickness;
         dlg.ThicknessText = NumberText(d->m_fThickness);
-        dlg.ApplyTexts(view_.m_dialogTexts.Find("CCustomFoldingDlg"), view_.m_language);
+        dlg.ApplyTexts(view_.DialogTexts().Find("CCustomFoldingDlg"), view_.Language());
         dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::FoldingToDocument,
                                           {&dlg.L, &dlg.W, &dlg.H}, dlg.TypingOfSizes());
         if (dlg.DoModal() == platform::ui::kOk) {

@@ -140,7 +140,7 @@ const view::FluteSettings* ModelCommands::FluteRow(const std::string& flute) con
 }
 
 void ModelCommands::TakeCaption(CatalogueDialog& dlg, const char* className) const {
-    if (const view::DialogStrings* texts = view_.m_dialogTexts.Find(className))
+    if (const view::DialogStrings* texts = view_.DialogTexts().Find(className))
         dlg.CaptionText = texts->caption;
 }
 
@@ -182,13 +182,13 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
             return false;
         });
         if (advice && !soundAt(advice.field, advice.value, true)) advice = {};
-        return DieFaultMessage(fault, view_.m_language, advice);
+        return DieFaultMessage(fault, view_.Language(), advice);
     };
 }
 
 void ModelCommands::AfterOk(doc::CVeltranoDoc& d) {
     d.SetModifiedFlag(true);
-    view_.m_layer = 0;
+    view_.SetLayer(0);
     d.m_nCurrentLayer = 0;
     RegenerateModel(view_);
 }
@@ -216,7 +216,7 @@ void ModelCommands::OnFefcoStandard() {
     d->m_bRoundTo1mm = s.fefcoRoundTo1mm ? 1 : 0;
     d->m_bFlapsFitSheet = s.fefcoFitFlapsToSheet ? 1 : 0;
     if (!NameBeginsWith(d->m_strModelName, "FEFCO")) dlg.ModelCode.clear();
-    if (!view_.m_modelLoadedPaint) {
+    if (!view_.ModelLoadedPaint()) {
         for (std::size_t i = 0; i < fefcodlg::kFluteArrayOrder.size(); ++i) {
             const view::FluteSettings& f = ArrayFlute(s, i);
             dlg.FluteSC[i] = f.SC;
@@ -231,7 +231,7 @@ void ModelCommands::OnFefcoStandard() {
         dlg.FluteCode = d->m_strFlute;
         dlg.Thickness = d->m_fThickness;
         dlg.ThicknessText = NumberText(d->m_fThickness);
-        ApplyFefcoDlgTexts(dlg, view_.m_language);
+        ApplyFefcoDlgTexts(dlg, view_.Language());
         dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::FefcoToDocument,
                                           {&dlg.L, &dlg.W, &dlg.H}, dlg.TypingOfSizes());
         if (dlg.DoModal() == platform::ui::kOk) {
@@ -288,11 +288,11 @@ void ModelCommands::OnBoxmakerFefco() {
     if (!d) return;
     CBoxmakerDlg& dlg = m_boxmakerDlg;
     if (!NameContains(d->m_strModelName, "QUORL_FEFCO")) dlg.ModelName.clear();
-    if (!view_.m_modelLoadedPaint) {
+    if (!view_.ModelLoadedPaint()) {
         const view::ViewSettings& s = Settings();
         for (std::size_t i = 0; i < fefcodlg::kFluteArrayOrder.size(); ++i)
             dlg.FluteSC[i] = ArrayFlute(s, i).SC;
-        dlg.LoadTexts(view_.m_language);
+        dlg.LoadTexts(view_.Language());
         TakeCaption(dlg, "CBoxmakerDlg");
         if (dlg.DoModal() == platform::ui::kOk) {
             BoxmakerToDocument(*d);
@@ -342,10 +342,10 @@ void ModelCommands::OnEcmaStandard() {
     if (!NameBeginsWith(d->m_strModelName, "ECMA")) dlg.ModelCode.clear();
     dlg.SL = d->m_dSlitLength;
     dlg.TC = d->m_dThumbCutRadius;
-    if (!view_.m_modelLoadedPaint) {
+    if (!view_.ModelLoadedPaint()) {
         dlg.Thickness = d->m_fThickness;
         dlg.ThicknessText = NumberText(d->m_fThickness);
-        dlg.LoadTexts(view_.m_language);
+        dlg.LoadTexts(view_.Language());
         const bool apart = Settings().ecmaDustFlapsApart;
         dlg.NoDustFlapOverlap = [apart] { return apart; };
         dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::EcmaToDocument,
@@ -408,10 +408,10 @@ void ModelCommands::OnSheetForms() {
     if (!NameContains(d->m_strModelName, FormMarker(0)) &&
         !NameContains(d->m_strModelName, FormMarker(1)))
         dlg.FormTypeName.clear();
-    if (!view_.m_modelLoadedPaint) {
+    if (!view_.ModelLoadedPaint()) {
         TakeCaption(dlg, "CSheetFormDlg");
-        if (const view::DialogStrings* texts = view_.m_dialogTexts.Find("CSheetFormDlg"))
-            dlg.ApplyTexts(texts->labels, texts->messages, view_.m_language);
+        if (const view::DialogStrings* texts = view_.DialogTexts().Find("CSheetFormDlg"))
+            dlg.ApplyTexts(texts->labels, texts->messages, view_.Language());
         if (dlg.DoModal() == platform::ui::kOk) {
             FormsToDocument(*d);
             AfterOk(*d);
@@ -443,7 +443,7 @@ void ModelCommands::FormsToDocument(doc::CVeltranoDoc& d) {
 void ModelCommands::DocumentToForms(doc::CVeltranoDoc& d) {
     CSheetFormDlg& g = m_sheetFormDlg;
     doc::ModelParams p(d);
-    g.FormTypeName = FormNameInLanguage(p.ModelName, view_.m_language);
+    g.FormTypeName = FormNameInLanguage(p.ModelName, view_.Language());
     g.SheetSizeIndex = p.Closing;
     g.CountAlongHeight = p.CellsL;
     g.CountAlongWidth = p.CellsW;
