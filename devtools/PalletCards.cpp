@@ -48,7 +48,7 @@ void Page(doc::CVeltranoDoc& d, bool pl, const char* title, std::initializer_lis
     }
     // The drawing of the load or of the pack.
     Box(d, kGrey, 5, 104, 185, 222);
-    d.AddCardArea(0, 6, 105, 184, 221);
+    d.AddCardArea(doc::cardarea::Drawing, 6, 105, 184, 221);
     // The table.
     const double top = 100, pitch = rows.size() > 7 ? 7.5 : 8;
     double row = top;
@@ -65,7 +65,7 @@ void Page(doc::CVeltranoDoc& d, bool pl, const char* title, std::initializer_lis
     // User and date, then the footer or the logo.
     d.AddText(kBlack, 185, 25, 0, 3, 0, kRight, "$User$  $Date$ $Time$");
     d.AddLine(kBlack, 0, 22, kCardW, 22);
-    d.AddCardArea(20, 5, 4, 185, 20);
+    d.AddCardArea(doc::cardarea::Footer, 5, 4, 185, 20);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ breach "a line kind written as a number (name it: doc::kind; a card area's, doc:
     "$({
         kind_hits "(\.|->)kind[[:space:]]*(==|!=|<=|>=|<|>|=)$number"
         kind_hits "\bm_lineKind[[:space:]]*(==|!=|=)$number"
-        kind_hits "\bAdd(Line|Arc|Text|Dimension|MarkerLine|Symbol(Line|Arc|Text)|Card(Line|Arc|Text))\w*\($number" |
+        kind_hits "\bAdd(Line|Arc|Text|Dimension|MarkerLine|Symbol(Line|Arc|Text)|Card(Line|Arc|Text|Area))\w*\($number" |
             grep -vE '\bAdd(Line|Arc|Text|Dimension)(To|Via)\(' || true
         kind_hits "\b(GetLineKind\w*|LineKindColourEntry|IsDieKind|IsAuxiliaryKind|ElementColour)\($number"
     } | sort -u)"
