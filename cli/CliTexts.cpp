@@ -63,7 +63,8 @@ CliTexts English() {
         "  The catalogues; a catalogue's styles; a style's fields with the values its dialog\n"
         "  starts with, their length limits and their choices. --json: one JSON document, each\n"
         "  number with the least and the most its dialog takes (minimum, maximum), as far as\n"
-        "  the dialog's rules say.\n"
+        "  the dialog's rules say, and each size with its rules against the other fields\n"
+        "  (rules: SIZE op times x field + plus).\n"
         "veltrano-cli list grades\n"
         "  The board grades of the database folder (* the grade of its flute's drawings).\n";
     t.helpCheck =
@@ -209,7 +210,8 @@ CliTexts Polish() {
         "  długością i możliwymi wyborami. --json: jeden dokument JSON, każda liczba z "
         "najmniejszą\n"
         "  i największą wartością, jaką przyjmuje okno (minimum, maximum), na ile mówią o tym\n"
-        "  jego reguły.\n"
+        "  jego reguły, a każdy wymiar z regułami wobec innych pól\n"
+        "  (rules: WYMIAR op times x pole + plus).\n"
         "veltrano-cli list grades\n"
         "  Gatunki tektury folderu bazy danych (* gatunek rysunków jego fali).\n";
     t.helpCheck =

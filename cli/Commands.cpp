@@ -590,6 +590,13 @@ int RunList(const Common& c, const std::vector<std::string>& what, std::ostream&
             if (f.maxChars > 0) field["maxChars"] = f.maxChars;
             if (f.minimum) field["minimum"] = *f.minimum;
             if (f.maximum) field["maximum"] = *f.maximum;
+            if (!f.rules.empty()) {
+                json rules = json::array();
+                for (const FieldState::Rule& r : f.rules)
+                    rules.push_back(
+                        {{"op", r.op}, {"field", r.other}, {"times", r.times}, {"plus", r.plus}});
+                field["rules"] = rules;
+            }
             if (f.kind == "list") field["choices"] = f.choices;
             list.push_back(field);
         }
@@ -605,6 +612,9 @@ int RunList(const Common& c, const std::vector<std::string>& what, std::ostream&
             out << "  [" << (f.minimum ? platform::text::FormatDecimalComma(*f.minimum, 2) : "")
                 << " .. " << (f.maximum ? platform::text::FormatDecimalComma(*f.maximum, 2) : "")
                 << "]";
+        for (const FieldState::Rule& r : f.rules)
+            out << "  " << r.op << " " << platform::text::FormatDecimalComma(r.times, 3) << " * "
+                << r.other << " + " << platform::text::FormatDecimalComma(r.plus, 2);
         out << "\n";
         if (f.kind == "list")
             for (const std::string& choice : f.choices) out << "    " << choice << "\n";

@@ -1,6 +1,7 @@
 #include "cli/Draw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -488,6 +489,87 @@ void SizeRange(ui::Dialog& d, SizesOfDialog& s, int field, FieldState& state) {
     }
 }
 
+// A size's range (from its own limits, `sizeField`) with another number field typed as
+// `value` (what the field held once typed is in `held`), the other fields as they stand; the
+// dialog is left as it was.
+FieldState RangeWith(ui::Dialog& d, const Catalogue& c, SizesOfDialog& s, int size,
+                     const FieldState& sizeField, const Field& other, const FieldState& otherField,
+                     long value, double& held) {
+    const std::function<void()> putBack = s.typing.keep();
+    Type(d, other.id, std::to_string(value), c.style);
+    const ui::ControlState* left = d.Control(other.id);
+    held = left ? NumberIn(left->text).value_or(static_cast<double>(value))
+                : static_cast<double>(value);
+    FieldState range = sizeField;
+    SizeRange(d, s, size, range);
+    Type(d, other.id, otherField.value, c.style);
+    putBack();
+    return range;
+}
+
+// The rules between each size and the other number fields: where the size's least or most
+// moves as another field is typed higher, and moves on a straight line of it (fitted at two
+// values and found again at a third, to a hundredth), the line is the rule. Each pair of sizes
+// is told once, by the first of them.
+void AddRules(ui::Dialog& d, const Catalogue& c, SizesOfDialog& s,
+              const std::vector<FieldState>& own, std::vector<FieldState>& fields) {
+    auto sizeOf = [&](const Field& f) {
+        return f.id == c.L ? 0 : f.id == c.W ? 1 : f.id == c.H ? 2 : -1;
+    };
+    auto near = [](double a, double b) { return std::fabs(a - b) <= 0.03; };
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        FieldState& x = fields[i];
+        const Field* xField = FindField(c, x.name);
+        if (x.kind != "number" || !x.enabled || xField == nullptr || sizeOf(*xField) < 0) continue;
+        for (const FieldState& y : fields) {
+            const Field* yField = FindField(c, y.name);
+            if (&y == &x || y.kind != "number" || !y.enabled || yField == nullptr) continue;
+            if (sizeOf(*yField) >= 0 && sizeOf(*yField) < sizeOf(*xField)) {
+                bool told = false;
+                for (const FieldState::Rule& r : y.rules) told = told || r.other == x.name;
+                if (told) continue;
+            }
+            const std::optional<double> y0 = NumberIn(y.value);
+            if (!y0) continue;
+            const long start = std::lround(*y0);
+            const double highest = y.maximum.value_or(1e9);
+            // A wide step first, past where another check takes over; then a narrow one, for a
+            // field whose rule takes a size past any plain size in a few wide steps (the board).
+            const long wide = std::max(20L, std::lround(std::fabs(*y0) / 4));
+            for (long step : {wide, std::max(1L, wide / 10)}) {
+                if (static_cast<double>(start + 5 * step) > highest)
+                    step =
+                        static_cast<long>(std::floor((highest - static_cast<double>(start)) / 5));
+                if (step < 1) break;
+                const std::size_t before = x.rules.size();
+                std::array<double, 3> held{};
+                std::array<FieldState, 3> at;
+                at[2] = RangeWith(d, c, s, sizeOf(*xField), own[i], *yField, y, start + 5 * step,
+                                  held[2]);
+                for (const bool least : {true, false}) {
+                    const std::optional<double> b0 = least ? x.minimum : x.maximum;
+                    const std::optional<double> b3 = least ? at[2].minimum : at[2].maximum;
+                    if (!b0 || !b3 || near(*b0, *b3)) continue;
+                    if (at[0].name.empty())
+                        for (int k = 0; k < 2; ++k)
+                            at[static_cast<std::size_t>(k)] = RangeWith(
+                                d, c, s, sizeOf(*xField), own[i], *yField, y,
+                                start + (k + 3) * step, held[static_cast<std::size_t>(k)]);
+                    const std::optional<double> b1 = least ? at[0].minimum : at[0].maximum;
+                    const std::optional<double> b2 = least ? at[1].minimum : at[1].maximum;
+                    if (!b1 || !b2 || near(held[0], held[1])) continue;
+                    const double times =
+                        std::round((*b2 - *b1) / (held[1] - held[0]) * 1000) / 1000;
+                    const double plus = std::round((*b1 - times * held[0]) * 100) / 100;
+                    if (times == 0 || !near(times * held[2] + plus, *b3)) continue;
+                    x.rules.push_back({least ? ">=" : "<=", y.name, times, plus});
+                }
+                if (x.rules.size() > before) break;
+            }
+        }
+    }
+}
+
 // The ranges of a style's number fields, as far as the dialog's own rules say: a field that
 // reads "-1" as no negative number takes nothing below 0, one of n characters nothing above
 // n nines; the sizes as the dialog's checks take them. The dialog is left as it started.
@@ -507,6 +589,8 @@ void AddRanges(ui::Dialog& d, const Catalogue& c, std::vector<FieldState>& field
         Type(d, id, f.value, c.style);
     }
     if (!sizes) return;
+    // The fields' own limits, before the dialog's checks narrow the sizes.
+    const std::vector<FieldState> own = fields;
     for (FieldState& f : fields) {
         if (f.kind != "number" || !f.enabled) continue;
         const Field* field = FindField(c, f.name);
@@ -514,6 +598,7 @@ void AddRanges(ui::Dialog& d, const Catalogue& c, std::vector<FieldState>& field
         const int size = field->id == c.L ? 0 : field->id == c.W ? 1 : field->id == c.H ? 2 : -1;
         if (size >= 0) SizeRange(d, *sizes, size, f);
     }
+    AddRules(d, c, *sizes, own, fields);
 }
 
 }  // namespace

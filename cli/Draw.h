@@ -97,6 +97,16 @@ struct FieldState {
     // field's keystrokes and length; the dialog's checks for the sizes, the other fields as
     // the style starts).
     std::optional<double> minimum, maximum;
+    // Of a size: what the dialog's checks ask of it against another number field, as far as
+    // they hold it to a straight line of that field: size op times * other + plus, with the
+    // fields it does not name as the style starts (where the rule moves the size's minimum or
+    // maximum, those are the rule's at the other's value as the style starts).
+    struct Rule {
+        std::string op;  // ">=" or "<="
+        std::string other;
+        double times = 1, plus = 0;
+    };
+    std::vector<Rule> rules;
 };
 // The fields of a style, or nothing when the style is not in the list.
 std::optional<std::vector<FieldState>> FieldsOf(Program& program, const Catalogue& catalogue,

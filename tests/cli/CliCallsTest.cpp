@@ -222,17 +222,32 @@ TEST_F(CliCallTest, PipesAreNoFiles) {
     ASSERT_EQ(::stat(File("pipe.dxf").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 
-    for (const char* name :
-         {"SettingsV5.db", "SettingsPdfDie.db", "SettingsDBPath.db", "SettingsPathExport.db"}) {
-        fs::remove(settings.NativeFile(name));
-        ASSERT_EQ(::mkfifo(settings.NativeFile(name).c_str(), 0600), 0);
-    }
-    const Result run = RunCli(With({"list", "fefco", "0201"}));
-    EXPECT_EQ(run.code, 0) << run.err;
-    for (const char* name :
-         {"SettingsV5.db", "SettingsPdfDie.db", "SettingsDBPath.db", "SettingsPathExport.db"})
-        EXPECT_TRUE(Tells(run, std::string(name) + "\" cannot be read: it is a named pipe"))
-            << name << run.err;
+    // Every start file the window program names (its profile, which its host keeps outside the
+    // program folder, aside), each alone as the window program's start is tried, in each
+    // language: the symbols' built-in file is the language's.
+    for (const bool polish : {false, true})
+        for (std::string name :
+             {"SettingsV5.db", "SettingsPdfDie.db", "SettingsDBPath.db", "Settings.db",
+              "SettingsCalc.db", "SettingsPathExport.db", "SettingsPathSave.db", "Fonts/laser.font",
+              "Database/PriceListRestore.db", "Database/SymbolsSet.db", "Database/exrates.db",
+              "Database/SymbolsSetDefault"}) {
+            if (name.ends_with("Default")) name += polish ? "PL.db" : "EN.db";
+            SCOPED_TRACE(name + (polish ? " Polish" : " English"));
+            apptest::TempFolder folder;
+            Furnish(folder);
+            fs::remove(folder.NativeFile(name));
+            ASSERT_EQ(::mkfifo(folder.NativeFile(name).c_str(), 0600), 0);
+            const Result run = RunCli(
+                {"--settings", folder.Native(), "--lang", polish ? "pl" : "en", "list", "fefco"});
+            EXPECT_EQ(run.code, 0) << run.err;
+            const std::string path = "\"" + folder.NativeFile(name) + "\"";
+            EXPECT_TRUE(Tells(run, polish ? "Nie można odczytać pliku " + path +
+                                                ": to potok nazwany (FIFO), nie plik."
+                                          : "The file " + path +
+                                                " cannot be read: it is a named pipe (FIFO), "
+                                                "not a file."))
+                << run.err;
+        }
 }
 
 // Calls at once into one folder: eight writing the same files, each ending with whole files;
@@ -282,6 +297,24 @@ TEST_F(CliCallTest, ListGivesTheRangesTheDialogTakes) {
     // The dialog is left as it started.
     EXPECT_EQ(fields["L"]["value"], "0,00");
     EXPECT_EQ(fields["OuterL"]["value"], "4,00");
+    // The rules between the fields: length at least width and ten board thicknesses; a 0303's
+    // length at least twice its height.
+    auto hasRule = [](const json& field, const std::string& op, double times,
+                      const std::string& other, double plus) {
+        for (const json& r : field.value("rules", json::array()))
+            if (r["op"] == op && r["field"] == other && r["times"] == times && r["plus"] == plus)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(hasRule(fields["L"], ">=", 1, "W", 0)) << fields["L"].dump();
+    EXPECT_TRUE(hasRule(fields["L"], ">=", 10, "Thickness", 0)) << fields["L"].dump();
+    EXPECT_TRUE(hasRule(fields["H"], ">=", 5, "Thickness", 0)) << fields["H"].dump();
+    EXPECT_FALSE(hasRule(fields["W"], "<=", 1, "L", 0)) << "told once, by the first of the two";
+    EXPECT_FALSE(fields["GF"].contains("rules"));
+    run = RunCli(With({"--json", "list", "fefco", "0303"}));
+    ASSERT_EQ(run.code, 0) << run.err;
+    for (const json& f : json::parse(run.out)["fields"])
+        if (f["name"] == "L") EXPECT_TRUE(hasRule(f, ">=", 2, "H", 0)) << f.dump();
     for (const std::vector<std::string>& style : {std::vector<std::string>{"ecma", "A20.20.03.01"},
                                                   {"folding", "Solid_Cone"},
                                                   {"corrugated", "0427"}}) {
