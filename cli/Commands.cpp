@@ -573,7 +573,7 @@ int RunList(const Common& c, const std::vector<std::string>& what, std::ostream&
     }
     const int place = StylePlace(styles, what[1]);
     const std::string style = place < 0 ? what[1] : styles[static_cast<std::size_t>(place)];
-    const std::optional<std::vector<FieldState>> fields = FieldsOf(p, *cat, style);
+    const std::optional<std::vector<FieldState>> fields = FieldsOf(p, *cat, style, c.json);
     if (!fields) {
         std::string names;
         for (const std::string& known : styles) names += (names.empty() ? "" : ", ") + known;
@@ -612,9 +612,6 @@ int RunList(const Common& c, const std::vector<std::string>& what, std::ostream&
             out << "  [" << (f.minimum ? platform::text::FormatDecimalComma(*f.minimum, 2) : "")
                 << " .. " << (f.maximum ? platform::text::FormatDecimalComma(*f.maximum, 2) : "")
                 << "]";
-        for (const FieldState::Rule& r : f.rules)
-            out << "  " << r.op << " " << platform::text::FormatDecimalComma(r.times, 3) << " * "
-                << r.other << " + " << platform::text::FormatDecimalComma(r.plus, 2);
         out << "\n";
         if (f.kind == "list")
             for (const std::string& choice : f.choices) out << "    " << choice << "\n";

@@ -573,7 +573,7 @@ void AddRules(ui::Dialog& d, const Catalogue& c, SizesOfDialog& s,
 // The ranges of a style's number fields, as far as the dialog's own rules say: a field that
 // reads "-1" as no negative number takes nothing below 0, one of n characters nothing above
 // n nines; the sizes as the dialog's checks take them. The dialog is left as it started.
-void AddRanges(ui::Dialog& d, const Catalogue& c, std::vector<FieldState>& fields) {
+void AddRanges(ui::Dialog& d, const Catalogue& c, std::vector<FieldState>& fields, bool withRules) {
     std::optional<SizesOfDialog> sizes = SizesOf(d);
     for (FieldState& f : fields) {
         if (f.kind != "number" || !f.enabled) continue;
@@ -598,7 +598,7 @@ void AddRanges(ui::Dialog& d, const Catalogue& c, std::vector<FieldState>& field
         const int size = field->id == c.L ? 0 : field->id == c.W ? 1 : field->id == c.H ? 2 : -1;
         if (size >= 0) SizeRange(d, *sizes, size, f);
     }
-    AddRules(d, c, *sizes, own, fields);
+    if (withRules) AddRules(d, c, *sizes, own, fields);
 }
 
 }  // namespace
@@ -614,7 +614,7 @@ std::vector<std::string> StylesOf(Program& p, const Catalogue& c) {
 }
 
 std::optional<std::vector<FieldState>> FieldsOf(Program& p, const Catalogue& c,
-                                                const std::string& style) {
+                                                const std::string& style, bool withRules) {
     std::optional<std::vector<FieldState>> fields;
     p.Host().OnceDialog(c.templateId, [&](ui::Dialog& d) {
         std::string name;
@@ -638,7 +638,7 @@ std::optional<std::vector<FieldState>> FieldsOf(Program& p, const Catalogue& c,
                 state.maxChars = s->limit;
                 fields->push_back(std::move(state));
             }
-            AddRanges(d, c, *fields);
+            AddRanges(d, c, *fields, withRules);
         }
         d.UserClicks(ui::kCancel);
     });

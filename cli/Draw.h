@@ -108,8 +108,9 @@ struct FieldState {
     };
     std::vector<Rule> rules;
 };
-// The fields of a style, or nothing when the style is not in the list.
+// The fields of a style, or nothing when the style is not in the list; withRules: the sizes'
+// rules too (a few dialog checks more for each pair of fields).
 std::optional<std::vector<FieldState>> FieldsOf(Program& program, const Catalogue& catalogue,
-                                                const std::string& style);
+                                                const std::string& style, bool withRules = false);
 
 }  // namespace cli
