@@ -314,7 +314,9 @@ TEST_F(CliCallTest, ListGivesTheRangesTheDialogTakes) {
     run = RunCli(With({"--json", "list", "fefco", "0303"}));
     ASSERT_EQ(run.code, 0) << run.err;
     for (const json& f : json::parse(run.out)["fields"])
-        if (f["name"] == "L") EXPECT_TRUE(hasRule(f, ">=", 2, "H", 0)) << f.dump();
+        if (f["name"] == "L") {
+            EXPECT_TRUE(hasRule(f, ">=", 2, "H", 0)) << f.dump();
+        }
     for (const std::vector<std::string>& style : {std::vector<std::string>{"ecma", "A20.20.03.01"},
                                                   {"folding", "Solid_Cone"},
                                                   {"corrugated", "0427"}}) {
