@@ -12,6 +12,15 @@ namespace doc {
 // fault for a drawing not made from sizes.
 DieFault BlankFault(const DieShape& shape, OutlineKind kind);
 
+// The same checks one after another, each made where the one before found nothing: the knives'
+// soundness (SoundnessFault), their outline bounded as kind says (OutlineFault) and the other
+// rules (RuleFault), as Check die tells them, the knives split and indexed once for all three.
+// A drawing not made from sizes has its knives' soundness checked alone.
+struct BlankFaults {
+    DieFault soundness, outline, rules;
+};
+BlankFaults BlankFaultsOf(const DieShape& shape, OutlineKind kind);
+
 // The board of a blank as the checks read it: inside the outer rim of the outline the knives
 // (and, as kind says, the perforated edges) bound, and out of its holes.
 class BlankRim {
