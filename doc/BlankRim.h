@@ -25,7 +25,9 @@ BlankFaults BlankFaultsOf(const DieShape& shape, OutlineKind kind);
 // (and, as kind says, the perforated edges) bound, and out of its holes.
 class BlankRim {
   public:
+    struct Pieces;
     BlankRim(const DieShape& shape, OutlineKind kind, double tol = kDieTolerance);
+    BlankRim(std::unique_ptr<Pieces> rim, double tol);
     ~BlankRim();
     BlankRim(const BlankRim&) = delete;
     BlankRim& operator=(const BlankRim&) = delete;
@@ -34,9 +36,12 @@ class BlankRim {
     bool Inside(double x, double y) const;
 
   private:
-    struct Pieces;
     std::unique_ptr<Pieces> rim_;
     double tol_;
 };
+
+// BlankFault, and where it finds none in a drawing made from sizes, the blank's rim in rim
+// (BlankRim of the same shape and kind), read from the outline the check split.
+DieFault BlankFault(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>& rim);
 
 }  // namespace doc

@@ -417,31 +417,41 @@ struct BlankKnives {
     const std::vector<Piece>& knives;
     const Outline& outline;
     const BoxIndex& index;
+    const Region* rim;  // the outline's outer rim, where it is made already
 };
 
-DieFault RuleFaultOf(const DieShape& shape, OutlineKind outline, double tol,
-                     const BlankKnives* shared) {
-    if (outline == OutlineKind::NotFromSizes) return {};
+// The pieces of a blank's layer that its rules' pass reads past the doubled rules: the other
+// rules than its cuts, and the cuts where they are not given.
+struct RulesLeft {
+    std::vector<Piece> others, knives;
+};
+
+// The doubled rules of a blank's layer (two rules of any die kind on one line, knives with
+// knives left to SoundnessFault), and what the rest of the rules' pass reads, into left.
+DieFault DoubledOf(const DieShape& shape, OutlineKind outline, double tol, bool knivesGiven,
+                   RulesLeft& left) {
     const bool perforatedCuts = outline == OutlineKind::PerforatedEdges;
     auto cuts = [&](int k) {
         return k == kind::Knife || (perforatedCuts && k == kind::Perforation);
     };
-    // The other rules than the cuts, for the pass after the doubled rules'; the cuts, where
-    // they are not given.
-    std::vector<Piece> others, ownKnives;
-    {
-        const std::vector<Piece> rules = RulePieces(shape, 0, 0, IsRuleKind);
-        // Scores milled past the blank run on along its cut edges.
-        if (DieFault doubled =
-                DoubledRules(rules, false, outline == OutlineKind::ScoresPastBlank, tol))
-            return doubled;
-        for (const Piece& p : rules)
-            if (cuts(p.kind)) {
-                if (!shared) ownKnives.push_back(p);
-            } else if (p.kind != kind::BalancingKnife && outline != OutlineKind::ScoresPastBlank) {
-                others.push_back(p);
-            }
-    }
+    const std::vector<Piece> rules = RulePieces(shape, 0, 0, IsRuleKind);
+    // Scores milled past the blank run on along its cut edges.
+    if (DieFault doubled = DoubledRules(rules, false, outline == OutlineKind::ScoresPastBlank, tol))
+        return doubled;
+    for (const Piece& p : rules)
+        if (cuts(p.kind)) {
+            if (!knivesGiven) left.knives.push_back(p);
+        } else if (p.kind != kind::BalancingKnife && outline != OutlineKind::ScoresPastBlank) {
+            left.others.push_back(p);
+        }
+    return {};
+}
+
+// The rest of the rules' pass, its doubled rules told (DoubledOf).
+DieFault RuleFaultOf(OutlineKind outline, double tol, const BlankKnives* shared,
+                     const RulesLeft& left) {
+    const std::vector<Piece>& others = left.others;
+    const std::vector<Piece>& ownKnives = left.knives;
     const std::vector<Piece>& knives = shared ? shared->knives : ownKnives;
     std::optional<Outline> ownOutline;
     const Outline& o = shared ? shared->outline : ownOutline.emplace(Split(knives, tol));
@@ -456,17 +466,18 @@ DieFault RuleFaultOf(const DieShape& shape, OutlineKind outline, double tol,
     std::optional<Grid> boundaryIndex;
     const BoxIndex& grid = allBound ? knifeGrid : boundaryIndex.emplace(boundary, tol);
     // The outer rim: the boundary itself, mostly, read through its own index.
-    Region rim;
-    {
+    Region ownRim;
+    const Region& rim = shared && shared->rim ? *shared->rim : ownRim;
+    if (!(shared && shared->rim)) {
         std::vector<std::size_t> parts = OuterRimParts(o);
         if (allBound && parts.size() == boundary.size() &&
             std::all_of(boundary.begin(), boundary.end(), BoxHoldsIt)) {
-            rim = Region(std::span<const Piece>(boundary), grid, tol);
+            ownRim = Region(std::span<const Piece>(boundary), grid, tol);
         } else {
             std::vector<Piece> pieces;
             pieces.reserve(parts.size());
             for (std::size_t i : parts) pieces.push_back(o.parts[i]);
-            rim = Region(std::move(pieces), tol);
+            ownRim = Region(std::move(pieces), tol);
         }
     }
     DieFault fault;
@@ -550,7 +561,10 @@ DieFault RuleFaultOf(const DieShape& shape, OutlineKind outline, double tol,
 }  // namespace
 
 DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
-    return RuleFaultOf(shape, outline, tol, nullptr);
+    if (outline == OutlineKind::NotFromSizes) return {};
+    RulesLeft left;
+    if (DieFault doubled = DoubledOf(shape, outline, tol, false, left)) return doubled;
+    return RuleFaultOf(outline, tol, nullptr, left);
 }
 
 struct BlankRim::Pieces {
@@ -565,6 +579,7 @@ BlankRim::BlankRim(const DieShape& shape, OutlineKind kind, double tol)
     });
     rim_->rim = Region(OuterRim(Split(cuts, tol)), tol);
 }
+BlankRim::BlankRim(std::unique_ptr<Pieces> rim, double tol) : rim_(std::move(rim)), tol_(tol) {}
 BlankRim::~BlankRim() = default;
 bool BlankRim::Empty() const {
     return rim_->rim.Empty();
@@ -573,15 +588,43 @@ bool BlankRim::Inside(double x, double y) const {
     return !rim_->rim.Empty() && rim_->rim.Inside({x, y});
 }
 
-DieFault BlankFault(const DieShape& shape, OutlineKind kind) {
-    if (kind == OutlineKind::NotFromSizes) return {};
-    BlankFaults faults = BlankFaultsOf(shape, kind);
+namespace {
+
+BlankFaults FaultsOf(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>* rimOut);
+
+}  // namespace
+
+namespace {
+
+DieFault FirstOf(BlankFaults& faults) {
     if (faults.soundness) return std::move(faults.soundness);
     if (faults.outline) return std::move(faults.outline);
     return std::move(faults.rules);
 }
 
+}  // namespace
+
+DieFault BlankFault(const DieShape& shape, OutlineKind kind) {
+    if (kind == OutlineKind::NotFromSizes) return {};
+    BlankFaults faults = FaultsOf(shape, kind, nullptr);
+    return FirstOf(faults);
+}
+
+DieFault BlankFault(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>& rim) {
+    rim.reset();
+    if (kind == OutlineKind::NotFromSizes) return {};
+    BlankFaults faults = FaultsOf(shape, kind, &rim);
+    if (faults.soundness || faults.outline || faults.rules) rim.reset();
+    return FirstOf(faults);
+}
+
 BlankFaults BlankFaultsOf(const DieShape& shape, OutlineKind kind) {
+    return FaultsOf(shape, kind, nullptr);
+}
+
+namespace {
+
+BlankFaults FaultsOf(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>* rimOut) {
     BlankFaults faults;
     // The knives are split once and indexed once for every pass: the soundness of the knives,
     // the outline they close (a style cut out along its perforated edges closes it with them;
@@ -591,6 +634,10 @@ BlankFaults BlankFaultsOf(const DieShape& shape, OutlineKind kind) {
     std::optional<BoxIndex> knifeIndex;
     faults.soundness = SoundnessOf(shape, knifePieces, kDieTolerance, &knifeIndex);
     if (faults.soundness || kind == OutlineKind::NotFromSizes) return faults;
+    // The doubled rules first, while the outline is not yet split (the most a check holds at
+    // once is the rules' pieces and their index), told after the outline's fault.
+    RulesLeft left;
+    DieFault doubled = DoubledOf(shape, kind, kDieTolerance, true, left);
     const bool perforatedCuts = kind == OutlineKind::PerforatedEdges;
     std::vector<Piece> perforated;
     if (perforatedCuts) {
@@ -614,10 +661,19 @@ BlankFaults BlankFaultsOf(const DieShape& shape, OutlineKind kind) {
     }
     faults.outline = OutlineFaultOf(cuts.empty(), outline, box, kDieTolerance);
     if (faults.outline) return faults;
-    const BlankKnives shared{cuts, outline, *knifeIndex};
-    faults.rules = RuleFaultOf(shape, kind, kDieTolerance, &shared);
+    // The rim asked for is the outline's own, its pieces its own too, as BlankRim makes it.
+    std::unique_ptr<BlankRim::Pieces> rim;
+    if (rimOut) {
+        rim = std::make_unique<BlankRim::Pieces>();
+        rim->rim = Region(OuterRim(outline), kDieTolerance);
+    }
+    const BlankKnives shared{cuts, outline, *knifeIndex, rim ? &rim->rim : nullptr};
+    faults.rules = doubled ? std::move(doubled) : RuleFaultOf(kind, kDieTolerance, &shared, left);
+    if (rimOut) *rimOut = std::make_unique<BlankRim>(std::move(rim), kDieTolerance);
     return faults;
 }
+
+}  // namespace
 
 DieFault LayoutDieFault(const DieShape& shape, double tol) {
     DieShape knives = shape;
