@@ -173,18 +173,19 @@ class LayerCheck {
 
     bool Records() {
         const doc::DieShape& all = rules_.All();
+        // One record at a time in one shape, its room kept from record to record.
+        doc::DieShape one;
         for (std::size_t i = 0; i < all.lines.size(); ++i) {
-            doc::DieShape one;
-            one.lines.push_back(all.lines[i]);
+            one.lines.assign(1, all.lines[i]);
             if (const doc::DieFault fault = doc::SoundnessFault(one)) {
                 DrawingFault f = FaultOf(layer_, fault);
                 f.lines.push_back(static_cast<int>(i));
                 if (!Add(std::move(f))) return false;
             }
         }
+        one.lines.clear();
         for (std::size_t i = 0; i < all.arcs.size(); ++i) {
-            doc::DieShape one;
-            one.arcs.push_back(all.arcs[i]);
+            one.arcs.assign(1, all.arcs[i]);
             if (const doc::DieFault fault = doc::SoundnessFault(one)) {
                 DrawingFault f = FaultOf(layer_, fault);
                 f.arcs.push_back(static_cast<int>(i));

@@ -242,6 +242,12 @@ DieFault SoundnessOf(const DieShape& shape, const std::vector<Piece>& pieces, do
 }  // namespace
 
 DieFault SoundnessFault(const DieShape& shape, double tol) {
+    // A knife alone meets no other: its record's own faults are all there is to find.
+    const auto knives = std::count_if(shape.lines.begin(), shape.lines.end(),
+                                      [](const DieLine& l) { return l.kind == kind::Knife; }) +
+                        std::count_if(shape.arcs.begin(), shape.arcs.end(),
+                                      [](const DieArc& a) { return a.kind == kind::Knife; });
+    if (knives < 2) return SoundnessOf(shape, {}, tol, nullptr);
     return SoundnessOf(shape, KnifePieces(shape, 0, 0), tol, nullptr);
 }
 
