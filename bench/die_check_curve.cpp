@@ -53,6 +53,17 @@ void LayerCheck(benchmark::State& state, Drawing draw) {
     state.counters["lines"] = double(shape.lines.size());
 }
 
+// The drawing and its layer read as the checks read it, nothing checked: what a process that
+// checks it holds before the check (its largest resident set beside the others').
+void DrawingAlone(benchmark::State& state, Drawing draw) {
+    bench::NoFiles env;
+    doc::CVeltranoDoc d{env};
+    draw(d, state.range(0));
+    const doc::DieShape shape = doc::ReadDieShape(d, doc::layer::Bottom);
+    for (auto _ : state) benchmark::DoNotOptimize(shape.lines.data());
+    state.counters["lines"] = double(shape.lines.size());
+}
+
 void DrawingCheck(benchmark::State& state, Drawing draw) {
     bench::NoFiles env;
     doc::CVeltranoDoc d{env};
@@ -77,7 +88,7 @@ void Net(benchmark::State& state, Drawing draw) {
 const int registered = [] {
     for (auto [name, f] :
          {std::pair{"Layer check, grid", &LayerCheck}, std::pair{"Check die, grid", &DrawingCheck},
-          std::pair{"Net, grid", &Net}})
+          std::pair{"Net, grid", &Net}, std::pair{"Drawing alone, grid", &DrawingAlone}})
         benchmark::RegisterBenchmark(name, f, &Grid)
             ->Arg(10'000)
             ->Arg(40'000)

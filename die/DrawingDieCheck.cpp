@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "doc/BlankRim.h"
 #include "doc/Document.h"
 #include "doc/Records.h"
 #include "platform/text/Format.h"
@@ -172,18 +173,19 @@ class LayerCheck {
 
     bool Records() {
         const doc::DieShape& all = rules_.All();
+        // One record at a time in one shape, its room kept from record to record.
+        doc::DieShape one;
         for (std::size_t i = 0; i < all.lines.size(); ++i) {
-            doc::DieShape one;
-            one.lines.push_back(all.lines[i]);
+            one.lines.assign(1, all.lines[i]);
             if (const doc::DieFault fault = doc::SoundnessFault(one)) {
                 DrawingFault f = FaultOf(layer_, fault);
                 f.lines.push_back(static_cast<int>(i));
                 if (!Add(std::move(f))) return false;
             }
         }
+        one.lines.clear();
         for (std::size_t i = 0; i < all.arcs.size(); ++i) {
-            doc::DieShape one;
-            one.arcs.push_back(all.arcs[i]);
+            one.arcs.assign(1, all.arcs[i]);
             if (const doc::DieFault fault = doc::SoundnessFault(one)) {
                 DrawingFault f = FaultOf(layer_, fault);
                 f.arcs.push_back(static_cast<int>(i));
@@ -244,6 +246,28 @@ std::string Place(double x, double y, bool pl) {
     return text;
 }
 
+// The outline's check of a blank bounded as blank says.
+doc::DieFault OutlineFaultOf(const doc::DieShape& s, doc::OutlineKind blank) {
+    if (blank == doc::OutlineKind::ScoresPastBlank) {
+        // Bounded by the knives alone: the box is theirs.
+        doc::DieShape knives = s;
+        std::erase_if(knives.lines, [](const auto& l) { return l.kind != doc::kind::Knife; });
+        std::erase_if(knives.arcs, [](const auto& a) { return a.kind != doc::kind::Knife; });
+        const doc::DieBounds box = doc::DieElementBox(knives);
+        knives.die = {box.minX, box.minY, box.maxX, box.maxY};
+        return doc::OutlineFault(knives);
+    }
+    if (blank == doc::OutlineKind::PerforatedEdges) {
+        doc::DieShape cuts = s;
+        for (doc::DieLine& l : cuts.lines)
+            if (l.kind == doc::kind::Perforation) l.kind = doc::kind::Knife;
+        for (doc::DieArc& a : cuts.arcs)
+            if (a.kind == doc::kind::Perforation) a.kind = doc::kind::Knife;
+        return doc::OutlineFault(cuts);
+    }
+    return doc::OutlineFault(s);
+}
+
 }  // namespace
 
 bool HoldsDieRules(const doc::CVeltranoDoc& d, int layerCode) {
@@ -275,37 +299,32 @@ DrawingDieCheck CheckDrawingDie(const doc::CVeltranoDoc& d, doc::OutlineKind bla
         LayerCheck check(code, rules, out, most);
         if (!check.Records()) return out;
         // An outline and rules are only told of knives that are sound: crossing or doubled
-        // knives make every other finding a guess.
-        if (check.Repeat([](const doc::DieShape& s) { return doc::SoundnessFault(s); }, full) > 0 ||
+        // knives make every other finding a guess. The first of each check is made at once,
+        // the knives split once for all three; each is made again on the rules left after
+        // those it found are taken out.
+        const doc::BlankFaults first = doc::BlankFaultsOf(rules.Rest(), blank);
+        auto firstThen = [](const doc::DieFault& fault, auto again) {
+            return [&fault, again, made = false](const doc::DieShape& s) mutable {
+                if (made) return again(s);
+                made = true;
+                return fault;
+            };
+        };
+        if (check.Repeat(firstThen(first.soundness,
+                                   [](const doc::DieShape& s) { return doc::SoundnessFault(s); }),
+                         full) > 0 ||
             full || blank == doc::OutlineKind::NotFromSizes)
             continue;
         if (check.Repeat(
-                [blank](const doc::DieShape& s) {
-                    if (blank == doc::OutlineKind::ScoresPastBlank) {
-                        // Bounded by the knives alone: the box is theirs.
-                        doc::DieShape knives = s;
-                        std::erase_if(knives.lines,
-                                      [](const auto& l) { return l.kind != doc::kind::Knife; });
-                        std::erase_if(knives.arcs,
-                                      [](const auto& a) { return a.kind != doc::kind::Knife; });
-                        const doc::DieBounds box = doc::DieElementBox(knives);
-                        knives.die = {box.minX, box.minY, box.maxX, box.maxY};
-                        return doc::OutlineFault(knives);
-                    }
-                    if (blank == doc::OutlineKind::PerforatedEdges) {
-                        doc::DieShape cuts = s;
-                        for (doc::DieLine& l : cuts.lines)
-                            if (l.kind == doc::kind::Perforation) l.kind = doc::kind::Knife;
-                        for (doc::DieArc& a : cuts.arcs)
-                            if (a.kind == doc::kind::Perforation) a.kind = doc::kind::Knife;
-                        return doc::OutlineFault(cuts);
-                    }
-                    return doc::OutlineFault(s);
-                },
+                firstThen(first.outline,
+                          [blank](const doc::DieShape& s) { return OutlineFaultOf(s, blank); }),
                 full) > 0 ||
             full)
             continue;
-        check.Repeat([blank](const doc::DieShape& s) { return doc::RuleFault(s, blank); }, full);
+        check.Repeat(
+            firstThen(first.rules,
+                      [blank](const doc::DieShape& s) { return doc::RuleFault(s, blank); }),
+            full);
     }
     for (int code : kLayoutLayers) {
         if (full || !HoldsDieRules(d, code)) continue;

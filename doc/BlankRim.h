@@ -12,11 +12,22 @@ namespace doc {
 // fault for a drawing not made from sizes.
 DieFault BlankFault(const DieShape& shape, OutlineKind kind);
 
+// The same checks one after another, each made where the one before found nothing: the knives'
+// soundness (SoundnessFault), their outline bounded as kind says (OutlineFault) and the other
+// rules (RuleFault), as Check die tells them, the knives split and indexed once for all three.
+// A drawing not made from sizes has its knives' soundness checked alone.
+struct BlankFaults {
+    DieFault soundness, outline, rules;
+};
+BlankFaults BlankFaultsOf(const DieShape& shape, OutlineKind kind);
+
 // The board of a blank as the checks read it: inside the outer rim of the outline the knives
 // (and, as kind says, the perforated edges) bound, and out of its holes.
 class BlankRim {
   public:
+    struct Pieces;
     BlankRim(const DieShape& shape, OutlineKind kind, double tol = kDieTolerance);
+    BlankRim(std::unique_ptr<Pieces> rim, double tol);
     ~BlankRim();
     BlankRim(const BlankRim&) = delete;
     BlankRim& operator=(const BlankRim&) = delete;
@@ -25,9 +36,12 @@ class BlankRim {
     bool Inside(double x, double y) const;
 
   private:
-    struct Pieces;
     std::unique_ptr<Pieces> rim_;
     double tol_;
 };
+
+// BlankFault, and where it finds none in a drawing made from sizes, the blank's rim in rim
+// (BlankRim of the same shape and kind), read from the outline the check split.
+DieFault BlankFault(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>& rim);
 
 }  // namespace doc

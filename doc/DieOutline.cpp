@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "doc/DieIndex.h"
@@ -76,11 +77,19 @@ bool NearAnEnd(const Piece& p, Pt x, double tol) {
 
 }  // namespace
 
-Outline Split(const std::vector<Piece>& pieces, double tol) {
+bool Outline::AllBound() const {
+    return std::all_of(bounds.begin(), bounds.end(), [](bool b) { return b; }) &&
+           std::all_of(whole.begin(), whole.end(), [](bool w) { return w; });
+}
+
+Outline Split(const std::vector<Piece>& pieces, double tol, const BoxIndex* near) {
     Outline o;
-    Grid grid(pieces, tol);
-    o.parts.reserve(pieces.size());
-    o.origin.reserve(pieces.size());
+    std::optional<Grid> ownGrid;
+    const BoxIndex& grid = near ? *near : ownGrid.emplace(pieces, tol);
+    // The places each piece is cut at inside its run: piece i's are inner[innerStart[i] ..
+    // innerStart[i + 1]).
+    std::vector<double> inner;
+    std::vector<std::size_t> innerStart(pieces.size() + 1, 0);
     std::vector<double> cuts, along;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& p = pieces[i];
@@ -116,13 +125,41 @@ Outline Split(const std::vector<Piece>& pieces, double tol) {
             if (along.size() == 1 || (cuts[k] - along.back()) / span * len > tol)
                 along.push_back(cuts[k]);
         }
-        along.push_back(span);
-        for (std::size_t k = 1; k < along.size(); ++k) {
-            o.parts.push_back(along.size() == 2 ? p : PartOf(p, along[k - 1], along[k]));
-            o.origin.push_back(i);
-            o.whole.push_back(along.size() == 2);
-        }
+        inner.insert(inner.end(), along.begin() + 1, along.end());
+        innerStart[i + 1] = inner.size();
     }
+    // The parts: the pieces themselves where none is cut.
+    if (inner.empty()) {
+        o.parts = pieces;
+        o.origin.resize(pieces.size());
+        std::iota(o.origin.begin(), o.origin.end(), std::size_t{0});
+        o.whole.assign(pieces.size(), true);
+    } else {
+        o.own.reserve(pieces.size() + inner.size());
+        o.origin.reserve(pieces.size() + inner.size());
+        o.whole.reserve(pieces.size() + inner.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const Piece& p = pieces[i];
+            const std::size_t from = innerStart[i], to = innerStart[i + 1];
+            if (from == to) {
+                o.own.push_back(p);
+                o.origin.push_back(i);
+                o.whole.push_back(true);
+                continue;
+            }
+            double last = 0.0;
+            for (std::size_t k = from; k <= to; ++k) {
+                const double next = k < to ? inner[k] : (p.arc ? p.sweep : 1.0);
+                o.own.push_back(PartOf(p, last, next));
+                o.origin.push_back(i);
+                o.whole.push_back(false);
+                last = next;
+            }
+        }
+        o.parts = o.own;
+    }
+    inner = {};
+    innerStart = {};
     // Nodes: the parts' ends, any two no further apart than tol one node (and so along a chain
     // of such ends). A line between ends of one node is no part (nor an arc shorter than tol):
     // a knife ending on another's run that near the other's end meets both there.
@@ -163,20 +200,35 @@ Outline Split(const std::vector<Piece>& pieces, double tol) {
         }
         return nodeOf[r];
     };
-    Outline kept;
+    // The parts left: all, mostly.
+    std::vector<bool> keep(o.parts.size(), true);
+    std::size_t kept = 0;
+    o.nodes.reserve(o.parts.size());
     for (std::size_t i = 0; i < o.parts.size(); ++i) {
         const std::array<int, 2> n{node(2 * i), node(2 * i + 1)};
         if (n[0] == n[1] && !FullCircle(o.parts[i]) &&
-            (!o.parts[i].arc || !(LengthOf(o.parts[i]) > tol)))
+            (!o.parts[i].arc || !(LengthOf(o.parts[i]) > tol))) {
+            keep[i] = false;
             continue;
-        kept.parts.push_back(o.parts[i]);
-        kept.origin.push_back(o.origin[i]);
-        kept.whole.push_back(o.whole[i]);
+        }
+        ++kept;
         o.nodes.push_back(n);
     }
-    o.parts = std::move(kept.parts);
-    o.origin = std::move(kept.origin);
-    o.whole = std::move(kept.whole);
+    if (kept < o.parts.size()) {
+        if (o.own.empty()) o.own.assign(o.parts.begin(), o.parts.end());
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < keep.size(); ++i) {
+            if (!keep[i]) continue;
+            o.own[at] = o.own[i];
+            o.origin[at] = o.origin[i];
+            o.whole[at] = o.whole[i];
+            ++at;
+        }
+        o.own.resize(at);
+        o.origin.resize(at);
+        o.whole.resize(at);
+        o.parts = o.own;
+    }
     o.degree.assign(o.places.size(), 0);
     for (const auto& n : o.nodes)
         ++o.degree[static_cast<std::size_t>(n[0])], ++o.degree[static_cast<std::size_t>(n[1])];
@@ -253,6 +305,12 @@ double SweptArea(const Piece& p, bool fromSecond) {
 }  // namespace
 
 std::vector<Piece> OuterRim(const Outline& o) {
+    std::vector<Piece> rim;
+    for (std::size_t i : OuterRimParts(o)) rim.push_back(o.parts[i]);
+    return rim;
+}
+
+std::vector<std::size_t> OuterRimParts(const Outline& o) {
     const std::size_t n = o.parts.size();
     // Half-edge 2i runs part i from its first end, 2i + 1 back from its second.
     // The half-edges leaving each node, in one array: node m's are out[start[m] .. start[m + 1]).
@@ -306,10 +364,10 @@ std::vector<Piece> OuterRim(const Outline& o) {
             }
         }
     }
-    std::vector<Piece> rim;
+    std::vector<std::size_t> rim;
     for (std::size_t i = 0; i < n; ++i)
         if (o.bounds[i] && ((area[face[2 * i]] < 0) != (area[face[2 * i + 1]] < 0)))
-            rim.push_back(o.parts[i]);
+            rim.push_back(i);
     return rim;
 }
 
@@ -379,12 +437,20 @@ DieBounds SureBox(const Piece& p) {
     return b;
 }
 
+}  // namespace
+
+bool BoxHoldsIt(const Piece& p) {
+    return !(p.arc && p.sweep < 180.0);
+}
+
+namespace {
+
 // The run's pieces that the index may leave to a plain walk.
 constexpr std::size_t kShortRun = 32;
 
 }  // namespace
 
-bool Inside(const std::vector<Piece>& boundary, Pt x, double tol) {
+bool Inside(std::span<const Piece> boundary, Pt x, double tol) {
     for (const Piece& p : boundary)
         if (OnPiece(p, x, tol)) return false;
     return OddCrossings(x, [&](double, double, auto each) {
@@ -392,11 +458,26 @@ bool Inside(const std::vector<Piece>& boundary, Pt x, double tol) {
     });
 }
 
-Region::Region(std::vector<Piece> boundary, double tol) : pieces_(std::move(boundary)), tol_(tol) {
+Region::Region(std::vector<Piece> boundary, double tol) : own_(std::move(boundary)), tol_(tol) {
+    pieces_ = own_;
     std::vector<DieBounds> boxes;
     boxes.reserve(pieces_.size());
     for (const Piece& p : pieces_) boxes.push_back(SureBox(p));
-    near_ = BoxIndex(boxes, tol);
+    ownNear_ = BoxIndex(boxes, tol);
+    Build(boxes);
+}
+
+Region::Region(std::span<const Piece> boundary, const BoxIndex& near, double tol)
+    : pieces_(boundary), tol_(tol), lentNear_(&near) {
+    std::vector<DieBounds> boxes;
+    boxes.reserve(pieces_.size());
+    for (const Piece& p : pieces_) boxes.push_back(SureBox(p));
+    Build(boxes);
+}
+
+void Region::Build(const std::vector<DieBounds>& boxes) {
+    const double tol = tol_;
+    const BoxIndex& index = Near();
     // Runs: pieces whose boxes come within a node's reach of each other (ends joined at one
     // node lie up to 3 tol apart) are one run, so that a closed loop is never parted.
     std::vector<std::size_t> parent(pieces_.size());
@@ -410,7 +491,7 @@ Region::Region(std::vector<Piece> boundary, double tol) : pieces_(std::move(boun
         DieBounds b = boxes[i];
         b.minX -= 2 * tol, b.minY -= 2 * tol;
         b.maxX += 2 * tol, b.maxY += 2 * tol;
-        near_.Near(b, near);
+        index.Near(b, near);
         for (std::size_t j : near) parent[root(j)] = root(i);
     }
     // The runs in the order of their first pieces, each run's pieces ascending, in one array.
@@ -452,7 +533,7 @@ Region::Region(std::vector<Piece> boundary, double tol) : pieces_(std::move(boun
 bool Region::Inside(Pt x) const {
     if (ExhaustiveSearch()) return diecheck::Inside(pieces_, x, tol_);
     bool on = false;
-    near_.Near(PointBox(x), [&](std::size_t i) { on = on || OnPiece(pieces_[i], x, tol_); });
+    Near().Near(PointBox(x), [&](std::size_t i) { on = on || OnPiece(pieces_[i], x, tol_); });
     if (on) return false;
     LentList runs, along;
     runBoxes_.Near(PointBox(x), *runs);

@@ -332,22 +332,28 @@ Copies CopiesOf(const std::vector<Piece>& pieces) {
     std::size_t size = 16;
     while (size < 2 * n) size *= 2;
     constexpr std::uint32_t kFree = static_cast<std::uint32_t>(-1);
-    std::vector<std::uint32_t> slots(size, kFree);
+    // A slot holds its set and the upper half of its key's hash: a probe reads a piece only
+    // where the halves agree, not at every slot it passes.
+    struct Slot {
+        std::uint32_t set, tag;
+    };
+    std::vector<Slot> slots(size, Slot{kFree, 0});
     std::vector<std::uint32_t> setOf(n);
     std::vector<std::size_t> firsts;
     for (std::size_t i = 0; i < n; ++i) {
         const Key k = key(i);
         std::uint64_t h = 0;
         for (std::uint64_t w : k) h = (h ^ w) * 0x9E3779B97F4A7C15ULL, h ^= h >> 31;
+        const auto tag = static_cast<std::uint32_t>(h >> 32);
         for (std::size_t s = h & (size - 1);; s = (s + 1) & (size - 1)) {
-            if (slots[s] == kFree) {
-                slots[s] = static_cast<std::uint32_t>(firsts.size());
-                setOf[i] = slots[s];
+            if (slots[s].set == kFree) {
+                slots[s] = {static_cast<std::uint32_t>(firsts.size()), tag};
+                setOf[i] = slots[s].set;
                 firsts.push_back(i);
                 break;
             }
-            if (key(firsts[slots[s]]) == k) {
-                setOf[i] = slots[s];
+            if (slots[s].tag == tag && key(firsts[slots[s].set]) == k) {
+                setOf[i] = slots[s].set;
                 break;
             }
         }

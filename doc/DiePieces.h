@@ -31,11 +31,16 @@ struct Pt {
 
 Pt ArcPoint(const DieArc& a, double angle);
 
+// A line's piece holds its segment s, an arc's its arc a, in one place: a drawing's pieces are
+// many, and each pass reads the one that arc says it is, never the other.
 struct Piece {
+    Piece() : s{} {}
     int kind = kind::Knife;
     bool arc = false;
-    DieLine s;
-    DieArc a;
+    union {
+        DieLine s;
+        DieArc a;
+    };
     double sweep = 0;  // an arc's, kept as split: a tiny piece never reads as a full circle
     DieBounds box;
 };
@@ -76,6 +81,10 @@ bool CrossAt(const Piece& p, const Piece& q, double tol, Pt& at, double& overlap
 template <class Take>
 std::vector<Piece> RulePieces(const DieShape& shape, double dx, double dy, Take take) {
     std::vector<Piece> pieces;
+    std::size_t taken = 0;
+    for (const DieLine& s : shape.lines) taken += take(s.kind) ? 1 : 0;
+    for (const DieArc& a : shape.arcs) taken += take(a.kind) ? 1 : 0;
+    pieces.reserve(taken);
     for (DieLine s : shape.lines)
         if (take(s.kind)) {
             s.x1 += dx, s.x2 += dx, s.y1 += dy, s.y2 += dy;

@@ -3,6 +3,7 @@
 // dies), and the blank's rim as they read it.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <tuple>
@@ -21,25 +22,28 @@ namespace doc {
 
 using namespace diecheck;
 
-DieFault OutlineFault(const DieShape& shape, double boxTolerance) {
+namespace {
+
+// The outline check of knives split into o: some there, and those that bound spanning the die
+// box d within bt.
+DieFault OutlineFaultOf(bool noKnives, const Outline& o, const DieBounds& d, double bt) {
     DieFault fault;
     fault.kind = DieFaultKind::Open;
-    const std::vector<Piece> knives = KnifePieces(shape, 0, 0);
-    if (knives.empty()) {
+    if (noKnives) {
         fault.text = "no knife elements";
         return fault;
     }
     DieBounds rest;
-    for (const Piece& p : Boundary(knives, kDieTolerance)) {
-        rest.Add(p.box.minX, p.box.minY);
-        rest.Add(p.box.maxX, p.box.maxY);
-    }
+    for (std::size_t i = 0; i < o.parts.size(); ++i)
+        if (o.bounds[i]) {
+            const Piece& p = o.parts[i];
+            rest.Add(p.box.minX, p.box.minY);
+            rest.Add(p.box.maxX, p.box.maxY);
+        }
     if (rest.Empty()) {
         fault.text = "the knife lines form no closed outline";
         return fault;
     }
-    const DieBounds d = KeptDieBox(shape);
-    const double bt = boxTolerance;
     if (std::fabs(rest.minX - d.minX) > bt || std::fabs(rest.minY - d.minY) > bt ||
         std::fabs(rest.maxX - d.maxX) > bt || std::fabs(rest.maxY - d.maxY) > bt) {
         fault.text = platform::text::Format(
@@ -48,6 +52,14 @@ DieFault OutlineFault(const DieShape& shape, double boxTolerance) {
         return fault;
     }
     return {};
+}
+
+}  // namespace
+
+DieFault OutlineFault(const DieShape& shape, double boxTolerance) {
+    const std::vector<Piece> knives = KnifePieces(shape, 0, 0);
+    if (knives.empty()) return OutlineFaultOf(true, Outline{}, {}, boxTolerance);
+    return OutlineFaultOf(false, Split(knives, kDieTolerance), KeptDieBox(shape), boxTolerance);
 }
 
 namespace {
@@ -120,14 +132,19 @@ long long PairsOf(std::span<const std::size_t> a, std::span<const std::size_t> b
 
 }  // namespace
 
-DieFault SoundnessFault(const DieShape& shape, double tol) {
+namespace {
+
+// The soundness of a shape whose knife pieces (KnifePieces) are given. Where no two knives are
+// copies of each other, the index of their boxes the pass built is left in kept, for the
+// passes after it.
+DieFault SoundnessOf(const DieShape& shape, const std::vector<Piece>& pieces, double tol,
+                     std::optional<BoxIndex>* kept) {
     Reporter report;
     RecordFaults(shape, tol, report);
     DieFault& fault = report.fault;
     long long& reported = report.reported;
-    if (reported) return fault;
+    if (reported || pieces.size() < 2) return fault;
 
-    const std::vector<Piece> pieces = KnifePieces(shape, 0, 0);
     // Pairs are found near each other through the index and told in the order of the records;
     // copies of one knife are looked at once for them all.
     const Copies copies = CopiesOf(pieces);
@@ -180,7 +197,9 @@ DieFault SoundnessFault(const DieShape& shape, double tol) {
                 if (first.size() > kTold) first.pop_back();
             });
     };
-    const BoxIndex grid(BoxesOf(copies, pieces), tol);
+    std::optional<BoxIndex> ownGrid;
+    std::optional<BoxIndex>& index = kept ? *kept : ownGrid;
+    const BoxIndex& grid = index.emplace(BoxesOf(copies, pieces), tol);
     std::vector<std::size_t> near;
     for (std::size_t a = 0; a < copies.Count(); ++a) {
         const std::span<const std::size_t> mine = copies.Of(a);
@@ -216,7 +235,20 @@ DieFault SoundnessFault(const DieShape& shape, double tol) {
     }
     reported = total;
     if (reported > 4) fault.text += platform::text::Format("; %lld problems in all", reported);
+    if (copies.Count() != pieces.size()) index.reset();
     return fault;
+}
+
+}  // namespace
+
+DieFault SoundnessFault(const DieShape& shape, double tol) {
+    // A knife alone meets no other: its record's own faults are all there is to find.
+    const auto knives = std::count_if(shape.lines.begin(), shape.lines.end(),
+                                      [](const DieLine& l) { return l.kind == kind::Knife; }) +
+                        std::count_if(shape.arcs.begin(), shape.arcs.end(),
+                                      [](const DieArc& a) { return a.kind == kind::Knife; });
+    if (knives < 2) return SoundnessOf(shape, {}, tol, nullptr);
+    return SoundnessOf(shape, KnifePieces(shape, 0, 0), tol, nullptr);
 }
 
 std::string CrossingBetween(const DieShape& shape, const DieShape& other, double dx, double dy,
@@ -227,7 +259,7 @@ std::string CrossingBetween(const DieShape& shape, const DieShape& other, double
     {
         const Region myRim(OuterRim(Split(mine, tol)), tol);
         const Region theirRim(OuterRim(Split(theirs, tol)), tol);
-        auto boxOf = [](const std::vector<Piece>& v) {
+        auto boxOf = [](std::span<const Piece> v) {
             DieBounds b;
             for (const Piece& p : v) {
                 b.Add(p.box.minX, p.box.minY);
@@ -322,7 +354,8 @@ DieFault DoubledRules(const std::vector<Piece>& rules, bool knivesToo, bool scor
 
 // A place of the piece off the boundary, to tell which side of it the piece lies on; false
 // when every place tried lies on the boundary (a rule doubling it, told elsewhere).
-bool PlaceOff(const Piece& p, const std::vector<Piece>& boundary, Grid& grid, double tol, Pt& at) {
+bool PlaceOff(const Piece& p, const std::vector<Piece>& boundary, const BoxIndex& grid, double tol,
+              Pt& at) {
     for (double f : {0.5, 0.25, 0.75, 0.125, 0.875}) {
         const Pt x = AlongOf(p, f);
         bool on = false;
@@ -353,7 +386,7 @@ double FractionOf(const Piece& p, Pt x) {
 // middle lies inside may pass through a knife corner into the waste (a crease across the mouth
 // of a V-notch, a perforated arc ending past a cut corner).
 bool StretchOutside(const Piece& p, const std::vector<Piece>& boundary, const Region& rim,
-                    Grid& grid, double tol, Pt& at) {
+                    const BoxIndex& grid, double tol, Pt& at) {
     std::vector<double> cuts{0.0, 1.0};
     grid.Near(p.box, [&](std::size_t i) {
         const Piece& q = boundary[i];
@@ -382,44 +415,90 @@ bool StretchOutside(const Piece& p, const std::vector<Piece>& boundary, const Re
 
 }  // namespace
 
-DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
-    if (outline == OutlineKind::NotFromSizes) return {};
-    const std::vector<Piece> rules = RulePieces(shape, 0, 0, IsRuleKind);
-    // Scores milled past the blank run on along its cut edges.
-    if (DieFault doubled = DoubledRules(rules, false, outline == OutlineKind::ScoresPastBlank, tol))
-        return doubled;
+namespace {
 
-    // The blank: what the knives bound (perforated edges too, for a style cut out along them).
+// What the outline passes share: the knives that bound the blank (perforated edges too, for a
+// style cut out along them), split, and the index of their boxes.
+struct BlankKnives {
+    const std::vector<Piece>& knives;
+    const Outline& outline;
+    const BoxIndex& index;
+    const Region* rim;  // the outline's outer rim, where it is made already
+};
+
+// The pieces of a blank's layer that its rules' pass reads past the doubled rules: the other
+// rules than its cuts, and the cuts where they are not given.
+struct RulesLeft {
+    std::vector<Piece> others, knives;
+};
+
+// The doubled rules of a blank's layer (two rules of any die kind on one line, knives with
+// knives left to SoundnessFault), and what the rest of the rules' pass reads, into left.
+DieFault DoubledOf(const DieShape& shape, OutlineKind outline, double tol, bool knivesGiven,
+                   RulesLeft& left) {
     const bool perforatedCuts = outline == OutlineKind::PerforatedEdges;
     auto cuts = [&](int k) {
         return k == kind::Knife || (perforatedCuts && k == kind::Perforation);
     };
-    std::vector<Piece> knives;
+    const std::vector<Piece> rules = RulePieces(shape, 0, 0, IsRuleKind);
+    // Scores milled past the blank run on along its cut edges.
+    if (DieFault doubled = DoubledRules(rules, false, outline == OutlineKind::ScoresPastBlank, tol))
+        return doubled;
     for (const Piece& p : rules)
-        if (cuts(p.kind)) knives.push_back(p);
-    const Outline o = Split(knives, tol);
-    const std::vector<Piece> boundary = o.Boundary();
+        if (cuts(p.kind)) {
+            if (!knivesGiven) left.knives.push_back(p);
+        } else if (p.kind != kind::BalancingKnife && outline != OutlineKind::ScoresPastBlank) {
+            left.others.push_back(p);
+        }
+    return {};
+}
+
+// The rest of the rules' pass, its doubled rules told (DoubledOf).
+DieFault RuleFaultOf(OutlineKind outline, double tol, const BlankKnives* shared,
+                     const RulesLeft& left) {
+    const std::vector<Piece>& others = left.others;
+    const std::vector<Piece>& ownKnives = left.knives;
+    const std::vector<Piece>& knives = shared ? shared->knives : ownKnives;
+    std::optional<Outline> ownOutline;
+    const Outline& o = shared ? shared->outline : ownOutline.emplace(Split(knives, tol));
+    std::optional<Grid> ownIndex;
+    const BoxIndex& knifeGrid = shared ? shared->index : ownIndex.emplace(knives, tol);
+    // Where every knife bounds the blank whole, they are the outline's pieces.
+    const bool allBound = o.parts.size() == knives.size() && o.AllBound();
+    std::vector<Piece> ownBoundary;
+    if (!allBound) ownBoundary = o.Boundary();
+    const std::vector<Piece>& boundary = allBound ? knives : ownBoundary;
     if (boundary.empty()) return {};
-    const Region rim(OuterRim(o), tol);
-    Grid grid(boundary, tol);
+    std::optional<Grid> boundaryIndex;
+    const BoxIndex& grid = allBound ? knifeGrid : boundaryIndex.emplace(boundary, tol);
+    // The outer rim: the boundary itself, mostly, read through its own index.
+    Region ownRim;
+    const Region& rim = shared && shared->rim ? *shared->rim : ownRim;
+    if (!(shared && shared->rim)) {
+        std::vector<std::size_t> parts = OuterRimParts(o);
+        if (allBound && parts.size() == boundary.size() &&
+            std::all_of(boundary.begin(), boundary.end(), BoxHoldsIt)) {
+            ownRim = Region(std::span<const Piece>(boundary), grid, tol);
+        } else {
+            std::vector<Piece> pieces;
+            pieces.reserve(parts.size());
+            for (std::size_t i : parts) pieces.push_back(o.parts[i]);
+            ownRim = Region(std::move(pieces), tol);
+        }
+    }
     DieFault fault;
     // Every knife, the slots, locks and holes inside the blank with the outline's: a crease may
-    // end on one, never run on through it. Where every knife bounds the blank whole, they are
-    // the outline's pieces, and a rule crossing none of those crosses none of these.
-    const bool allBound = o.parts.size() == knives.size() &&
-                          std::all_of(o.bounds.begin(), o.bounds.end(), [](bool b) { return b; }) &&
-                          std::all_of(o.whole.begin(), o.whole.end(), [](bool w) { return w; });
-    const Grid knifeGrid(allBound ? std::vector<Piece>{} : knives, tol);
+    // end on one, never run on through it. Where every knife bounds the blank whole, a rule
+    // crossing none of the outline's pieces crosses none of these.
 
     // Every other rule inside the blank, crossing none of its edges. Scores milled past the
     // blank on purpose run out of it.
     if (outline != OutlineKind::ScoresPastBlank)
-        for (const Piece& p : rules) {
-            if (cuts(p.kind) || p.kind == kind::BalancingKnife) continue;
+        for (const Piece& p : others) {
             Pt at{};
             std::string edge;
             // The first of `pieces` near p that p crosses: its place in `at`, its name in `edge`.
-            auto crosses = [&](const Grid& near, const std::vector<Piece>& pieces) {
+            auto crosses = [&](const BoxIndex& near, const std::vector<Piece>& pieces) {
                 bool crossing = false;
                 near.Near(p.box, [&](std::size_t i) {
                     double overlap = 0;
@@ -485,6 +564,15 @@ DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
     return {};
 }
 
+}  // namespace
+
+DieFault RuleFault(const DieShape& shape, OutlineKind outline, double tol) {
+    if (outline == OutlineKind::NotFromSizes) return {};
+    RulesLeft left;
+    if (DieFault doubled = DoubledOf(shape, outline, tol, false, left)) return doubled;
+    return RuleFaultOf(outline, tol, nullptr, left);
+}
+
 struct BlankRim::Pieces {
     Region rim;
 };
@@ -497,6 +585,7 @@ BlankRim::BlankRim(const DieShape& shape, OutlineKind kind, double tol)
     });
     rim_->rim = Region(OuterRim(Split(cuts, tol)), tol);
 }
+BlankRim::BlankRim(std::unique_ptr<Pieces> rim, double tol) : rim_(std::move(rim)), tol_(tol) {}
 BlankRim::~BlankRim() = default;
 bool BlankRim::Empty() const {
     return rim_->rim.Empty();
@@ -505,28 +594,92 @@ bool BlankRim::Inside(double x, double y) const {
     return !rim_->rim.Empty() && rim_->rim.Inside({x, y});
 }
 
-DieFault BlankFault(const DieShape& drawn, OutlineKind kind) {
-    if (kind == OutlineKind::NotFromSizes) return {};
-    DieShape shape = drawn;
-    DieFault fault = SoundnessFault(shape);
-    // A style cut out along its perforated edges closes its outline with them; one whose
-    // scores run past the blank is bounded by its knives alone.
-    if (!fault && kind == OutlineKind::PerforatedEdges) {
-        for (DieLine& l : shape.lines)
-            if (l.kind == kind::Perforation) l.kind = kind::Knife;
-        for (DieArc& a : shape.arcs)
-            if (a.kind == kind::Perforation) a.kind = kind::Knife;
-    }
-    if (!fault && kind == OutlineKind::ScoresPastBlank) {
-        std::erase_if(shape.lines, [](const DieLine& l) { return l.kind != kind::Knife; });
-        std::erase_if(shape.arcs, [](const DieArc& a) { return a.kind != kind::Knife; });
-        const DieBounds box = DieElementBox(shape);
-        shape.die = {box.minX, box.minY, box.maxX, box.maxY};
-    }
-    if (!fault) fault = OutlineFault(shape);
-    if (!fault) fault = RuleFault(drawn, kind);
-    return fault;
+namespace {
+
+BlankFaults FaultsOf(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>* rimOut);
+
+}  // namespace
+
+namespace {
+
+DieFault FirstOf(BlankFaults& faults) {
+    if (faults.soundness) return std::move(faults.soundness);
+    if (faults.outline) return std::move(faults.outline);
+    return std::move(faults.rules);
 }
+
+}  // namespace
+
+DieFault BlankFault(const DieShape& shape, OutlineKind kind) {
+    if (kind == OutlineKind::NotFromSizes) return {};
+    BlankFaults faults = FaultsOf(shape, kind, nullptr);
+    return FirstOf(faults);
+}
+
+DieFault BlankFault(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>& rim) {
+    rim.reset();
+    if (kind == OutlineKind::NotFromSizes) return {};
+    BlankFaults faults = FaultsOf(shape, kind, &rim);
+    if (faults.soundness || faults.outline || faults.rules) rim.reset();
+    return FirstOf(faults);
+}
+
+BlankFaults BlankFaultsOf(const DieShape& shape, OutlineKind kind) {
+    return FaultsOf(shape, kind, nullptr);
+}
+
+namespace {
+
+BlankFaults FaultsOf(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>* rimOut) {
+    BlankFaults faults;
+    // The knives are split once and indexed once for every pass: the soundness of the knives,
+    // the outline they close (a style cut out along its perforated edges closes it with them;
+    // one whose scores run past the blank is bounded by its knives alone, the die box theirs)
+    // and the other rules in the blank.
+    const std::vector<Piece> knifePieces = KnifePieces(shape, 0, 0);
+    std::optional<BoxIndex> knifeIndex;
+    faults.soundness = SoundnessOf(shape, knifePieces, kDieTolerance, &knifeIndex);
+    if (faults.soundness || kind == OutlineKind::NotFromSizes) return faults;
+    // The doubled rules first, while the outline is not yet split (the most a check holds at
+    // once is the rules' pieces and their index), told after the outline's fault.
+    RulesLeft left;
+    DieFault doubled = DoubledOf(shape, kind, kDieTolerance, true, left);
+    const bool perforatedCuts = kind == OutlineKind::PerforatedEdges;
+    std::vector<Piece> perforated;
+    if (perforatedCuts) {
+        perforated = RulePieces(shape, 0, 0,
+                                [](int k) { return k == kind::Knife || k == kind::Perforation; });
+        knifeIndex.reset();
+    }
+    const std::vector<Piece>& cuts = perforatedCuts ? perforated : knifePieces;
+    if (!knifeIndex) knifeIndex.emplace(Grid(cuts, kDieTolerance));
+    const Outline outline = Split(cuts, kDieTolerance, &*knifeIndex);
+    DieBounds box = KeptDieBox(shape);
+    if (kind == OutlineKind::ScoresPastBlank) {
+        DieBounds own;
+        for (const Piece& p : cuts) {
+            own.Add(p.box.minX, p.box.minY);
+            own.Add(p.box.maxX, p.box.maxY);
+        }
+        DieShape boxed;
+        boxed.die = {own.minX, own.minY, own.maxX, own.maxY};
+        box = KeptDieBox(boxed);
+    }
+    faults.outline = OutlineFaultOf(cuts.empty(), outline, box, kDieTolerance);
+    if (faults.outline) return faults;
+    // The rim asked for is the outline's own, its pieces its own too, as BlankRim makes it.
+    std::unique_ptr<BlankRim::Pieces> rim;
+    if (rimOut) {
+        rim = std::make_unique<BlankRim::Pieces>();
+        rim->rim = Region(OuterRim(outline), kDieTolerance);
+    }
+    const BlankKnives shared{cuts, outline, *knifeIndex, rim ? &rim->rim : nullptr};
+    faults.rules = doubled ? std::move(doubled) : RuleFaultOf(kind, kDieTolerance, &shared, left);
+    if (rimOut) *rimOut = std::make_unique<BlankRim>(std::move(rim), kDieTolerance);
+    return faults;
+}
+
+}  // namespace
 
 DieFault LayoutDieFault(const DieShape& shape, double tol) {
     DieShape knives = shape;

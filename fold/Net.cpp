@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <numeric>
+#include <optional>
 
 #include "doc/BlankRim.h"
 #include "doc/DieIndex.h"
@@ -352,12 +354,20 @@ Arrangement Arrange(const std::vector<Seg>& segs) {
 std::vector<char> Prune(const Arrangement& g) {
     std::vector<char> kept(g.edges.size(), 1);
     std::vector<int> degree(g.nodes.size(), 0);
-    std::vector<std::vector<int>> at(g.nodes.size());
-    for (std::size_t e = 0; e < g.edges.size(); ++e) {
-        for (int n : {g.edges[e].u, g.edges[e].v}) {
+    // The edges at each node, in one array: node n's are at[atStart[n] .. atStart[n + 1]).
+    std::vector<std::size_t> atStart(g.nodes.size() + 1, 0);
+    for (const Arrangement::Edge& e : g.edges)
+        for (int n : {e.u, e.v}) {
             ++degree[static_cast<std::size_t>(n)];
-            at[static_cast<std::size_t>(n)].push_back(static_cast<int>(e));
+            ++atStart[static_cast<std::size_t>(n) + 1];
         }
+    for (std::size_t n = 1; n < atStart.size(); ++n) atStart[n] += atStart[n - 1];
+    std::vector<int> at(atStart.back());
+    {
+        std::vector<std::size_t> fill(atStart.begin(), atStart.end() - 1);
+        for (std::size_t e = 0; e < g.edges.size(); ++e)
+            for (int n : {g.edges[e].u, g.edges[e].v})
+                at[fill[static_cast<std::size_t>(n)]++] = static_cast<int>(e);
     }
     std::vector<int> free;
     for (std::size_t n = 0; n < degree.size(); ++n)
@@ -366,7 +376,8 @@ std::vector<char> Prune(const Arrangement& g) {
         const auto n = static_cast<std::size_t>(free.back());
         free.pop_back();
         if (degree[n] != 1) continue;
-        for (int e : at[n]) {
+        for (std::size_t k = atStart[n]; k < atStart[n + 1]; ++k) {
+            const int e = at[k];
             if (!kept[static_cast<std::size_t>(e)]) continue;
             kept[static_cast<std::size_t>(e)] = 0;
             for (int m :
@@ -478,7 +489,9 @@ void FindPieces(Net& net) {
 
 namespace {
 
-Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, bool layout) {
+// checked: the blank's rim as the die check read it, or none.
+Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, bool layout,
+          const doc::BlankRim* checked = nullptr) {
     Net net;
     net.thickness = thickness > 0 && std::isfinite(thickness) ? thickness : 0.5;
     if (!HasKnives(shape)) {
@@ -492,32 +505,44 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
 
     // Half-edge 2e runs edge e from u to v, 2e + 1 back; at each node the half-edges leaving it
     // in counter-clockwise order.
+    // The half-edges leaving each node in one array: node m's are out[outStart[m] ..
+    // outStart[m + 1]).
     const std::size_t ne = g.edges.size();
-    std::vector<std::vector<int>> out(g.nodes.size());
     std::vector<double> angle(2 * ne, 0);
     auto from = [&](int h) {
         const auto& e = g.edges[static_cast<std::size_t>(h / 2)];
         return h % 2 ? e.v : e.u;
     };
     auto to = [&](int h) { return from(h ^ 1); };
-    for (std::size_t e = 0; e < ne; ++e) {
-        if (!kept[e]) continue;
-        for (int h : {static_cast<int>(2 * e), static_cast<int>(2 * e + 1)}) {
-            const Vec2 a = g.nodes[static_cast<std::size_t>(from(h))];
-            const Vec2 b = g.nodes[static_cast<std::size_t>(to(h))];
-            angle[static_cast<std::size_t>(h)] = std::atan2(b.y - a.y, b.x - a.x);
-            out[static_cast<std::size_t>(from(h))].push_back(h);
+    std::vector<std::size_t> outStart(g.nodes.size() + 1, 0);
+    for (std::size_t e = 0; e < ne; ++e)
+        if (kept[e])
+            for (int n : {g.edges[e].u, g.edges[e].v}) ++outStart[static_cast<std::size_t>(n) + 1];
+    for (std::size_t m = 1; m < outStart.size(); ++m) outStart[m] += outStart[m - 1];
+    std::vector<int> outAll(outStart.back());
+    {
+        std::vector<std::size_t> fill(outStart.begin(), outStart.end() - 1);
+        for (std::size_t e = 0; e < ne; ++e) {
+            if (!kept[e]) continue;
+            for (int h : {static_cast<int>(2 * e), static_cast<int>(2 * e + 1)}) {
+                const Vec2 a = g.nodes[static_cast<std::size_t>(from(h))];
+                const Vec2 b = g.nodes[static_cast<std::size_t>(to(h))];
+                angle[static_cast<std::size_t>(h)] = std::atan2(b.y - a.y, b.x - a.x);
+                outAll[fill[static_cast<std::size_t>(from(h))]++] = h;
+            }
         }
     }
     std::vector<int> pos(2 * ne, 0);
-    for (auto& hs : out) {
-        std::sort(hs.begin(), hs.end(), [&](int a, int b) {
+    for (std::size_t m = 0; m + 1 < outStart.size(); ++m) {
+        const auto first = outAll.begin() + static_cast<std::ptrdiff_t>(outStart[m]),
+                   last = outAll.begin() + static_cast<std::ptrdiff_t>(outStart[m + 1]);
+        std::sort(first, last, [&](int a, int b) {
             return angle[static_cast<std::size_t>(a)] < angle[static_cast<std::size_t>(b)] ||
                    (angle[static_cast<std::size_t>(a)] == angle[static_cast<std::size_t>(b)] &&
                     a < b);
         });
-        for (std::size_t k = 0; k < hs.size(); ++k)
-            pos[static_cast<std::size_t>(hs[k])] = static_cast<int>(k);
+        for (auto k = first; k != last; ++k)
+            pos[static_cast<std::size_t>(*k)] = static_cast<int>(k - first);
     }
 
     // Components, to find which face each one's outer boundary lies in.
@@ -547,10 +572,11 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
                 c.halfEdges.push_back(h);
                 c.ring.push_back(g.nodes[static_cast<std::size_t>(from(h))]);
                 const int back = h ^ 1;
-                const auto& at = out[static_cast<std::size_t>(to(h))];
-                h = at[static_cast<std::size_t>(
-                    (pos[static_cast<std::size_t>(back)] + static_cast<int>(at.size()) - 1) %
-                    static_cast<int>(at.size()))];
+                const auto m = static_cast<std::size_t>(to(h));
+                const auto count = static_cast<int>(outStart[m + 1] - outStart[m]);
+                h = outAll[outStart[m] +
+                           static_cast<std::size_t>(
+                               (pos[static_cast<std::size_t>(back)] + count - 1) % count)];
             }
             c.area = RingArea(c.ring);
             c.component = root(from(h0));
@@ -592,7 +618,8 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
     // The faces on board: inside the blank's outline as the die check reads it. On a sheet,
     // waste that the copies close in (a slot against the next copy's edge) is no board: there
     // a face needs a fold rule on its edge, unless no copy has any.
-    const doc::BlankRim rim(shape, kind);
+    std::optional<doc::BlankRim> ownRim;
+    const doc::BlankRim& rim = checked ? *checked : ownRim.emplace(shape, kind);
     bool anyFold = false;
     for (std::size_t e = 0; e < ne; ++e)
         anyFold = anyFold || (kept[e] && FoldKind(g.edges[e].kind));
@@ -763,7 +790,9 @@ Net BuildNet(doc::CVeltranoDoc& d, int layerCode) {
     const double thickness = static_cast<double>(d.m_fThickness);
     if (!HasKnives(shape)) return NetOf(shape, thickness, kind, layout);
     // The die check the dialogs and Check die make: a die it refuses is not folded.
-    if (doc::DieFault fault = layout ? doc::LayoutDieFault(shape) : doc::BlankFault(shape, kind)) {
+    std::unique_ptr<doc::BlankRim> rim;
+    if (doc::DieFault fault =
+            layout ? doc::LayoutDieFault(shape) : doc::BlankFault(shape, kind, rim)) {
         fault.layer = layerCode;
         Net refused;
         refused.thickness = thickness > 0 && std::isfinite(thickness) ? thickness : 0.5;
@@ -771,7 +800,8 @@ Net BuildNet(doc::CVeltranoDoc& d, int layerCode) {
         refused.fault = fault;
         return refused;
     }
-    Net net = NetOf(shape, thickness, kind, layout);
+    Net net = NetOf(shape, thickness, kind, layout, rim.get());
+    rim.reset();
     if (net.problem != NetProblem::None) return net;
     const bool style = IsStyleLayer(d, layerCode);
     if (style && !net.otherBases.empty()) {

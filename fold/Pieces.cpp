@@ -51,6 +51,84 @@ struct PieceBox {
     double BaseMid(int k) const { return (baseHi[k] + baseLo[k]) / 2; }
 };
 
+// Every piece's panels and hinges, found in one pass over the net: a die of many pieces (a
+// layout's copies, a drawing of many blanks) is split in the time of its size, not of its size
+// times its pieces. For each base, the panels PieceNet gives it and the hinges between them,
+// in the net's order.
+class PieceParts {
+  public:
+    explicit PieceParts(const Net& net) : net_(net), of_(PieceBases(net)) {
+        const std::size_t n = net.panels.size();
+        place_.assign(n, -1);
+        panelStart_.assign(n + 1, 0);
+        hingeStart_.assign(n + 1, 0);
+        // Grouped by their base's place, each group in the net's order.
+        for (std::size_t i = 0; i < n; ++i)
+            if (of_[i] >= 0) ++panelStart_[static_cast<std::size_t>(of_[i]) + 1];
+        for (std::size_t h = 0; h < net.hinges.size(); ++h)
+            if (const int b = HingeBase(h); b >= 0) ++hingeStart_[static_cast<std::size_t>(b) + 1];
+        for (std::size_t b = 1; b <= n; ++b) {
+            panelStart_[b] += panelStart_[b - 1];
+            hingeStart_[b] += hingeStart_[b - 1];
+        }
+        panels_.resize(panelStart_[n]);
+        hinges_.resize(hingeStart_[n]);
+        std::vector<std::size_t> fill(panelStart_.begin(), panelStart_.end() - 1);
+        for (std::size_t i = 0; i < n; ++i)
+            if (of_[i] >= 0) {
+                const auto b = static_cast<std::size_t>(of_[i]);
+                place_[i] = static_cast<int>(fill[b] - panelStart_[b]);
+                panels_[fill[b]++] = static_cast<int>(i);
+            }
+        fill.assign(hingeStart_.begin(), hingeStart_.end() - 1);
+        for (std::size_t h = 0; h < net.hinges.size(); ++h)
+            if (const int b = HingeBase(h); b >= 0)
+                hinges_[fill[static_cast<std::size_t>(b)]++] = static_cast<int>(h);
+    }
+    const std::vector<int>& Of() const { return of_; }
+
+    // What PieceNet gives.
+    Net PieceNet(int base, std::vector<int>& panels, std::vector<int>& hinges) const {
+        Net piece;
+        piece.thickness = net_.thickness;
+        panels.clear();
+        hinges.clear();
+        const bool own = base >= 0 && static_cast<std::size_t>(base) < of_.size();
+        if (own) {
+            const auto b = static_cast<std::size_t>(base);
+            for (std::size_t k = panelStart_[b]; k < panelStart_[b + 1]; ++k) {
+                piece.panels.push_back(net_.panels[static_cast<std::size_t>(panels_[k])]);
+                panels.push_back(panels_[k]);
+            }
+            for (std::size_t k = hingeStart_[b]; k < hingeStart_[b + 1]; ++k) {
+                Hinge g = net_.hinges[static_cast<std::size_t>(hinges_[k])];
+                g.a = place_[static_cast<std::size_t>(g.a)];
+                g.b = place_[static_cast<std::size_t>(g.b)];
+                piece.hinges.push_back(g);
+                hinges.push_back(hinges_[k]);
+            }
+        }
+        piece.base = own && of_[static_cast<std::size_t>(base)] == base
+                         ? place_[static_cast<std::size_t>(base)]
+                         : -1;
+        if (piece.panels.empty()) piece.problem = NetProblem::NoPanels;
+        return piece;
+    }
+
+  private:
+    // The base of the piece a hinge joins two panels of, or -1.
+    int HingeBase(std::size_t h) const {
+        const Hinge& g = net_.hinges[h];
+        if (!Joins(net_, g)) return -1;
+        const int a = of_[static_cast<std::size_t>(g.a)], b = of_[static_cast<std::size_t>(g.b)];
+        return a >= 0 && a == b ? a : -1;
+    }
+    const Net& net_;
+    std::vector<int> of_, place_;  // each panel's base, and its place in its piece
+    std::vector<std::size_t> panelStart_, hingeStart_;  // by the base's place in the net
+    std::vector<int> panels_, hinges_;
+};
+
 }  // namespace
 
 std::vector<int> PieceBases(const Net& net) {
@@ -202,9 +280,12 @@ void FoldPieces(Net& net, std::vector<Net> known, bool style) {
     }
     std::vector<int> bases{net.base};
     bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
+    // The pieces as they lie before any folds: the angles PutPiece gives change no piece's
+    // panels or hinges.
+    const PieceParts parts(net);
     for (std::size_t at = 0; at < bases.size(); ++at) {
         std::vector<int> panels, hinges;
-        Net piece = PieceNet(net, bases[at], panels, hinges);
+        Net piece = parts.PieceNet(bases[at], panels, hinges);
         if (piece.base < 0) continue;
         if (style && at == 0) {
             // The style's own search folded it: its copies fold as it does.
@@ -239,11 +320,26 @@ void PlaceLids(Net& net) {
     bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
     std::vector<PieceBox> boxes(bases.size());
     const double t = net.thickness;
-    for (std::size_t k = 0; k < bases.size(); ++k) {
-        PieceBox& box = boxes[k];
-        box.base = bases[k];
-        for (std::size_t i = 0; i < net.panels.size(); ++i) {
-            if (of[i] != box.base) continue;
+    // Each panel adds to the boxes of the pieces whose base is its piece's (a base named twice
+    // has two boxes alike).
+    std::vector<std::size_t> boxStart(net.panels.size() + 1, 0), boxOf(bases.size());
+    for (const int b : bases)
+        if (b >= 0 && static_cast<std::size_t>(b) < net.panels.size())
+            ++boxStart[static_cast<std::size_t>(b) + 1];
+    for (std::size_t b = 1; b < boxStart.size(); ++b) boxStart[b] += boxStart[b - 1];
+    {
+        std::vector<std::size_t> fill(boxStart.begin(), boxStart.end() - 1);
+        for (std::size_t k = 0; k < bases.size(); ++k) {
+            boxes[k].base = bases[k];
+            if (bases[k] >= 0 && static_cast<std::size_t>(bases[k]) < net.panels.size())
+                boxOf[fill[static_cast<std::size_t>(bases[k])]++] = k;
+        }
+    }
+    for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        if (of[i] < 0) continue;
+        const auto b = static_cast<std::size_t>(of[i]);
+        for (std::size_t m = boxStart[b]; m < boxStart[b + 1]; ++m) {
+            PieceBox& box = boxes[boxOf[m]];
             for (const Vec2& v : net.panels[i].outline) {
                 for (const double z : {0.0, -t}) {
                     const Vec3 p = poses[i].Apply({v.x, v.y, z});
@@ -283,13 +379,35 @@ void PlaceLids(Net& net) {
     std::stable_sort(byArea.begin(), byArea.end(), [&](std::size_t i, std::size_t j) {
         return boxes[i].Side(0) * boxes[i].Side(1) > boxes[j].Side(0) * boxes[j].Side(1);
     });
+    // The pieces by the width and by the length of their bases, so that a lid looks only at
+    // the trays it may fit: a tray's side a lid's along or across, less by what fits allows.
+    auto side = [&](std::size_t k, int d) { return boxes[k].baseHi[d] - boxes[k].baseLo[d]; };
+    std::vector<std::size_t> bySide[2];
+    for (int d = 0; d < 2; ++d) {
+        for (std::size_t k = 0; k < bases.size(); ++k)
+            if (std::isfinite(side(k, d))) bySide[d].push_back(k);
+        std::stable_sort(bySide[d].begin(), bySide[d].end(),
+                         [&](std::size_t i, std::size_t j) { return side(i, d) < side(j, d); });
+    }
+    std::vector<std::size_t> maybe;
     for (const std::size_t l : byArea) {
         const PieceBox& lid = boxes[l];
         if (used[l] || !open(lid)) continue;
         std::size_t best = bases.size();
         bool across = false;
         double nearest = 1e300;
-        for (std::size_t k = 0; k < bases.size(); ++k) {
+        // Along, the tray's side 0 fits the lid's side 0; across, its side 1 does.
+        maybe.clear();
+        const double w = side(l, 0), slack = 1e-6 * (1 + std::fabs(w));
+        const double least = w - (2 * t + play) - slack, most = w - (2 * t - t / 2) + slack;
+        for (int d = 0; d < 2; ++d) {
+            auto at = std::lower_bound(bySide[d].begin(), bySide[d].end(), least,
+                                       [&](std::size_t k, double v) { return side(k, d) < v; });
+            for (; at != bySide[d].end() && side(*at, d) <= most; ++at) maybe.push_back(*at);
+        }
+        std::sort(maybe.begin(), maybe.end());
+        maybe.erase(std::unique(maybe.begin(), maybe.end()), maybe.end());
+        for (const std::size_t k : maybe) {
             const PieceBox& tray = boxes[k];
             if (k == l || used[k] || !open(tray)) continue;
             const bool along = fits(lid, 0, tray, 0) && fits(lid, 1, tray, 1);

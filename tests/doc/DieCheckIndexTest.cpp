@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -169,6 +170,61 @@ TEST(DieCheckIndex, FindsWhatLookingAtEveryPairFinds) {
         EXPECT_GT(faulty, 0);
         EXPECT_LT(faulty, drawings);
     }
+}
+
+// The outline check of a blank bounded as kind says, as Check die makes it on its own: the
+// perforated edges made knives, or the knives alone in a box of their own.
+doc::DieFault OutlineAlone(DieShape s, doc::OutlineKind kind) {
+    if (kind == doc::OutlineKind::PerforatedEdges) {
+        for (DieLine& l : s.lines)
+            if (l.kind == doc::kind::Perforation) l.kind = doc::kind::Knife;
+        for (DieArc& a : s.arcs)
+            if (a.kind == doc::kind::Perforation) a.kind = doc::kind::Knife;
+    }
+    if (kind == doc::OutlineKind::ScoresPastBlank) {
+        std::erase_if(s.lines, [](const DieLine& l) { return l.kind != doc::kind::Knife; });
+        std::erase_if(s.arcs, [](const DieArc& a) { return a.kind != doc::kind::Knife; });
+        const doc::DieBounds box = doc::DieElementBox(s);
+        s.die = {box.minX, box.minY, box.maxX, box.maxY};
+    }
+    return doc::OutlineFault(s);
+}
+
+TEST(DieCheckIndex, OneSplitForEveryPassFindsWhatEachPassFindsAlone) {
+    // The check of a blank splits its knives once for the soundness, the outline and the other
+    // rules, and the fold reads the blank's rim from that split: each finding and the board
+    // must be what the passes made one by one, each with its own split, find.
+    std::mt19937 rng(7);
+    int sound = 0;
+    for (int n = 0; n < 400; ++n) {
+        const DieShape s = RandomDrawing(rng, 4 + n % 8, n % 5 == 0 ? 3 : 0);
+        SCOPED_TRACE(platform::text::Format("drawing %d", n));
+        for (doc::OutlineKind kind :
+             {doc::OutlineKind::KnifeLoop, doc::OutlineKind::PerforatedEdges,
+              doc::OutlineKind::ScoresPastBlank}) {
+            const doc::BlankFaults once = doc::BlankFaultsOf(s, kind);
+            const doc::DieFault soundness = doc::SoundnessFault(s);
+            EXPECT_EQ(Told(once.soundness), Told(soundness));
+            const doc::DieFault outline = soundness ? doc::DieFault{} : OutlineAlone(s, kind);
+            EXPECT_EQ(Told(once.outline), Told(outline));
+            const doc::DieFault rules =
+                soundness || outline ? doc::DieFault{} : doc::RuleFault(s, kind);
+            EXPECT_EQ(Told(once.rules), Told(rules));
+            std::unique_ptr<doc::BlankRim> rim;
+            const doc::DieFault blank = doc::BlankFault(s, kind, rim);
+            EXPECT_EQ(Told(blank), Told(soundness ? soundness : outline ? outline : rules));
+            ASSERT_EQ(rim != nullptr, !blank);
+            if (!rim) continue;
+            ++sound;
+            const doc::BlankRim alone(s, kind);
+            const doc::DieBounds box = doc::DieElementBox(s);
+            const double step = (box.maxX - box.minX) / 40 + 0.1234;
+            for (double y = box.minY - 2.5; y < box.maxY + 5; y += step)
+                for (double x = box.minX - 2.5; x < box.maxX + 5; x += step)
+                    ASSERT_EQ(rim->Inside(x, y), alone.Inside(x, y)) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(sound, 10);
 }
 
 TEST(DieCheckIndex, CopiesOfOneKnifeAreEachPairOfThem) {
