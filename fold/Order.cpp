@@ -853,11 +853,17 @@ namespace {
 struct Pair {
     Net net;
     std::unique_ptr<BoardJudge> judge;
-    // The second panel's pose as the first sees it when last judged, and what was found: a pair
-    // turned as one (two panels beyond the hinge that turns) crosses as it crossed.
-    bool judged = false;
-    Pose seen;
-    double depth = 0;
+    // The second panel's poses as the first saw it each time it was judged, the first's own,
+    // and what was found: a pair turned as one since the last time (two panels beyond the hinge
+    // that turns), or standing again where it stood before (a step tried in another place of
+    // the order), crosses as it crossed.
+    struct Seen {
+        Pose pose;
+        Pose poses[2];  // both panels' own, where the pair stood
+        double depth = 0;
+    };
+    std::vector<Seen> seen;
+    std::size_t last = 0;  // the one judged or found last
 };
 
 bool SamePose(const Pose& a, const Pose& b) {
@@ -877,6 +883,7 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
         std::map<std::pair<int, int>, std::unique_ptr<Pair>> pairs;
         std::map<std::pair<int, int>, double> atEnd;
         std::vector<std::vector<std::size_t>> hinges;  // of each panel
+        std::unique_ptr<BoardJudge> whole;             // each board cut once, for every pair
     };
     auto state = std::make_shared<State>();
     state->net = &net;
@@ -898,18 +905,25 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
                 g.b = g.b == i ? 0 : 1;
                 slot->net.hinges.push_back(g);
             }
-            slot->judge = std::make_unique<BoardJudge>(slot->net);
+            if (!state->whole) state->whole = std::make_unique<BoardJudge>(whole);
+            const int of[2] = {i, j};
+            slot->judge = std::make_unique<BoardJudge>(slot->net, *state->whole, of);
         }
         const Pose& pi = poses[static_cast<std::size_t>(i)];
         const Pose& pj = poses[static_cast<std::size_t>(j)];
         const Pose seen = pj.Then(Inverse(pi));
-        if (slot->judged && SamePose(seen, slot->seen)) return slot->depth;
+        std::vector<Pair::Seen>& all = slot->seen;
+        if (!all.empty() && SamePose(seen, all[slot->last].pose)) return all[slot->last].depth;
+        for (std::size_t k = all.size(); k-- > 0;)
+            if (!Moved(pi, all[k].poses[0]) && !Moved(pj, all[k].poses[1])) {
+                slot->last = k;
+                return all[k].depth;
+            }
         const Pose two[2] = {pi, pj};
         const std::vector<BoardCrossing> c = slot->judge->Crossings(two, state->tolerance);
-        slot->judged = true;
-        slot->seen = seen;
-        slot->depth = c.empty() ? 0.0 : c.front().depth;
-        return slot->depth;
+        slot->last = all.size();
+        all.push_back({seen, {pi, pj}, c.empty() ? 0.0 : c.front().depth});
+        return all.back().depth;
     };
     // The pairs whose boards may meet: their boxes meet, and neither board lies wholly on one
     // side of the other's.
