@@ -104,6 +104,9 @@ WriteOutcome WriteOutputs(Program& p, const std::vector<Output>& outputs, double
             // same.
             for (const fold::FoldNote& note : fold::FoldedNotes(fold::BuildNet(*d, v->m_layer), {}))
                 w.notes.push_back(o->path + ": " + fold::FoldNoteText(note, v->m_language));
+            // And where the order it folds along passes boards through each other on the way.
+            const std::string way = fold::OrderCrossingText(model.way, v->m_language);
+            if (!way.empty()) w.notes.push_back(o->path + ": " + way);
             continue;
         }
         const exporting::ExportTexts& texts = exporting::ExportTextsFor(v->m_language);
