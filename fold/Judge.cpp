@@ -208,6 +208,7 @@ struct Placed {
     std::vector<Vec3> pts;    // the ring at the inside face
     std::vector<Vec3> edges;  // pts[k + 1] - pts[k]
     std::vector<Vec3> dirs;   // the edges' directions, unit, each line once (either sense)
+    std::vector<double> xyz;  // pts' x, then their y, then their z (for the projections)
     Vec3 n;                   // inside normal, unit
     double t = 0;
     Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};  // both faces' box
@@ -241,6 +242,13 @@ Placed Place(const std::vector<Vec2>& ring, const Pose& pose, double t) {
             p.hi = {std::max(p.hi.x, q.x), std::max(p.hi.y, q.y), std::max(p.hi.z, q.z)};
         }
     }
+    const std::size_t count = p.pts.size();
+    p.xyz.resize(3 * count);
+    for (std::size_t k = 0; k < count; ++k) {
+        p.xyz[k] = p.pts[k].x;
+        p.xyz[count + k] = p.pts[k].y;
+        p.xyz[2 * count + k] = p.pts[k].z;
+    }
     return p;
 }
 
@@ -254,8 +262,12 @@ bool BoxesMeet(const Placed& a, const Placed& b, double tolerance) {
 // The slab's extent along the unit axis d.
 void Project(const Placed& s, Vec3 d, double& lo, double& hi) {
     lo = 1e300, hi = -1e300;
-    for (const Vec3& p : s.pts) {
-        const double v = Dot(p, d);
+    const std::size_t count = s.pts.size();
+    const double* x = s.xyz.data();
+    const double* y = x + count;
+    const double* z = y + count;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double v = x[k] * d.x + y[k] * d.y + z[k] * d.z;
         lo = std::min(lo, v), hi = std::max(hi, v);
     }
     const double off = -s.t * Dot(s.n, d);  // the outside face

@@ -884,6 +884,17 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
         std::map<std::pair<int, int>, double> atEnd;
         std::vector<std::vector<std::size_t>> hinges;  // of each panel
         std::unique_ptr<BoardJudge> whole;             // each board cut once, for every pair
+        // Each panel's outline placed at both faces, its box, its inside normal and face, as
+        // last placed, and the pose it was placed at (a panel that stays is not placed again).
+        struct Placed {
+            bool done = false;
+            Pose pose;
+            std::vector<Vec3> pts;
+            std::array<double, 6> box{};
+            Vec3 normal;
+            double face = 0;
+        };
+        std::vector<Placed> placed;
     };
     auto state = std::make_shared<State>();
     state->net = &net;
@@ -931,35 +942,37 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
                                           std::span<const char> moved) {
         const Net& whole = *state->net;
         const double t = whole.thickness, tol = state->tolerance;
-        std::vector<std::vector<Vec3>> pts(n);
-        std::vector<std::array<double, 6>> box(n);
-        std::vector<Vec3> normal(n);
-        std::vector<double> face(n);
+        std::vector<State::Placed>& placed = state->placed;
+        placed.resize(n);
         for (std::size_t i = 0; i < n && i < poses.size(); ++i) {
-            normal[i] = poses[i].Turn({0, 0, 1});
-            face[i] = Dot(normal[i], poses[i].t);
-            box[i] = {1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+            State::Placed& p = placed[i];
+            if (p.done && !Moved(p.pose, poses[i])) continue;
+            p.done = true;
+            p.pose = poses[i];
+            p.normal = poses[i].Turn({0, 0, 1});
+            p.face = Dot(p.normal, poses[i].t);
+            p.box = {1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+            p.pts.clear();
             for (const Vec2& v : whole.panels[i].outline)
                 for (double z : {0.0, -t}) {
                     const Vec3 q = poses[i].Apply({v.x, v.y, z});
-                    pts[i].push_back(q);
-                    box[i] = {std::min(box[i][0], q.x), std::min(box[i][1], q.y),
-                              std::min(box[i][2], q.z), std::max(box[i][3], q.x),
-                              std::max(box[i][4], q.y), std::max(box[i][5], q.z)};
+                    p.pts.push_back(q);
+                    p.box = {std::min(p.box[0], q.x), std::min(p.box[1], q.y),
+                             std::min(p.box[2], q.z), std::max(p.box[3], q.x),
+                             std::max(p.box[4], q.y), std::max(p.box[5], q.z)};
                 }
         }
         auto apart = [&](std::size_t i, std::size_t j) {
-            for (int k = 0; k < 3; ++k)
-                if (std::min(box[i][3 + k], box[j][3 + k]) -
-                        std::max(box[i][static_cast<std::size_t>(k)],
-                                 box[j][static_cast<std::size_t>(k)]) <=
-                    tol)
-                    return true;
+            const auto &bi = placed[i].box, &bj = placed[j].box;
+            for (std::size_t k = 0; k < 3; ++k)
+                if (std::min(bi[3 + k], bj[3 + k]) - std::max(bi[k], bj[k]) <= tol) return true;
             // Wholly on one side of the other's board.
             for (auto [a, b] : {std::pair{i, j}, std::pair{j, i}}) {
                 double lo = 1e300, hi = -1e300;
-                for (const Vec3& q : pts[b]) {
-                    const double d = Dot(normal[a], q) - face[a];
+                const Vec3 normal = placed[a].normal;
+                const double face = placed[a].face;
+                for (const Vec3& q : placed[b].pts) {
+                    const double d = Dot(normal, q) - face;
                     lo = std::min(lo, d), hi = std::max(hi, d);
                 }
                 if (lo >= -tol || hi <= -t + tol) return true;
