@@ -402,7 +402,24 @@ struct Box {
     Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
 };
 
+// Whether two poses differ to the last bit.
+bool Moved(const Pose& a, const Pose& b) {
+    for (int k = 0; k < 9; ++k)
+        if (a.r[k] != b.r[k]) return true;
+    return a.t.x != b.t.x || a.t.y != b.t.y || a.t.z != b.t.z;
+}
+
 }  // namespace
+
+struct BoardJudge::Kept {
+    struct Board {
+        bool placed = false;
+        Pose pose;
+        std::vector<std::optional<Placed>> slabs;
+        std::optional<Placed> hull;
+    };
+    std::vector<Board> boards;
+};
 
 double CrossingTolerance(const Net& net) {
     return net.thickness / 10;
@@ -480,11 +497,21 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                std::min(a.hi.y, b.hi.y) > std::max(a.lo.y, b.lo.y) - tolerance &&
                std::min(a.hi.z, b.hi.z) > std::max(a.lo.z, b.lo.z) - tolerance;
     };
-    // Each board's slabs placed, once a call, as the pairs without a cut take them.
-    std::vector<std::vector<std::optional<Placed>>> placed(n);
+    // Each board's slabs placed as the pairs without a cut take them, and its hull uncut, kept
+    // while the board stands where it stood.
+    if (!kept_) kept_ = std::make_shared<Kept>();
+    Kept& kept = *kept_;
+    kept.boards.resize(std::max(kept.boards.size(), n));
+    for (std::size_t p = 0; p < n; ++p) {
+        Kept::Board& b = kept.boards[p];
+        if (b.placed && !Moved(b.pose, poses[p])) continue;
+        b.placed = true;
+        b.pose = poses[p];
+        b.slabs.assign(slabs_[p].size(), std::nullopt);
+        b.hull.reset();
+    }
     auto placedOf = [&](std::size_t p, std::size_t k) -> const Placed& {
-        if (placed[p].empty()) placed[p].resize(slabs_[p].size());
-        std::optional<Placed>& slot = placed[p][k];
+        std::optional<Placed>& slot = kept.boards[p].slabs[k];
         if (!slot) slot = Place(slabs_[p][k].ring, poses[p], t);
         return *slot;
     };
@@ -628,8 +655,16 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                 };
                 const std::vector<Vec2> hi = hull(i, cutsI), hj = hull(j, cutsJ);
                 if (hi.empty() || hj.empty()) continue;
-                hullI = Place(hi, poses[i], t);
-                hullJ = Place(hj, poses[j], t);
+                // An uncut hull as kept, else placed anew.
+                auto placedHull = [&](std::size_t p, const std::vector<Vec2>& ring,
+                                      const std::vector<Cut>& cuts) {
+                    if (!cuts.empty()) return Place(ring, poses[p], t);
+                    std::optional<Placed>& slot = kept.boards[p].hull;
+                    if (!slot) slot = Place(ring, poses[p], t);
+                    return *slot;
+                };
+                hullI = placedHull(i, hi, cutsI);
+                hullJ = placedHull(j, hj, cutsJ);
                 if (!BoxesMeet(*hullI, *hullJ, tolerance) ||
                     Penetration(*hullI, *hullJ, tolerance, &parted_[pairKey(0)]) <= tolerance)
                     continue;

@@ -2,6 +2,7 @@
 // The judge of a folded box: where two posed boards share space, as a designer finds it holding
 // a sample (a flap through another, a lock's halves in one place).
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +48,10 @@ class BoardJudge {
     // The axis that last parted two boards, each pair's (a hint tried first: the verdicts are
     // the same without it).
     mutable std::unordered_map<std::uint64_t, int> parted_;
+    // Each board's slabs as last placed, and the pose they were placed at: a board that stands
+    // where it stood is not placed again.
+    struct Kept;
+    mutable std::shared_ptr<Kept> kept_;
     std::vector<std::vector<Slab>> slabs_;  // each panel's convex pieces
     std::vector<Slab> hulls_;               // each panel's convex hull, where it is cut into pieces
     std::vector<std::vector<int>> hingesOf_;  // each panel's hinges (to another panel)
