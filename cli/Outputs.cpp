@@ -104,6 +104,9 @@ WriteOutcome WriteOutputs(Program& p, const std::vector<Output>& outputs, double
             // same.
             for (const fold::FoldNote& note : fold::FoldedNotes(fold::BuildNet(*d, v->Layer()), {}))
                 w.notes.push_back(o->path + ": " + fold::FoldNoteText(note, v->Language()));
+            // And where the order it folds along passes boards through each other on the way.
+            const std::string way = fold::OrderCrossingText(model.way, v->Language());
+            if (!way.empty()) w.notes.push_back(o->path + ": " + way);
             continue;
         }
         const exporting::ExportTexts& texts = exporting::ExportTextsFor(v->Language());

@@ -135,6 +135,7 @@ ModelOutput RunModelWriter(ModelFormat format, doc::CVeltranoDoc& d, int layer, 
     out.error = NetProblemText(net, t);
     if (!out.error.empty()) return out;
     const ModelMotion motion = MotionAt(net, at);
+    out.way = motion.order.deepest;
     if (format == ModelFormat::Stl) {
         out.bytes = WriteStl(net, PosesOf(net, motion));
     } else {

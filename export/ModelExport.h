@@ -9,6 +9,7 @@
 #include "export/ExportCommand.h"
 #include "export/ModelFiles.h"
 #include "fold/Fold.h"
+#include "fold/Order.h"
 #include "fold/Settings.h"
 
 namespace exporting {
@@ -55,6 +56,9 @@ std::string NetProblemText(const fold::Net& net, const ModelTexts& t);
 struct ModelOutput {
     std::string bytes;
     std::string error;
+    // Where the order the model folds along still passes two boards through each other on the
+    // way (depth 0: nowhere).
+    fold::OrderCrossing way;
 };
 ModelOutput RunModelWriter(ModelFormat format, doc::CVeltranoDoc& d, int layer, const ModelFold& at,
                            const ModelTexts& t, const std::string& name);

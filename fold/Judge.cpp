@@ -11,6 +11,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
 
 #include "fold/HingeLines.h"
 
@@ -63,7 +64,11 @@ bool Convex(const std::vector<Vec2>& ring) {
 std::vector<BoardJudge::Slab> SlabsOf(const Panel& panel) {
     std::vector<Vec2> outline = Clean(panel.outline);
     if (outline.size() < 3) return {};
-    if (panel.holes.empty() && Convex(outline)) return {{std::move(outline)}};
+    if (panel.holes.empty() && Convex(outline)) {
+        std::vector<BoardJudge::Slab> whole(1);
+        whole.front().ring = std::move(outline);
+        return whole;
+    }
     const PanelSolid solid = BuildPanelSolid(panel, 1);
     std::vector<std::vector<std::uint32_t>> polys;
     for (std::size_t i = 0; i + 2 < solid.inside.size(); i += 3)
@@ -178,6 +183,14 @@ std::vector<Vec2> ClipBeyond(const std::vector<Vec2>& ring, const Cut& cut, bool
     return out.size() >= 3 ? out : std::vector<Vec2>{};
 }
 
+// A panel's point placed by its pose (Pose::Apply, the same sums, inline).
+inline Vec3 Placing(const Pose& pose, Vec3 p) {
+    const double* r = pose.r;
+    return {r[0] * p.x + r[1] * p.y + r[2] * p.z + pose.t.x,
+            r[3] * p.x + r[4] * p.y + r[5] * p.z + pose.t.y,
+            r[6] * p.x + r[7] * p.y + r[8] * p.z + pose.t.z};
+}
+
 // A point of the box in a panel's flat frame.
 Vec2 Into(const Pose& pose, Vec3 w) {
     const Vec3 d = Minus(w, pose.t);
@@ -195,6 +208,7 @@ struct Placed {
     std::vector<Vec3> pts;    // the ring at the inside face
     std::vector<Vec3> edges;  // pts[k + 1] - pts[k]
     std::vector<Vec3> dirs;   // the edges' directions, unit, each line once (either sense)
+    std::vector<double> xyz;  // pts' x, then their y, then their z (for the projections)
     Vec3 n;                   // inside normal, unit
     double t = 0;
     Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};  // both faces' box
@@ -204,7 +218,10 @@ Placed Place(const std::vector<Vec2>& ring, const Pose& pose, double t) {
     Placed p;
     p.t = t;
     p.n = pose.Turn({0, 0, 1});
-    for (const Vec2& v : ring) p.pts.push_back(pose.Apply({v.x, v.y, 0}));
+    p.pts.reserve(ring.size());
+    p.edges.reserve(ring.size());
+    p.dirs.reserve(ring.size());
+    for (const Vec2& v : ring) p.pts.push_back(Placing(pose, {v.x, v.y, 0}));
     const Vec3 down{-t * p.n.x, -t * p.n.y, -t * p.n.z};
     for (std::size_t k = 0; k < p.pts.size(); ++k) {
         const Vec3 e = Minus(p.pts[(k + 1) % p.pts.size()], p.pts[k]);
@@ -225,6 +242,13 @@ Placed Place(const std::vector<Vec2>& ring, const Pose& pose, double t) {
             p.hi = {std::max(p.hi.x, q.x), std::max(p.hi.y, q.y), std::max(p.hi.z, q.z)};
         }
     }
+    const std::size_t count = p.pts.size();
+    p.xyz.resize(3 * count);
+    for (std::size_t k = 0; k < count; ++k) {
+        p.xyz[k] = p.pts[k].x;
+        p.xyz[count + k] = p.pts[k].y;
+        p.xyz[2 * count + k] = p.pts[k].z;
+    }
     return p;
 }
 
@@ -238,8 +262,12 @@ bool BoxesMeet(const Placed& a, const Placed& b, double tolerance) {
 // The slab's extent along the unit axis d.
 void Project(const Placed& s, Vec3 d, double& lo, double& hi) {
     lo = 1e300, hi = -1e300;
-    for (const Vec3& p : s.pts) {
-        const double v = Dot(p, d);
+    const std::size_t count = s.pts.size();
+    const double* x = s.xyz.data();
+    const double* y = x + count;
+    const double* z = y + count;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double v = x[k] * d.x + y[k] * d.y + z[k] * d.z;
         lo = std::min(lo, v), hi = std::max(hi, v);
     }
     const double off = -s.t * Dot(s.n, d);  // the outside face
@@ -247,8 +275,11 @@ void Project(const Placed& s, Vec3 d, double& lo, double& hi) {
 }
 
 // How far one slab must move to leave the other (0 where they are apart); stops at the first
-// axis that shows no more than enough.
-double Penetration(const Placed& a, const Placed& b, double enough) {
+// axis that shows no more than enough. The axes are numbered as they are tried; hint, where
+// given, is tried first and left at the axis that showed enough (the verdict, enough or more
+// than enough, and the depth found where every axis shows more, are the same whatever the
+// hint).
+double Penetration(const Placed& a, const Placed& b, double enough, int* hint = nullptr) {
     double least = 1e300;
     auto axis = [&](Vec3 d) {
         const double len = std::sqrt(Dot(d, d));
@@ -261,19 +292,50 @@ double Penetration(const Placed& a, const Placed& b, double enough) {
         least = std::min(least, std::min(ahi - blo, bhi - alo));
         return least > enough;
     };
-    if (!axis(a.n) || !axis(b.n)) return std::max(0.0, least);
+    const std::size_t na = a.dirs.size(), nb = b.dirs.size();
+    const std::size_t count = 3 + na + nb + na * (1 + nb) + nb;
+    // The k-th axis: both normals, each one's edges across its normal, the normals across each
+    // other, then each of a's edges across b's normal and b's edges, and b's across a's normal.
+    auto axisAt = [&](std::size_t k) -> Vec3 {
+        if (k == 0) return a.n;
+        if (k == 1) return b.n;
+        k -= 2;
+        if (k < na) return Cross(a.n, a.dirs[k]);
+        k -= na;
+        if (k < nb) return Cross(b.n, b.dirs[k]);
+        k -= nb;
+        if (k == 0) return Cross(a.n, b.n);
+        k -= 1;
+        if (k < na * (1 + nb)) {
+            const std::size_t e = k / (1 + nb), f = k % (1 + nb);
+            return f == 0 ? Cross(a.dirs[e], b.n) : Cross(a.dirs[e], b.dirs[f - 1]);
+        }
+        return Cross(a.n, b.dirs[k - na * (1 + nb)]);
+    };
+    const std::size_t first = hint && *hint >= 0 && static_cast<std::size_t>(*hint) < count
+                                  ? static_cast<std::size_t>(*hint)
+                                  : count;
+    if (first < count && !axis(axisAt(first))) return std::max(0.0, least);
+    auto parted = [&](std::size_t k) {
+        if (hint) *hint = static_cast<int>(k);
+        return std::max(0.0, least);
+    };
+    std::size_t k = 0;
+    auto next = [&](Vec3 d) { return k++ == first || axis(d); };
+    if (!next(a.n)) return parted(k - 1);
+    if (!next(b.n)) return parted(k - 1);
     for (const Vec3& e : a.dirs)
-        if (!axis(Cross(a.n, e))) return std::max(0.0, least);
+        if (!next(Cross(a.n, e))) return parted(k - 1);
     for (const Vec3& e : b.dirs)
-        if (!axis(Cross(b.n, e))) return std::max(0.0, least);
-    if (!axis(Cross(a.n, b.n))) return std::max(0.0, least);
+        if (!next(Cross(b.n, e))) return parted(k - 1);
+    if (!next(Cross(a.n, b.n))) return parted(k - 1);
     for (const Vec3& e : a.dirs) {
-        if (!axis(Cross(e, b.n))) return std::max(0.0, least);
+        if (!next(Cross(e, b.n))) return parted(k - 1);
         for (const Vec3& f : b.dirs)
-            if (!axis(Cross(e, f))) return std::max(0.0, least);
+            if (!next(Cross(e, f))) return parted(k - 1);
     }
     for (const Vec3& f : b.dirs)
-        if (!axis(Cross(a.n, f))) return std::max(0.0, least);
+        if (!next(Cross(a.n, f))) return parted(k - 1);
     return std::max(0.0, least);
 }
 
@@ -340,18 +402,64 @@ struct Box {
     Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
 };
 
+// Whether two poses differ to the last bit.
+bool Moved(const Pose& a, const Pose& b) {
+    for (int k = 0; k < 9; ++k)
+        if (a.r[k] != b.r[k]) return true;
+    return a.t.x != b.t.x || a.t.y != b.t.y || a.t.z != b.t.z;
+}
+
 }  // namespace
+
+struct BoardJudge::Kept {
+    struct Board {
+        bool placed = false;
+        Pose pose;
+        std::vector<std::optional<Placed>> slabs;
+        std::optional<Placed> hull;
+    };
+    std::vector<Board> boards;
+};
 
 double CrossingTolerance(const Net& net) {
     return net.thickness / 10;
 }
 
+namespace {
+
+void Bound(BoardJudge::Slab& s) {
+    s.lo = {1e300, 1e300}, s.hi = {-1e300, -1e300};
+    for (const Vec2& v : s.ring) {
+        s.lo = {std::min(s.lo.x, v.x), std::min(s.lo.y, v.y)};
+        s.hi = {std::max(s.hi.x, v.x), std::max(s.hi.y, v.y)};
+    }
+}
+
+}  // namespace
+
 BoardJudge::BoardJudge(const Net& net) : net_(net) {
     slabs_.reserve(net.panels.size());
     for (const Panel& p : net.panels) {
         slabs_.push_back(SlabsOf(p));
-        hulls_.push_back({slabs_.back().size() > 1 ? HullOf(p.outline) : std::vector<Vec2>{}});
+        for (Slab& s : slabs_.back()) Bound(s);
+        Slab hull;
+        if (slabs_.back().size() > 1) hull.ring = HullOf(p.outline);
+        hulls_.push_back(std::move(hull));
     }
+    hingesOf_.resize(net.panels.size());
+    const auto on = HingesOfPanels(net);
+    for (std::size_t i = 0; i < on.size(); ++i)
+        for (std::size_t h : on[i]) hingesOf_[i].push_back(static_cast<int>(h));
+}
+
+BoardJudge::BoardJudge(const Net& net, const BoardJudge& whole, std::span<const int> of)
+    : net_(net) {
+    for (int k : of) {
+        slabs_.push_back(whole.slabs_[static_cast<std::size_t>(k)]);
+        hulls_.push_back(whole.hulls_[static_cast<std::size_t>(k)]);
+    }
+    slabs_.resize(net.panels.size());
+    hulls_.resize(net.panels.size());
     hingesOf_.resize(net.panels.size());
     const auto on = HingesOfPanels(net);
     for (std::size_t i = 0; i < on.size(); ++i)
@@ -368,7 +476,7 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
         for (const Slab& s : slabs_[i])
             for (const Vec2& v : s.ring)
                 for (double z : {0.0, -t}) {
-                    const Vec3 q = poses[i].Apply({v.x, v.y, z});
+                    const Vec3 q = Placing(poses[i], {v.x, v.y, z});
                     Box& b = boxes[i];
                     b.lo = {std::min(b.lo.x, q.x), std::min(b.lo.y, q.y), std::min(b.lo.z, q.z)};
                     b.hi = {std::max(b.hi.x, q.x), std::max(b.hi.y, q.y), std::max(b.hi.z, q.z)};
@@ -389,18 +497,47 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                std::min(a.hi.y, b.hi.y) > std::max(a.lo.y, b.lo.y) - tolerance &&
                std::min(a.hi.z, b.hi.z) > std::max(a.lo.z, b.lo.z) - tolerance;
     };
-    // Each board's slabs placed, once a call, as the pairs without a cut take them.
-    std::vector<std::vector<Placed>> placed(n);
-    std::vector<char> isPlaced(n, 0);
-    auto placedOf = [&](std::size_t p) -> const std::vector<Placed>& {
-        if (!isPlaced[p]) {
-            for (const Slab& s : slabs_[p]) placed[p].push_back(Place(s.ring, poses[p], t));
-            isPlaced[p] = 1;
-        }
-        return placed[p];
+    // Each board's slabs placed as the pairs without a cut take them, and its hull uncut, kept
+    // while the board stands where it stood.
+    if (!kept_) kept_ = std::make_shared<Kept>();
+    Kept& kept = *kept_;
+    kept.boards.resize(std::max(kept.boards.size(), n));
+    for (std::size_t p = 0; p < n; ++p) {
+        Kept::Board& b = kept.boards[p];
+        if (b.placed && !Moved(b.pose, poses[p])) continue;
+        b.placed = true;
+        b.pose = poses[p];
+        b.slabs.assign(slabs_[p].size(), std::nullopt);
+        b.hull.reset();
+    }
+    auto placedOf = [&](std::size_t p, std::size_t k) -> const Placed& {
+        std::optional<Placed>& slot = kept.boards[p].slabs[k];
+        if (!slot) slot = Place(slabs_[p][k].ring, poses[p], t);
+        return *slot;
+    };
+    // Whether slab k of board p may meet a placed slab: the box of its flat box placed (each
+    // corner's reach along each axis) meets that slab's box by more than the tolerance.
+    auto mayMeet = [&](std::size_t p, std::size_t k, const Placed& other) {
+        const Slab& s = slabs_[p][k];
+        const Pose& pose = poses[p];
+        const Vec3 mid = Placing(pose, {(s.lo.x + s.hi.x) / 2, (s.lo.y + s.hi.y) / 2, -t / 2});
+        const double hx = (s.hi.x - s.lo.x) / 2, hy = (s.hi.y - s.lo.y) / 2, hz = t / 2;
+        const double* r = pose.r;
+        const double margin = 1e-9 * (1 + std::abs(mid.x) + std::abs(mid.y) + std::abs(mid.z));
+        const double reach[3] = {
+            std::abs(r[0]) * hx + std::abs(r[1]) * hy + std::abs(r[2]) * hz + margin,
+            std::abs(r[3]) * hx + std::abs(r[4]) * hy + std::abs(r[5]) * hz + margin,
+            std::abs(r[6]) * hx + std::abs(r[7]) * hy + std::abs(r[8]) * hz + margin};
+        return std::min(mid.x + reach[0], other.hi.x) - std::max(mid.x - reach[0], other.lo.x) >
+                   tolerance &&
+               std::min(mid.y + reach[1], other.hi.y) - std::max(mid.y - reach[1], other.lo.y) >
+                   tolerance &&
+               std::min(mid.z + reach[2], other.hi.z) - std::max(mid.z - reach[2], other.lo.z) >
+                   tolerance;
     };
     std::deque<Placed> own;  // the clipped slabs of the pair judged
     std::vector<const Placed*> pi, pj;
+    std::vector<std::size_t> ki, kj;  // the slabs pi and pj are of
     std::vector<std::size_t> byX;
     for (std::size_t i = 0; i < n; ++i)
         if (!slabs_[i].empty()) byX.push_back(i);
@@ -420,6 +557,13 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
             // So too a hinge of one to a panel the other lies on face to face (a glue flap on its
             // wall, where the wall's flap folds round both): the laminate folds as one board.
             std::vector<Cut> cutsI, cutsJ;
+            // The hints' places: the hulls, the two single slabs, and each slab of either.
+            auto pairKey = [&](std::size_t slot, std::size_t slab = 0) {
+                return (((static_cast<std::uint64_t>(std::min(i, j)) * n + std::max(i, j)) * 4 +
+                         slot)
+                        << 24) +
+                       slab;
+            };
             // Folded in (b's board on a's inside), the two boards meet at the crease alone;
             // folded out, they share the corner's wedge, the longer the nearer they double.
             auto marginOf = [&](std::size_t a, std::size_t b) {
@@ -460,13 +604,22 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
             // Each board's slabs beyond the cuts: those the cuts leave whole as placed, the
             // others clipped and placed anew.
             own.clear();
+            // A slab whose box cannot meet the other board's hull (where the two are judged by
+            // their hulls) meets none of its pieces: it is left out at once, though counted
+            // with the pieces (a board of one piece is not judged by the other's hull).
             auto pieces = [&](std::size_t p, const std::vector<Cut>& cuts,
-                              std::vector<const Placed*>& out) {
+                              std::vector<const Placed*>& out, std::vector<std::size_t>& of,
+                              const std::optional<Placed>& other) {
                 out.clear();
-                const std::vector<Placed>& whole = placedOf(p);
+                of.clear();
+                std::size_t count = 0;
                 for (std::size_t k = 0; k < slabs_[p].size(); ++k) {
+                    const bool left = other && !mayMeet(p, k, *other);
                     if (cuts.empty()) {
-                        out.push_back(&whole[k]);
+                        ++count;
+                        if (left) continue;
+                        of.push_back(k);
+                        out.push_back(&placedOf(p, k));
                         continue;
                     }
                     std::vector<Vec2> ring = slabs_[p][k].ring;
@@ -475,13 +628,18 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                         if (ring.empty()) break;
                         ring = ClipBeyond(ring, c, clipped);
                     }
+                    if (clipped && ring.empty()) continue;
+                    ++count;
+                    if (left) continue;
+                    of.push_back(k);
                     if (!clipped) {
-                        out.push_back(&whole[k]);
+                        out.push_back(&placedOf(p, k));
                     } else if (!ring.empty()) {
                         own.push_back(Place(ring, poses[p], t));
                         out.push_back(&own.back());
                     }
                 }
+                return count;
             };
             // Boards cut into many pieces are first judged by their hulls, beyond the same cuts;
             // then each piece by the other's hull, and only the pieces that meet it in pairs.
@@ -497,29 +655,46 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                 };
                 const std::vector<Vec2> hi = hull(i, cutsI), hj = hull(j, cutsJ);
                 if (hi.empty() || hj.empty()) continue;
-                hullI = Place(hi, poses[i], t);
-                hullJ = Place(hj, poses[j], t);
+                // An uncut hull as kept, else placed anew.
+                auto placedHull = [&](std::size_t p, const std::vector<Vec2>& ring,
+                                      const std::vector<Cut>& cuts) {
+                    if (!cuts.empty()) return Place(ring, poses[p], t);
+                    std::optional<Placed>& slot = kept.boards[p].hull;
+                    if (!slot) slot = Place(ring, poses[p], t);
+                    return *slot;
+                };
+                hullI = placedHull(i, hi, cutsI);
+                hullJ = placedHull(j, hj, cutsJ);
                 if (!BoxesMeet(*hullI, *hullJ, tolerance) ||
-                    Penetration(*hullI, *hullJ, tolerance) <= tolerance)
+                    Penetration(*hullI, *hullJ, tolerance, &parted_[pairKey(0)]) <= tolerance)
                     continue;
             }
-            pieces(i, cutsI, pi);
-            pieces(j, cutsJ, pj);
-            auto near = [&](std::vector<const Placed*>& ps, const std::optional<Placed>& other) {
-                if (!other || ps.size() < 2) return;
-                std::erase_if(ps, [&](const Placed* a) {
-                    return !BoxesMeet(*a, *other, tolerance) ||
-                           Penetration(*a, *other, tolerance) <= tolerance;
-                });
+            const std::size_t countI = pieces(i, cutsI, pi, ki, hullJ);
+            const std::size_t countJ = pieces(j, cutsJ, pj, kj, hullI);
+            auto near = [&](std::vector<const Placed*>& ps, const std::vector<std::size_t>& ks,
+                            std::size_t count, const std::optional<Placed>& other,
+                            std::size_t slot) {
+                if (!other || count < 2) return;
+                std::size_t kept = 0;
+                for (std::size_t m = 0; m < ps.size(); ++m) {
+                    const Placed* a = ps[m];
+                    if (!BoxesMeet(*a, *other, tolerance) ||
+                        Penetration(*a, *other, tolerance, &parted_[pairKey(slot, ks[m])]) <=
+                            tolerance)
+                        continue;
+                    ps[kept++] = a;
+                }
+                ps.resize(kept);
             };
-            near(pi, hullJ);
-            near(pj, hullI);
+            near(pi, ki, countI, hullJ, i < j ? 2 : 3);
+            near(pj, kj, countJ, hullI, i < j ? 3 : 2);
             double deepest = 0;
             const Placed *da = nullptr, *db = nullptr;
+            int* hint = pi.size() == 1 && pj.size() == 1 ? &parted_[pairKey(1)] : nullptr;
             for (const Placed* a : pi)
                 for (const Placed* b : pj) {
                     if (!BoxesMeet(*a, *b, tolerance)) continue;
-                    const double d = Penetration(*a, *b, std::max(tolerance, deepest));
+                    const double d = Penetration(*a, *b, std::max(tolerance, deepest), hint);
                     if (d > tolerance && d > deepest) deepest = d, da = a, db = b;
                 }
             if (!da) continue;

@@ -1,7 +1,10 @@
 #pragma once
 // The judge of a folded box: where two posed boards share space, as a designer finds it holding
 // a sample (a flap through another, a lock's halves in one place).
+#include <cstdint>
+#include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "fold/Fold.h"
@@ -26,6 +29,9 @@ double CrossingTolerance(const Net& net);
 class BoardJudge {
   public:
     explicit BoardJudge(const Net& net);
+    // A judge of a net whose panels are some of another judge's (two of them, say), cut as that
+    // judge cut them: net.panels[k] is whole's panel of[k].
+    BoardJudge(const Net& net, const BoardJudge& whole, std::span<const int> of);
     // Pairs of panels whose posed boards (each panel its solid of net.thickness, inside face z=0,
     // outside z=-t, placed by poses) share space deeper than tolerance (mm). Panels joined by a
     // hinge are judged beyond the hinge (a fold's own corner is no crossing). Sorted deepest
@@ -34,10 +40,18 @@ class BoardJudge {
 
     struct Slab {
         std::vector<Vec2> ring;  // convex, counter-clockwise
+        Vec2 lo, hi;             // its box in the panel's flat frame
     };
 
   private:
     const Net& net_;
+    // The axis that last parted two boards, each pair's (a hint tried first: the verdicts are
+    // the same without it).
+    mutable std::unordered_map<std::uint64_t, int> parted_;
+    // Each board's slabs as last placed, and the pose they were placed at: a board that stands
+    // where it stood is not placed again.
+    struct Kept;
+    mutable std::shared_ptr<Kept> kept_;
     std::vector<std::vector<Slab>> slabs_;  // each panel's convex pieces
     std::vector<Slab> hulls_;               // each panel's convex hull, where it is cut into pieces
     std::vector<std::vector<int>> hingesOf_;  // each panel's hinges (to another panel)

@@ -1,6 +1,7 @@
 #include "fold/Notes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "fold/Judge.h"
@@ -106,6 +107,25 @@ std::string FoldNotesLine(std::span<const FoldNote> notes, int language) {
                                 few ? " (i %d inne uwagi)" : " (i %d innych uwag)", more);
     }
     return line;
+}
+
+std::string OrderCrossingText(const OrderCrossing& c, int language) {
+    if (!(c.depth > 0) || c.a < 0 || c.b < 0) return {};
+    const int a = std::min(c.a, c.b) + 1, b = std::max(c.a, c.b) + 1;
+    const int at = static_cast<int>(std::lround(c.at * 100));
+    if (language != 1)
+        return platform::text::Format(
+            "On the way, panels %d and %d pass through each other by %.1f mm (at %d %%).", a, b,
+            c.depth, at);
+    std::string text = platform::text::Format(
+        "W drodze panele %d i %d przechodzą przez siebie o %.1f mm (przy %d %%).", a, b, c.depth,
+        at);
+    // The decimal comma of the millimetres.
+    const std::size_t dot = text.find('.');
+    if (dot != std::string::npos && dot + 1 < text.size() &&
+        std::isdigit(static_cast<unsigned char>(text[dot + 1])))
+        text[dot] = ',';
+    return text;
 }
 
 }  // namespace fold

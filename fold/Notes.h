@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fold/Fold.h"
+#include "fold/Order.h"
 
 namespace fold {
 
@@ -46,5 +47,10 @@ std::vector<int> NotedPanels(std::span<const FoldNote> notes);
 std::string FoldNoteText(const FoldNote& note, int language);
 // The line the 3-D window shows: the first note, and how many more; empty without notes.
 std::string FoldNotesLine(std::span<const FoldNote> notes, int language);
+
+// Two boards the fold's order still passes through each other on the way (its deepest
+// crossing) as a sentence, in the language, as the 3-D window and veltrano-cli say it; empty
+// where nothing crosses.
+std::string OrderCrossingText(const OrderCrossing& deepest, int language);
 
 }  // namespace fold

@@ -853,11 +853,17 @@ namespace {
 struct Pair {
     Net net;
     std::unique_ptr<BoardJudge> judge;
-    // The second panel's pose as the first sees it when last judged, and what was found: a pair
-    // turned as one (two panels beyond the hinge that turns) crosses as it crossed.
-    bool judged = false;
-    Pose seen;
-    double depth = 0;
+    // The second panel's poses as the first saw it each time it was judged, the first's own,
+    // and what was found: a pair turned as one since the last time (two panels beyond the hinge
+    // that turns), or standing again where it stood before (a step tried in another place of
+    // the order), crosses as it crossed.
+    struct Seen {
+        Pose pose;
+        Pose poses[2];  // both panels' own, where the pair stood
+        double depth = 0;
+    };
+    std::vector<Seen> seen;
+    std::size_t last = 0;  // the one judged or found last
 };
 
 bool SamePose(const Pose& a, const Pose& b) {
@@ -877,6 +883,18 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
         std::map<std::pair<int, int>, std::unique_ptr<Pair>> pairs;
         std::map<std::pair<int, int>, double> atEnd;
         std::vector<std::vector<std::size_t>> hinges;  // of each panel
+        std::unique_ptr<BoardJudge> whole;             // each board cut once, for every pair
+        // Each panel's outline placed at both faces, its box, its inside normal and face, as
+        // last placed, and the pose it was placed at (a panel that stays is not placed again).
+        struct Placed {
+            bool done = false;
+            Pose pose;
+            std::vector<Vec3> pts;
+            std::array<double, 6> box{};
+            Vec3 normal;
+            double face = 0;
+        };
+        std::vector<Placed> placed;
     };
     auto state = std::make_shared<State>();
     state->net = &net;
@@ -898,18 +916,25 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
                 g.b = g.b == i ? 0 : 1;
                 slot->net.hinges.push_back(g);
             }
-            slot->judge = std::make_unique<BoardJudge>(slot->net);
+            if (!state->whole) state->whole = std::make_unique<BoardJudge>(whole);
+            const int of[2] = {i, j};
+            slot->judge = std::make_unique<BoardJudge>(slot->net, *state->whole, of);
         }
         const Pose& pi = poses[static_cast<std::size_t>(i)];
         const Pose& pj = poses[static_cast<std::size_t>(j)];
         const Pose seen = pj.Then(Inverse(pi));
-        if (slot->judged && SamePose(seen, slot->seen)) return slot->depth;
+        std::vector<Pair::Seen>& all = slot->seen;
+        if (!all.empty() && SamePose(seen, all[slot->last].pose)) return all[slot->last].depth;
+        for (std::size_t k = all.size(); k-- > 0;)
+            if (!Moved(pi, all[k].poses[0]) && !Moved(pj, all[k].poses[1])) {
+                slot->last = k;
+                return all[k].depth;
+            }
         const Pose two[2] = {pi, pj};
         const std::vector<BoardCrossing> c = slot->judge->Crossings(two, state->tolerance);
-        slot->judged = true;
-        slot->seen = seen;
-        slot->depth = c.empty() ? 0.0 : c.front().depth;
-        return slot->depth;
+        slot->last = all.size();
+        all.push_back({seen, {pi, pj}, c.empty() ? 0.0 : c.front().depth});
+        return all.back().depth;
     };
     // The pairs whose boards may meet: their boxes meet, and neither board lies wholly on one
     // side of the other's.
@@ -917,35 +942,37 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
                                           std::span<const char> moved) {
         const Net& whole = *state->net;
         const double t = whole.thickness, tol = state->tolerance;
-        std::vector<std::vector<Vec3>> pts(n);
-        std::vector<std::array<double, 6>> box(n);
-        std::vector<Vec3> normal(n);
-        std::vector<double> face(n);
+        std::vector<State::Placed>& placed = state->placed;
+        placed.resize(n);
         for (std::size_t i = 0; i < n && i < poses.size(); ++i) {
-            normal[i] = poses[i].Turn({0, 0, 1});
-            face[i] = Dot(normal[i], poses[i].t);
-            box[i] = {1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+            State::Placed& p = placed[i];
+            if (p.done && !Moved(p.pose, poses[i])) continue;
+            p.done = true;
+            p.pose = poses[i];
+            p.normal = poses[i].Turn({0, 0, 1});
+            p.face = Dot(p.normal, poses[i].t);
+            p.box = {1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+            p.pts.clear();
             for (const Vec2& v : whole.panels[i].outline)
                 for (double z : {0.0, -t}) {
                     const Vec3 q = poses[i].Apply({v.x, v.y, z});
-                    pts[i].push_back(q);
-                    box[i] = {std::min(box[i][0], q.x), std::min(box[i][1], q.y),
-                              std::min(box[i][2], q.z), std::max(box[i][3], q.x),
-                              std::max(box[i][4], q.y), std::max(box[i][5], q.z)};
+                    p.pts.push_back(q);
+                    p.box = {std::min(p.box[0], q.x), std::min(p.box[1], q.y),
+                             std::min(p.box[2], q.z), std::max(p.box[3], q.x),
+                             std::max(p.box[4], q.y), std::max(p.box[5], q.z)};
                 }
         }
         auto apart = [&](std::size_t i, std::size_t j) {
-            for (int k = 0; k < 3; ++k)
-                if (std::min(box[i][3 + k], box[j][3 + k]) -
-                        std::max(box[i][static_cast<std::size_t>(k)],
-                                 box[j][static_cast<std::size_t>(k)]) <=
-                    tol)
-                    return true;
+            const auto &bi = placed[i].box, &bj = placed[j].box;
+            for (std::size_t k = 0; k < 3; ++k)
+                if (std::min(bi[3 + k], bj[3 + k]) - std::max(bi[k], bj[k]) <= tol) return true;
             // Wholly on one side of the other's board.
             for (auto [a, b] : {std::pair{i, j}, std::pair{j, i}}) {
                 double lo = 1e300, hi = -1e300;
-                for (const Vec3& q : pts[b]) {
-                    const double d = Dot(normal[a], q) - face[a];
+                const Vec3 normal = placed[a].normal;
+                const double face = placed[a].face;
+                for (const Vec3& q : placed[b].pts) {
+                    const double d = Dot(normal, q) - face;
                     lo = std::min(lo, d), hi = std::max(hi, d);
                 }
                 if (lo >= -tol || hi <= -t + tol) return true;

@@ -1,7 +1,6 @@
 #include "view3d/FoldView.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -125,23 +124,7 @@ std::string TooLargeToFoldText(const doc::CVeltranoDoc& d, int layer, int langua
 }
 
 std::string OrderCrossingText(const fold::FoldOrder& order, int language) {
-    const fold::OrderCrossing& c = order.deepest;
-    if (!(c.depth > 0) || c.a < 0 || c.b < 0) return {};
-    const int a = std::min(c.a, c.b) + 1, b = std::max(c.a, c.b) + 1;
-    const int at = static_cast<int>(std::lround(c.at * 100));
-    if (language != 1)
-        return platform::text::Format(
-            "On the way, panels %d and %d pass through each other by %.1f mm (at %d %%).", a, b,
-            c.depth, at);
-    std::string text = platform::text::Format(
-        "W drodze panele %d i %d przechodzą przez siebie o %.1f mm (przy %d %%).", a, b, c.depth,
-        at);
-    // The decimal comma of the millimetres.
-    const std::size_t dot = text.find('.');
-    if (dot != std::string::npos && dot + 1 < text.size() &&
-        std::isdigit(static_cast<unsigned char>(text[dot + 1])))
-        text[dot] = ',';
-    return text;
+    return fold::OrderCrossingText(order.deepest, language);
 }
 
 // ---------------------------------------------------------------- the window

@@ -21,6 +21,8 @@
 #include "platform/text/Format.h"
 #include "platform/ui/ChildFrame.h"
 #include "tests/fold/FoldChecks.h"
+#include "view/ProjectDataDlg.h"
+#include "view/VeltranoView.h"
 #include "view3d/FoldAngleDlg.h"
 #include "view3d/FoldCommands.h"
 #include "view3d/FoldView.h"
@@ -287,6 +289,28 @@ TEST_F(FoldWindowTest, AnAngleSetIsKeptWhileTheDieStaysOutOfTheFileAndResetWhenT
     EXPECT_EQ(w->NetBuilds(), 2);
     EXPECT_EQ(w->Angles()[h], 90);
     EXPECT_TRUE(fold::SettingsOf(*d)->angles.empty());
+}
+
+// A die drawn with the tools (or imported) folds at the document's board, as veltrano-cli
+// convert --thickness folds it: the board the project's properties give, followed at the
+// window's next look when they change.
+TEST_F(FoldWindowTest, ADrawnDieFoldsAtTheDocumentsBoard) {
+    FoldView* w = OpenWithDrawing(false, [](doc::CVeltranoDoc& d) { DrawCube(d); });
+    ASSERT_NE(w, nullptr);
+    doc::CVeltranoDoc* d = w->Drawing();
+    EXPECT_EQ(w->Net().thickness, static_cast<double>(d->m_fThickness));
+    host.OnceDialog(view::CProjectDataDlg::kTemplateId, [](DialogDriver& dlg) {
+        dlg.SetText(view::CProjectDataDlg::kThickness, "4");
+        dlg.Focus(view::CProjectDataDlg::kCustomer);
+        dlg.Click(1);
+    });
+    ASSERT_TRUE(driver->Command(view::cmd::ProjectData.en));
+    EXPECT_EQ(d->m_fThickness, 4.0f);
+    host.AdvanceClock(FoldView::kWatchMs);
+    EXPECT_EQ(w->NetBuilds(), 2);
+    EXPECT_EQ(w->Net().thickness, 4.0);
+    // The model the export writes folds at the same board.
+    EXPECT_EQ(fold::BuildNet(*d, d->m_nCurrentLayer).thickness, 4.0);
 }
 
 // A flap laid under the one over it keeps its erected angle, its board gone in by the board

@@ -295,7 +295,8 @@ TEST_F(CliTest, JsonObjectPerDrawing) {
 
 // A 3-D model of a box that cannot fold as a hand would is written all the same, with a note
 // for each crossing or torn crease on standard error and in the JSON object's notes, in the
-// run's language; a box that folds has none, also at another --fold.
+// run's language, and one for the boards its order still passes through each other on the way
+// (as the 3-D window names them); a box that folds has none, also at another --fold.
 TEST_F(CliTest, AModelThatCannotFoldIsWrittenWithNotes) {
     Result run = RunCli(With(
         {"--json", "draw", "folding", "PaperBag_01", "--fold", "40", "--out", File("bag.glb")}));
@@ -304,18 +305,23 @@ TEST_F(CliTest, AModelThatCannotFoldIsWrittenWithNotes) {
     json j = json::parse(run.out);
     ASSERT_FALSE(j["notes"].empty());
     bool tear = false;
+    int way = 0;
     for (const auto& n : j["notes"]) {
         const std::string note = n.get<std::string>();
         EXPECT_EQ(note.rfind(File("bag.glb") + ": ", 0), 0u) << note;
         tear = tear || note.find("must tear or bend") != std::string::npos;
+        way += note.find(": On the way, panels ") != std::string::npos &&
+               note.find(" pass through each other by ") != std::string::npos;
         EXPECT_NE(run.err.find("veltrano-cli: " + note), std::string::npos) << note;
     }
     EXPECT_TRUE(tear) << run.out;
+    EXPECT_EQ(way, 1) << run.out;
     run =
         RunCli(With({"--lang", "pl", "draw", "folding", "PaperBag_01", "--out", File("bag.stl")}));
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(fs::exists(File("bag.stl")));
     EXPECT_NE(run.err.find("musi się rozerwać lub wygiąć"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(File("bag.stl") + ": W drodze panele "), std::string::npos) << run.err;
     run = RunCli(With({"--json", "draw", "fefco", "0201", "--L", "300", "--W", "200", "--H", "150",
                        "--fold", "60", "--out", File("box.glb")}));
     EXPECT_EQ(run.code, 0) << run.err;
