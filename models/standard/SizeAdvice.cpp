@@ -15,6 +15,10 @@ constexpr double kSmallestSize = 1.0, kLargestSize = 4000.0, kSearchStep = 0.1;
 // How many places of each way between the field's value and the nearest sound size found are
 // tried again for a nearer one (an island of sound sizes the doubling steps stepped over).
 constexpr int kIslandSamples = 24;
+// Two sizes are moved together from 4 mm (narrowed down from there to a tenth) as far as 128
+// mm each: twelve ways of three pairs, so the search of a refusal nothing near draws stays
+// within a few dozen dies more.
+constexpr double kPairFirstStep = 4.0, kPairReach = 128.0;
 
 // Two sizes moved together, each by the same distance up or down: the nearest such pair that
 // draws, narrowed to a tenth along its diagonal; none where no pair within the limits draws.
@@ -52,7 +56,7 @@ SizeAdvice NearestSoundPair(const Sizes& sizes, const std::function<bool(const S
         return tried[key] = sound(s);
     };
     double before = 0;
-    for (double d = 0.5; d <= 2 * kLargestSize; before = d, d *= 2) {
+    for (double d = kPairFirstStep; d <= kPairReach; before = d, d *= 2) {
         SizeAdvice best;
         double bestDistance = 0;
         for (Way& w : ways) {

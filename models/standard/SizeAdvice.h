@@ -29,8 +29,9 @@ using Sizes = std::array<double, 3>;
 // own value is told (L before W before H at a tie), as a range (at least, at most) where the
 // five tenths past it draw too (sound sizes may lie in islands), else as the value alone. Where
 // no one size draws, two sizes are moved together, each pair both ways, the same distance
-// (the larger of the two moves, at 0.5, 1, 2, 4 ... mm) and narrowed down along that diagonal:
-// the pair nearest in that measure is told. Each value is asked of sound once.
+// (the larger of the two moves, at 4, 8 ... 128 mm, narrowed down along that diagonal from
+// nothing to the first that draws): the pair nearest in that measure is told. Each value is
+// asked of sound once.
 SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound);
 
 }  // namespace models::standard
