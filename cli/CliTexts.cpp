@@ -127,6 +127,7 @@ CliTexts English() {
     t.badCheck = "%s takes 1 or 0 (yes or no, on or off): %s";
     t.adjusted = "%s: the dialog's own rules changed %s to %s";
     t.advice = "the nearest value that draws: %s %s %s mm";
+    t.adviceBoth = "the nearest sizes that draw: %s %s mm and %s %s mm";
     t.atLeast = "at least";
     t.atMost = "at most";
     t.exactly = "exactly";
@@ -274,6 +275,7 @@ CliTexts Polish() {
     t.badCheck = "%s przyjmuje 1 lub 0 (yes lub no, on lub off): %s";
     t.adjusted = "%s: reguły okna zmieniły %s na %s";
     t.advice = "najbliższa wartość, która rysuje: %s %s %s mm";
+    t.adviceBoth = "najbliższe wymiary, które rysują: %s %s mm i %s %s mm";
     t.atLeast = "co najmniej";
     t.atMost = "co najwyżej";
     t.exactly = "dokładnie";

@@ -283,7 +283,11 @@ struct Where {
 
 json AdviceJson(const std::optional<Advice>& a) {
     if (!a) return nullptr;
-    return {{"field", a->field}, {"value", a->value}, {"bound", a->bound}};
+    json j = {{"field", a->field}, {"value", a->value}, {"bound", a->bound}};
+    // Two sizes together: the second beside the first.
+    if (!a->field2.empty())
+        j["and"] = {{"field", a->field2}, {"value", a->value2}, {"bound", "exactly"}};
+    return j;
 }
 
 // The advice as standard error tells it.
@@ -291,6 +295,9 @@ std::string AdviceText(const CliTexts& t, const Advice& a) {
     const std::string& bound = a.bound == "at least"  ? t.atLeast
                                : a.bound == "at most" ? t.atMost
                                                       : t.exactly;
+    if (!a.field2.empty())
+        return Format(t.adviceBoth, a.field, platform::text::FormatDecimalComma(a.value, 1),
+                      a.field2, platform::text::FormatDecimalComma(a.value2, 1));
     return Format(t.advice, a.field, bound, platform::text::FormatDecimalComma(a.value, 1));
 }
 

@@ -257,10 +257,15 @@ std::optional<SizesOfDialog> SizesOf(ui::Dialog& d) {
 const char* const kSizeNames[3] = {"L", "W", "H"};
 
 Advice AdviceOf(const models::standard::SizeAdvice& a) {
-    return {kSizeNames[a.field], std::round(a.value * 10) / 10,
-            a.exact ? "exactly"
-            : a.up  ? "at least"
-                    : "at most"};
+    Advice out;
+    out.field = kSizeNames[a.field];
+    out.value = std::round(a.value * 10) / 10;
+    out.bound = a.exact ? "exactly" : a.up ? "at least" : "at most";
+    if (a.field2 >= 0) {
+        out.field2 = kSizeNames[a.field2];
+        out.value2 = std::round(a.value2 * 10) / 10;
+    }
+    return out;
 }
 
 // The advice the die check's own message gives ("Width (W) must be at least 48,5 mm ..."):
@@ -287,6 +292,24 @@ std::optional<Advice> AdviceInDieMessage(const std::string& message, int languag
             if (at == std::string::npos) continue;
             if (const std::optional<double> v = NumberIn(message.substr(at + lead.size()))) {
                 a.value = *v;
+                // A second size told with it: its label, then its value.
+                for (int second = 0; form == 2 && second < 3; ++second) {
+                    ms::SizeAdvice both = a;
+                    both.field2 = second;
+                    const std::string pair = ms::DieFaultMessage(fault, language, both);
+                    const std::size_t two = pair.rfind(platform::text::FormatDecimalComma(0, 1));
+                    const std::size_t label = pair.rfind(" ", pair.rfind(" ", two - 1) - 1);
+                    if (two == std::string::npos || label == std::string::npos) continue;
+                    const std::string secondLead = pair.substr(label, two - label);
+                    const std::size_t at2 = message.find(secondLead, at + lead.size());
+                    if (at2 == std::string::npos) continue;
+                    if (const std::optional<double> v2 =
+                            NumberIn(message.substr(at2 + secondLead.size()))) {
+                        a.field2 = second;
+                        a.value2 = *v2;
+                        break;
+                    }
+                }
                 return AdviceOf(a);
             }
         }
@@ -299,8 +322,15 @@ std::optional<Advice> AdviceInDieMessage(const std::string& message, int languag
 std::optional<Advice> NearestDrawing(ui::Dialog& d, const Catalogue& c, const std::string& refusal,
                                      int language) {
     namespace ms = models::standard;
-    if (std::optional<Advice> told = AdviceInDieMessage(refusal, language)) return told;
-    if (ms::DieFaultKindOfMessage(refusal) != doc::DieFaultKind::None) return std::nullopt;
+    // The die check's message may follow the dialog's warning answered "generate anyway": the
+    // die check's own advice is told then.
+    for (std::size_t at = 0; at != std::string::npos;
+         at = refusal.find('\n', at) == std::string::npos ? std::string::npos
+                                                          : refusal.find('\n', at) + 1) {
+        const std::string message = refusal.substr(at);
+        if (ms::DieFaultKindOfMessage(message) == doc::DieFaultKind::None) continue;
+        return AdviceInDieMessage(message, language);
+    }
     std::optional<SizesOfDialog> s = SizesOf(d);
     if (!s) return std::nullopt;
     // Only a refusal of the dialog's own checks is the search's (the die check's tells its
@@ -316,15 +346,16 @@ std::optional<Advice> NearestDrawing(ui::Dialog& d, const Catalogue& c, const st
     }
     const std::function<void()> putBack = s->typing.keep();
     const ms::SizeAdvice a = ms::NearestSoundSize(typed, [&](const ms::Sizes& sizes) {
+        bool moved = false;
         for (int f = 0; f < 3; ++f) {
             const auto i = static_cast<std::size_t>(f);
-            if (sizes[i] == typed[i]) continue;
+            if (!std::isfinite(typed[i]) || sizes[i] == typed[i]) continue;
             s->typing.type(f, sizes[i]);
-            const bool sound = s->typing.passes() && (!*s->die || (*s->die)().empty());
-            putBack();
-            return sound;
+            moved = true;
         }
-        return false;
+        const bool sound = moved && s->typing.passes() && (!*s->die || (*s->die)().empty());
+        putBack();
+        return sound;
     });
     putBack();
     if (!a) return std::nullopt;

@@ -44,11 +44,15 @@ struct Adjusted {
 
 // The nearest value of one of the sizes that draws, the others as given, for a refused
 // drawing: the field ("L", "W", "H"), the value and whether it is the least ("at least"), the
-// most ("at most") or the only one ("exactly") nearby.
+// most ("at most") or the only one ("exactly") nearby; or two sizes that draw together.
 struct Advice {
     std::string field;
     double value = 0;
     std::string bound;
+    // Where no one size draws, a second size to set with it (both exactly): its field, or
+    // empty.
+    std::string field2;
+    double value2 = 0;
 };
 
 struct DrawOutcome {

@@ -9,6 +9,7 @@
 #include "doc/ModelData.h"
 #include "doc/Rotate.h"
 #include "doc/TextBox.h"
+#include "layout/CopyClearance.h"
 #include "layout/SharedRules.h"
 
 namespace layout {
@@ -147,6 +148,179 @@ struct Out {
     }
 };
 
+// A step grown by more along its own way (a step of none grows forward).
+double Grow(double step, double more) {
+    return step < 0 ? step - more : step + more;
+}
+
+// What a one-sample layout's form adds to its steps beyond the gap: after a copy at an even and
+// at an odd place of its run, and between the runs.
+struct Steps {
+    std::array<double, 2> inner{};
+    double outer = 0;
+    double across = 0;  // the turned copies moved across their run
+};
+
+// A few copies of a layout, each run as long as the others, laid out at some steps.
+struct Probe {
+    const std::vector<Placement>& ups;
+    bool outerIsAcross;
+};
+constexpr unsigned kProbeCopies = 4;
+
+// The steps at which every two copies of a one-sample layout lie the gap apart on their rules,
+// the smallest found: each step grown in turn, from the one after a copy at an even place of
+// its run, then after one at an odd place, then both (the copies further along the run), to the
+// step between the runs. A search along one step finds the nearest that keeps the gap: a copy
+// moved by t comes at most t nearer, so the step grows by what the gap lacks until the gap
+// holds, and where it still lacks after a few such steps (two edges side by side along the
+// step), by doubling strides, the last narrowed to a thousandth of a millimetre.
+Steps StepsKeepingTheGap(const doc::CVeltranoDoc& d, int sampleLayer, double innerGap,
+                         double outerGap, const std::function<Probe(const Steps&)>& probe) {
+    // The last search's answer, for the same sample and the same layout: a search of the
+    // optimal kind plans each kind many times.
+    struct Known {
+        std::vector<double> key;
+        Steps steps;
+    };
+    thread_local Known known;
+    const SampleRules rules(d, sampleLayer);
+    std::vector<double> key = rules.Key();
+    key.insert(key.end(), {innerGap, outerGap});
+    {
+        const Probe start = probe({});
+        key.push_back(start.outerIsAcross ? 1 : 0);
+        for (const Placement& p : start.ups)
+            key.insert(key.end(), {p.x, p.y, static_cast<double>(p.rotation)});
+    }
+    if (key == known.key) return known.steps;
+
+    // The least distance of the pairs of copies which takes (outer and inner place of each).
+    auto least = [&](const Steps& s, double need, auto which) {
+        const Probe p = probe(s);
+        double best = need;
+        for (std::size_t i = 0; i < p.ups.size(); ++i)
+            for (std::size_t j = i + 1; j < p.ups.size(); ++j) {
+                const Placement &a = p.ups[i], &b = p.ups[j];
+                const int oa = p.outerIsAcross ? a.acrossIndex : a.downIndex;
+                const int ia = p.outerIsAcross ? a.downIndex : a.acrossIndex;
+                const int ob = p.outerIsAcross ? b.acrossIndex : b.downIndex;
+                const int ib = p.outerIsAcross ? b.downIndex : b.acrossIndex;
+                if (!which(oa, ia, ob, ib)) continue;
+                best = std::min(best, rules.Distance(a, b, best));
+                if (best < 0) return best;
+            }
+        return best;
+    };
+    // Copies that cut into each other at the form's own steps are no nest to widen: the die
+    // check of the layout tells of them.
+    const bool crossing =
+        least(Steps{}, std::max(innerGap, outerGap), [](int, int, int, int) { return true; }) < 0;
+    if (crossing || rules.Empty()) {
+        known = {std::move(key), Steps{}};
+        return {};
+    }
+    // The search from the turned copies moved across their run by `across`.
+    auto search = [&](double across) {
+        Steps steps;
+        steps.across = across;
+        // The least t from which the pairs lie need apart, the step grown by set(s, t).
+        auto grow = [&](double need, auto set, auto which) {
+            auto at = [&](double t) {
+                Steps s = steps;
+                set(s, t);
+                return least(s, need, which);
+            };
+            double t = 0, got = at(0);
+            for (int k = 0; k < 8 && got < need; ++k) {
+                t += need - got;
+                got = at(t);
+            }
+            if (got < need) {
+                double lo = t, stride = need, hi = t;
+                for (;;) {
+                    hi = lo + stride;
+                    if (at(hi) >= need) break;
+                    lo = hi;
+                    stride *= 2;
+                    // No step keeps the gap (copies that cannot part): as they are.
+                    if (stride > 1e6) return 0.0;
+                }
+                while (hi - lo > 1e-3) {
+                    const double mid = (lo + hi) / 2;
+                    (at(mid) >= need ? hi : lo) = mid;
+                }
+                t = hi;
+            }
+            set(steps, t);
+            return t;
+        };
+        if (innerGap > 0 && !rules.Empty()) {
+            // The first two runs: a banded layout's runs take turns.
+            for (int parity : {0, 1})
+                grow(
+                    innerGap,
+                    [parity](Steps& s, double t) { s.inner[static_cast<std::size_t>(parity)] = t; },
+                    [parity](int oa, int ia, int ob, int ib) {
+                        return oa == ob && oa < 2 && ib == ia + 1 && ia % 2 == parity;
+                    });
+            const Steps base = steps;
+            grow(
+                innerGap,
+                [base](Steps& s, double t) {
+                    s.inner = {base.inner[0] + t, base.inner[1] + t};
+                },
+                [](int oa, int, int ob, int) { return oa == ob; });
+        }
+        if (outerGap > 0 && !rules.Empty()) {
+            const Steps base = steps;
+            grow(
+                outerGap, [base](Steps& s, double t) { s.outer = base.outer + t; },
+                [](int oa, int, int ob, int) { return oa != ob; });
+        }
+
+        return steps;
+    };
+    // The area a copy takes at those steps: its share of the run's length (two copies) times
+    // the step between the runs.
+    auto area = [&](const Steps& s) {
+        const Probe p = probe(s);
+        const Placement *first = nullptr, *third = nullptr, *next = nullptr;
+        for (const Placement& u : p.ups) {
+            const int o = p.outerIsAcross ? u.acrossIndex : u.downIndex;
+            const int i = p.outerIsAcross ? u.downIndex : u.acrossIndex;
+            if (o == 0 && i == 0) first = &u;
+            if (o == 0 && i == 2) third = &u;
+            if (o == 1 && i == 0) next = &u;
+        }
+        if (!first || !third || !next) return 0.0;
+        return std::hypot(third->x - first->x, third->y - first->y) *
+               std::hypot(next->x - first->x, next->y - first->y) / 2;
+    };
+    // Copies side by side along their run keep the gap moved across it by the gap sooner than
+    // moved along it past each other's edges: each way is tried where the turned copies move
+    // across, and the steps that take the least area are kept.
+    Steps steps = search(0);
+    if (innerGap > 0) {
+        const Probe still = probe({});
+        const std::vector<Placement> before(still.ups.begin(), still.ups.end());
+        const Probe after = probe({{}, 0, innerGap});
+        const bool moves = before != after.ups;
+        if (moves) {
+            double best = area(steps);
+            for (double across : {innerGap, -innerGap}) {
+                const Steps s = search(across);
+                if (const double a = area(s); a < best - 1e-6) {
+                    best = a;
+                    steps = s;
+                }
+            }
+        }
+    }
+    known = {std::move(key), steps};
+    return steps;
+}
+
 }  // namespace
 
 int SampleLayerOf(int layoutLayer) {
@@ -282,8 +456,8 @@ void PlanLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Placement>& l
     }
 
     if (!part) list.reserve(std::min<std::size_t>(static_cast<std::size_t>(nA) * nD, 1u << 20));
-    Out place{list, 0};
-    place.part = part;
+    Out placed{list, 0};
+    placed.part = part;
     // Nesting values, with the fallback to the sample's box (for every kind).
     Set n1 = Values(f.nest1), n2 = Values(f.nest2), n3 = Values(f.nest3);
     const Set fallback{box.maxX + box.minX, 0.0, 2 * box.maxY, -2 * box.minY};
@@ -313,173 +487,188 @@ void PlanLayout(doc::CVeltranoDoc& d, int layoutLayer, std::vector<Placement>& l
     // A size or step that is not a number (a sample drawn from sizes that draw no box) places
     // nothing rather than copies nowhere.
     if (!std::isfinite(W) || !std::isfinite(H)) return;
-    if (kind >= 0 && kind <= 3) {
-        const int turn = kind * 90;
-        const bool turned = kind == 1 || kind == 3;
-        const double xs = turned ? H + gD : W + gA, ys = turned ? W + gA : H + gD;
-        Run(nA, xs, [&](double x, int i) {
-            if (!place.Wants(i)) return;
-            Run(nD, ys, [&](double y, int j) {
-                place.outer = i;
-                place.inner = j;
-                place(x, y, turn);
+    // The steps the form adds to the sample's own: along the copies' runs after a copy of each
+    // parity of its place in the run, and between the runs. The gap is added along the axis of
+    // each step; copies that nest may still come nearer than that across it, so where the gap is
+    // more than nothing the steps grow until every two copies' rules lie the gap apart.
+    const bool plain = kind >= 0 && kind <= 3;
+    const bool turnedPlain = kind == 1 || kind == 3;
+    const bool stackedForm = !plain && *f.stacked != 0;
+    // The gaps along the runs and between them.
+    const double innerGap = plain ? (turnedPlain ? gA : gD) : (stackedForm ? gD : gA);
+    const double outerGap = plain ? (turnedPlain ? gD : gA) : (stackedForm ? gA : gD);
+    auto lay = [&](unsigned across, unsigned down, const Steps& more, Out& place) {
+        if (kind >= 0 && kind <= 3) {
+            const int turn = kind * 90;
+            const bool turned = kind == 1 || kind == 3;
+            const double xs = turned ? H + gD : W + gA, ys = turned ? W + gA : H + gD;
+            Run(across, xs + more.outer, [&](double x, int i) {
+                if (!place.Wants(i)) return;
+                Run(down, ys + more.inner[0], [&](double y, int j) {
+                    place.outer = i;
+                    place.inner = j;
+                    place(x, y, turn);
+                });
             });
-        });
-        return;
-    }
-
-    const bool stacked = *f.stacked != 0;
-    const int maxKind = bottom ? 11 : 9;
-    if (kind < 4 || kind > maxKind) return;
-
-    Set P = (kind == 6 || kind == 7) ? n2 : ((kind == 10 || kind == 11) ? n3 : n1);
-    for (double v : P)
-        if (!std::isfinite(v)) return;
-    const bool columnDown = bottom && IsColumnDownModel(name);
-    const bool glimmark = bottom && IsGlimmark(name);
-    const bool k45 = kind == 4 || kind == 5, k67 = kind == 6 || kind == 7;
-    const bool k89 = kind == 8 || kind == 9;
-    double modeGap = 0.0;
-    if (f.gapMode) {
-        const int mode = *f.gapMode;
-        if (stacked) {
-            switch (mode) {
-                case 0:
-                    P[1] = W;
-                    break;
-                case 2:
-                    if (k89 || !(k45 && (columnDown || glimmark))) P[1] += gA;
-                    break;
-                case 3:
-                    if (k67) {
-                        P[0] -= gA;
-                        P[1] += gA;
-                    }
-                    break;
-                case 4:
-                    if (k89 ||
-                        !((kind == 4 && columnDown) || (kind == 5 && (columnDown || glimmark)))) {
-                        P[0] += gA;
-                        P[1] += gA;
-                    }
-                    break;
-                case 5:
-                    if (k67) {
-                        P[0] += gA;
-                        P[1] += gA;
-                    }
-                    break;
-                default:
-                    break;
-            }
-            if (mode == 1 || mode == 2) modeGap = gA;
-        } else {
-            if (mode == 2) P[3] += gD;
-            if (mode == 4) {
-                P[2] += gD;
-                P[3] += gD;
-            }
-            if (mode == 1 || mode == 2) modeGap = gD;
+            return;
         }
-    }
 
-    const bool turnedKind = kind == 5 || kind == 7 || kind == 9 || kind == 11;
-    // Kinds 5, 7, 9 and 11 are their upright kinds turned by +90 degrees as a whole; the
-    // upright kinds' (a, b) becomes (-b, a).
-    auto put = [&](double a, double b, int t) {
-        if (turnedKind)
-            place(-b, a, t + 90);
-        else
-            place(a, b, t);
-    };
-    // The counts of the upright kind's runs: along x and along y.
-    const unsigned runX = turnedKind ? nD : nA, runY = turnedKind ? nA : nD;
+        const bool stacked = *f.stacked != 0;
 
-    if (stacked) {
-        const double pitch = (f.family == Family::LidLiner ? W : P[1]) + gA;
-        const bool first8 = k89;
-        place.outerIsAcross = !turnedKind;
-        if (k45 && columnDown) {
+        Set P = (kind == 6 || kind == 7) ? n2 : ((kind == 10 || kind == 11) ? n3 : n1);
+        for (double v : P)
+            if (!std::isfinite(v)) return;
+        const bool columnDown = bottom && IsColumnDownModel(name);
+        const bool glimmark = bottom && IsGlimmark(name);
+        const bool k45 = kind == 4 || kind == 5, k67 = kind == 6 || kind == 7;
+        const bool k89 = kind == 8 || kind == 9;
+        double modeGap = 0.0;
+        if (f.gapMode) {
+            const int mode = *f.gapMode;
+            if (stacked) {
+                switch (mode) {
+                    case 0:
+                        P[1] = W;
+                        break;
+                    case 2:
+                        if (k89 || !(k45 && (columnDown || glimmark))) P[1] += gA;
+                        break;
+                    case 3:
+                        if (k67) {
+                            P[0] -= gA;
+                            P[1] += gA;
+                        }
+                        break;
+                    case 4:
+                        if (k89 || !((kind == 4 && columnDown) ||
+                                     (kind == 5 && (columnDown || glimmark)))) {
+                            P[0] += gA;
+                            P[1] += gA;
+                        }
+                        break;
+                    case 5:
+                        if (k67) {
+                            P[0] += gA;
+                            P[1] += gA;
+                        }
+                        break;
+                    default:
+                        break;
+                }
+                if (mode == 1 || mode == 2) modeGap = gA;
+            } else {
+                if (mode == 2) P[3] += gD;
+                if (mode == 4) {
+                    P[2] += gD;
+                    P[3] += gD;
+                }
+                if (mode == 1 || mode == 2) modeGap = gD;
+            }
+        }
+
+        const bool turnedKind = kind == 5 || kind == 7 || kind == 9 || kind == 11;
+        // Kinds 5, 7, 9 and 11 are their upright kinds turned by +90 degrees as a whole; the
+        // upright kinds' (a, b) becomes (-b, a).
+        auto put = [&](double a, double b, int t) {
+            if (turnedKind)
+                place(-b, a, t + 90);
+            else
+                place(a, b, t);
+        };
+        // The counts of the upright kind's runs: along x and along y.
+        const unsigned runX = turnedKind ? down : across, runY = turnedKind ? across : down;
+
+        if (stacked) {
+            const double pitch = (f.family == Family::LidLiner ? W : P[1]) + gA + more.outer;
+            const bool first8 = k89;
+            place.outerIsAcross = !turnedKind;
+            if (k45 && columnDown) {
+                Run(runX, pitch, [&](double x, int column) {
+                    if (!place.Wants(column)) return;
+                    double y = 0.0;
+                    place.outer = column;
+                    for (unsigned i = 0; i < runY; ++i) {
+                        place.inner = static_cast<int>(i);
+                        const int t = static_cast<int>(i % 2) * 180;
+                        if (kind == 5)
+                            place(y, x, t + 90);
+                        else
+                            place(x, -y, t);
+                        y += Grow((i % 2 == 0 ? P[3] : P[2]) + gD, more.inner[i % 2]);
+                    }
+                });
+                return;
+            }
             Run(runX, pitch, [&](double x, int column) {
                 if (!place.Wants(column)) return;
-                double y = 0.0;
+                double dx = first8 ? P[0] + modeGap + more.across : 0.0, y = 0.0;
                 place.outer = column;
                 for (unsigned i = 0; i < runY; ++i) {
                     place.inner = static_cast<int>(i);
-                    const int t = static_cast<int>(i % 2) * 180;
-                    if (kind == 5)
-                        place(y, x, t + 90);
-                    else
-                        place(x, -y, t);
-                    y += (i % 2 == 0 ? P[3] : P[2]) + gD;
+                    const bool turnedUp = first8 ? i % 2 == 0 : i % 2 == 1;
+                    put(x + dx, y, turnedUp ? 180 : 0);
+                    y += Grow((turnedUp ? P[3] : P[2]) + gD, more.inner[i % 2]);
+                    dx = turnedUp ? 0.0 : P[0] + modeGap + more.across;
                 }
             });
             return;
         }
-        Run(runX, pitch, [&](double x, int column) {
-            if (!place.Wants(column)) return;
-            double dx = first8 ? P[0] + modeGap : 0.0, y = 0.0;
-            place.outer = column;
-            for (unsigned i = 0; i < runY; ++i) {
-                place.inner = static_cast<int>(i);
-                const bool turnedUp = first8 ? i % 2 == 0 : i % 2 == 1;
-                put(x + dx, y, turnedUp ? 180 : 0);
-                if (turnedUp) {
-                    y += P[3] + gD;
-                    dx = 0.0;
-                } else {
-                    y += P[2] + gD;
-                    dx = P[0] + modeGap;
-                }
+
+        // Row form.
+        double g = gA;
+        if ((f.family == Family::Bottom || f.family == Family::BottomLiner) && HasSlantedGap(name))
+            g = SlantedGap(gA, d.m_dGlueFlap, d.m_dHeight, d.m_dTopLength);
+        const int s = SignOfTruncated(P[1]);
+        // The lid's steps across add the gap without the sign factor, except in kind 9.
+        const double stepGap = lidStyle && kind != 9 ? gA : s * g;
+        const double rowPitch =
+            (f.family == Family::LidLiner && kind != 9 ? H : P[3]) + gD + more.outer;
+        const bool band =
+            bottom && IsBandModel(name) && (kind == 4 || kind == 5 || kind == 10 || kind == 11);
+        const bool first8 = k89;
+        int rowFlag = 1;
+        place.outerIsAcross = turnedKind;
+        Run(runY, rowPitch, [&](double y, int row) {
+            if (!place.Wants(row)) {
+                rowFlag = 1 - rowFlag;  // the band's rows take turns all the same
+                return;
             }
+            double x = 0.0, dy = first8 ? P[2] + modeGap + more.across : 0.0;
+            place.outer = row;
+            for (unsigned j = 0; j < runX; ++j) {
+                place.inner = static_cast<int>(j);
+                bool turnedUp = first8 ? j % 2 == 0 : j % 2 == 1;
+                double offset = dy;
+                if (band && (kind == 4 || kind == 5)) {
+                    turnedUp = (j + static_cast<unsigned>(rowFlag)) % 2 == 1;
+                    offset = turnedUp ? 0.0 : -(box.maxY + box.minY);
+                } else if (band) {
+                    turnedUp = rowFlag == 1;
+                    offset = turnedUp ? dy : -P[3] - 2 * box.minY;
+                }
+                put(x, y + offset, turnedUp ? 180 : 0);
+                const bool stepTurned = first8 ? j % 2 == 0 : j % 2 == 1;
+                x += Grow(stepGap + (stepTurned ? P[1] : P[0]), more.inner[j % 2]);
+                dy = stepTurned ? 0.0 : P[2] + modeGap + more.across;
+            }
+            rowFlag = 1 - rowFlag;
         });
         return;
+    };
+    if (!plain) {
+        const int maxKind = bottom ? 11 : 9;
+        if (kind < 4 || kind > maxKind) return;
     }
-
-    // Row form.
-    double g = gA;
-    if ((f.family == Family::Bottom || f.family == Family::BottomLiner) && HasSlantedGap(name))
-        g = SlantedGap(gA, d.m_dGlueFlap, d.m_dHeight, d.m_dTopLength);
-    const int s = SignOfTruncated(P[1]);
-    // The lid's steps across add the gap without the sign factor, except in kind 9.
-    const double stepGap = lidStyle && kind != 9 ? gA : s * g;
-    const double rowPitch = (f.family == Family::LidLiner && kind != 9 ? H : P[3]) + gD;
-    const bool band =
-        bottom && IsBandModel(name) && (kind == 4 || kind == 5 || kind == 10 || kind == 11);
-    const bool first8 = k89;
-    int rowFlag = 1;
-    place.outerIsAcross = turnedKind;
-    Run(runY, rowPitch, [&](double y, int row) {
-        if (!place.Wants(row)) {
-            rowFlag = 1 - rowFlag;  // the band's rows take turns all the same
-            return;
-        }
-        double x = 0.0, dy = first8 ? P[2] + modeGap : 0.0;
-        place.outer = row;
-        for (unsigned j = 0; j < runX; ++j) {
-            place.inner = static_cast<int>(j);
-            bool turnedUp = first8 ? j % 2 == 0 : j % 2 == 1;
-            double offset = dy;
-            if (band && (kind == 4 || kind == 5)) {
-                turnedUp = (j + static_cast<unsigned>(rowFlag)) % 2 == 1;
-                offset = turnedUp ? 0.0 : -(box.maxY + box.minY);
-            } else if (band) {
-                turnedUp = rowFlag == 1;
-                offset = turnedUp ? dy : -P[3] - 2 * box.minY;
-            }
-            put(x, y + offset, turnedUp ? 180 : 0);
-            const bool stepTurned = first8 ? j % 2 == 0 : j % 2 == 1;
-            if (stepTurned) {
-                x += stepGap + P[1];
-                dy = 0.0;
-            } else {
-                x += stepGap + P[0];
-                dy = P[2] + modeGap;
-            }
-        }
-        rowFlag = 1 - rowFlag;
-    });
-    return;
+    Steps steps;
+    if (innerGap > 0 || outerGap > 0)
+        steps = StepsKeepingTheGap(d, sampleLayer, innerGap, outerGap, [&](const Steps& more) {
+            thread_local std::vector<Placement> probe;
+            probe.clear();
+            Out out{probe, 0};
+            lay(kProbeCopies, kProbeCopies, more, out);
+            return Probe{probe, out.outerIsAcross};
+        });
+    lay(nA, nD, steps, placed);
 }
 
 }  // namespace

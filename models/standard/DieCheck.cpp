@@ -94,6 +94,8 @@ constexpr std::array<std::array<const char*, 3>, 2> kMustBe = {{
 }};
 constexpr std::array<const char*, 2> kForTheseSizes = {"mm for these sizes.",
                                                        "mm dla tych wymiarów."};
+// Between the two sizes of a pair: "Length (L) must be 389,8 mm and Width (W) 25,0 mm ...".
+constexpr std::array<const char*, 2> kAndThen = {"mm and", "mm, a"};
 
 int Lang(int language) {
     return language == 1 ? 1 : 0;
@@ -112,6 +114,12 @@ std::string DieFaultMessage(const doc::DieFault& fault, int language, const Size
             text += " ";
             text += kMustBe[lang][advice.exact ? 2 : advice.up ? 0 : 1];
             text += " " + platform::text::FormatDecimalComma(advice.value, 1) + " ";
+            if (advice.field2 >= 0) {
+                text += kAndThen[lang];
+                text += " ";
+                text += kSizeLabels[lang][static_cast<std::size_t>(advice.field2)];
+                text += " " + platform::text::FormatDecimalComma(advice.value2, 1) + " ";
+            }
             text += kForTheseSizes[lang];
         } else {
             text += kChangeSizes[lang];

@@ -57,7 +57,8 @@ std::function<void()> KeepMembers(T&... members) {
 
 // The message that refuses such a size, in the language (0 English, 1 Polish): the fault in a
 // few words, and what to change ("Width (W) must be at least 48,5 mm for these sizes.", "...
-// must be 71,0 mm ..." for a value alone) or,
+// must be 71,0 mm ..." for a value alone, "Length (L) must be 389,8 mm and Width (W) 25,0 mm
+// ..." for two sizes together) or,
 // without advice, "Change the sizes."; the kind of fault a message of either language tells
 // (None for any other text).
 std::string DieFaultMessage(const doc::DieFault& fault, int language,

@@ -168,20 +168,30 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
                 if (!typing.used(f)) searched[static_cast<std::size_t>(f)] = std::nan("");
         const std::function<void()> putBack = typing.keep();
         const bool checksPass = typing.passes();
-        auto soundAt = [&](int field, double value, bool area) {
-            typing.type(field, value);
-            const bool sound = (!checksPass || typing.passes()) && !check(area);
+        // The sizes typed in their order, each that differs from what the designer typed.
+        auto soundAt = [&](const Sizes& s, bool area) {
+            bool moved = false;
+            for (int f = 0; f < 3; ++f)
+                if (const auto k = static_cast<std::size_t>(f);
+                    std::isfinite(searched[k]) && s[k] != searched[k]) {
+                    typing.type(f, s[k]);
+                    moved = true;
+                }
+            const bool sound = moved && (!checksPass || typing.passes()) && !check(area);
             putBack();
             return sound;
         };
-        SizeAdvice advice = NearestSoundSize(searched, [&](const Sizes& s) {
-            for (int f = 0; f < 3; ++f)
-                if (const auto k = static_cast<std::size_t>(f);
-                    std::isfinite(searched[k]) && s[k] != searched[k])
-                    return soundAt(f, s[k], false);
-            return false;
-        });
-        if (advice && !soundAt(advice.field, advice.value, true)) advice = {};
+        auto sizesOf = [&](const SizeAdvice& a) {
+            Sizes s = searched;
+            s[static_cast<std::size_t>(a.field)] = a.value;
+            if (a.field2 >= 0) s[static_cast<std::size_t>(a.field2)] = a.value2;
+            return s;
+        };
+        SizeAdvice advice =
+            NearestSoundSize(searched, [&](const Sizes& s) { return soundAt(s, false); });
+        // A size sound but for its area is searched again with the whole check.
+        if (advice && !soundAt(sizesOf(advice), true))
+            advice = NearestSoundSize(searched, [&](const Sizes& s) { return soundAt(s, true); });
         return DieFaultMessage(fault, view_.Language(), advice);
     };
 }

@@ -1,6 +1,7 @@
 #include "models/standard/SizeAdvice.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -14,6 +15,86 @@ constexpr double kSmallestSize = 1.0, kLargestSize = 4000.0, kSearchStep = 0.1;
 // How many places of each way between the field's value and the nearest sound size found are
 // tried again for a nearer one (an island of sound sizes the doubling steps stepped over).
 constexpr int kIslandSamples = 24;
+// Two sizes are moved together from 4 mm (narrowed down from there to a tenth) as far as 128
+// mm each: twelve ways of three pairs, so the search of a refusal nothing near draws stays
+// within a few dozen dies more.
+constexpr double kPairFirstStep = 4.0, kPairReach = 128.0;
+
+// Two sizes moved together, each by the same distance up or down: the nearest such pair that
+// draws, narrowed to a tenth along its diagonal; none where no pair within the limits draws.
+SizeAdvice NearestSoundPair(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound) {
+    // On the search's grid of tenths.
+    auto grid = [](double v) { return std::round(v * 10) / 10; };
+    auto inRange = [](double v) { return v >= kSmallestSize && v <= kLargestSize; };
+    struct Way {
+        int f, g;
+        double sf, sg;
+        bool open = true;
+    };
+    std::vector<Way> ways;
+    for (int f = 0; f < 3; ++f)
+        for (int g = f + 1; g < 3; ++g)
+            if (std::isfinite(sizes[static_cast<std::size_t>(f)]) &&
+                std::isfinite(sizes[static_cast<std::size_t>(g)]))
+                for (double sf : {1.0, -1.0})
+                    for (double sg : {1.0, -1.0}) ways.push_back({f, g, sf, sg});
+    auto at = [&](const Way& w, double d, Sizes& s) {
+        s = sizes;
+        double& a = s[static_cast<std::size_t>(w.f)];
+        double& b = s[static_cast<std::size_t>(w.g)];
+        a = grid(a + w.sf * d);
+        b = grid(b + w.sg * d);
+        return inRange(a) && inRange(b);
+    };
+    // Each pair is asked once.
+    std::map<std::array<long long, 3>, bool> tried;
+    auto soundAt = [&](const Sizes& s) {
+        std::array<long long, 3> key{};
+        for (std::size_t i = 0; i < 3; ++i)
+            key[i] = std::isfinite(s[i]) ? std::llround(s[i] * 10) : -1;
+        if (const auto it = tried.find(key); it != tried.end()) return it->second;
+        return tried[key] = sound(s);
+    };
+    double before = 0;
+    for (double d = kPairFirstStep; d <= kPairReach; before = d, d *= 2) {
+        SizeAdvice best;
+        double bestDistance = 0;
+        for (Way& w : ways) {
+            if (!w.open) continue;
+            Sizes s;
+            if (!at(w, d, s)) {
+                w.open = false;
+                continue;
+            }
+            if (!soundAt(s)) continue;
+            double lo = before, hi = d;
+            Sizes found = s;
+            while (hi - lo > kSearchStep) {
+                const double mid = (lo + hi) / 2;
+                Sizes m;
+                if (!at(w, mid, m) || (m == found)) break;
+                if (soundAt(m)) {
+                    found = m;
+                    hi = mid;
+                } else {
+                    lo = mid;
+                }
+            }
+            if (!best || hi < bestDistance) {
+                best.field = w.f;
+                best.value = found[static_cast<std::size_t>(w.f)];
+                best.field2 = w.g;
+                best.value2 = found[static_cast<std::size_t>(w.g)];
+                best.up = w.sf > 0;
+                best.exact = true;
+                bestDistance = hi;
+            }
+        }
+        if (best) return best;
+        if (std::none_of(ways.begin(), ways.end(), [](const Way& w) { return w.open; })) break;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -120,7 +201,7 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
         }
         if (std::none_of(ways.begin(), ways.end(), [](const Way& w) { return w.open; })) break;
     }
-    return {};
+    return NearestSoundPair(sizes, sound);
 }
 
 }  // namespace models::standard

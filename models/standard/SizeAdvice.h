@@ -7,13 +7,17 @@
 namespace models::standard {
 
 // What a refused designer can do: set one of the sizes L, W, H (field 0, 1, 2) to value, up
-// (at least) or down (at most), the other sizes as typed. No field: no size nearby draws.
+// (at least) or down (at most), the other sizes as typed; or, where no one size draws, two of
+// them together to value and value2 (field2 after field, both exactly). No field: no size
+// within the limits draws.
 struct SizeAdvice {
     int field = -1;
     double value = 0;
     bool up = true;
     // The value alone draws, not every value past it.
     bool exact = false;
+    int field2 = -1;
+    double value2 = 0;
     explicit operator bool() const { return field >= 0; }
 };
 using Sizes = std::array<double, 3>;
@@ -23,8 +27,11 @@ using Sizes = std::array<double, 3>;
 // value (20 mm for a smaller one), never below 1 mm nor past 4 m, the first sound one narrowed
 // down to a tenth of a millimetre. Of the sizes found sound at the same step, the one nearest its
 // own value is told (L before W before H at a tie), as a range (at least, at most) where the
-// five tenths past it draw too (sound sizes may lie in islands), else as the value alone. Each
-// value is asked of sound once.
+// five tenths past it draw too (sound sizes may lie in islands), else as the value alone. Where
+// no one size draws, two sizes are moved together, each pair both ways, the same distance
+// (the larger of the two moves, at 4, 8 ... 128 mm, narrowed down along that diagonal from
+// nothing to the first that draws): the pair nearest in that measure is told. Each value is
+// asked of sound once.
 SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound);
 
 }  // namespace models::standard

@@ -12,6 +12,7 @@
 #include "app/MainFrm.h"
 #include "doc/DieCheck.h"
 #include "doc/ModelData.h"
+#include "layout/CopyClearance.h"
 #include "layout/LayoutCommands.h"
 #include "layout/LayoutDialogs.h"
 #include "tests/testmain/Sampling.h"
@@ -24,18 +25,28 @@ using layout::CLayoutDlg;
 using platform::testing::DialogDriver;
 
 // Lays the drawn sample out across times down through the layout dialog at the gap (both ways),
-// in the kind at that place of the dialog's list (-1: as the dialog opens); the messages the
-// command showed.
+// in the kind at that place of the dialog's list (-1: as the dialog opens; 0: Optimal, on a
+// sheet of that size); the messages the command showed.
+struct Sheet {
+    const char *width, *height;
+};
 std::vector<std::string> LayOut(sweep::Rig& rig, int across, int down, const char* gap,
-                                int kind = -1) {
+                                int kind = -1, Sheet sheet = {"1000", "700"}) {
     // The sheet list lives in the database folder.
     std::filesystem::create_directories(rig.dir.NativeFile("Database"));
     const std::size_t told = rig.host.Messages().size();
     rig.host.OnceDialog(CLayoutDlg::kTemplateId, [&](DialogDriver& d) {
+        // Optimal asks for a sheet of a size: the sheet first.
+        if (kind == 0) d.Select(CLayoutDlg::kFit, 2);
         if (kind >= 0) d.Select(CLayoutDlg::kKind, kind);
         d.SetText(CLayoutDlg::kUpsAcross, std::to_string(across));
         d.SetText(CLayoutDlg::kUpsDown, std::to_string(down));
-        d.Select(CLayoutDlg::kFit, 0);
+        if (kind == 0) {
+            d.SetText(CLayoutDlg::kWidth, sheet.width);
+            d.SetText(CLayoutDlg::kHeight, sheet.height);
+        } else {
+            d.Select(CLayoutDlg::kFit, 0);
+        }
         for (int id : {+CLayoutDlg::kGapAcross, +CLayoutDlg::kGapDown}) {
             d.Focus(id);
             d.SetText(id, gap);
@@ -134,6 +145,30 @@ std::string LostRule(const doc::CVeltranoDoc& d, int sampleLayer, int layoutLaye
     return {};
 }
 
+// The least distance between the rules of any two copies of the sample on layout layer 2 (-1
+// for two that cross), and where the two lie.
+struct Apart {
+    double distance;
+    std::string where;
+};
+Apart CopiesApart(const doc::CVeltranoDoc& d, double reach) {
+    std::vector<layout::Placement> plan;
+    for (const auto& p : d.Layer(2)->m_aPlacements) {
+        layout::Placement up;
+        up.x = p->x, up.y = p->y, up.rotation = p->rotation;
+        plan.push_back(up);
+    }
+    const layout::NearestCopies n =
+        layout::NearestTwoCopies(layout::SampleRules(d, 0), plan, reach);
+    char text[120] = "";
+    if (n.first >= 0) {
+        const layout::Placement &a = plan[static_cast<std::size_t>(n.first)],
+                                &b = plan[static_cast<std::size_t>(n.second)];
+        std::snprintf(text, sizeof text, "copies at (%g, %g) and (%g, %g)", a.x, a.y, b.x, b.y);
+    }
+    return {n.distance, text};
+}
+
 std::string LayoutFault(const doc::CVeltranoDoc& drawing) {
     const doc::DieFault fault = doc::CheckLayoutDies(drawing);
     return fault ? "layer " + std::to_string(fault.layer) + ": " + fault.text : std::string();
@@ -193,6 +228,15 @@ void SweepLayouts(const sweep::Catalogue& catalogue, const sweep::Ranges& ranges
                     problem = f;
                 else
                     problem = LostRule(*rig.drawing, 0, 2);
+                // The gap holds between every two copies' outlines (at gap 0 the die check
+                // says where copies may meet).
+                if (const double g = *gap == '0' && gap[1] == '\0' ? 0 : 0.5;
+                    problem.empty() && g > 0) {
+                    const Apart apart = CopiesApart(*rig.drawing, g + 1);
+                    if (apart.distance < g - 0.01)
+                        problem = "copies " + std::to_string(apart.distance) + " mm apart, " +
+                                  apart.where;
+                }
                 if (!problem.empty() && failed++ < 10) ADD_FAILURE() << where << problem;
             }
         }
@@ -321,6 +365,49 @@ TEST(LayoutDieSweep, CopiesWhoseKnivesTouchAreRefused) {
         EXPECT_EQ(LayOut(rig, 3, 2, "0,5"), std::vector<std::string>{});
         EXPECT_EQ(rig.drawing->Layer(2)->m_aPlacements.GetSize(), 6);
         EXPECT_EQ(LayoutFault(*rig.drawing), "");
+    }
+}
+
+// Copies that nest (the turned copy set into the first one's outline) keep the gap typed between
+// their outlines in every direction, not only along the step the gap is added to: at gap 3 these
+// layouts held copies touching or 2.87 mm apart.
+TEST(LayoutDieSweep, NestedCopiesKeepTheGapAllRound) {
+    struct Case {
+        const sweep::Catalogue& catalogue;
+        const char* style;
+        sweep::Size size;
+        int kind;  // place in the dialog's list of kinds, 0 Optimal on a 1000 x 700 sheet
+    };
+    const Case cases[] = {
+        // Optimal took kind 6, 2 x 1, whose copies touched.
+        {sweep::FefcoCatalogue(), "0421", {200, 150, 80, -1, -1, 0}, 0},
+        {sweep::FefcoCatalogue(), "0401", {200, 150, 80, -1, -1, 0}, 5},
+        {sweep::FefcoCatalogue(), "0401", {300, 200, 150, 0, -1, 0}, 5},
+        {sweep::FoldingCatalogue(), "Dice_01", {50, 50, 50, -1, -1, 0}, 0},
+        {sweep::FoldingCatalogue(), "Dice_01", {100, 100, 100, -1, -1, 0}, 0},
+        // 2.87 mm apart.
+        {sweep::FoldingCatalogue(), "Kormat Pillowbox_01", {60, 60, 20, -1, -1, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        sweep::Rig rig(c.catalogue);
+        const std::vector<std::string> styles = rig.Styles();
+        const auto at = std::find(styles.begin(), styles.end(), c.style);
+        ASSERT_NE(at, styles.end());
+        const sweep::Rig::Outcome drawn = rig.Draw(static_cast<int>(at - styles.begin()), &c.size);
+        ASSERT_TRUE(drawn.taken) << rig.host.LastMessageText();
+        for (const char* gap : {"3", "0,5"}) {
+            SCOPED_TRACE(std::string(drawn.values) + " gap " + gap);
+            const double g = gap[0] == '3' ? 3 : 0.5;
+            EXPECT_EQ(LayOut(rig, 3, 2, gap, c.kind), std::vector<std::string>{});
+            ASSERT_GE(rig.drawing->Layer(2)->m_aPlacements.GetSize(), 2);
+            const Apart apart = CopiesApart(*rig.drawing, g + 1);
+            EXPECT_GE(apart.distance, g - 0.01)
+                << "kind " << rig.drawing->Grid(2)->pattern << " " << rig.drawing->Grid(2)->columns
+                << " x " << rig.drawing->Grid(2)->rows << ": " << apart.where;
+            EXPECT_EQ(LayoutFault(*rig.drawing), "");
+            EXPECT_EQ(LostRule(*rig.drawing, 0, 2), "");
+        }
     }
 }
 

@@ -276,15 +276,23 @@ Rig::Advised Rig::DrawAsAdvised(int style, const Size& size) {
         const std::size_t line = out.first.refusal.find("\r\n");
         if (!out.first.taken && line != std::string::npos) {
             const std::string advice = out.first.refusal.substr(line + 2);
-            const int field = advice.find("(L)") != std::string::npos   ? c.L
-                              : advice.find("(W)") != std::string::npos ? c.W
-                              : advice.find("(H)") != std::string::npos ? c.H
-                                                                        : 0;
-            const std::size_t mm = advice.rfind(" mm");
-            const std::size_t number = advice.rfind(' ', mm == std::string::npos ? 0 : mm - 1);
-            if (field != 0 && mm != std::string::npos && number != std::string::npos) {
+            // Each size the advice names, in its order ("Length (L) must be 389,8 mm and Width
+            // (W) 25,0 mm ..."): the number before the first " mm" after its label.
+            std::vector<std::pair<std::size_t, int>> named;
+            for (auto [label, id] : {std::pair{"(L)", c.L}, {"(W)", c.W}, {"(H)", c.H}})
+                if (const std::size_t at = advice.find(label); at != std::string::npos)
+                    named.emplace_back(at, id);
+            std::sort(named.begin(), named.end());
+            bool typed = false;
+            for (auto [at, id] : named) {
+                const std::size_t mm = advice.find(" mm", at);
+                const std::size_t number = advice.rfind(' ', mm == std::string::npos ? 0 : mm - 1);
+                if (mm == std::string::npos || number == std::string::npos || number < at) continue;
+                Type(d, id, advice.substr(number + 1, mm - number - 1), c.thickness);
+                typed = true;
+            }
+            if (typed) {
                 out.advice = advice;
-                Type(d, field, advice.substr(number + 1, mm - number - 1), c.thickness);
                 ok(out.second);
             }
         }

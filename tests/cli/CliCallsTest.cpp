@@ -18,6 +18,7 @@
 #include "app/VeltranoApp.h"
 #include "cli/Program.h"
 #include "platform/io/Path.h"
+#include "platform/text/Numbers.h"
 
 namespace clitest {
 namespace {
@@ -145,6 +146,63 @@ TEST_F(CliCallTest, ADrawingsExportsCheckAsItsDocument) {
             EXPECT_NE(run.out.find("The die check found no faults."), std::string::npos)
                 << name << run.out;
         }
+    }
+}
+
+// The value a refusal names draws a sound die when typed back, and is the nearest found: the
+// cases where it was refused again, stepped over a nearer one or said only "Change the sizes."
+TEST_F(CliCallTest, TheAdvisedSizesDrawWhenTypedBack) {
+    struct Case {
+        std::vector<std::string> call;
+        const char* field;  // the field told first and where it may lie
+        double least, most;
+    };
+    const Case cases[] = {
+        // "W at least 32,9", then "at least 38,1".
+        {{"fefco", "0771", "--L", "1094", "--W", "26", "--H", "24", "--board", "B", "--yes"},
+         "W",
+         26,
+         38.1},
+        // Said "Change the sizes." while a sound width lies near.
+        {{"corrugated", "Morvelli Box+Insert_01", "--L", "196", "--W", "31", "--H", "121",
+          "--board", "EB"},
+         "W",
+         31,
+         4000},
+        // "at least 396,4" where a nearer length draws.
+        {{"fefco", "0703 v2", "--L", "371", "--W", "779", "--H", "1060", "--board", "B", "--yes"},
+         "L",
+         371,
+         396.3},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> call = {"--json", "draw"};
+        call.insert(call.end(), c.call.begin(), c.call.end());
+        call.insert(call.end(), {"--out", File("a.veltra")});
+        SCOPED_TRACE(c.call[1]);
+        const Result run = RunCli(With(call));
+        EXPECT_EQ(run.code, 3) << run.err;
+        const json advice = json::parse(run.out)["advice"];
+        ASSERT_TRUE(advice.is_object()) << run.out;
+        EXPECT_EQ(advice["field"], c.field);
+        EXPECT_GE(advice["value"].get<double>(), c.least) << advice;
+        EXPECT_LE(advice["value"].get<double>(), c.most) << advice;
+        // Typed back, each size it names.
+        std::vector<std::string> again = call;
+        auto type = [&](const json& a) {
+            const auto at =
+                std::find(again.begin(), again.end(), "--" + a["field"].get<std::string>());
+            ASSERT_NE(at, again.end());
+            *(at + 1) = platform::text::FormatDecimalComma(a["value"].get<double>(), 1);
+        };
+        type(advice);
+        if (advice.contains("and")) type(advice["and"]);
+        again.back() = File("b.veltra");
+        const Result drawn = RunCli(With(again));
+        EXPECT_EQ(drawn.code, 0) << drawn.err;
+        const Result checked = RunCli(With({"check", File("b.veltra")}));
+        EXPECT_NE(checked.out.find("The die check found no faults."), std::string::npos)
+            << checked.out << checked.err;
     }
 }
 

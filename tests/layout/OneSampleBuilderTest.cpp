@@ -135,8 +135,6 @@ TEST(OneSampleBuilder, RowForm) {
          3,
          2,
          {P(0, 0, 0), P(104, 30, 180), P(198, 0, 0), P(0, 86, 0), P(104, 116, 180), P(198, 86, 0)}},
-        // A pitch P1 below 1 adds no gap across.
-        {4, 0.6, 3, 1, {P(0, 0, 0), P(100, 30, 180), P(100.6, 0, 0)}},
         // A negative P1 subtracts it.
         {4, -3, 3, 1, {P(0, 0, 0), P(96, 30, 180), P(89, 0, 0)}},
         // Kind 8 starts with the turned up.
@@ -153,6 +151,22 @@ TEST(OneSampleBuilder, RowForm) {
         rig.Set(2, c.kind, c.across, c.down, 4, 6);
         EXPECT_TRUE(Same(rig.Plan(2), c.want)) << "kind " << c.kind << " P1 " << c.p1;
     }
+    // A pitch P1 below 1 adds no gap across: the turned copy would lie on the first one, and
+    // the next on its edge, so the steps grow until each lies the gap across (4) from the one
+    // before.
+    Rig rig;
+    rig.Rect(0, 0, 0, 100, 50);
+    rig.document.m_strModelName = "X";
+    rig.BottomNest1({100, 0.6, 30, 80});
+    rig.BottomNest2({100, 0.6, 30, 80});
+    rig.n.AlternateAlongY = 0;
+    rig.n.GapMode = 0;
+    rig.Set(2, 4, 3, 1, 4, 6);
+    const List got = rig.Plan(2);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_NEAR(got[1].x, 204, 0.002);
+    EXPECT_EQ(got[1].y, 30);
+    EXPECT_NEAR(got[2].x, 208, 0.002);
 }
 
 // The lid takes the gap across without the sign factor and has no gap mode; the lid liner's

@@ -188,6 +188,39 @@ TEST(DieCheck, NearestSoundSizeSearchesEachSizeBothWays) {
     EXPECT_FALSE(NearestSoundSize({100, 30, 100}, [](const Sizes& s) { return s[1] < 0.5; }));
 }
 
+// Where no one size draws, two together: each pair of sizes moved both ways by the same
+// distance, the nearest by the larger move, narrowed to a tenth; told as two values.
+TEST(DieCheck, NearestSoundSizeMovesTwoSizesWhereOneDrawsNone) {
+    // L and W must both grow, L by 18.25 and W by 10: moved together by 18.3 (found at 32 and
+    // narrowed down).
+    auto both = [](const Sizes& s) { return s[0] >= 118.25 && s[1] >= 40; };
+    SizeAdvice a = NearestSoundSize({100, 30, 100}, both);
+    EXPECT_EQ(a.field, 0);
+    EXPECT_EQ(a.field2, 1);
+    EXPECT_NEAR(a.value, 118.3, 1e-9);
+    EXPECT_NEAR(a.value2, 48.3, 1e-9);
+    EXPECT_TRUE(a.exact);
+    doc::DieFault f;
+    f.kind = doc::DieFaultKind::Crossing;
+    EXPECT_EQ(DieFaultMessage(f, 0, a),
+              "These sizes give no sound die: two knives cross.\r\nLength (L) must be 118,3 mm "
+              "and Width (W) 48,3 mm for these sizes.");
+    EXPECT_EQ(DieFaultMessage(f, 1, a),
+              "Te wymiary nie dają poprawnego wykrojnika: dwa noże przecinają się.\r\nDługość "
+              "(L) musi wynosić 118,3 mm, a Szerokość (W) 48,3 mm dla tych wymiarów.");
+    // One way of the pair: W down and H up.
+    a = NearestSoundSize({100, 80, 100}, [](const Sizes& s) { return s[1] <= 75 && s[2] >= 103; });
+    EXPECT_EQ(a.field, 1);
+    EXPECT_EQ(a.field2, 2);
+    EXPECT_LE(a.value, 75);
+    EXPECT_GE(a.value2, 103);
+    // A size the style does not use is never moved.
+    a = NearestSoundSize({100, std::nan(""), 100},
+                         [](const Sizes& s) { return s[0] >= 110 && s[2] >= 110; });
+    EXPECT_EQ(a.field, 0);
+    EXPECT_EQ(a.field2, 2);
+}
+
 // Sound sizes in islands: H 71,0 and 71,1 draw, 71,2 to 71,9 do not, 72 and up do. From 71,5
 // the nearest is 71,1, and since 70,9 does not draw it is told alone, not as "at most"; a
 // range is named where it draws on.
