@@ -19,6 +19,7 @@
 
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
+#include "fold/TubeRoot.h"
 
 namespace fold {
 namespace {
@@ -979,7 +980,9 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
     const int n = static_cast<int>(net.panels.size());
     if (base < 0 || base >= n) base = net.base;
     if (base < 0 || base >= n) return {};
-    const HingeTree tree = TreeOf(net, base);
+    // Read from the tube where the base is a flap of one (fold/TubeRoot.h): the same hinges
+    // turn, so the order folds alike about base.
+    const HingeTree tree = TreeOf(net, OrderRoot(net, base));
     FoldOrder first = FirstOrder(net, tree, angles);
     if (first.steps.empty()) return first;
     return MendOrder(net, tree, angles, std::move(first), OrderJudge(net, tree, angles));

@@ -99,8 +99,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
 // boards (judged at every 1 %, less what crosses in the folded box itself): named in the 3-D
 // window, until the order's search finds their way (README: what the fold does not do).
 const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
-    "0202",
-    "0203",
     "0207",
     "0208",
     "0210",
@@ -113,7 +111,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0215 v2",
     "0215 v3",
     "0217",
-    "0221",
     "0225",
     "0226",
     "0230",
