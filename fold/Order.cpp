@@ -567,7 +567,8 @@ std::vector<double> FullAngles(const Net& net, std::span<const double> angles) {
 }  // namespace
 
 OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& order,
-                        std::span<const double> angles, const CrossingJudge& judge) {
+                        std::span<const double> angles, const CrossingJudge& judge,
+                        bool everyPair) {
     OrderVerdict v;
     if (!judge) return v;
     const std::vector<double> full = FullAngles(net, angles);
@@ -585,11 +586,14 @@ OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& 
         before = poses;
         if (!any) continue;
         OrderCrossing worst;
-        for (const OrderCrossing& c : judge(poses, moved))
+        double depths = 0;
+        for (const OrderCrossing& c : judge(poses, moved)) {
+            depths += c.depth;
             if (c.depth > worst.depth) worst = c, worst.at = t;
+        }
         if (worst.depth <= 0) continue;
         ++v.crossing;
-        v.summed += worst.depth;
+        v.summed += everyPair ? depths : worst.depth;
         if (worst.depth > v.deepest.depth) v.deepest = worst;
         if (v.firstStep < 0) {
             // A crossing at a step's very end is the step's (t = 1 is the last step's).
@@ -623,6 +627,10 @@ struct StepVerdict {
 
 // Degrees of a step's largest turn between two of its samples in the search.
 constexpr double kSearchDegrees = 6;
+// Changes judged along the whole order, at every 1 %, after the steps' search, where at most
+// so many samples cross.
+constexpr int kWholeTrials = 6;
+constexpr int kNearlyClean = 3;
 
 class StepJudge {
   public:
@@ -760,6 +768,40 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
             break;
         }
     }
+    // A crossing panel turned in a step before, closed with the panel it hangs from in this one
+    // (a bottom's tuck stood up before the bottom swings in behind the front wall): turned on
+    // past its angle there, and back onto the wall once this step is done.
+    for (int panel : {crossing.a, crossing.b}) {
+        if (panel < 0 || static_cast<std::size_t>(panel) >= tree.hinge.size()) continue;
+        const int own = tree.hinge[static_cast<std::size_t>(panel)];
+        if (own < 0 || std::any_of(step.turns.begin(), step.turns.end(),
+                                   [&](const Turn& t) { return t.hinge == own; }))
+            continue;
+        const double angle = std::abs(AngleOf(net, angles, static_cast<std::size_t>(own)));
+        const std::vector<char> way =
+            WayTo(net, tree, tree.parent[static_cast<std::size_t>(panel)]);
+        if (!(angle > kStill) ||
+            std::none_of(step.turns.begin(), step.turns.end(), [&](const Turn& t) {
+                return way[static_cast<std::size_t>(t.hinge)] != 0;
+            }))
+            continue;
+        for (std::size_t j = k; j-- > 0;) {
+            auto& turns = order.steps[j].turns;
+            const auto at = std::find_if(turns.begin(), turns.end(),
+                                         [&](const Turn& t) { return t.hinge == own; });
+            if (at == turns.end()) continue;
+            if (at->to != 1) break;
+            for (double over : {1.05, 1.1, 1.25}) {
+                FoldOrder trial = order;
+                trial.steps[j].turns[static_cast<std::size_t>(at - turns.begin())].to =
+                    std::min(over, 170 / angle);
+                trial.steps.insert(trial.steps.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                   FoldStep{{{own, 1}}, 0});
+                trials.push_back(std::move(trial));
+            }
+            break;
+        }
+    }
     // Split the step: the turns that move a crossing panel apart from the rest, first or last.
     for (int panel : {crossing.a, crossing.b}) {
         if (panel < 0) continue;
@@ -844,7 +886,29 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
         }
         if (!kept) break;
     }
-    order.deepest = JudgeOrder(net, tree, order, angles, judge).deepest;
+    OrderVerdict whole = JudgeOrder(net, tree, order, angles, judge, true);
+    // Where the order crosses at a few samples only, those the steps' samples pass over or nearly
+    // (a tuck's tip through its wall in the last degrees of its lid's turn), the changes for the
+    // step it falls in, judged at every 1 % with
+    // every pair's depth summed (two tucks crossing at one sample: one mended is progress).
+    for (int tried = 0; whole.crossing > 0 && whole.crossing <= kNearlyClean &&
+                        whole.firstStep >= 0 && tried < kWholeTrials;) {
+        bool kept = false;
+        for (FoldOrder& trial : Trials(net, tree, angles, order,
+                                       static_cast<std::size_t>(whole.firstStep), whole.first)) {
+            if (tried++ >= kWholeTrials) break;
+            OrderVerdict v = JudgeOrder(net, tree, trial, angles, judge, true);
+            if (v.crossing < whole.crossing ||
+                (v.crossing == whole.crossing && v.summed < whole.summed - 1e-9)) {
+                order = std::move(trial);
+                whole = v;
+                kept = true;
+                break;
+            }
+        }
+        if (!kept) break;
+    }
+    order.deepest = whole.deepest;
     return order;
 }
 

@@ -217,3 +217,43 @@ TEST(FoldOrder, SlottedCasesStandingOnAFlapFoldFromTheirTube) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A tuck stood up on its panel before that panel swings in behind a wall (FEFCO 0210's bottom
+// and lid, each with a tuck inside the front wall; 0215's) passes its tip through the wall in
+// the last degrees, where the steps' own samples, 6 degrees apart, miss it: the tuck leans in
+// a little past square while its panel closes, and back onto the wall after. Two tucks crossing
+// at one sample (bottom and lid) are mended one after the other. Judged at every 1 %.
+TEST(FoldOrder, ATuckLeansInWhileItsPanelClosesBehindAWall) {
+    struct Row {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"0210", {300, 200, 150, 1, -1, 0}},    {"0210", {300, 200, 150, 5, -1, 0}},
+        {"0215", {300, 200, 150, 1, -1, 0}},    {"0215", {402, 239, 175, 4, -1, 0}},
+        {"0215 v3", {248, 174, 224, 0, -1, 0}}, {"0230", {300, 200, 150, 4, -1, 0}},
+        {"0231", {300, 200, 150, 4, -1, 0}},
+    };
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H << " board " << row.size.board);
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        Size size = row.size;
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+            << order.deepest.at * 100 << " %";
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+    }
+}
+
+}  // namespace veltrano::sweep
