@@ -798,6 +798,12 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
                 trial.steps.insert(trial.steps.begin() + static_cast<std::ptrdiff_t>(k) + 1,
                                    FoldStep{{{own, 1}}, 0});
                 trials.push_back(std::move(trial));
+                // Or square until then, leaning in as the panel closes.
+                trial = order;
+                trial.steps[k].turns.push_back({own, std::min(over, 170 / angle)});
+                trial.steps.insert(trial.steps.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                   FoldStep{{{own, 1}}, 0});
+                trials.push_back(std::move(trial));
             }
             break;
         }
@@ -898,8 +904,7 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
                                        static_cast<std::size_t>(whole.firstStep), whole.first)) {
             if (tried++ >= kWholeTrials) break;
             OrderVerdict v = JudgeOrder(net, tree, trial, angles, judge, true);
-            if (v.crossing < whole.crossing ||
-                (v.crossing == whole.crossing && v.summed < whole.summed - 1e-9)) {
+            if (v.summed < whole.summed - 1e-9) {
                 order = std::move(trial);
                 whole = v;
                 kept = true;
