@@ -629,7 +629,7 @@ struct StepVerdict {
 constexpr double kSearchDegrees = 6;
 // Changes judged along the whole order, at every 1 %, after the steps' search, where at most
 // so many samples cross.
-constexpr int kWholeTrials = 6;
+constexpr int kWholeTrials = 8;
 constexpr int kNearlyClean = 3;
 
 class StepJudge {
@@ -790,7 +790,16 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
             const auto at = std::find_if(turns.begin(), turns.end(),
                                          [&](const Turn& t) { return t.hinge == own; });
             if (at == turns.end()) continue;
-            if (at->to != 1) break;
+            if (at->to != 1) {
+                // Turned on past its angle already: leaning in less.
+                for (double over : {1.1, 1.05}) {
+                    if (over >= at->to - 1e-9) continue;
+                    FoldOrder trial = order;
+                    trial.steps[j].turns[static_cast<std::size_t>(at - turns.begin())].to = over;
+                    trials.push_back(std::move(trial));
+                }
+                break;
+            }
             for (double over : {1.05, 1.1, 1.25}) {
                 FoldOrder trial = order;
                 trial.steps[j].turns[static_cast<std::size_t>(at - turns.begin())].to =

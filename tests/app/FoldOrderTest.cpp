@@ -223,7 +223,9 @@ namespace veltrano::sweep {
 // A tuck stood up on its panel before that panel swings in behind a wall (FEFCO 0210's bottom
 // and lid, each with a tuck inside the front wall; 0215's) passes its tip through the wall in
 // the last degrees, where the steps' own samples, 6 degrees apart, miss it: the tuck leans in
-// a little past square before or while its panel closes, and back onto the wall after. Two
+// a little past square before or while its panel closes (less than the search first turns it
+// on, which lays it on the inner flaps the panel closes over: 0212), and back onto the wall
+// after. Two
 // tucks crossing at one sample (bottom and lid: 0211) are mended one after the other. Judged at
 // every 1 %.
 TEST(FoldOrder, ATuckLeansInWhileItsPanelClosesBehindAWall) {
@@ -236,6 +238,7 @@ TEST(FoldOrder, ATuckLeansInWhileItsPanelClosesBehindAWall) {
         {"0215 v3", {248, 174, 224, 0, -1, 0}}, {"0230", {300, 200, 150, 4, -1, 0}},
         {"0231", {300, 200, 150, 4, -1, 0}},    {"0211", {300, 200, 150, 1, -1, 0}},
         {"0211", {367, 206, 162, 1, -1, 0}},    {"0210 v3", {300, 200, 150, 1, -1, 0}},
+        {"0212", {300, 200, 150, 1, -1, 0}},    {"0212", {300, 200, 150, 3, -1, 0}},
     };
     Rig rig(FefcoCatalogue());
     const std::vector<std::string> styles = rig.Styles();

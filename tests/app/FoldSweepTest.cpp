@@ -102,7 +102,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0207",
     "0208",
     "0210 v2",
-    "0212",
     "0212 v2",
     "0215 v2",
     "0217",
