@@ -629,7 +629,7 @@ struct StepVerdict {
 constexpr double kSearchDegrees = 6;
 // Changes judged along the whole order, at every 1 %, after the steps' search, where at most
 // so many samples cross.
-constexpr int kWholeTrials = 8;
+constexpr int kWholeTrials = 12;
 constexpr int kNearlyClean = 3;
 
 class StepJudge {
@@ -768,6 +768,25 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
             break;
         }
     }
+    // A crossing panel the search has turned on past its angle, in this step or one before:
+    // leaning in less (a tuck laid through the inner flaps its bottom closes over) or more.
+    for (int panel : {crossing.a, crossing.b}) {
+        if (panel < 0 || static_cast<std::size_t>(panel) >= tree.hinge.size()) continue;
+        const int own = tree.hinge[static_cast<std::size_t>(panel)];
+        if (own < 0) continue;
+        const double angle = std::abs(AngleOf(net, angles, static_cast<std::size_t>(own)));
+        for (std::size_t j = 0; j <= k; ++j)
+            for (std::size_t u = 0; u < order.steps[j].turns.size(); ++u) {
+                const Turn& turn = order.steps[j].turns[u];
+                if (turn.hinge != own || !(turn.to > 1)) continue;
+                for (double over : {1.1, 1.05, 1.25}) {
+                    if (std::abs(over - turn.to) < 1e-9 || over * angle > 170) continue;
+                    FoldOrder trial = order;
+                    trial.steps[j].turns[u].to = over;
+                    trials.push_back(std::move(trial));
+                }
+            }
+    }
     // A crossing panel turned in a step before, closed with the panel it hangs from in this one
     // (a bottom's tuck stood up before the bottom swings in behind the front wall): turned on
     // past its angle there, and back onto the wall once this step is done.
@@ -790,16 +809,7 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
             const auto at = std::find_if(turns.begin(), turns.end(),
                                          [&](const Turn& t) { return t.hinge == own; });
             if (at == turns.end()) continue;
-            if (at->to != 1) {
-                // Turned on past its angle already: leaning in less.
-                for (double over : {1.1, 1.05}) {
-                    if (over >= at->to - 1e-9) continue;
-                    FoldOrder trial = order;
-                    trial.steps[j].turns[static_cast<std::size_t>(at - turns.begin())].to = over;
-                    trials.push_back(std::move(trial));
-                }
-                break;
-            }
+            if (at->to != 1) break;
             for (double over : {1.05, 1.1, 1.25}) {
                 FoldOrder trial = order;
                 trial.steps[j].turns[static_cast<std::size_t>(at - turns.begin())].to =

@@ -102,8 +102,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0207",
     "0208",
     "0210 v2",
-    "0212 v2",
-    "0215 v2",
     "0217",
     "0225",
     "0226",
