@@ -19,6 +19,7 @@
 
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
+#include "fold/TubeRoot.h"
 
 namespace fold {
 namespace {
@@ -566,7 +567,8 @@ std::vector<double> FullAngles(const Net& net, std::span<const double> angles) {
 }  // namespace
 
 OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& order,
-                        std::span<const double> angles, const CrossingJudge& judge) {
+                        std::span<const double> angles, const CrossingJudge& judge,
+                        bool everyPair) {
     OrderVerdict v;
     if (!judge) return v;
     const std::vector<double> full = FullAngles(net, angles);
@@ -584,11 +586,14 @@ OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& 
         before = poses;
         if (!any) continue;
         OrderCrossing worst;
-        for (const OrderCrossing& c : judge(poses, moved))
+        double depths = 0;
+        for (const OrderCrossing& c : judge(poses, moved)) {
+            depths += c.depth;
             if (c.depth > worst.depth) worst = c, worst.at = t;
+        }
         if (worst.depth <= 0) continue;
         ++v.crossing;
-        v.summed += worst.depth;
+        v.summed += everyPair ? depths : worst.depth;
         if (worst.depth > v.deepest.depth) v.deepest = worst;
         if (v.firstStep < 0) {
             // A crossing at a step's very end is the step's (t = 1 is the last step's).
@@ -622,6 +627,10 @@ struct StepVerdict {
 
 // Degrees of a step's largest turn between two of its samples in the search.
 constexpr double kSearchDegrees = 6;
+// Changes judged along the whole order, at every 1 %, after the steps' search, where at most
+// so many samples cross.
+constexpr int kWholeTrials = 12;
+constexpr int kNearlyClean = 3;
 
 class StepJudge {
   public:
@@ -759,6 +768,65 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
             break;
         }
     }
+    // A crossing panel the search has turned on past its angle, in this step or one before:
+    // leaning in less (a tuck laid through the inner flaps its bottom closes over) or more.
+    for (int panel : {crossing.a, crossing.b}) {
+        if (panel < 0 || static_cast<std::size_t>(panel) >= tree.hinge.size()) continue;
+        const int own = tree.hinge[static_cast<std::size_t>(panel)];
+        if (own < 0) continue;
+        const double angle = std::abs(AngleOf(net, angles, static_cast<std::size_t>(own)));
+        for (std::size_t j = 0; j <= k; ++j)
+            for (std::size_t u = 0; u < order.steps[j].turns.size(); ++u) {
+                const Turn& turn = order.steps[j].turns[u];
+                if (turn.hinge != own || !(turn.to > 1)) continue;
+                for (double over : {1.1, 1.05, 1.25}) {
+                    if (std::abs(over - turn.to) < 1e-9 || over * angle > 170) continue;
+                    FoldOrder trial = order;
+                    trial.steps[j].turns[u].to = over;
+                    trials.push_back(std::move(trial));
+                }
+            }
+    }
+    // A crossing panel turned in a step before, closed with the panel it hangs from in this one
+    // (a bottom's tuck stood up before the bottom swings in behind the front wall): turned on
+    // past its angle there, and back onto the wall once this step is done.
+    for (int panel : {crossing.a, crossing.b}) {
+        if (panel < 0 || static_cast<std::size_t>(panel) >= tree.hinge.size()) continue;
+        const int own = tree.hinge[static_cast<std::size_t>(panel)];
+        if (own < 0 || std::any_of(step.turns.begin(), step.turns.end(),
+                                   [&](const Turn& t) { return t.hinge == own; }))
+            continue;
+        const double angle = std::abs(AngleOf(net, angles, static_cast<std::size_t>(own)));
+        const std::vector<char> way =
+            WayTo(net, tree, tree.parent[static_cast<std::size_t>(panel)]);
+        if (!(angle > kStill) ||
+            std::none_of(step.turns.begin(), step.turns.end(), [&](const Turn& t) {
+                return way[static_cast<std::size_t>(t.hinge)] != 0;
+            }))
+            continue;
+        for (std::size_t j = k; j-- > 0;) {
+            auto& turns = order.steps[j].turns;
+            const auto at = std::find_if(turns.begin(), turns.end(),
+                                         [&](const Turn& t) { return t.hinge == own; });
+            if (at == turns.end()) continue;
+            if (at->to != 1) break;
+            for (double over : {1.05, 1.1, 1.25}) {
+                FoldOrder trial = order;
+                trial.steps[j].turns[static_cast<std::size_t>(at - turns.begin())].to =
+                    std::min(over, 170 / angle);
+                trial.steps.insert(trial.steps.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                   FoldStep{{{own, 1}}, 0});
+                trials.push_back(std::move(trial));
+                // Or square until then, leaning in as the panel closes.
+                trial = order;
+                trial.steps[k].turns.push_back({own, std::min(over, 170 / angle)});
+                trial.steps.insert(trial.steps.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                   FoldStep{{{own, 1}}, 0});
+                trials.push_back(std::move(trial));
+            }
+            break;
+        }
+    }
     // Split the step: the turns that move a crossing panel apart from the rest, first or last.
     for (int panel : {crossing.a, crossing.b}) {
         if (panel < 0) continue;
@@ -843,7 +911,28 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
         }
         if (!kept) break;
     }
-    order.deepest = JudgeOrder(net, tree, order, angles, judge).deepest;
+    OrderVerdict whole = JudgeOrder(net, tree, order, angles, judge, true);
+    // Where the order crosses at a few samples only, those the steps' samples pass over or nearly
+    // (a tuck's tip through its wall in the last degrees of its lid's turn), the changes for the
+    // step it falls in, judged at every 1 % with
+    // every pair's depth summed (two tucks crossing at one sample: one mended is progress).
+    for (int tried = 0; whole.crossing > 0 && whole.crossing <= kNearlyClean &&
+                        whole.firstStep >= 0 && tried < kWholeTrials;) {
+        bool kept = false;
+        for (FoldOrder& trial : Trials(net, tree, angles, order,
+                                       static_cast<std::size_t>(whole.firstStep), whole.first)) {
+            if (tried++ >= kWholeTrials) break;
+            OrderVerdict v = JudgeOrder(net, tree, trial, angles, judge, true);
+            if (v.summed < whole.summed - 1e-9) {
+                order = std::move(trial);
+                whole = v;
+                kept = true;
+                break;
+            }
+        }
+        if (!kept) break;
+    }
+    order.deepest = whole.deepest;
     return order;
 }
 
@@ -1006,7 +1095,9 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
     const int n = static_cast<int>(net.panels.size());
     if (base < 0 || base >= n) base = net.base;
     if (base < 0 || base >= n) return {};
-    const HingeTree tree = TreeOf(net, base);
+    // Read from the tube where the base is a flap of one (fold/TubeRoot.h): the same hinges
+    // turn, so the order folds alike about base.
+    const HingeTree tree = TreeOf(net, OrderRoot(net, base));
     FoldOrder first = FirstOrder(net, tree, angles);
     if (first.steps.empty()) return first;
     return MendOrder(net, tree, angles, std::move(first), OrderJudge(net, tree, angles));

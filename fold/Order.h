@@ -75,8 +75,10 @@ struct OrderVerdict {
     int firstStep = -1;   // the step of the first sample that crosses, -1 none
     OrderCrossing first;  // that sample's deepest crossing
 };
+// everyPair: summed adds each sample's every crossing pair's depth, not its deepest alone.
 OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& order,
-                        std::span<const double> angles, const CrossingJudge& judge);
+                        std::span<const double> angles, const CrossingJudge& judge,
+                        bool everyPair = false);
 
 // The first order, judged and mended: where boards cross in a step, the step is split (the
 // hinges that move a crossing panel apart from the rest, either first, or last of all), its

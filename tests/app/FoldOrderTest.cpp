@@ -165,3 +165,101 @@ TEST(FoldOrder, StylesOfEveryFamilyFoldWithoutACrossing) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// Slotted cases whose largest panel, the net's base, is a flap of their tube (a full-overlap
+// case's outer flap, a bottom hinged to the back wall): the order is read from the tube, whose
+// walls close first, then each end's flaps inner before outer. Read from the flap, the walls
+// were that flap's flaps and closed after it, through the boards it had stood up.
+TEST(FoldOrder, SlottedCasesStandingOnAFlapFoldFromTheirTube) {
+    struct Row {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"0203", {300, 200, 150, 0, -1, 0}}, {"0203", {357, 267, 169, 0, -1, 0}},
+        {"0203", {357, 267, 169, 2, -1, 0}}, {"0202", {441, 269, 128, 0, -1, 0}},
+        {"0221", {446, 274, 131, 4, -1, 0}},
+    };
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H << " board " << row.size.board);
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        Size size = row.size;
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+            << order.deepest.at * 100 << " %";
+        // Judged about the net's own base, as the 3-D window folds it.
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const fold::OrderVerdict v =
+            fold::JudgeOrder(net, tree, order, angles, fold::OrderJudge(net, tree, angles));
+        EXPECT_EQ(v.crossing, 0);
+        // The base's own crease turns after the first step: the tube stands before its flap
+        // closes on it.
+        const std::vector<int> step = StepOf(order, net.hinges.size());
+        const int own = [&] {
+            for (std::size_t p = 0; p < net.panels.size(); ++p)
+                if (tree.parent[p] == net.base) return tree.hinge[p];
+            return -1;
+        }();
+        ASSERT_GE(own, 0);
+        EXPECT_GT(step[static_cast<std::size_t>(own)], 0);
+    }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A tuck stood up on its panel before that panel swings in behind a wall (FEFCO 0210's bottom
+// and lid, each with a tuck inside the front wall; 0215's) passes its tip through the wall in
+// the last degrees, where the steps' own samples, 6 degrees apart, miss it: the tuck leans in
+// a little past square before or while its panel closes (less than the search first turns it
+// on, which lays it on the inner flaps the panel closes over: 0212), and back onto the wall
+// after. Two
+// tucks crossing at one sample (bottom and lid: 0211) are mended one after the other. Judged at
+// every 1 %.
+TEST(FoldOrder, ATuckLeansInWhileItsPanelClosesBehindAWall) {
+    struct Row {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"0210", {300, 200, 150, 1, -1, 0}},    {"0210", {300, 200, 150, 5, -1, 0}},
+        {"0215", {300, 200, 150, 1, -1, 0}},    {"0215", {402, 239, 175, 4, -1, 0}},
+        {"0215 v3", {248, 174, 224, 0, -1, 0}}, {"0230", {300, 200, 150, 4, -1, 0}},
+        {"0231", {300, 200, 150, 4, -1, 0}},    {"0211", {300, 200, 150, 1, -1, 0}},
+        {"0211", {367, 206, 162, 1, -1, 0}},    {"0210 v3", {300, 200, 150, 1, -1, 0}},
+        {"0212", {300, 200, 150, 1, -1, 0}},    {"0212", {300, 200, 150, 3, -1, 0}},
+        {"0212 v2", {300, 200, 150, 0, -1, 0}}, {"0215 v2", {300, 200, 150, 0, -1, 0}},
+    };
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H << " board " << row.size.board);
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        Size size = row.size;
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+            << order.deepest.at * 100 << " %";
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+    }
+}
+
+}  // namespace veltrano::sweep
