@@ -452,14 +452,23 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
                                net.hinges[static_cast<std::size_t>(tree.hinge[w])]);
     }
     // A glue flap: a panel that carries nothing, under a wall glued over it on a crease that runs
-    // as its own (the tube's last wall over the glue flap).
+    // as its own (the tube's last wall over the glue flap), going on round the tube from the
+    // panel it hangs from (the base, or a wall on a crease that runs as its own: not a lid's side
+    // tuck inside its wall).
     std::vector<char> glued(n, 0);
     for (const Lap& lap : laps) {
         const std::size_t i = static_cast<std::size_t>(lap.inner),
                           o = static_cast<std::size_t>(lap.outer);
-        if (!carries[i] && tube[o] && tree.hinge[i] >= 0 && tree.hinge[o] >= 0 &&
-            Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[i])],
-                     net.hinges[static_cast<std::size_t>(tree.hinge[o])]))
+        if (carries[i] || !tube[o] || tree.hinge[i] < 0 || tree.hinge[o] < 0) continue;
+        const Hinge& own = net.hinges[static_cast<std::size_t>(tree.hinge[i])];
+        const int g = tree.parent[i];
+        const bool round =
+            root(g) ||
+            (g >= 0 && tree.hinge[static_cast<std::size_t>(g)] >= 0 &&
+             Parallel(
+                 own,
+                 net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(g)])]));
+        if (round && Parallel(own, net.hinges[static_cast<std::size_t>(tree.hinge[o])]))
             glued[i] = 1;
     }
     // The tube's last wall, on round from the walls before it, carrying the glue flap alone.
@@ -496,9 +505,10 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
             flap[static_cast<std::size_t>(unitOf[static_cast<std::size_t>(h)])] = 0;
     }
     for (const Lap& lap : laps) {
-        // A board inside a wall of the tube (a tuck behind the wall it tucks into) goes in after
-        // the wall stands, as its own flap or lid brings it.
-        if (tube[static_cast<std::size_t>(lap.outer)] &&
+        // A board inside a wall of the tube or the glue flap on it (a tuck behind the wall it
+        // tucks into) goes in after the wall stands, as its own flap or lid brings it.
+        if ((tube[static_cast<std::size_t>(lap.outer)] ||
+             glued[static_cast<std::size_t>(lap.outer)]) &&
             !glued[static_cast<std::size_t>(lap.inner)])
             continue;
         int i = lap.inner, j = lap.outer;

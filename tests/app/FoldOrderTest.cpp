@@ -115,14 +115,17 @@ TEST(FoldOrder, RegularSlottedCaseFoldsWithoutItsBoardsCrossing) {
     }
 }
 
-// A tuck end whose base is its front wall, the lid and its tuck hung from the base's top edge
-// and the back wall with nothing at its ends: the tube stands before any closure of its ends
-// turns (the lid closes over a tube, not a tube up under a lid already closed), and each lid
-// after the dust flaps it closes over. The lids turned first with the glue flap, the tube after.
+// A tuck end whose base is one of its walls, the lid and its tuck hung from the base's top
+// edge: the tube stands before any closure of its ends turns (the lid closes over a tube, not a
+// tube up under a lid already closed). The lids turned first with the glue flap, the tube after,
+// where the back wall carries nothing at its ends, or the last wall only the glue flap; and a
+// lid's side tucks, lying inside the side walls on creases that run as theirs, were taken for
+// glue flaps, so that the lid closed before the last wall stood.
 TEST(FoldOrder, TuckEndsTubeStandsBeforeItsLidsClose) {
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
-    for (const char* name : {"A20.20.01.01 AeroplaneTuckEnd", "A20.20.03.03 SamePanelTuck"}) {
+    for (const char* name : {"A20.20.01.01 AeroplaneTuckEnd", "A20.20.03.03 SamePanelTuck",
+                             "A55.40.01.03 SideTuckSnapLockBase"}) {
         SCOPED_TRACE(name);
         const auto at = std::find(styles.begin(), styles.end(), name);
         ASSERT_NE(at, styles.end());
@@ -159,7 +162,7 @@ TEST(FoldOrder, TuckEndsTubeStandsBeforeItsLidsClose) {
             else if (tree.parent[p] == net.base && carries[p])
                 ++lids, firstLid = std::min(firstLid, step[static_cast<std::size_t>(h)]);
         }
-        EXPECT_EQ(lids, 2);
+        EXPECT_GE(lids, 1);
         EXPECT_GE(lastWall, 0);
         EXPECT_LT(lastWall, firstLid);
     }
