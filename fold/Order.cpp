@@ -417,10 +417,24 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
             net.hinges[static_cast<std::size_t>(tree.hinge[c])],
             net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(g)])]);
     }
+    // A wall with nothing at its ends stands in the tube all the same between two that have (a
+    // tuck end's back wall, its lid and dust flaps on the walls beside it).
+    std::vector<char> walled(n, 0);
+    for (std::size_t k = tree.order.size(); k-- > 1;) {
+        const std::size_t p = static_cast<std::size_t>(tree.order[k]);
+        walled[p] = static_cast<char>(walled[p] || (carries[p] && ended[p]));
+        const int g = tree.parent[p];
+        if (!walled[p] || g < 0 || root(g) || !carries[static_cast<std::size_t>(g)] ||
+            !Parallel(
+                net.hinges[static_cast<std::size_t>(tree.hinge[p])],
+                net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(g)])]))
+            continue;
+        walled[static_cast<std::size_t>(g)] = 1;
+    }
     std::vector<char> tube(n, 0);
     for (std::size_t k = 1; k < tree.order.size(); ++k) {
         const std::size_t p = static_cast<std::size_t>(tree.order[k]);
-        if (tree.parent[p] < 0 || !carries[p] || !ended[p]) continue;
+        if (tree.parent[p] < 0 || !walled[p]) continue;
         const std::size_t g = static_cast<std::size_t>(tree.parent[p]);
         const Hinge& own = net.hinges[static_cast<std::size_t>(tree.hinge[p])];
         if (!root(static_cast<int>(g)))
@@ -432,22 +446,43 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
     }
     // The tube's wall on the base's other side, alone there: its crease runs as the first's.
     for (std::size_t p = 0; p < n; ++p) {
-        if (tube[p] || !carries[p] || !ended[p] || !root(tree.parent[p])) continue;
+        if (tube[p] || !walled[p] || !root(tree.parent[p])) continue;
         for (std::size_t w = 0; w < n && !tube[p]; ++w)
             tube[p] = tube[w] && tree.parent[w] == tree.parent[p] &&
                       Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[p])],
                                net.hinges[static_cast<std::size_t>(tree.hinge[w])]);
     }
     // A glue flap: a panel that carries nothing, under a wall glued over it on a crease that runs
-    // as its own (the tube's last wall over the glue flap).
+    // as its own (the tube's last wall over the glue flap), going on round the tube from the
+    // panel it hangs from (the base, or a wall on a crease that runs as its own: not a lid's side
+    // tuck inside its wall).
     std::vector<char> glued(n, 0);
     for (const Lap& lap : laps) {
         const std::size_t i = static_cast<std::size_t>(lap.inner),
                           o = static_cast<std::size_t>(lap.outer);
-        if (!carries[i] && tube[o] && tree.hinge[i] >= 0 && tree.hinge[o] >= 0 &&
-            Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[i])],
-                     net.hinges[static_cast<std::size_t>(tree.hinge[o])]))
+        if (carries[i] || !tube[o] || tree.hinge[i] < 0 || tree.hinge[o] < 0) continue;
+        const Hinge& own = net.hinges[static_cast<std::size_t>(tree.hinge[i])];
+        const int g = tree.parent[i];
+        const bool round =
+            root(g) ||
+            (g >= 0 && tree.hinge[static_cast<std::size_t>(g)] >= 0 &&
+             Parallel(
+                 own,
+                 net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(g)])]));
+        if (round && Parallel(own, net.hinges[static_cast<std::size_t>(tree.hinge[o])]))
             glued[i] = 1;
+    }
+    // The tube's last wall, on round from the walls before it, carrying the glue flap alone.
+    for (std::size_t k = 1; k < tree.order.size(); ++k) {
+        const std::size_t p = static_cast<std::size_t>(tree.order[k]);
+        const int g = tree.parent[p];
+        if (tube[p] || g < 0 || root(g) || !tube[static_cast<std::size_t>(g)] ||
+            !Parallel(
+                net.hinges[static_cast<std::size_t>(tree.hinge[p])],
+                net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(g)])]))
+            continue;
+        for (std::size_t c = 0; c < n && !tube[p]; ++c)
+            tube[p] = tree.parent[c] == static_cast<int>(p) && glued[c];
     }
     Graph graph(static_cast<std::size_t>(units));
     // A panel after the panel it hangs from; a wall on round the tube with the wall before it.
@@ -471,9 +506,10 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
             flap[static_cast<std::size_t>(unitOf[static_cast<std::size_t>(h)])] = 0;
     }
     for (const Lap& lap : laps) {
-        // A board inside a wall of the tube (a tuck behind the wall it tucks into) goes in after
-        // the wall stands, as its own flap or lid brings it.
-        if (tube[static_cast<std::size_t>(lap.outer)] &&
+        // A board inside a wall of the tube or the glue flap on it (a tuck behind the wall it
+        // tucks into) goes in after the wall stands, as its own flap or lid brings it.
+        if ((tube[static_cast<std::size_t>(lap.outer)] ||
+             glued[static_cast<std::size_t>(lap.outer)]) &&
             !glued[static_cast<std::size_t>(lap.inner)])
             continue;
         int i = lap.inner, j = lap.outer;
@@ -528,6 +564,20 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
         for (int f = 0; f < units; ++f)
             if (flap[static_cast<std::size_t>(f)] && parentUnit[static_cast<std::size_t>(f)] < 0)
                 graph.Add(wall, f, 1);
+    }
+    // Where the base is a wall of the tube, what it carries on a crease across the tube's (a
+    // lid and its tuck, an end's locking flaps) closes an end of the tube: after its walls stand.
+    for (std::size_t w = 0; w < n; ++w) {
+        if (!tube[w] || !root(tree.parent[w])) continue;
+        const Hinge& wall = net.hinges[static_cast<std::size_t>(tree.hinge[w])];
+        for (std::size_t e = 0; e < n; ++e) {
+            const int h = tree.hinge[e];
+            if (tube[e] || glued[e] || !moving(h) || tree.parent[e] != tree.parent[w] ||
+                Parallel(wall, net.hinges[static_cast<std::size_t>(h)]))
+                continue;
+            graph.Add(unitOf[static_cast<std::size_t>(tree.hinge[w])],
+                      unitOf[static_cast<std::size_t>(h)], 1);
+        }
     }
 
     const std::vector<int> level = graph.Levels();

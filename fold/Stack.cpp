@@ -5,6 +5,8 @@
 // flap under its wall goes in by the wall's board the same way, the wall standing square.
 #include "fold/Stack.h"
 
+#include "fold/BackToBack.h"
+
 #include "fold/Judge.h"
 
 #include <algorithm>
@@ -140,7 +142,10 @@ struct Overlap {
 
 }  // namespace
 
-void StackPanels(Net& net) {
+namespace {
+
+// The panels facing the same way, stacked.
+void StackFacing(Net& net) {
     const std::size_t n = net.panels.size();
     if (n < 2 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
     const double t = net.thickness;
@@ -386,6 +391,13 @@ void StackPanels(Net& net) {
         }
     }
     for (std::size_t h = 0; h < rises.size(); ++h) net.hinges[h].rise += rises[h];
+}
+
+}  // namespace
+
+void StackPanels(Net& net) {
+    StackFacing(net);
+    LayBackToBack(net);
 }
 
 double ShownAngle(const Hinge& h, double poseAngle) {

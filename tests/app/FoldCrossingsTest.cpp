@@ -29,6 +29,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "A60.20.00.01 TuckToFrontCrashLockBase", {200, 100, 50, -1, -1, 0}},
         {EcmaCatalogue, "A60.40.00.03 SideTuckCrashLockBase", {150, 60, 120, -1, -1, 0}},
         {EcmaCatalogue, "C20.20.60.01", {200, 100, 30, -1, -1, 0}},
+        // A carrier's handle tabs, square at the ends of the two long dust flaps that meet in the
+        // middle: back to back, outside to outside, each on its own side.
+        {EcmaCatalogue, "A55.20.01.01 CarrierSnapLockBase", {120, 40, 160, -1, -1, 0}},
+        {EcmaCatalogue, "A60.20.00.01 CarrierCrashLockBase", {120, 40, 160, -1, -1, 0}},
         {EcmaCatalogue, "C20.20.60.20", {200, 100, 30, -1, -1, 0}, true},
         // A full-overlap top: the outer flaps over each other and the inner ones.
         {FefcoCatalogue, "0203", {300, 200, 150, 0, -1, 0}},

@@ -115,6 +115,59 @@ TEST(FoldOrder, RegularSlottedCaseFoldsWithoutItsBoardsCrossing) {
     }
 }
 
+// A tuck end whose base is one of its walls, the lid and its tuck hung from the base's top
+// edge: the tube stands before any closure of its ends turns (the lid closes over a tube, not a
+// tube up under a lid already closed). The lids turned first with the glue flap, the tube after,
+// where the back wall carries nothing at its ends, or the last wall only the glue flap; and a
+// lid's side tucks, lying inside the side walls on creases that run as theirs, were taken for
+// glue flaps, so that the lid closed before the last wall stood.
+TEST(FoldOrder, TuckEndsTubeStandsBeforeItsLidsClose) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"A20.20.01.01 AeroplaneTuckEnd", "A20.20.03.03 SamePanelTuck",
+                             "A55.40.01.03 SideTuckSnapLockBase"}) {
+        SCOPED_TRACE(name);
+        const auto at = std::find(styles.begin(), styles.end(), name);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        const Size size{120, 40, 160, -1, -1, 0};
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const std::vector<int> step =
+            StepOf(fold::FoldOrderOf(net, angles, net.base), net.hinges.size());
+        std::vector<char> carries(net.panels.size(), 0);
+        for (std::size_t p = 0; p < net.panels.size(); ++p)
+            if (tree.parent[p] >= 0) carries[static_cast<std::size_t>(tree.parent[p])] = 1;
+        // The first wall: the largest panel on the base that carries others. The tube's creases
+        // run as its; a lid is a panel on the base that carries its tuck on a crease across.
+        int first = -1;
+        for (std::size_t p = 0; p < net.panels.size(); ++p)
+            if (tree.parent[p] == net.base && carries[p] &&
+                (first < 0 ||
+                 net.panels[p].area > net.panels[static_cast<std::size_t>(first)].area))
+                first = static_cast<int>(p);
+        ASSERT_GE(first, 0);
+        const fold::Hinge& wall =
+            net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(first)])];
+        int lastWall = -1, lids = 0, firstLid = 1 << 20;
+        for (std::size_t p = 0; p < net.panels.size(); ++p) {
+            const int h = tree.hinge[p];
+            if (h < 0) continue;
+            const fold::Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
+            if (fold::Parallel(hinge, wall) && carries[p])
+                lastWall = std::max(lastWall, step[static_cast<std::size_t>(h)]);
+            else if (tree.parent[p] == net.base && carries[p])
+                ++lids, firstLid = std::min(firstLid, step[static_cast<std::size_t>(h)]);
+        }
+        EXPECT_GE(lids, 1);
+        EXPECT_GE(lastWall, 0);
+        EXPECT_LT(lastWall, firstLid);
+    }
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {
