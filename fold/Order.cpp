@@ -568,7 +568,7 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
     // Where the base is a wall of the tube, what it carries on a crease across the tube's (a
     // lid and its tuck, an end's locking flaps) closes an end of the tube: after its walls stand.
     for (std::size_t w = 0; w < n; ++w) {
-        if (!tube[w] || !root(tree.parent[w])) continue;
+        if (!tube[w] || !root(tree.parent[w]) || !moving(tree.hinge[w])) continue;
         const Hinge& wall = net.hinges[static_cast<std::size_t>(tree.hinge[w])];
         for (std::size_t e = 0; e < n; ++e) {
             const int h = tree.hinge[e];
