@@ -5,6 +5,7 @@
 // flap under its wall goes in by the wall's board the same way, the wall standing square.
 #include "fold/Stack.h"
 
+#include "fold/Doubled.h"
 #include "fold/Judge.h"
 
 #include <algorithm>
@@ -138,9 +139,8 @@ struct Overlap {
     Vec3 middle;
 };
 
-}  // namespace
-
-void StackPanels(Net& net) {
+// The stacks of boards facing the same way.
+void StackFacing(Net& net) {
     const std::size_t n = net.panels.size();
     if (n < 2 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
     const double t = net.thickness;
@@ -386,6 +386,16 @@ void StackPanels(Net& net) {
         }
     }
     for (std::size_t h = 0; h < rises.size(); ++h) net.hinges[h].rise += rises[h];
+}
+
+}  // namespace
+
+void StackPanels(Net& net) {
+    StackWithWebs(net, [](Net& n) {
+        StackFacing(n);
+        // Then boards doubled back to back in one plane (a web's halves, a lining over them).
+        LayDoubledBoards(n);
+    });
 }
 
 double ShownAngle(const Hinge& h, double poseAngle) {
