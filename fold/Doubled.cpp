@@ -25,6 +25,9 @@ const double kParallel = std::cos(std::numbers::pi / 180);
 constexpr double kBand = 2.5;
 // Overlaps smaller than this (mm2) are where two boards touch along an edge.
 constexpr double kLeastOverlap = 1;
+// mm the box may stand larger for a board laid inside it (a wall leaning by a hundredth of a
+// degree carries its lining's foot off the bottom by as much).
+constexpr double kGrows = 0.01;
 // At most so many passes: a board laid may leave another to lay.
 constexpr int kPasses = 3;
 
@@ -107,7 +110,7 @@ std::array<double, 3> ExtentOf(const Net& net) {
 
 bool Grows(const std::array<double, 3>& after, const std::array<double, 3>& before) {
     for (std::size_t k = 0; k < 3; ++k)
-        if (after[k] > before[k] + 1e-6) return true;
+        if (after[k] > before[k] + kGrows) return true;
     return false;
 }
 

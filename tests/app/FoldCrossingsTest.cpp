@@ -36,7 +36,7 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FefcoCatalogue, "0433", {300, 200, 150, 0, -1, 0}, true},
         {FefcoCatalogue, "0433", {600, 544, 381, 5, -1, 0}, true},
         {FefcoCatalogue, "0410", {300, 200, 150, 0, -1, 0}},
-        {EcmaCatalogue, "B10.04.00.00", {133, 128, 110, -1, -1, 0}, true},
+        {EcmaCatalogue, "B10.04.00.00", {133, 128, 110, -1, -1, 0}},
         // Trays' corner webs doubled flat: one half on its wall, the other back to back on it, the
         // lining folded down over both (on the wall whose lining leaves them room); on the
         // bottom, a lining's foot over the web there.
