@@ -29,7 +29,7 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "A60.20.00.01 TuckToFrontCrashLockBase", {200, 100, 50, -1, -1, 0}},
         {EcmaCatalogue, "A60.40.00.03 SideTuckCrashLockBase", {150, 60, 120, -1, -1, 0}},
         {EcmaCatalogue, "C20.20.60.01", {200, 100, 30, -1, -1, 0}},
-        {EcmaCatalogue, "C20.20.60.20", {200, 100, 30, -1, -1, 0}, true},
+        {EcmaCatalogue, "C20.20.60.20", {200, 100, 30, -1, -1, 0}},
         // A full-overlap top: the outer flaps over each other and the inner ones.
         {FefcoCatalogue, "0203", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0230", {300, 200, 150, 0, -1, 0}},
