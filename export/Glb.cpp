@@ -129,6 +129,27 @@ int AddMesh(tinygltf::Model& m, Views& v, const fold::PanelSolid& solid, const s
     return static_cast<int>(m.meshes.size()) - 1;
 }
 
+// A rotation matrix's unit quaternion as glTF keeps it: x, y, z, w.
+std::array<double, 4> MatrixQuaternion(const double r[9]) {
+    double w, x, y, z;
+    const double trace = r[0] + r[4] + r[8];
+    if (trace > 0) {
+        const double s = 2 * std::sqrt(trace + 1);
+        w = s / 4, x = (r[7] - r[5]) / s, y = (r[2] - r[6]) / s, z = (r[3] - r[1]) / s;
+    } else if (r[0] > r[4] && r[0] > r[8]) {
+        const double s = 2 * std::sqrt(1 + r[0] - r[4] - r[8]);
+        w = (r[7] - r[5]) / s, x = s / 4, y = (r[1] + r[3]) / s, z = (r[2] + r[6]) / s;
+    } else if (r[4] > r[8]) {
+        const double s = 2 * std::sqrt(1 + r[4] - r[0] - r[8]);
+        w = (r[2] - r[6]) / s, x = (r[1] + r[3]) / s, y = s / 4, z = (r[5] + r[7]) / s;
+    } else {
+        const double s = 2 * std::sqrt(1 + r[8] - r[0] - r[4]);
+        w = (r[3] - r[1]) / s, x = (r[2] + r[6]) / s, y = (r[5] + r[7]) / s, z = s / 4;
+    }
+    if (w < 0) w = -w, x = -x, y = -y, z = -z;
+    return {x, y, z, w};
+}
+
 }  // namespace
 
 std::vector<fold::Pose> PosesOf(const fold::Net& net, const ModelMotion& motion) {
@@ -187,8 +208,21 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
             }
         return r;
     };
+    // The pieces the order sets on others (a lid on its tray): each base's node moves the piece.
+    std::vector<int> setBases;
+    if (treed && !tree.order.empty() && tree.order.front() == net.base)
+        for (const fold::FoldStep& s : motion.order.steps)
+            if (s.placed >= 0 && static_cast<std::size_t>(s.placed) < net.placed.size()) {
+                const int b = net.placed[static_cast<std::size_t>(s.placed)].base;
+                if (b >= 0 && static_cast<std::size_t>(b) < n &&
+                    tree.hinge[static_cast<std::size_t>(b)] < 0)
+                    setBases.push_back(b);
+            }
+    auto setAt = [&](double t) { return fold::PosesAlong(net, tree, motion.order, angles, t); };
     const double restAt =
         std::isfinite(motion.fraction) ? std::clamp(motion.fraction, 0.0, 1.0) : 1.0;
+    const std::vector<fold::Pose> restSet =
+        setBases.empty() ? std::vector<fold::Pose>() : setAt(restAt);
     const std::vector<std::array<double, 4>> rest = rotations(restAt);
     const std::vector<double> restRise = rises(restAt);
 
@@ -232,6 +266,12 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
             if (q[3] != 1) turning->rotation = {q[0], q[1], q[2], q[3]};
         }
         if (parent < 0) parent = 0;
+        if (std::find(setBases.begin(), setBases.end(), static_cast<int>(i)) != setBases.end()) {
+            const fold::Pose& p = restSet[i];
+            const std::array<double, 4> q = MatrixQuaternion(p.r);
+            if (q[3] != 1) node.rotation = {q[0], q[1], q[2], q[3]};
+            if (p.t.x != 0 || p.t.y != 0 || p.t.z != 0) node.translation = {p.t.x, p.t.y, p.t.z};
+        }
         if (rising(i)) {
             m.nodes.push_back(std::move(turn));
             turnOf[i] = static_cast<int>(m.nodes.size()) - 1;
@@ -260,7 +300,9 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
             double most = 0;
             for (std::size_t h = 0; h < angles.size(); ++h)
                 most = std::max(most, std::abs(there[h] - from[h]));
-            const int parts = std::max(1, static_cast<int>(std::ceil(most / 60 - 1e-9)));
+            int parts = std::max(1, static_cast<int>(std::ceil(most / 60 - 1e-9)));
+            // A piece lifted, turned over and set down: keys enough to follow its way.
+            if (k < steps && motion.order.steps[k].placed >= 0) parts = std::max(parts, 20);
             for (int j = 1; j <= parts; ++j) {
                 const double t = j == parts ? end : start + (end - start) * j / parts;
                 if (t > times.back()) times.push_back(t);
@@ -274,7 +316,7 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
         if (turned(i)) animated.push_back(static_cast<int>(i));
         if (rising(i)) lifted.push_back(static_cast<int>(i));
     }
-    std::size_t timesAt = 0, rotationsAt = 0, risesAt = 0;
+    std::size_t timesAt = 0, rotationsAt = 0, risesAt = 0, setsAt = 0;
     if (!animated.empty()) {
         for (double t : times) {
             const float seconds = static_cast<float>(t * kFoldSeconds);
@@ -300,6 +342,26 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
                 const float xyz[3] = {0, 0, static_cast<float>(-r[static_cast<std::size_t>(i)])};
                 Append(keys, xyz, sizeof xyz);
             }
+        // Each set piece's base: its rotation at every key, then its translation.
+        setsAt = keys.size();
+        std::vector<std::vector<fold::Pose>> set;
+        if (!setBases.empty())
+            for (double t : times) set.push_back(setAt(t));
+        for (int b : setBases) {
+            for (const auto& poses : set) {
+                const std::array<double, 4> q =
+                    MatrixQuaternion(poses[static_cast<std::size_t>(b)].r);
+                const float xyzw[4] = {static_cast<float>(q[0]), static_cast<float>(q[1]),
+                                       static_cast<float>(q[2]), static_cast<float>(q[3])};
+                Append(keys, xyzw, sizeof xyzw);
+            }
+            for (const auto& poses : set) {
+                const fold::Vec3 t = poses[static_cast<std::size_t>(b)].t;
+                const float xyz[3] = {static_cast<float>(t.x), static_cast<float>(t.y),
+                                      static_cast<float>(t.z)};
+                Append(keys, xyz, sizeof xyz);
+            }
+        }
     }
 
     if (!v.positions.empty() || !keys.empty()) {
@@ -375,6 +437,25 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
                 channel.target_path = "translation";
                 fold.channels.push_back(channel);
             }
+            // The set pieces' bases: turned and moved onto the pieces they fit over.
+            const std::size_t each = times.size() * 7 * sizeof(float);
+            for (std::size_t k = 0; k < setBases.size(); ++k)
+                for (const bool turning : {true, false}) {
+                    tinygltf::AnimationSampler sampler;
+                    sampler.input = input;
+                    sampler.output = AddAccessor(
+                        m, viewOf[3],
+                        setsAt + k * each + (turning ? 0 : times.size() * 4 * sizeof(float)),
+                        times.size(), TINYGLTF_COMPONENT_TYPE_FLOAT,
+                        turning ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3);
+                    sampler.interpolation = "LINEAR";
+                    fold.samplers.push_back(sampler);
+                    tinygltf::AnimationChannel channel;
+                    channel.sampler = static_cast<int>(fold.samplers.size()) - 1;
+                    channel.target_node = nodeOf[static_cast<std::size_t>(setBases[k])];
+                    channel.target_path = turning ? "rotation" : "translation";
+                    fold.channels.push_back(channel);
+                }
             m.animations.push_back(std::move(fold));
         }
     }

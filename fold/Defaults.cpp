@@ -407,8 +407,40 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
                 n.hinges[k].angle = -90;
         return n;
     };
+    // A tray's linings (three or more, each on a wall standing on one bottom) fold together
+    // where that stands the box as near its sizes and shares less board: linings as deep as a
+    // low tray is wide, standing at 90, close its top over each other, and one left standing
+    // alone would close it as a lid.
+    auto shares = [](const Net& n) { return SharedBoard(n, AnglesOf(n)); };
+    bool trayLinings = walls.size() >= 3;
+    {
+        std::vector<int> standing;
+        for (const auto& [h, lining] : walls)
+            standing.push_back(net.hinges[h].a == lining ? net.hinges[h].b : net.hinges[h].a);
+        auto hinged = [&](int x, int y) {
+            return std::any_of(net.hinges.begin(), net.hinges.end(), [&](const Hinge& g) {
+                return (g.a == x && g.b == y) || (g.a == y && g.b == x);
+            });
+        };
+        bool common = false;
+        for (std::size_t bottom = 0; bottom < net.panels.size() && trayLinings && !common; ++bottom)
+            common = std::all_of(standing.begin(), standing.end(),
+                                 [&](int w) { return hinged(w, static_cast<int>(bottom)); });
+        trayLinings = trayLinings && common;
+    }
+    auto asNearSharingLess = [&](const Net& trial, const Net& than) {
+        return off(trial) <= off(than) + 2 * net.thickness && shares(trial) + 1 < shares(than);
+    };
     Net lined = net;
+    bool together = false;
+    if (trayLinings) {
+        Net all = net;
+        for (const auto& [h, lining] : walls) all = line(all, h, lining);
+        if (off(all) < off(net) - 2 * net.thickness || asNearSharingLess(all, net))
+            lined = std::move(all), together = true;
+    }
     for (const auto& [h, lining] : walls) {
+        if (lined.hinges[h].angle == 180) continue;
         Net trial = line(lined, h, lining);
         if (off(trial) < off(lined) - 2 * net.thickness) lined = trial;
     }
@@ -433,7 +465,8 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     if (off(nearest) < off(lined) - 2 * net.thickness) lined = std::move(nearest);
     if (!walls.empty()) {
         Net candidate = settled(lined);
-        if (off(candidate) < off(best) - 2 * net.thickness &&
+        if ((off(candidate) < off(best) - 2 * net.thickness ||
+             (together && asNearSharingLess(candidate, best))) &&
             tear(candidate) <= tear(best) + kClosed)
             best = candidate;
     }

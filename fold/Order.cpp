@@ -310,12 +310,125 @@ std::vector<double> AnglesAlong(const FoldOrder& order, std::span<const double> 
     return out;
 }
 
+namespace {
+
+// The part of step k done at t of the whole fold, as AnglesAlong reads it.
+double StepPart(const FoldOrder& order, std::size_t k, double t) {
+    t = std::isfinite(t) ? std::clamp(t, 0.0, 1.0) : 1.0;
+    const double start = StepStart(order, k), end = StepStart(order, k + 1);
+    if (t >= 1 || t >= end) return 1;
+    if (t <= start) return 0;
+    return (t - start) / (end - start);
+}
+
+// A rotation's unit quaternion (w, x, y, z).
+std::array<double, 4> QuaternionOf(const double r[9]) {
+    std::array<double, 4> q{};
+    const double trace = r[0] + r[4] + r[8];
+    if (trace > 0) {
+        const double s = 2 * std::sqrt(trace + 1);
+        q = {s / 4, (r[7] - r[5]) / s, (r[2] - r[6]) / s, (r[3] - r[1]) / s};
+    } else if (r[0] > r[4] && r[0] > r[8]) {
+        const double s = 2 * std::sqrt(1 + r[0] - r[4] - r[8]);
+        q = {(r[7] - r[5]) / s, s / 4, (r[1] + r[3]) / s, (r[2] + r[6]) / s};
+    } else if (r[4] > r[8]) {
+        const double s = 2 * std::sqrt(1 + r[4] - r[0] - r[8]);
+        q = {(r[2] - r[6]) / s, (r[1] + r[3]) / s, s / 4, (r[5] + r[7]) / s};
+    } else {
+        const double s = 2 * std::sqrt(1 + r[8] - r[0] - r[4]);
+        q = {(r[3] - r[1]) / s, (r[2] + r[6]) / s, (r[5] + r[7]) / s, s / 4};
+    }
+    if (q[0] < 0)
+        for (double& c : q) c = -c;
+    return q;
+}
+
+// The rotation part s of the way from none to q.
+void TurnPart(const std::array<double, 4>& q, double s, double r[9]) {
+    const double half = std::acos(std::clamp(q[0], -1.0, 1.0));
+    const double sine = std::sin(half);
+    double w = 1, x = 0, y = 0, z = 0;
+    if (sine > 1e-12) {
+        const double a = half * s;
+        w = std::cos(a);
+        x = q[1] / sine * std::sin(a), y = q[2] / sine * std::sin(a), z = q[3] / sine * std::sin(a);
+    }
+    r[0] = 1 - 2 * (y * y + z * z), r[1] = 2 * (x * y - w * z), r[2] = 2 * (x * z + w * y);
+    r[3] = 2 * (x * y + w * z), r[4] = 1 - 2 * (x * x + z * z), r[5] = 2 * (y * z - w * x);
+    r[6] = 2 * (x * z - w * y), r[7] = 2 * (y * z + w * x), r[8] = 1 - 2 * (x * x + y * y);
+}
+
+double Smooth(double u) {
+    u = std::clamp(u, 0.0, 1.0);
+    return u * u * (3 - 2 * u);
+}
+
+}  // namespace
+
+Pose LidAlong(const Net::Placed& placed, Vec3 pivot, double reach, double s) {
+    s = std::isfinite(s) ? std::clamp(s, 0.0, 1.0) : 1.0;
+    if (s >= 1) return placed.onto;
+    const Vec3 there = placed.onto.Apply(pivot);
+    // High enough that, turning about the pivot, nothing comes lower than the place's top.
+    const double high = std::max(pivot.z, there.z) + reach;
+    // Up, over and turning, down: a fifth, half and the rest of the step.
+    constexpr double kUp = 0.2, kOver = 0.7;
+    Vec3 at = pivot;
+    double turned = 0;
+    if (s < kUp) {
+        at.z = pivot.z + (high - pivot.z) * Smooth(s / kUp);
+    } else if (s < kOver) {
+        const double u = Smooth((s - kUp) / (kOver - kUp));
+        at = {pivot.x + (there.x - pivot.x) * u, pivot.y + (there.y - pivot.y) * u, high};
+        turned = u;
+    } else {
+        at = {there.x, there.y, high + (there.z - high) * Smooth((s - kOver) / (1 - kOver))};
+        turned = 1;
+    }
+    Pose m;
+    TurnPart(QuaternionOf(placed.onto.r), turned, m.r);
+    const Vec3 moved = m.Turn(pivot);
+    m.t = {at.x - moved.x, at.y - moved.y, at.z - moved.z};
+    return m;
+}
+
 std::vector<Pose> PosesAlong(const Net& net, const HingeTree& tree, const FoldOrder& order,
                              std::span<const double> angles, double t) {
     std::vector<double> full(net.hinges.size());
     for (std::size_t h = 0; h < full.size(); ++h) full[h] = AngleOf(net, angles, h);
     const std::vector<double> along = AnglesAlong(order, full, t);
-    return FoldPoses(net, tree, along, 1.0);
+    std::vector<Pose> poses = FoldPoses(net, tree, along, 1.0);
+    if (net.placed.empty() || tree.order.empty() || tree.order.front() != net.base) return poses;
+    // Each piece's base, by the tree's walk.
+    std::vector<int> root(poses.size(), -1);
+    for (const int i : tree.order) {
+        const int up = tree.parent[static_cast<std::size_t>(i)];
+        root[static_cast<std::size_t>(i)] = up < 0 ? i : root[static_cast<std::size_t>(up)];
+    }
+    for (std::size_t k = 0; k < order.steps.size(); ++k) {
+        const int placed = order.steps[k].placed;
+        if (placed < 0 || static_cast<std::size_t>(placed) >= net.placed.size()) continue;
+        const double s = StepPart(order, k, t);
+        if (s <= 0) continue;
+        const Net::Placed& p = net.placed[static_cast<std::size_t>(placed)];
+        if (p.base < 0 || static_cast<std::size_t>(p.base) >= net.panels.size()) continue;
+        // About its base's middle, reaching as far as its farthest corner.
+        const Vec2 c = net.panels[static_cast<std::size_t>(p.base)].centroid;
+        const Vec3 pivot = poses[static_cast<std::size_t>(p.base)].Apply({c.x, c.y, 0});
+        double reach = 0;
+        for (std::size_t i = 0; i < poses.size(); ++i) {
+            if (root[i] != p.base) continue;
+            for (const Vec2& v : net.panels[i].outline)
+                for (double z : {0.0, -net.thickness}) {
+                    const Vec3 q = Minus(poses[i].Apply({v.x, v.y, z}), pivot);
+                    reach = std::max(reach, std::sqrt(Dot(q, q)));
+                }
+        }
+        const Pose m = LidAlong(p, pivot, reach + 2 * net.thickness, s);
+        for (std::size_t i = 0; i < poses.size(); ++i)
+            if (root[i] == p.base) poses[i] = poses[i].Then(m);
+    }
+    return poses;
 }
 
 FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const double> angles) {
@@ -628,7 +741,7 @@ OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& 
     for (int i = 0; i <= kOrderSamples; ++i) {
         const double t = static_cast<double>(i) / kOrderSamples;
         while (step + 1 < order.steps.size() && t >= StepStart(order, step + 1)) ++step;
-        const std::vector<Pose> poses = FoldPoses(net, tree, AnglesAlong(order, full, t), 1.0);
+        const std::vector<Pose> poses = PosesAlong(net, tree, order, full, t);
         bool any = before.empty();
         if (!before.empty())
             for (std::size_t p = 0; p < poses.size(); ++p)
@@ -1149,8 +1262,22 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
     // turn, so the order folds alike about base.
     const HingeTree tree = TreeOf(net, OrderRoot(net, base));
     FoldOrder first = FirstOrder(net, tree, angles);
-    if (first.steps.empty()) return first;
-    return MendOrder(net, tree, angles, std::move(first), OrderJudge(net, tree, angles));
+    if (first.steps.empty() && (net.placed.empty() || base != net.base)) return first;
+    const CrossingJudge judge = OrderJudge(net, tree, angles);
+    FoldOrder order = first.steps.empty() ? first : MendOrder(net, tree, angles, first, judge);
+    if (net.placed.empty() || base != net.base) return order;
+    // Each piece folded whole is then set on the one it fits over, a step of its own: a fifth
+    // of the fold for all of them.
+    const double folding = order.steps.empty() ? 0.0 : 0.8;
+    for (FoldStep& s : order.steps) s.share *= folding;
+    for (std::size_t k = 0; k < net.placed.size(); ++k) {
+        FoldStep set;
+        set.placed = static_cast<int>(k);
+        set.share = (1 - folding) / static_cast<double>(net.placed.size());
+        order.steps.push_back(std::move(set));
+    }
+    order.deepest = JudgeOrder(net, tree, order, angles, judge).deepest;
+    return order;
 }
 
 }  // namespace fold

@@ -22,6 +22,9 @@ struct Turn {
 struct FoldStep {
     std::vector<Turn> turns;
     double share = 0;  // the step's part of the whole fold; a fold's shares sum to 1
+    // A piece folded whole set on another (net.placed[placed]: a lid on its tray), -1 none: the
+    // piece is lifted off where it folded, turned over above the other and set down on it.
+    int placed = -1;
 };
 
 // A pair of boards found crossing along the order: the panels, how deep (mm) and where (the
@@ -46,7 +49,9 @@ double StepStart(const FoldOrder& order, std::size_t step);
 // empty order folds every hinge together); at t = 1 every hinge stands at angles exactly.
 std::vector<double> AnglesAlong(const FoldOrder& order, std::span<const double> angles, double t);
 
-// The panels' poses at t along the order, over a tree already walked (TreeOf(net, base)).
+// The panels' poses at t along the order, over a tree already walked (TreeOf(net, base)); a
+// piece the order sets on another (a lid on its tray) is posed along its way there (LidAlong)
+// where the tree is the net's own base's.
 std::vector<Pose> PosesAlong(const Net& net, const HingeTree& tree, const FoldOrder& order,
                              std::span<const double> angles, double t);
 
@@ -97,8 +102,16 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
 // board lies wholly on one side of the other's.
 CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const double> angles);
 
+// The motion of a piece set on another at part s (0 to 1) of its step: lifted straight up from
+// where it folded (its base's middle, pivot) until nothing of it (reaching `reach` from the
+// pivot) comes lower than the place's top, carried over the place turning as `placed.onto`
+// turns it, then set straight down: at s = 1 the motion is placed.onto itself.
+Pose LidAlong(const Net::Placed& placed, Vec3 pivot, double reach, double s);
+
 // The order a net folds in at angles from base, found, judged by the boards' crossings and
-// mended: what the 3-D window, the model files and veltrano-cli fold along.
+// mended: what the 3-D window, the model files and veltrano-cli fold along. Where base is the
+// net's own and the net sets pieces on others (lids on their trays), each is set there in a step
+// of its own after the folding.
 FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base);
 
 }  // namespace fold

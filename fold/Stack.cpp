@@ -6,12 +6,13 @@
 #include "fold/Stack.h"
 
 #include "fold/BackToBack.h"
-
+#include "fold/Doubled.h"
 #include "fold/Judge.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <tuple>
 
@@ -322,7 +323,9 @@ void StackFacing(Net& net) {
         auto place = [&](std::size_t c, bool out) {
             const std::size_t r = root(c);
             const Vec3 u = normal[reference[r]];
-            double by = 0;
+            // In: as far as the nearest over it asks, out onto it too where the walls its hinge
+            // stands against hold it off (a tuck inside a wall the ring stands a little out).
+            double by = out ? 0 : -std::numeric_limits<double>::infinity();
             for (const Overlap& o : overlaps) {
                 const std::size_t i = static_cast<std::size_t>(o.i),
                                   j = static_cast<std::size_t>(o.j);
@@ -336,7 +339,7 @@ void StackFacing(Net& net) {
                 // Out: its inside face a board below the other's (toward the outside), in: above.
                 by = out ? std::min(by, -gap - t) : std::max(by, t - gap);
             }
-            if (std::abs(by) < 1e-3 * t) return;
+            if (!std::isfinite(by) || std::abs(by) < 1e-3 * t) return;
             moved[c] = by;
         };
         std::vector<std::size_t> inward, outward;
@@ -396,8 +399,12 @@ void StackFacing(Net& net) {
 }  // namespace
 
 void StackPanels(Net& net) {
-    StackFacing(net);
-    LayBackToBack(net);
+    StackWithWebs(net, [](Net& n) {
+        StackFacing(n);
+        // Then boards doubled back to back in one plane (a web's halves, a lining over them).
+        LayDoubledBoards(n);
+        LayBackToBack(n);
+    });
 }
 
 double ShownAngle(const Hinge& h, double poseAngle) {

@@ -33,14 +33,20 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // middle: back to back, outside to outside, each on its own side.
         {EcmaCatalogue, "A55.20.01.01 CarrierSnapLockBase", {120, 40, 160, -1, -1, 0}},
         {EcmaCatalogue, "A60.20.00.01 CarrierCrashLockBase", {120, 40, 160, -1, -1, 0}},
-        {EcmaCatalogue, "C20.20.60.20", {200, 100, 30, -1, -1, 0}, true},
+        {EcmaCatalogue, "C20.20.60.20", {200, 100, 30, -1, -1, 0}},
         // A full-overlap top: the outer flaps over each other and the inner ones.
         {FefcoCatalogue, "0203", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0230", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0433", {300, 200, 150, 0, -1, 0}, true},
         {FefcoCatalogue, "0433", {600, 544, 381, 5, -1, 0}, true},
         {FefcoCatalogue, "0410", {300, 200, 150, 0, -1, 0}},
-        {EcmaCatalogue, "B10.04.00.00", {133, 128, 110, -1, -1, 0}, true},
+        {EcmaCatalogue, "B10.04.00.00", {133, 128, 110, -1, -1, 0}},
+        // Trays' corner webs doubled flat: one half on its wall, the other back to back on it, the
+        // lining folded down over both (on the wall whose lining leaves them room); on the
+        // bottom, a lining's foot over the web there.
+        {EcmaCatalogue, "B10.04.00.00", {120, 40, 160, -1, -1, 0}},
+        {EcmaCatalogue, "B10.04.00.00 bottom+lid", {131, 33, 140, -1, -1, 0}},
+        {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {120, 40, 160, -1, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

@@ -9,6 +9,7 @@
 #include "doc/Document.h"
 #include "doc/Records.h"
 #include "fold/Fold.h"
+#include "fold/Order.h"
 #include "fold/Pieces.h"
 
 using fold::Net;
@@ -126,6 +127,55 @@ TEST(Pieces, TheLidSitsOnItsTray) {
     const auto half = fold::FoldPoses(net, fold::AnglesOf(net), 0.5, net.base);
     EXPECT_NEAR(half[static_cast<std::size_t>(lid)].Apply({310, 20, 0}).z, 0, 1e-9);
     EXPECT_GE(PieceExtent(net, half, lid).lo[0], 300 - 62 - 15 - 1);
+}
+
+// Along the fold's order the lid folds where it lies, then is lifted, turned over above the tray
+// and set down on it, a step of its own: no jump from one 1 % to the next, no board through
+// another on the way, and at the end where the folded box puts it.
+TEST(Pieces, TheLidComesDownOntoItsTrayAlongTheOrder) {
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d(env);
+    d.m_fThickness = 0.5f;
+    AddTray(d, 0, 0, 100, 60, 40);
+    AddTray(d, 300, 10, 102, 62, 15, 1);
+    const Net net = fold::BuildNet(d, doc::layer::Bottom);
+    ASSERT_EQ(net.placed.size(), 1u);
+    const int lid = net.placed[0].base;
+    const std::vector<double> angles = fold::AnglesOf(net);
+    const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+    ASSERT_FALSE(order.steps.empty());
+    EXPECT_EQ(order.steps.back().placed, 0);
+    EXPECT_EQ(order.deepest.depth, 0) << order.deepest.a << " and " << order.deepest.b << " at "
+                                      << order.deepest.at * 100 << " %";
+    const fold::HingeTree tree = fold::TreeOf(net, net.base);
+    const std::vector<int> of = fold::PieceBases(net);
+    const Vec2 c = net.panels[static_cast<std::size_t>(lid)].centroid;
+    std::vector<fold::Pose> before = fold::PosesAlong(net, tree, order, angles, 0);
+    double farthest = 0;
+    for (int i = 1; i <= 100; ++i) {
+        const std::vector<fold::Pose> at = fold::PosesAlong(net, tree, order, angles, i / 100.0);
+        for (std::size_t p = 0; p < net.panels.size(); ++p) {
+            if (of[p] != lid) continue;
+            for (const Vec2& v : net.panels[p].outline) {
+                const Vec3 a = before[p].Apply({v.x, v.y, 0}), b = at[p].Apply({v.x, v.y, 0});
+                farthest = std::max(farthest, std::hypot(a.x - b.x, a.y - b.y, a.z - b.z));
+            }
+        }
+        before = at;
+    }
+    // A step a fifth of the fold: a corner moves a few centimetres a percent, never the metre
+    // of a jump onto the tray.
+    EXPECT_LT(farthest, 60);
+    const auto folded = fold::FoldPoses(net, angles, 1, net.base);
+    for (std::size_t p = 0; p < net.panels.size(); ++p) {
+        const Vec3 a = before[p].Apply({c.x, c.y, 0}), b = folded[p].Apply({c.x, c.y, 0});
+        EXPECT_NEAR(std::hypot(a.x - b.x, a.y - b.y, a.z - b.z), 0, 1e-9) << p;
+    }
+    // Half way the lid is still where it was drawn, folding.
+    EXPECT_NEAR(fold::PosesAlong(net, tree, order, angles, 0.5)[static_cast<std::size_t>(lid)]
+                    .Apply({c.x, c.y, 0})
+                    .z,
+                0, 1e-9);
 }
 
 // A copy moved, turned or mirrored takes the style's angles hinge by hinge; a die of other

@@ -1,0 +1,27 @@
+#pragma once
+// Boards folded flat onto each other either way round: a corner's web doubled on a tray's wall,
+// a corner flap under the lining folded down over it, a lining's foot on the webs on the bottom.
+#include <functional>
+
+#include "fold/Fold.h"
+
+namespace fold {
+
+// Where the folded box (every hinge at its angle, the stacks of StackPanels laid) still has two
+// boards crossing that lie in one plane, facing the same way or back to back, the boards of that
+// plane are laid on each other from the one the others fold onto (the base, or the board they
+// hang from) toward its inside: the webs of a ring first (they fold with their walls), then the
+// smaller boards before the larger (a corner flap before the lining that locks it), a board
+// hinged to one already laid before another of its size. Each moved board keeps its angle; its
+// hinge's rise carries the move (the crease gives), and what hangs from it moves with it. Kept
+// only where the box then has less board crossing.
+void LayDoubledBoards(Net& net);
+
+// Stacks the net's boards (stack: StackPanels' own stages), then, where boards still cross and
+// the box has corners' webs (two halves doubled on each other, one on the wall it hangs from, the
+// other square to its own), turns the webs over onto their other walls, every corner together
+// first, then each: the lining over the web's wall may leave it no room where the other's does.
+// A turn is kept where the rings tear no more and the box, stacked again, crosses less.
+void StackWithWebs(Net& net, const std::function<void(Net&)>& stack);
+
+}  // namespace fold
