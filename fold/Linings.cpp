@@ -13,6 +13,9 @@ void TurnStripLiningsIn(Net& best, const std::function<double(const Net&)>& off,
                         const std::function<double(const Net&)>& tear, double closed) {
     const Net& net = best;
     const double t = net.thickness;
+    // A strip spans its wall's board and its lining's and what the double wall holds between
+    // them (the side walls' ears, a board more), with the crease allowances of thick board.
+    const double strip = 3 * t + 1;
     const std::vector<std::vector<std::size_t>> hingesOf = HingesOfPanels(net);
     // The order the tree reaches the panels: the lining is the later of the two.
     const HingeTree tree = TreeOf(net, net.base);
@@ -27,7 +30,7 @@ void TurnStripLiningsIn(Net& best, const std::function<double(const Net&)>& off,
         const Hinge& h = net.hinges[hs[1]];
         if (!Parallel(g, h)) continue;
         const double width = std::abs(Across(g, h.p));
-        if (width < t || width > 2 * t + 1) continue;
+        if (width < t || width > strip) continue;
         const int wall = g.a == static_cast<int>(s) ? g.b : g.a;
         const int lining = h.a == static_cast<int>(s) ? h.b : h.a;
         if (wall == lining) continue;
@@ -49,7 +52,7 @@ void TurnStripLiningsIn(Net& best, const std::function<double(const Net&)>& off,
             const int other = g.a == lining ? g.b : g.a;
             // The strip's own creases stay; every other hinge of the lining at 90 turns.
             if (hingesOf[static_cast<std::size_t>(other)].size() == 2 &&
-                Depth(trial.panels[static_cast<std::size_t>(other)], g) <= 2 * t + 1)
+                Depth(trial.panels[static_cast<std::size_t>(other)], g) <= strip)
                 continue;
             if (g.angle == 90) trial.hinges[k].angle = -90, changes = true;
         }

@@ -1,15 +1,16 @@
 #pragma once
-// A search stage of the default angles: an inner wall folded down over a strip of about two
-// boards (the double wall's top) onto its wall.
+// A search stage of the default angles: an inner wall folded down over a strip of a few boards
+// (the double wall's top) onto its wall.
 #include <functional>
 
 #include "fold/Fold.h"
 
 namespace fold {
 
-// A double wall whose top is a strip: a panel no wider than two boards and a millimetre between
-// two parallel hinges, a wall on one side and a lining on the other as deep as the wall (within
-// two thicknesses and a millimetre). Both creases at 90 lay the lining on its wall's inside,
+// A double wall whose top is a strip: a panel no wider than three boards and a millimetre (the
+// wall's, the lining's and what the two hold between them) between two parallel hinges, a wall on
+// one side and a lining on the other as deep as the wall (within two thicknesses and a
+// millimetre). Both creases at 90 lay the lining on its wall's inside,
 // its own inside turned to the wall: what hangs from the lining (its locking flaps) must fold
 // the other way to reach into the box. Each lining, the one of the two the tree reaches the
 // later, has its other hinges at 90 turned to -90, kept where the box then stands nearer its

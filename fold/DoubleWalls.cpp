@@ -1,0 +1,116 @@
+// Double walls: a lining pressed onto what it holds.
+#include "fold/DoubleWalls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "fold/HingeLines.h"
+
+namespace fold {
+namespace {
+
+// Two boards are parallel where their normals lie within a degree of each other (either sense).
+const double kParallel = std::cos(std::numbers::pi / 180);
+
+struct Frame {
+    Vec3 normal, origin, u, v;  // the lining's inside normal, a point of it and two axes in it
+};
+
+// The panel's outline placed and seen in the frame: its extent along u and v, and its board's
+// along the normal (inside face and outside face both).
+struct Extent {
+    double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300, n0 = 1e300, n1 = -1e300;
+};
+
+Extent ExtentIn(const Net& net, const Pose& pose, std::size_t panel, const Frame& f) {
+    Extent e;
+    for (const Vec2& p : net.panels[panel].outline)
+        for (double z : {0.0, -net.thickness}) {
+            const Vec3 w = Minus(pose.Apply({p.x, p.y, z}), f.origin);
+            const double u = Dot(w, f.u), v = Dot(w, f.v), n = Dot(w, f.normal);
+            e.u0 = std::min(e.u0, u), e.u1 = std::max(e.u1, u);
+            e.v0 = std::min(e.v0, v), e.v1 = std::max(e.v1, v);
+            e.n0 = std::min(e.n0, n), e.n1 = std::max(e.n1, n);
+        }
+    return e;
+}
+
+}  // namespace
+
+void RestLiningsOnWhatTheyHold(Net& net) {
+    const std::size_t n = net.panels.size();
+    if (n < 3 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
+    const double t = net.thickness, strip = 3 * t + 1, most = 3 * t;
+    const std::vector<std::vector<std::size_t>> hingesOf = HingesOfPanels(net);
+    const HingeTree tree = TreeOf(net, net.base);
+    const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+    auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
+    std::vector<double> rises(net.hinges.size(), 0);
+    for (std::size_t lining = 0; lining < n; ++lining) {
+        const int hung = tree.hinge[lining];
+        if (hung < 0) continue;
+        // Hung from a strip: a narrow panel between two parallel creases, the other its wall's,
+        // the lining folded back onto the wall's inside (facing it).
+        const int s = tree.parent[lining];
+        if (s < 0 || s == net.base) continue;
+        const std::size_t sp = static_cast<std::size_t>(s);
+        const Hinge& top = net.hinges[static_cast<std::size_t>(hung)];
+        int wall = -1;
+        for (std::size_t k : hingesOf[sp]) {
+            const Hinge& g = net.hinges[k];
+            const int other = g.a == s ? g.b : g.a;
+            if (static_cast<std::size_t>(other) == lining || !Parallel(g, top)) continue;
+            const double width = std::abs(Across(g, top.p));
+            if (width >= t && width <= strip) wall = other;
+        }
+        if (wall < 0) continue;
+        const std::size_t wp = static_cast<std::size_t>(wall);
+        Frame f;
+        f.normal = normalOf(lining);
+        if (Dot(f.normal, normalOf(wp)) > -kParallel) continue;
+        f.origin = poses[lining].Apply({0, 0, 0});
+        f.u = poses[lining].Turn({1, 0, 0});
+        f.v = poses[lining].Turn({0, 1, 0});
+        const Extent self = ExtentIn(net, poses[lining], lining, f);
+        const Extent wallAt = ExtentIn(net, poses[wp], wp, f);
+        // The wall lies on the lining's inside (its board beyond the lining's inside face).
+        if (wallAt.n1 <= 0 || wallAt.n0 < -t) continue;
+        // The boards between: parallel, overlapping the lining over some area, no farther off
+        // than the wall's far face; the nearest face toward the lining is where it rests.
+        double rest = wallAt.n0;
+        for (std::size_t b = 0; b < n; ++b) {
+            if (b == lining || b == wp || b == sp ||
+                (tree.hinge[b] < 0 && static_cast<int>(b) != net.base))
+                continue;
+            if (std::abs(Dot(normalOf(b), f.normal)) < kParallel) continue;
+            const Extent e = ExtentIn(net, poses[b], b, f);
+            const double du = std::min(e.u1, self.u1) - std::max(e.u0, self.u0);
+            const double dv = std::min(e.v1, self.v1) - std::max(e.v0, self.v0);
+            if (du <= t || dv <= t || e.n1 <= -t || e.n0 >= wallAt.n1) continue;
+            rest = std::min(rest, e.n0);
+        }
+        // The lining's inside face at 0: moved toward its inside by rest.
+        if (std::abs(rest) < 0.05 * t || std::abs(rest) > most) continue;
+        // Its hinges to the strip (the strip's pieces between slots too) give; a lining with no
+        // other hinge holds nothing out against its wall and hangs where its strip puts it.
+        std::vector<std::size_t> toStrip;
+        bool holds = false;
+        for (std::size_t k : hingesOf[lining]) {
+            const Hinge& g = net.hinges[k];
+            const int other = g.a == static_cast<int>(lining) ? g.b : g.a;
+            if (other == s || (hingesOf[static_cast<std::size_t>(other)].size() == 2 &&
+                               Depth(net.panels[static_cast<std::size_t>(other)], g) <= strip &&
+                               Parallel(g, top)))
+                toStrip.push_back(k);
+            else if (g.angle != 0)
+                holds = true;
+        }
+        if (!holds) continue;
+        for (std::size_t k : toStrip) rises[k] = -rest;
+    }
+    for (std::size_t h = 0; h < rises.size(); ++h) net.hinges[h].rise += rises[h];
+}
+
+}  // namespace fold
