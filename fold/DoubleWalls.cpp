@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fold/HingeLines.h"
+#include "fold/Linings.h"
 
 namespace fold {
 namespace {
@@ -42,7 +43,7 @@ Extent ExtentIn(const Net& net, const Pose& pose, std::size_t panel, const Frame
 void RestLiningsOnWhatTheyHold(Net& net) {
     const std::size_t n = net.panels.size();
     if (n < 3 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
-    const double t = net.thickness, strip = 3 * t + 1, most = 3 * t;
+    const double t = net.thickness, strip = WidestStrip(t), most = 3 * t;
     const std::vector<std::vector<std::size_t>> hingesOf = HingesOfPanels(net);
     const HingeTree tree = TreeOf(net, net.base);
     const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);

@@ -36,8 +36,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // A full-overlap top: the outer flaps over each other and the inner ones.
         {FefcoCatalogue, "0203", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0230", {300, 200, 150, 0, -1, 0}},
-        {FefcoCatalogue, "0433", {300, 200, 150, 0, -1, 0}, true},
-        {FefcoCatalogue, "0433", {600, 544, 381, 5, -1, 0}, true},
+        // Double end walls over the upper-edge flaps' ears: the inner wall's sides carried on in
+        // its plane past the strip, their flaps turned along the side walls.
+        {FefcoCatalogue, "0433", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0433", {300, 200, 150, 3, -1, 0}},
+        {FefcoCatalogue, "0433", {600, 544, 381, 5, -1, 0}},
         {FefcoCatalogue, "0410", {300, 200, 150, 0, -1, 0}},
         // Double end walls over a strip: the inner wall down the inside onto the side walls'
         // ears, its locking tab in the bottom's slot (C, BC), not lying on the top.

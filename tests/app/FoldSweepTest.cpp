@@ -56,7 +56,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0427",
     "0427 v2",
     "0429",
-    "0433",
     "0435",
     "0456",
     "0469",
