@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fold/HingeLines.h"
+#include "fold/Judge.h"
 #include "fold/Linings.h"
 
 namespace fold {
@@ -38,6 +39,54 @@ Extent ExtentIn(const Net& net, const Pose& pose, std::size_t panel, const Frame
     return e;
 }
 
+// A point's place against a polygon: inside (counting crossings of a ray), and how far from its
+// edges.
+bool Inside(const std::vector<Vec2>& ring, Vec2 p) {
+    bool in = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const Vec2 a = ring[i], b = ring[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            in = !in;
+    }
+    return in;
+}
+double Apart(const std::vector<Vec2>& ring, Vec2 p) {
+    double least = 1e300;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const Vec2 a = ring[j], b = ring[i];
+        const double dx = b.x - a.x, dy = b.y - a.y, len = dx * dx + dy * dy;
+        const double s =
+            len > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len, 0.0, 1.0) : 0;
+        least = std::min(least, std::hypot(p.x - a.x - s * dx, p.y - a.y - s * dy));
+    }
+    return least;
+}
+
+// How far the panel's board reaches below the base's inside face where it lies over the base's
+// board (a hole of the base, or within a board of one, is a slot the panel may pass into), mm.
+double DipInto(const Net& net, const std::vector<Pose>& poses, std::size_t panel,
+               std::size_t base) {
+    const Pose& b = poses[base];
+    const Vec3 up = b.Turn({0, 0, 1});
+    const Panel& floor = net.panels[base];
+    double dip = 0;
+    for (const Vec2& v : net.panels[panel].outline)
+        for (double z : {0.0, -net.thickness}) {
+            const Vec3 w = Minus(poses[panel].Apply({v.x, v.y, z}), b.t);
+            const double h = Dot(up, w);
+            if (h >= -dip) continue;
+            // Into the base's flat frame.
+            const Vec2 q{b.r[0] * w.x + b.r[3] * w.y + b.r[6] * w.z,
+                         b.r[1] * w.x + b.r[4] * w.y + b.r[7] * w.z};
+            if (!Inside(floor.outline, q)) continue;
+            bool slot = false;
+            for (const auto& hole : floor.holes)
+                slot = slot || Inside(hole, q) || Apart(hole, q) <= net.thickness;
+            if (!slot) dip = -h;
+        }
+    return dip;
+}
+
 }  // namespace
 
 void RestLiningsOnWhatTheyHold(Net& net) {
@@ -48,7 +97,8 @@ void RestLiningsOnWhatTheyHold(Net& net) {
     const HingeTree tree = TreeOf(net, net.base);
     const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
     auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
-    std::vector<double> rises(net.hinges.size(), 0);
+    // The rises kept as they are found, and those kept only together where they cross no deeper.
+    std::vector<double> rises(net.hinges.size(), 0), lifts(net.hinges.size(), 0);
     for (std::size_t lining = 0; lining < n; ++lining) {
         const int hung = tree.hinge[lining];
         if (hung < 0) continue;
@@ -93,25 +143,49 @@ void RestLiningsOnWhatTheyHold(Net& net) {
             rest = std::min(rest, e.n0);
         }
         // The lining's inside face at 0: moved toward its inside by rest.
-        if (std::abs(rest) < 0.05 * t || std::abs(rest) > most) continue;
-        // Its hinges to the strip (the strip's pieces between slots too) give; a lining with no
-        // other hinge holds nothing out against its wall and hangs where its strip puts it.
-        std::vector<std::size_t> toStrip;
+        // Its hinges to the strip (the strip's pieces between slots too) give.
+        std::vector<std::size_t> toStrip, toWall;
         bool holds = false;
         for (std::size_t k : hingesOf[lining]) {
             const Hinge& g = net.hinges[k];
             const int other = g.a == static_cast<int>(lining) ? g.b : g.a;
-            if (other == s || (hingesOf[static_cast<std::size_t>(other)].size() == 2 &&
-                               Depth(net.panels[static_cast<std::size_t>(other)], g) <= strip &&
-                               Parallel(g, top)))
-                toStrip.push_back(k);
-            else if (g.angle != 0)
-                holds = true;
+            const std::size_t op = static_cast<std::size_t>(other);
+            if (other != s && (hingesOf[op].size() != 2 || Depth(net.panels[op], g) > strip ||
+                               !Parallel(g, top))) {
+                holds = holds || g.angle != 0;
+                continue;
+            }
+            toStrip.push_back(k);
+            for (std::size_t j : hingesOf[op])
+                if (j != k && Parallel(net.hinges[j], top)) toWall.push_back(j);
         }
-        if (!holds) continue;
-        for (std::size_t k : toStrip) rises[k] = -rest;
+        // A lining that holds flaps is held out by them; a bare one only where that crosses no
+        // deeper (below).
+        if (std::abs(rest) >= 0.05 * t && std::abs(rest) <= most)
+            for (std::size_t k : toStrip) (holds ? rises : lifts)[k] = -rest;
+        // A bare lining deeper than its wall stands on the bottom, not in it: where its edge
+        // reaches into the base's board (not through a slot cut for it), the strip rises off its
+        // wall by as much, its creases giving. One that holds flaps is held up by them (along
+        // the walls, their tabs locked in the bottom).
+        if (holds) continue;
+        const double dip = DipInto(net, poses, lining, static_cast<std::size_t>(net.base));
+        if (dip >= 0.05 * t && dip <= most)
+            for (std::size_t k : toWall) lifts[k] = std::max(lifts[k], dip);
     }
     for (std::size_t h = 0; h < rises.size(); ++h) net.hinges[h].rise += rises[h];
+    // The bare linings rested and their strips risen, kept where the box then crosses no deeper
+    // (a strip under a lid's flap stays down).
+    if (std::none_of(lifts.begin(), lifts.end(), [](double d) { return d != 0; })) return;
+    auto crossed = [](const Net& n) {
+        double depth = 0;
+        for (const BoardCrossing& c :
+             BoardCrossings(n, FoldPoses(n, AnglesOf(n), 1, n.base), CrossingTolerance(n)))
+            depth += c.depth;
+        return depth;
+    };
+    Net lifted = net;
+    for (std::size_t h = 0; h < lifts.size(); ++h) lifted.hinges[h].rise += lifts[h];
+    if (crossed(lifted) <= crossed(net)) net = std::move(lifted);
 }
 
 }  // namespace fold

@@ -11,8 +11,9 @@ namespace fold {
 // short of what it holds (its locking tab beside the bottom's slot instead of in it); pressed
 // out, the strip's creases give by as much, kept as the rise of the lining's hinges to the strip
 // (Hinge::rise). A lining the fold puts into what it holds is pushed back onto it the same way.
-// Only a lining that holds flaps of its own (turned along the walls, its locking flaps) is held
-// out so; a bare one hangs from its strip. No lining moves by more than three boards.
+// A bare lining (no flaps of its own) deeper than its wall stands on the bottom: where its edge
+// reaches into the bottom's board (not into a slot), its strip rises off the wall by as much,
+// kept where the box then crosses no deeper. No lining moves by more than three boards.
 void RestLiningsOnWhatTheyHold(Net& net);
 
 }  // namespace fold

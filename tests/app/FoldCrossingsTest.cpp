@@ -46,6 +46,9 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // ears, its locking tab in the bottom's slot (C, BC), not lying on the top.
         {FefcoCatalogue, "0432", {300, 200, 150, 3, -1, 0}},
         {FefcoCatalogue, "0432", {300, 200, 150, 5, -1, 0}},
+        // Bare linings deeper than their walls: on the walls' flaps, standing on the bottom.
+        {FefcoCatalogue, "0423", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0435", {300, 200, 150, 0, -1, 0}},
         {EcmaCatalogue, "B10.04.00.00", {133, 128, 110, -1, -1, 0}, true},
     };
     const Catalogue* open = nullptr;
