@@ -2,6 +2,7 @@
 #include "fold/DoubleWalls.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -87,6 +88,62 @@ double DipInto(const Net& net, const std::vector<Pose>& poses, std::size_t panel
     return dip;
 }
 
+double CrossedDepth(const Net& n) {
+    double depth = 0;
+    for (const BoardCrossing& c :
+         BoardCrossings(n, FoldPoses(n, AnglesOf(n), 1, n.base), CrossingTolerance(n)))
+        depth += c.depth;
+    return depth;
+}
+
+// A flap hung from a panel square to a double wall (a lid's side flap) that closes over the
+// double wall tucks in behind its lining, as a hand slides it into the box: laid with its board
+// in the wall's (or pushed out beyond it) by the stacking, which took the lining for one of the
+// boards it closes over, it goes in until its outside face lies on the lining's inside face.
+// Kept where the box then crosses less.
+void TuckFlapsInsideLinings(Net& net, const std::vector<std::array<std::size_t, 3>>& doubled) {
+    if (doubled.empty()) return;
+    const std::size_t n = net.panels.size();
+    const double t = net.thickness;
+    const HingeTree tree = TreeOf(net, net.base);
+    const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+    auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
+    std::vector<double> tucks(net.hinges.size(), 0);
+    for (const auto& [lining, strip, wall] : doubled) {
+        Frame f;
+        f.normal = normalOf(lining);
+        f.origin = poses[lining].Apply({0, 0, 0});
+        f.u = poses[lining].Turn({1, 0, 0});
+        f.v = poses[lining].Turn({0, 1, 0});
+        const Extent self = ExtentIn(net, poses[lining], lining, f);
+        const Extent wallAt = ExtentIn(net, poses[wall], wall, f);
+        for (std::size_t c = 0; c < n; ++c) {
+            const int hung = tree.hinge[c], parent = tree.parent[c];
+            if (hung < 0 || parent < 0 || c == lining || c == wall || c == strip) continue;
+            const std::size_t pp = static_cast<std::size_t>(parent);
+            if (pp == lining || pp == wall || pp == strip) continue;
+            if (std::abs(Dot(normalOf(c), f.normal)) < kParallel ||
+                std::abs(Dot(normalOf(pp), f.normal)) > 1 - kParallel)
+                continue;
+            // Hung from a panel that ends short of the lining (a lid between the double walls),
+            // not from a side wall that reaches it.
+            if (ExtentIn(net, poses[pp], pp, f).n1 > self.n0 - 0.5 * t) continue;
+            const Extent e = ExtentIn(net, poses[c], c, f);
+            const double du = std::min(e.u1, self.u1) - std::max(e.u0, self.u0);
+            const double dv = std::min(e.v1, self.v1) - std::max(e.v0, self.v0);
+            // The lining's inside faces its wall: the flap's board beyond the lining's, among the
+            // double wall's boards, goes back past the lining.
+            if (du <= t || dv <= t || e.n1 <= self.n1 + 0.05 * t || e.n1 > wallAt.n1 + 0.05 * t)
+                continue;
+            tucks[static_cast<std::size_t>(hung)] = (e.n1 - self.n0) * Dot(normalOf(c), f.normal);
+        }
+    }
+    if (std::none_of(tucks.begin(), tucks.end(), [](double d) { return d != 0; })) return;
+    Net tucked = net;
+    for (std::size_t h = 0; h < tucks.size(); ++h) tucked.hinges[h].rise += tucks[h];
+    if (CrossedDepth(tucked) < CrossedDepth(net)) net = std::move(tucked);
+}
+
 }  // namespace
 
 void RestLiningsOnWhatTheyHold(Net& net) {
@@ -99,6 +156,7 @@ void RestLiningsOnWhatTheyHold(Net& net) {
     auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
     // The rises kept as they are found, and those kept only together where they cross no deeper.
     std::vector<double> rises(net.hinges.size(), 0), lifts(net.hinges.size(), 0);
+    std::vector<std::array<std::size_t, 3>> doubled;  // lining, its strip, its wall
     for (std::size_t lining = 0; lining < n; ++lining) {
         const int hung = tree.hinge[lining];
         if (hung < 0) continue;
@@ -128,6 +186,7 @@ void RestLiningsOnWhatTheyHold(Net& net) {
         const Extent wallAt = ExtentIn(net, poses[wp], wp, f);
         // The wall lies on the lining's inside (its board beyond the lining's inside face).
         if (wallAt.n1 <= 0 || wallAt.n0 < -t) continue;
+        doubled.push_back({lining, sp, wp});
         // The boards between: parallel, overlapping the lining over some area, no farther off
         // than the wall's far face; the nearest face toward the lining is where it rests.
         double rest = wallAt.n0;
@@ -175,17 +234,12 @@ void RestLiningsOnWhatTheyHold(Net& net) {
     for (std::size_t h = 0; h < rises.size(); ++h) net.hinges[h].rise += rises[h];
     // The bare linings rested and their strips risen, kept where the box then crosses no deeper
     // (a strip under a lid's flap stays down).
-    if (std::none_of(lifts.begin(), lifts.end(), [](double d) { return d != 0; })) return;
-    auto crossed = [](const Net& n) {
-        double depth = 0;
-        for (const BoardCrossing& c :
-             BoardCrossings(n, FoldPoses(n, AnglesOf(n), 1, n.base), CrossingTolerance(n)))
-            depth += c.depth;
-        return depth;
-    };
-    Net lifted = net;
-    for (std::size_t h = 0; h < lifts.size(); ++h) lifted.hinges[h].rise += lifts[h];
-    if (crossed(lifted) <= crossed(net)) net = std::move(lifted);
+    if (std::any_of(lifts.begin(), lifts.end(), [](double d) { return d != 0; })) {
+        Net lifted = net;
+        for (std::size_t h = 0; h < lifts.size(); ++h) lifted.hinges[h].rise += lifts[h];
+        if (CrossedDepth(lifted) <= CrossedDepth(net)) net = std::move(lifted);
+    }
+    TuckFlapsInsideLinings(net, doubled);
 }
 
 }  // namespace fold

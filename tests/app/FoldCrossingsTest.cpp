@@ -49,6 +49,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // Bare linings deeper than their walls: on the walls' flaps, standing on the bottom.
         {FefcoCatalogue, "0423", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0435", {300, 200, 150, 0, -1, 0}},
+        // A lid's side flaps tucked in behind the double end walls' linings, not laid in the
+        // outer walls' board.
+        {FefcoCatalogue, "0426", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0427", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0429", {300, 200, 150, 2, -1, 0}},
         {EcmaCatalogue, "B10.04.00.00", {133, 128, 110, -1, -1, 0}, true},
     };
     const Catalogue* open = nullptr;

@@ -51,7 +51,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0421",
     "0425",
     "0426",
-    "0427",
     "0427 v2",
     "0429",
     "0456",
