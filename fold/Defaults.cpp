@@ -16,6 +16,7 @@
 #include "fold/Crossings.h"
 #include "fold/DefaultsSearchGable.h"
 #include "fold/DefaultsSearchMisc.h"
+#include "fold/DoubleWalls.h"
 #include "fold/Handle.h"
 #include "fold/HingeLines.h"
 #include "fold/Linings.h"
@@ -774,8 +775,10 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
     for (std::size_t i = 0; i < net.panels.size(); ++i) net.panels[i].gable = best.panels[i].gable;
     net.base = best.base;  // off a carrier's handle or a low gable's roof
-    // Last, the panels the fold closes over each other rest on each other.
+    // Last, the panels the fold closes over each other rest on each other, and a double wall's
+    // lining on what it holds.
     StackPanels(net);
+    RestLiningsOnWhatTheyHold(net);
 }
 
 }  // namespace fold

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fold/HingeLines.h"
+#include "fold/Overlap.h"
 
 namespace fold {
 
@@ -13,6 +14,7 @@ void TurnStripLiningsIn(Net& best, const std::function<double(const Net&)>& off,
                         const std::function<double(const Net&)>& tear, double closed) {
     const Net& net = best;
     const double t = net.thickness;
+    const double strip = WidestStrip(t);
     const std::vector<std::vector<std::size_t>> hingesOf = HingesOfPanels(net);
     // The order the tree reaches the panels: the lining is the later of the two.
     const HingeTree tree = TreeOf(net, net.base);
@@ -27,7 +29,7 @@ void TurnStripLiningsIn(Net& best, const std::function<double(const Net&)>& off,
         const Hinge& h = net.hinges[hs[1]];
         if (!Parallel(g, h)) continue;
         const double width = std::abs(Across(g, h.p));
-        if (width < t || width > 2 * t + 1) continue;
+        if (width < t || width > strip) continue;
         const int wall = g.a == static_cast<int>(s) ? g.b : g.a;
         const int lining = h.a == static_cast<int>(s) ? h.b : h.a;
         if (wall == lining) continue;
@@ -42,19 +44,42 @@ void TurnStripLiningsIn(Net& best, const std::function<double(const Net&)>& off,
             linings.push_back(later);
     }
     for (int lining : linings) {
-        Net trial = best;
-        bool changes = false;
+        // Two ways: every other hinge of the lining at 90 turned; or where a flap of the lining
+        // carries a flap of its own on a crease parallel to its hinge (the lining's width carried
+        // on past a jog over what its wall holds beside the strip), that flap left in the
+        // lining's plane and its own flaps turned instead.
+        Net turned = best, carried = best;
+        bool turns = false, carries = false;
         for (std::size_t k : hingesOf[static_cast<std::size_t>(lining)]) {
-            const Hinge& g = trial.hinges[k];
+            const Hinge& g = best.hinges[k];
             const int other = g.a == lining ? g.b : g.a;
+            const std::size_t op = static_cast<std::size_t>(other);
             // The strip's own creases stay; every other hinge of the lining at 90 turns.
-            if (hingesOf[static_cast<std::size_t>(other)].size() == 2 &&
-                Depth(trial.panels[static_cast<std::size_t>(other)], g) <= 2 * t + 1)
-                continue;
-            if (g.angle == 90) trial.hinges[k].angle = -90, changes = true;
+            if (hingesOf[op].size() == 2 && Depth(best.panels[op], g) <= strip) continue;
+            if (g.angle != 90) continue;
+            turned.hinges[k].angle = -90, turns = true;
+            bool beyond = false;
+            for (std::size_t j : hingesOf[op])
+                if (j != k && Parallel(best.hinges[j], g) && best.hinges[j].angle == 90)
+                    carried.hinges[j].angle = -90, beyond = true;
+            if (beyond)
+                carried.hinges[k].angle = 0, carries = true;
+            else
+                carried.hinges[k].angle = -90;
         }
-        if (changes && off(trial) < off(best) - 2 * t && tear(trial) <= tear(best) + closed)
-            best = std::move(trial);
+        if (!turns) continue;
+        // Kept where the box then stands nearer its sizes (by two thicknesses), or no farther
+        // from them with its boards sharing less (by four thicknesses of a crossing): on thick
+        // board the die's allowances make up most of how far the box stands from its sizes.
+        auto better = [&](const Net& trial, const Net& than) {
+            if (tear(trial) > tear(than) + closed) return false;
+            const double o = off(trial), was = off(than);
+            return o < was - 2 * t || (o <= was && SharedBoard(trial, AnglesOf(trial)) <
+                                                       SharedBoard(than, AnglesOf(than)) - 4 * t);
+        };
+        Net trial = std::move(turned);
+        if (carries && better(carried, trial)) trial = std::move(carried);
+        if (better(trial, best)) best = std::move(trial);
     }
 }
 

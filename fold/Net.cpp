@@ -739,8 +739,10 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
     }
     // A crease run on past a corner by less than two board thicknesses (a wall's crease ending
     // half a millimetre beyond the dust flap's, on a web) holds the panel beside it by nothing
-    // the board could turn about: where that panel has a longer hinge on the same line, the
-    // stub is none. Left in, it would tie the web to two panels that fold apart.
+    // the board could turn about: where that panel has a longer hinge on the same line that the
+    // stub runs on from (an end of one at an end of the other), the stub is none. Left in, it
+    // would tie the web to two panels that fold apart. A short crease apart from the longer one
+    // (a strip's end beyond a slot cut through it) is a hinge of its own.
     std::vector<char> stub(net.hinges.size(), 0);
     std::vector<std::vector<std::size_t>> hingesAt(net.panels.size());  // each panel's
     for (std::size_t j = 0; j < net.hinges.size(); ++j)
@@ -756,7 +758,9 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
                 const double len = Dist(g.p, g.q);
                 if (j == i || len <= Dist(h.p, h.q)) continue;
                 const bool shares = g.a == h.a || g.a == h.b || g.b == h.a || g.b == h.b;
-                stub[i] = shares && std::abs(Cross(g.p, g.q, h.p)) / len <= kTol &&
+                const bool runsOn = std::min({Dist(g.p, h.p), Dist(g.p, h.q), Dist(g.q, h.p),
+                                              Dist(g.q, h.q)}) <= kTol;
+                stub[i] = shares && runsOn && std::abs(Cross(g.p, g.q, h.p)) / len <= kTol &&
                           std::abs(Cross(g.p, g.q, h.q)) / len <= kTol;
             }
     }

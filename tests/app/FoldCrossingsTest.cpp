@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "FoldJudging.h"
 #include "OutlineSweep.h"
 #include "doc/Records.h"
+#include "models/standard/FefcoModels.h"
 
 namespace veltrano::sweep {
 namespace {
@@ -37,8 +40,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // A full-overlap top: the outer flaps over each other and the inner ones.
         {FefcoCatalogue, "0203", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0230", {300, 200, 150, 0, -1, 0}},
-        {FefcoCatalogue, "0433", {300, 200, 150, 0, -1, 0}, true},
-        {FefcoCatalogue, "0433", {600, 544, 381, 5, -1, 0}, true},
+        // Double end walls over the upper-edge flaps' ears: the inner wall's sides carried on in
+        // its plane past the strip, their flaps turned along the side walls.
+        {FefcoCatalogue, "0433", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0433", {300, 200, 150, 3, -1, 0}},
+        {FefcoCatalogue, "0433", {600, 544, 381, 5, -1, 0}},
         {FefcoCatalogue, "0410", {300, 200, 150, 0, -1, 0}},
         {EcmaCatalogue, "B10.04.00.00", {133, 128, 110, -1, -1, 0}},
         // Trays' corner webs doubled flat: one half on its wall, the other back to back on it, the
@@ -47,6 +53,18 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "B10.04.00.00", {120, 40, 160, -1, -1, 0}},
         {EcmaCatalogue, "B10.04.00.00 bottom+lid", {131, 33, 140, -1, -1, 0}},
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {120, 40, 160, -1, -1, 0}},
+        // Double end walls over a strip: the inner wall down the inside onto the side walls'
+        // ears, its locking tab in the bottom's slot (C, BC), not lying on the top.
+        {FefcoCatalogue, "0432", {300, 200, 150, 3, -1, 0}},
+        {FefcoCatalogue, "0432", {300, 200, 150, 5, -1, 0}},
+        // Bare linings deeper than their walls: on the walls' flaps, standing on the bottom.
+        {FefcoCatalogue, "0423", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0435", {300, 200, 150, 0, -1, 0}},
+        // A lid's side flaps tucked in behind the double end walls' linings, not laid in the
+        // outer walls' board.
+        {FefcoCatalogue, "0426", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0427", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0429", {300, 200, 150, 2, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
@@ -80,6 +98,37 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
             ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
                           << c.depth / net.thickness << " boards at (" << c.at.x << ", " << c.at.y
                           << ", " << c.at.z << ")";
+    }
+}
+
+// A tray whose double end walls' strips are cut through by slots: the strip's ends beyond the
+// slots hang from short creases of their own (on BC shorter than two boards) and fold with the
+// strip; left loose they would lie flat beside the tray, 678 mm long at 300 x 200 x 150. On
+// every board the tray stands within two boards of the outer size its dialog shows.
+TEST(FoldCrossings, DoubleEndWallsFoldWithTheirStripsOnEveryBoard) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0432");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (int b = 0; b < boards; ++b) {
+        SCOPED_TRACE(testing::Message() << "board " << b);
+        Size size{300, 200, 150, b, -1, 0};
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(style, &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        models::standard::FefcoDimensions dims;
+        dims.L = size.L, dims.W = size.W, dims.H = size.H;
+        dims.Thickness = rig.drawing->m_fThickness;
+        models::standard::ComputeOuterDimensions("0432", dims);
+        std::array<double, 3> outer{dims.OuterL, dims.OuterW, dims.OuterH};
+        std::sort(outer.begin(), outer.end(), std::greater<>());
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(v.sides[k], outer[k], 2 * net.thickness) << "side " << k;
     }
 }
 
