@@ -371,7 +371,8 @@ TEST_F(CliCallTest, ListGivesTheRangesTheDialogTakes) {
     EXPECT_FALSE(fields["GF"].contains("rules"));
     run = RunCli(With({"--json", "list", "fefco", "0303"}));
     ASSERT_EQ(run.code, 0) << run.err;
-    for (const json& f : json::parse(run.out)["fields"])
+    const json listed = json::parse(run.out);
+    for (const json& f : listed["fields"])
         if (f["name"] == "L") {
             EXPECT_TRUE(hasRule(f, ">=", 2, "H", 0)) << f.dump();
         }
