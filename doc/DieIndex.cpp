@@ -112,6 +112,17 @@ double Side(const DieBounds& b) {
 // is left to the tree: copies of one piece on top of each other, a cluster far from the rest.
 constexpr double kCrowded = 64;
 
+// A query answered before the index is read: none of no boxes, or every box where the
+// search is told to be exhaustive (out cleared first either way).
+bool AnsweredWithout(std::size_t count, std::vector<std::size_t>& out) {
+    out.clear();
+    if (count == 0) return true;
+    if (!ExhaustiveSearch()) return false;
+    out.resize(count);
+    std::iota(out.begin(), out.end(), std::size_t{0});
+    return true;
+}
+
 // The boxes found, in ascending order: a few, mostly.
 void SortFound(std::vector<std::size_t>& out) {
     if (out.size() > 24) {
@@ -304,13 +315,7 @@ void BoxIndex::CollectTree(Meets meets, std::vector<std::size_t>& out) const {
 }
 
 void BoxIndex::Near(const DieBounds& b, std::vector<std::size_t>& out) const {
-    out.clear();
-    if (count_ == 0) return;
-    if (ExhaustiveSearch()) {
-        out.resize(count_);
-        std::iota(out.begin(), out.end(), std::size_t{0});
-        return;
-    }
+    if (AnsweredWithout(count_, out)) return;
     // The widening the boxes got, the query gets too: their pad on both.
     DieBounds q = b;
     q.minX -= pad_, q.minY -= pad_;
@@ -334,13 +339,7 @@ void BoxIndex::Near(const DieBounds& b, std::vector<std::size_t>& out) const {
 }
 
 void BoxIndex::AlongRay(Pt p, double rx, double ry, std::vector<std::size_t>& out) const {
-    out.clear();
-    if (count_ == 0) return;
-    if (ExhaustiveSearch()) {
-        out.resize(count_);
-        std::iota(out.begin(), out.end(), std::size_t{0});
-        return;
-    }
+    if (AnsweredWithout(count_, out)) return;
     for (const Cell& c : cells_)
         if (RayMeets({c.minX, c.minY, c.maxX, c.maxY}, p, rx, ry)) out.push_back(c.id);
     CollectTree([&](const DieBounds& box) { return RayMeets(box, p, rx, ry); }, out);

@@ -408,54 +408,35 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
                 static_cast<double>(static_cast<float>(times.back() * kFoldSeconds))};
             tinygltf::Animation fold;
             fold.name = names.animation;
-            for (std::size_t k = 0; k < animated.size(); ++k) {
+            // A channel of the fold: keys of one node's rotation or translation at the times.
+            auto channelOf = [&](std::size_t at, bool rotation, int node) {
                 tinygltf::AnimationSampler sampler;
                 sampler.input = input;
                 sampler.output =
-                    AddAccessor(m, viewOf[3], rotationsAt + k * times.size() * 4 * sizeof(float),
-                                times.size(), TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4);
+                    AddAccessor(m, viewOf[3], at, times.size(), TINYGLTF_COMPONENT_TYPE_FLOAT,
+                                rotation ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3);
                 sampler.interpolation = "LINEAR";
                 fold.samplers.push_back(sampler);
                 tinygltf::AnimationChannel channel;
                 channel.sampler = static_cast<int>(fold.samplers.size()) - 1;
-                channel.target_node = turnOf[static_cast<std::size_t>(animated[k])];
-                channel.target_path = "rotation";
+                channel.target_node = node;
+                channel.target_path = rotation ? "rotation" : "translation";
                 fold.channels.push_back(channel);
-            }
+            };
+            for (std::size_t k = 0; k < animated.size(); ++k)
+                channelOf(rotationsAt + k * times.size() * 4 * sizeof(float), true,
+                          turnOf[static_cast<std::size_t>(animated[k])]);
             // The rises, as the panels' own translations.
-            for (std::size_t k = 0; k < lifted.size(); ++k) {
-                tinygltf::AnimationSampler sampler;
-                sampler.input = input;
-                sampler.output =
-                    AddAccessor(m, viewOf[3], risesAt + k * times.size() * 3 * sizeof(float),
-                                times.size(), TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3);
-                sampler.interpolation = "LINEAR";
-                fold.samplers.push_back(sampler);
-                tinygltf::AnimationChannel channel;
-                channel.sampler = static_cast<int>(fold.samplers.size()) - 1;
-                channel.target_node = nodeOf[static_cast<std::size_t>(lifted[k])];
-                channel.target_path = "translation";
-                fold.channels.push_back(channel);
-            }
+            for (std::size_t k = 0; k < lifted.size(); ++k)
+                channelOf(risesAt + k * times.size() * 3 * sizeof(float), false,
+                          nodeOf[static_cast<std::size_t>(lifted[k])]);
             // The set pieces' bases: turned and moved onto the pieces they fit over.
             const std::size_t each = times.size() * 7 * sizeof(float);
-            for (std::size_t k = 0; k < setBases.size(); ++k)
-                for (const bool turning : {true, false}) {
-                    tinygltf::AnimationSampler sampler;
-                    sampler.input = input;
-                    sampler.output = AddAccessor(
-                        m, viewOf[3],
-                        setsAt + k * each + (turning ? 0 : times.size() * 4 * sizeof(float)),
-                        times.size(), TINYGLTF_COMPONENT_TYPE_FLOAT,
-                        turning ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3);
-                    sampler.interpolation = "LINEAR";
-                    fold.samplers.push_back(sampler);
-                    tinygltf::AnimationChannel channel;
-                    channel.sampler = static_cast<int>(fold.samplers.size()) - 1;
-                    channel.target_node = nodeOf[static_cast<std::size_t>(setBases[k])];
-                    channel.target_path = turning ? "rotation" : "translation";
-                    fold.channels.push_back(channel);
-                }
+            for (std::size_t k = 0; k < setBases.size(); ++k) {
+                const int node = nodeOf[static_cast<std::size_t>(setBases[k])];
+                channelOf(setsAt + k * each, true, node);
+                channelOf(setsAt + k * each + times.size() * 4 * sizeof(float), false, node);
+            }
             m.animations.push_back(std::move(fold));
         }
     }

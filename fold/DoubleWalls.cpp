@@ -88,14 +88,6 @@ double DipInto(const Net& net, const std::vector<Pose>& poses, std::size_t panel
     return dip;
 }
 
-double CrossedDepth(const Net& n) {
-    double depth = 0;
-    for (const BoardCrossing& c :
-         BoardCrossings(n, FoldPoses(n, AnglesOf(n), 1, n.base), CrossingTolerance(n)))
-        depth += c.depth;
-    return depth;
-}
-
 // A flap hung from a panel square to a double wall (a lid's side flap) that closes over the
 // double wall tucks in behind its lining, as a hand slides it into the box: laid with its board
 // in the wall's (or pushed out beyond it) by the stacking, which took the lining for one of the

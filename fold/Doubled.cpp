@@ -114,14 +114,6 @@ bool Grows(const std::array<double, 3>& after, const std::array<double, 3>& befo
     return false;
 }
 
-double CrossedDepth(const Net& net) {
-    double depth = 0;
-    for (const BoardCrossing& c :
-         BoardCrossings(net, FoldPoses(net, AnglesOf(net), 1, net.base), CrossingTolerance(net)))
-        depth += c.depth;
-    return depth;
-}
-
 // The tree's hinges on a ring another hinge closes.
 std::vector<char> RingHinges(const Net& net, const HingeTree& tree) {
     const std::size_t n = net.panels.size();

@@ -717,4 +717,12 @@ std::vector<BoardCrossing> BoardCrossings(const Net& net, std::span<const Pose> 
     return BoardJudge(net).Crossings(poses, tolerance);
 }
 
+double CrossedDepth(const Net& net) {
+    double depth = 0;
+    for (const BoardCrossing& c :
+         BoardCrossings(net, FoldPoses(net, AnglesOf(net), 1, net.base), CrossingTolerance(net)))
+        depth += c.depth;
+    return depth;
+}
+
 }  // namespace fold

@@ -61,4 +61,8 @@ class BoardJudge {
 std::vector<BoardCrossing> BoardCrossings(const Net& net, std::span<const Pose> poses,
                                           double tolerance);
 
+// The depths of every crossing of the folded box (the net's angles, 100 %) summed: how far a
+// stage's trial crosses, less being better.
+double CrossedDepth(const Net& net);
+
 }  // namespace fold
