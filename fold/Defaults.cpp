@@ -17,6 +17,7 @@
 #include "fold/DefaultsSearchGable.h"
 #include "fold/DefaultsSearchMisc.h"
 #include "fold/DoubleWalls.h"
+#include "fold/Doubled.h"
 #include "fold/Handle.h"
 #include "fold/HingeLines.h"
 #include "fold/Linings.h"
@@ -772,6 +773,7 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
         if (!moved) break;
     }
     SquareSlantingWebs(best, tree, slanting, off, tear, kClosed);
+    RoundNearlySquare(best, tear, kClosed);
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
     for (std::size_t i = 0; i < net.panels.size(); ++i) net.panels[i].gable = best.panels[i].gable;
     net.base = best.base;  // off a carrier's handle or a low gable's roof

@@ -30,6 +30,8 @@ constexpr double kLeastOverlap = 1;
 constexpr double kGrows = 0.01;
 // At most so many passes: a board laid may leave another to lay.
 constexpr int kPasses = 3;
+// Degrees off a multiple of 90 that the least squares leave of a square or doubled hinge.
+constexpr double kNearlySquare = 0.1;
 
 bool Doubled(double angle) {
     return std::abs(std::abs(angle) - 180) <= 1;
@@ -521,6 +523,17 @@ void LayDoubledBoards(Net& net) {
     if (net.base < 0 || static_cast<std::size_t>(net.base) >= net.panels.size()) return;
     for (int pass = 0; pass < kPasses; ++pass)
         if (!LayOnce(net)) break;
+}
+
+void RoundNearlySquare(Net& net, const std::function<double(const Net&)>& tear, double closed) {
+    Net trial = net;
+    bool changes = false;
+    for (Hinge& g : trial.hinges) {
+        const double square = 90 * std::round(g.angle / 90);
+        if (g.angle != square && std::abs(g.angle - square) <= kNearlySquare)
+            g.angle = square, changes = true;
+    }
+    if (changes && tear(trial) <= std::max(tear(net), closed)) net = std::move(trial);
 }
 
 }  // namespace fold

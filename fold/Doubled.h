@@ -24,4 +24,12 @@ void LayDoubledBoards(Net& net);
 // A turn is kept where the rings tear no more and the box, stacked again, crosses less.
 void StackWithWebs(Net& net, const std::function<void(Net&)>& stack);
 
+// The rings closed by least squares leave hinges a few hundredths of a degree off square (a
+// web's halves squared on their walls, the walls they close round): a board a hair off its
+// wall's plane carries its corners off the boards the stacking lays it on, the rings then torn
+// by the rises, and the boards are left crossing. Every hinge within a tenth of a degree of a
+// multiple of 90 is turned to it, kept where the rings then tear (tear, mm) by no more than
+// before or than closed.
+void RoundNearlySquare(Net& net, const std::function<double(const Net&)>& tear, double closed);
+
 }  // namespace fold

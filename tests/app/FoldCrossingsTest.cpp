@@ -53,6 +53,9 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "B10.04.00.00", {120, 40, 160, -1, -1, 0}},
         {EcmaCatalogue, "B10.04.00.00 bottom+lid", {131, 33, 140, -1, -1, 0}},
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {120, 40, 160, -1, -1, 0}},
+        // Its webs squared by the rings closing a few hundredths of a degree off square: on the
+        // right-hand walls as on the left, laid on their walls under the linings.
+        {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {111, 47, 182, -1, -1, 0}},
         // Double end walls over a strip: the inner wall down the inside onto the side walls'
         // ears, its locking tab in the bottom's slot (C, BC), not lying on the top.
         {FefcoCatalogue, "0432", {300, 200, 150, 3, -1, 0}},
