@@ -21,8 +21,6 @@ namespace {
 
 // Two panels face the same way where their normals lie within a degree of each other.
 const double kFacing = std::cos(std::numbers::pi / 180);
-// Overlaps smaller than this (mm2) are where two panels touch along an edge, not over an area.
-constexpr double kLeastOverlap = 1;
 constexpr double kBand = 2.5;
 
 // The spanning tree FoldPoses turns: each panel's hinge from the panel nearer the base (-1 for
@@ -150,6 +148,10 @@ void StackFacing(Net& net) {
     const std::size_t n = net.panels.size();
     if (n < 2 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
     const double t = net.thickness;
+    // Overlaps smaller than the square of the judge's tolerance are where two panels touch
+    // along an edge or at a corner; any larger is board in board's place (the tips of a
+    // polygon's bottom flaps a hair past its centre, on each other by a sliver).
+    const double least = CrossingTolerance(net) * CrossingTolerance(net);
     const Tree tree = Walk(net);
     const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
 
@@ -205,7 +207,7 @@ void StackFacing(Net& net) {
                     if (bs.Meets(bt)) o.area += Shared(s, ti, moments);
                 }
             }
-            if (o.area < kLeastOverlap) continue;
+            if (o.area < least) continue;
             o.local = {moments.x / o.area, moments.y / o.area};
             o.middle = poses[i].Apply({o.local.x, o.local.y, 0});
             overlaps.push_back(o);

@@ -68,6 +68,9 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FefcoCatalogue, "0426", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0427", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0429", {300, 200, 150, 2, -1, 0}},
+        // A hexagon's three triangular bottom flaps (and the lid's), their tips a hair past its
+        // centre: laid on each other there, not through.
+        {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", {200, 150, 50, -1, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
