@@ -53,9 +53,12 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "B10.04.00.00", {120, 40, 160, -1, -1, 0}},
         {EcmaCatalogue, "B10.04.00.00 bottom+lid", {131, 33, 140, -1, -1, 0}},
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {120, 40, 160, -1, -1, 0}},
-        // Its webs squared by the rings closing a few hundredths of a degree off square: on the
-        // right-hand walls as on the left, laid on their walls under the linings.
+        // Webs squared by rings closed a few hundredths of a degree off square (the shirt box's
+        // right-hand walls, B10.04.00.00 on boards other than 0.5 mm): laid on their walls under
+        // the linings all the same.
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {111, 47, 182, -1, -1, 0}},
+        {EcmaCatalogue, "B10.04.00.00", {83, 45, 224, -1, -1, 0.56}},
+        {EcmaCatalogue, "B10.04.00.00 bottom+lid", {131, 47, 165, -1, -1, 0.49}},
         // Double end walls over a strip: the inner wall down the inside onto the side walls'
         // ears, its locking tab in the bottom's slot (C, BC), not lying on the top.
         {FefcoCatalogue, "0432", {300, 200, 150, 3, -1, 0}},
