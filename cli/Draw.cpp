@@ -344,20 +344,14 @@ std::optional<Advice> NearestDrawing(ui::Dialog& d, const Catalogue& c, const st
         const ui::ControlState* field = d.Control(ids[i]);
         if (field == nullptr || !InUse(*field)) typed[i] = std::nan("");
     }
-    const std::function<void()> putBack = s->typing.keep();
-    const ms::SizeAdvice a = ms::NearestSoundSize(typed, [&](const ms::Sizes& sizes) {
-        bool moved = false;
-        for (int f = 0; f < 3; ++f) {
-            const auto i = static_cast<std::size_t>(f);
-            if (!std::isfinite(typed[i]) || sizes[i] == typed[i]) continue;
-            s->typing.type(f, sizes[i]);
-            moved = true;
-        }
-        const bool sound = moved && s->typing.passes() && (!*s->die || (*s->die)().empty());
-        putBack();
-        return sound;
-    });
-    putBack();
+    ms::SizeAdvice a;
+    {
+        ms::TypedSizes typedAs(s->typing, typed);
+        a = ms::NearestSoundSize(typed, [&](const ms::Sizes& sizes) {
+            return typedAs(sizes,
+                           [&] { return s->typing.passes() && (!*s->die || (*s->die)().empty()); });
+        });
+    }
     if (!a) return std::nullopt;
     return AdviceOf(a);
 }

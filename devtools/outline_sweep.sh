@@ -75,7 +75,7 @@ printf '%s\n' "${tests[@]}" |
         "$binary" {} "$logs"
 status=0
 for log in "$logs"/*.log; do
-    grep -h "drawings taken,\|no refusal in this run\|not listed\|known ordinary refusal\|advice:\|  first refused again\|  first unsound" "$log" || true
+    grep -h "drawings taken,\|no refusal in this run\|not listed\|known ordinary refusal\|advice:\|  first refused again\|  first unsound\|  no size named" "$log" || true
     if grep -q "^\[  FAILED  \]" "$log"; then
         status=1
         grep -h "drawings taken unsound\|drawings at ordinary sizes taken unsound\|the die check refuse\|take it out of the known" "$log" || true

@@ -213,7 +213,11 @@ bool OnPiece(const Piece& p, Pt x, double tol) {
            std::hypot(x.x - EndOf(p, true).x, x.y - EndOf(p, true).y) <= tol;
 }
 
-double AlongTangent(const Piece& p, const Piece& q, double tol) {
+namespace {
+
+// AlongTangent, where a length short of `need` counts as nothing: the stretches near q's
+// carrier shorter in all than that are not sampled.
+double AlongTangentOf(const Piece& p, const Piece& q, double tol, double need) {
     if (!p.arc && !q.arc) return 0;
     // The stretches of p, as (from, to) of its own measure (millimetres along a line, degrees
     // of an arc's sweep from its start), within tol of q's circle or line.
@@ -276,9 +280,13 @@ double AlongTangent(const Piece& p, const Piece& q, double tol) {
             merged.back().second = std::max(merged.back().second, n.second);
         else
             merged.push_back(n);
+    constexpr int kSamples = 64;
+    // The most the samples can count, in the order they are summed: every one on q.
+    double most = 0;
+    for (const auto& [from, to] : merged) most += (to - from) * scale * kSamples / kSamples;
+    if (most < need) return 0;
     double shared = 0;
     for (const auto& [from, to] : merged) {
-        constexpr int kSamples = 64;
         int on = 0;
         for (int k = 0; k < kSamples; ++k) {
             const double at = from + (to - from) * (k + 0.5) / kSamples;
@@ -289,13 +297,20 @@ double AlongTangent(const Piece& p, const Piece& q, double tol) {
     return shared;
 }
 
+}  // namespace
+
+double AlongTangent(const Piece& p, const Piece& q, double tol) {
+    return AlongTangentOf(p, q, tol, 0);
+}
+
 double LengthOf(const Piece& p) {
     return p.arc ? p.a.r * p.sweep * kPi / 180.0 : std::hypot(p.s.x2 - p.s.x1, p.s.y2 - p.s.y1);
 }
 
 double LyingAlong(const Piece& p, const Piece& q, double tol) {
-    const double along = AlongTangent(p, q, tol);
-    return along >= LengthOf(p) - tol ? along : 0.0;
+    const double need = LengthOf(p) - tol;
+    const double along = AlongTangentOf(p, q, tol, need);
+    return along >= need ? along : 0.0;
 }
 Copies CopiesOf(const std::vector<Piece>& pieces) {
     Copies c;

@@ -59,6 +59,7 @@ struct FoldingEntries {
     double Par(char name) const { return P[static_cast<std::size_t>(name - 'A')]; }
     double& Value(FoldingField f);
     std::string& Text(FoldingField f);
+    bool operator==(const FoldingEntries&) const = default;
 };
 
 // The 74 samples of the list, in its (case-insensitive alphabetical) order.

@@ -128,7 +128,9 @@ SlotEarTray MakeSlotEarTray(const doc::ModelParams& p, double L, double W, doubl
     t.We = W + 4.0 * T + 2.0 * E;
     t.XS = t.Le / 2.0 + H - OT;
     t.Y1 = t.We / 2.0 + H + E - OT;
-    t.Y2 = t.Y1 + T + 2.0 * E;
+    // The strip over the wall's top is never narrower than the board: a board thinner than
+    // its outer thickness (E below 0) would fold it to nothing, its two creases on one line.
+    t.Y2 = t.Y1 + T + 2.0 * std::max(E, 0.0);
     t.Y3 = y3 < 0.0 ? t.Y2 + H - OT : y3;
     const double sw = p.SW / 2.0, SE = p.SE, SC = p.SC;
     t.YA = t.We / 2.0 - SC - SE + sw;

@@ -229,6 +229,8 @@ class CCustomCorrugatedDlg : public CCustomSampleDlg {
 
     // L, W and H taken as typed into their fields, for the search of a sound size.
     SizeTyping TypingOfSizes();
+    // What puts back the values held before the first size was typed since the dialog opened.
+    std::function<void()> BeforeSizes;
     // The checks of OK that the values as they stand fail, each as its message's and caption's
     // text ids; the insert rows' length rule, which asks the die check, only when askTheDie.
     std::vector<std::pair<int, int>> FailedChecks(bool askTheDie);
@@ -314,6 +316,14 @@ class CCustomFoldingDlg : public CCustomSampleDlg {
     const models::catalogue::FoldingEntries& Entries() const { return entries_; }
     // L, W and H taken as typed into their fields, for the search of a sound size.
     SizeTyping TypingOfSizes();
+    // What puts back the values held before the first size was typed since the dialog opened.
+    std::function<void()> BeforeSizes;
+
+  private:
+    // The values read from the fields' texts, as OK takes them; the entries so taken.
+    static void TakeTexts(models::catalogue::FoldingEntries& e);
+    models::catalogue::FoldingEntries Taken() const;
+    void ToMembers(const models::catalogue::FoldingEntries& e);
 
   protected:
     bool OnInitDialog() override;

@@ -287,7 +287,10 @@ CCustomCorrugatedDlg::CCustomCorrugatedDlg()
     for (int i = 0; i < 3; ++i) {
         const int id = kSizeIds[static_cast<std::size_t>(i)];
         On(id, N::KillFocus, [this, i] { KillFocusSize(i); });
-        On(id, N::SetFocus, [this, id] { TakeFocusValue(id); });
+        On(id, N::SetFocus, [this, id] {
+            TakeFocusValue(id);
+            if (!BeforeSizes) BeforeSizes = TypingOfSizes().keep();
+        });
     }
     On(kThickness, N::KillFocus, [this] { KillFocusThickness(); });
     On(kThickness, N::SetFocus, [this] { TakeFocusValue(kThickness); });
@@ -363,6 +366,7 @@ void CCustomCorrugatedDlg::DoDataExchange(platform::ui::DataExchange& dx) {
 
 bool CCustomCorrugatedDlg::OnInitDialog() {
     CatalogueDialog::OnInitDialog();
+    BeforeSizes = nullptr;
     SetCaption(labels_[kCaptionText]);
     SetItemText(k2D, labels_[k2DText]);
     SetItemText(k3D, labels_[k3DText]);

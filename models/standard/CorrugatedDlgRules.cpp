@@ -578,17 +578,15 @@ SizeTyping CCustomCorrugatedDlg::TypingOfSizes() {
         return IsControlEnabled(ids[static_cast<std::size_t>(field)]);
     };
     t.keep = [this] {
-        const std::function<void()> sizes =
-            KeepMembers(L, W, H, LText, WText, HText, LAtFocus, WAtFocus, HAtFocus, Thickness,
-                        ThicknessText, ThicknessAtFocus, ClosingIndex);
-        const std::function<void()> params =
-            KeepMembers(Params, ParamTexts, ParamsAtFocus, Counts, CountsAtFocus, FluteValue,
-                        FluteAllowance, WallAllowance);
-        return std::function<void()>([sizes, params] {
-            sizes();
-            params();
-        });
+        Kept sizes = KeepAll(
+            {KeepMembers(L, W, H, LText, WText, HText, Thickness, ThicknessText, ClosingIndex),
+             KeepFocusValues(LAtFocus, WAtFocus, HAtFocus, ThicknessAtFocus)});
+        Kept params = KeepAll(
+            {KeepMembers(Params, ParamTexts, Counts, FluteValue, FluteAllowance, WallAllowance),
+             KeepFocusValues(ParamsAtFocus, CountsAtFocus)});
+        return KeepAll({sizes, params});
     };
+    t.fresh = [this] { return BeforeSizes; };
     return t;
 }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
@@ -136,6 +139,62 @@ doc::DieFaultKind DieFaultKindOfMessage(std::string_view message) {
             if (message.substr(0, lead.size()) == lead) return t.kind;
         }
     return doc::DieFaultKind::None;
+}
+
+Kept KeepAll(std::vector<Kept> parts) {
+    auto all = std::make_shared<std::vector<Kept>>(std::move(parts));
+    return {[all] {
+                for (const Kept& k : *all) k.putBack();
+            },
+            [all] {
+                return std::all_of(all->begin(), all->end(),
+                                   [](const Kept& k) { return k.same(); });
+            }};
+}
+
+TypedSizes::TypedSizes(const SizeTyping& typing, const Sizes& typed)
+    : typing_(typing), typed_(typed), held_(typing.keep()) {
+    std::function<void()> fresh = typing.fresh ? typing.fresh() : std::function<void()>();
+    if (!fresh) return;
+    // The sizes typed afresh give what the dialog holds only where nothing else was changed
+    // after them (nor they in another order): else the dialog as it stands is all there is to
+    // type into.
+    fresh();
+    TypeAfresh(typed_);
+    const bool same = held_.same();
+    held_.putBack();
+    if (same) fresh_ = std::move(fresh);
+}
+
+TypedSizes::~TypedSizes() {
+    held_.putBack();
+}
+
+void TypedSizes::TypeAfresh(const Sizes& s) {
+    for (int f = 0; f < 3; ++f)
+        if (const auto k = static_cast<std::size_t>(f); std::isfinite(typed_[k]))
+            typing_.type(f, s[k]);
+}
+
+bool TypedSizes::operator()(const Sizes& s, const std::function<bool()>& sound) {
+    bool moved = false;
+    for (int f = 0; f < 3; ++f)
+        if (const auto k = static_cast<std::size_t>(f);
+            std::isfinite(typed_[k]) && s[k] != typed_[k]) {
+            typing_.type(f, s[k]);
+            moved = true;
+        }
+    bool ok = moved && sound();
+    if (ok && fresh_) {
+        // Typed afresh, the fields that follow the sizes may follow otherwise: judged again
+        // where they do.
+        const Kept asTyped = typing_.keep();
+        fresh_();
+        TypeAfresh(s);
+        if (!asTyped.same()) ok = sound();
+    }
+    held_.putBack();
+    return ok;
 }
 
 bool RefusedForItsDie(const platform::ui::Window* dialog, const DieRefusal& refusal,

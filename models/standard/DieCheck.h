@@ -4,6 +4,7 @@
 // refused with a message saying what is wrong and where.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -33,27 +34,69 @@ using catalogue::OutlinesOfAnotherKind;
 doc::DieFault CheckDieAside(const doc::CVeltranoDoc& d,
                             const std::function<void(doc::CVeltranoDoc&)>& fill, bool area = true);
 
+// The values of a dialog, kept: what puts them back, and whether the dialog holds them again.
+struct Kept {
+    std::function<void()> putBack;
+    std::function<bool()> same;
+    void operator()() const { putBack(); }
+};
+
 // How a catalogue dialog takes a size the search tries, as a designer typing it would:
 // type(field, value) puts the value into the text of L, W or H (field 0, 1, 2) and runs that
 // edit's focus handlers on the dialog's own values (the window shows nothing of it), so every
 // field that follows the size is derived again by the dialog's own rules. passes() tells
 // whether the dialog's own checks on OK take the values it holds (no message, no warning);
-// keep() copies those values and gives what puts them back.
+// keep() copies those values and gives what puts them back. fresh() gives what puts back the
+// values the dialog held before the first of its sizes was typed since it opened (empty where
+// none was typed yet): the sizes typed there again, one after another, are what a designer
+// typing them into the dialog afresh gets where the fields' rules follow the order they are
+// typed in.
 struct SizeTyping {
     std::function<void(int field, double value)> type;
     // Whether the style uses the field (L 0, W 1, H 2): one it does not use is no advice.
     std::function<bool(int field)> used;
     std::function<bool()> passes;
-    std::function<std::function<void()>()> keep;
+    std::function<Kept()> keep;
+    std::function<std::function<void()>()> fresh;
 };
 
-// What puts the members back as they are now.
+// What puts the members back as they are now, and tells whether they hold it.
 template <class... T>
-std::function<void()> KeepMembers(T&... members) {
-    return [refs = std::tuple<T&...>(members...), kept = std::tuple<T...>(members...)]() mutable {
-        refs = kept;
-    };
+Kept KeepMembers(T&... members) {
+    auto kept = std::make_shared<std::tuple<T...>>(members...);
+    std::tuple<T&...> refs(members...);
+    return {[refs, kept]() mutable { refs = *kept; }, [refs, kept] { return refs == *kept; }};
 }
+// The values fields had when they got the focus, kept and put back but not compared: each
+// field typed takes its own again.
+template <class... T>
+Kept KeepFocusValues(T&... members) {
+    return {KeepMembers(members...).putBack, [] { return true; }};
+}
+// Several kept at once, put back in their order.
+Kept KeepAll(std::vector<Kept> parts);
+
+// Judges sizes as the designer gets them typed: those that differ from `typed` (the sizes
+// the dialog holds, NaN for one not searched) typed into the dialog as it stands, and, where
+// the dialog keeps its values from before its first size and typing `typed` afresh there gives
+// what it holds, the sizes typed afresh there too, L, W, H in that order. sound() judges each
+// of the dialog's values that differ; the sizes are sound where every one is (never where none
+// differs from `typed`). The dialog is put back after each.
+class TypedSizes {
+  public:
+    TypedSizes(const SizeTyping& typing, const Sizes& typed);
+    ~TypedSizes();
+    TypedSizes(const TypedSizes&) = delete;
+    TypedSizes& operator=(const TypedSizes&) = delete;
+    bool operator()(const Sizes& s, const std::function<bool()>& sound);
+
+  private:
+    void TypeAfresh(const Sizes& s);
+    const SizeTyping& typing_;
+    Sizes typed_;
+    Kept held_;
+    std::function<void()> fresh_;
+};
 
 // The message that refuses such a size, in the language (0 English, 1 Polish): the fault in a
 // few words, and what to change ("Width (W) must be at least 48,5 mm for these sizes.", "...

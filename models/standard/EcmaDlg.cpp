@@ -280,7 +280,11 @@ void CEcmaDlg::BindHandlers() {
     };
     for (const Remember& r : remember) {
         setFocus_.emplace_back(r.id, r.keep);
-        On(r.id, Notify::SetFocus, r.keep);
+        On(r.id, Notify::SetFocus, [this, id = r.id, keep = r.keep] {
+            keep();
+            if (!BeforeSizes && (id == kL || id == kW || id == kH))
+                BeforeSizes = TypingOfSizes().keep();
+        });
     }
 
     // Fields without dependants: parse, show the number again.
@@ -595,6 +599,7 @@ void CEcmaDlg::OnKillfocusW2() {
 
 bool CEcmaDlg::OnInitDialog() {
     Dialog::OnInitDialog();
+    BeforeSizes = nullptr;
     SetCaption(CaptionText);
     SetItemText(kView2D, View2DText);
     SetItemText(kView3D, View3DText);
@@ -753,25 +758,23 @@ SizeTyping CEcmaDlg::TypingOfSizes() {
         return IsControlEnabled(ids[static_cast<std::size_t>(field)]);
     };
     t.keep = [this] {
-        const std::function<void()> sizes =
-            KeepMembers(L, LAtFocus, LText, W, WAtFocus, WText, H, HAtFocus, HText, L2, L2AtFocus,
-                        L2Text, W2, W2AtFocus, W2Text, H2, H2Text, SL, SLText, W1, W1Text);
-        const std::function<void()> derived = KeepMembers(
-            TFH, TFHAtFocus, TFHText, SLH, SLHText, DLCB, DLCBText, BEA, BEAText, MFA, MFAText, O,
-            OText, TC, TCText, GF, GFText, SC, SCAtFocus, SCText, DH, DHText, LidLengthCorrection,
-            LidLengthCorrectionText, LidWidthCorrection, LidWidthCorrectionText);
-        const std::function<void()> locks =
-            KeepMembers(BottomLLL, BottomLLLText, BottomLLW, BottomLLWText, LidLLL, LidLLLText,
-                        LidLLW, LidLLWText, BottomLocksL, BottomLocksLAtFocus, BottomLocksW,
-                        BottomLocksWAtFocus, LidLocksL, LidLocksLAtFocus, LidLocksW,
-                        LidLocksWAtFocus, CellsAlongL, CellsAlongLAtFocus, CellsAlongW,
-                        InnerFlapSlot, Thickness, ThicknessAtFocus, ThicknessText);
-        return std::function<void()>([sizes, derived, locks] {
-            sizes();
-            derived();
-            locks();
-        });
+        Kept sizes = KeepAll({KeepMembers(L, LText, W, WText, H, HText, L2, L2Text, W2, W2Text, H2,
+                                          H2Text, SL, SLText, W1, W1Text),
+                              KeepFocusValues(LAtFocus, WAtFocus, HAtFocus, L2AtFocus, W2AtFocus)});
+        Kept derived = KeepAll(
+            {KeepMembers(TFH, TFHText, SLH, SLHText, DLCB, DLCBText, BEA, BEAText, MFA, MFAText, O,
+                         OText, TC, TCText, GF, GFText, SC, SCText, DH, DHText, LidLengthCorrection,
+                         LidLengthCorrectionText, LidWidthCorrection, LidWidthCorrectionText),
+             KeepFocusValues(TFHAtFocus, SCAtFocus)});
+        Kept locks = KeepAll(
+            {KeepMembers(BottomLLL, BottomLLLText, BottomLLW, BottomLLWText, LidLLL, LidLLLText,
+                         LidLLW, LidLLWText, BottomLocksL, BottomLocksW, LidLocksL, LidLocksW,
+                         CellsAlongL, CellsAlongW, InnerFlapSlot, Thickness, ThicknessText),
+             KeepFocusValues(BottomLocksLAtFocus, BottomLocksWAtFocus, LidLocksLAtFocus,
+                             LidLocksWAtFocus, CellsAlongLAtFocus, ThicknessAtFocus)});
+        return KeepAll({sizes, derived, locks});
     };
+    t.fresh = [this] { return BeforeSizes; };
     return t;
 }
 

@@ -381,7 +381,13 @@ void CFefcoDlg::BindHandlers() {
     On(kView3D, N::Click, [this] { OnViewModeClicked(); });
     for (const EditHandlers& h : kEditHandlers) {
         const int id = h.id;
-        if (h.setFocus) On(id, N::SetFocus, [this, id] { RunSetFocus(id); });
+        if (h.setFocus)
+            On(id, N::SetFocus, [this, id] {
+                RunSetFocus(id);
+                if (!BeforeSizes &&
+                    (id == fefcodlg::kL || id == fefcodlg::kW || id == fefcodlg::kH))
+                    BeforeSizes = TypingOfSizes().keep();
+            });
         On(id, N::KillFocus, [this, id] { RunKillFocus(id); });
     }
 }
@@ -404,6 +410,7 @@ bool CFefcoDlg::RunKillFocus(int id) {
 
 bool CFefcoDlg::OnInitDialog() {
     Dialog::OnInitDialog();
+    BeforeSizes = nullptr;
     SetCaption(CaptionText);
     SetItemText(kView2D, View2DText);
     SetItemText(kView3D, View3DText);

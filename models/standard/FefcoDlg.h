@@ -244,6 +244,8 @@ class CFefcoDlg : public ParametersDialog {
     std::string CheckParameters() const;
     // L, W and H taken as typed into their fields, for the search of a sound size.
     SizeTyping TypingOfSizes();
+    // What puts back the values held before the first size was typed since the dialog opened.
+    std::function<void()> BeforeSizes;
 
   protected:
     bool OnInitDialog() override;

@@ -226,26 +226,26 @@ SizeTyping CFefcoDlg::TypingOfSizes() {
         return IsControlEnabled(ids[static_cast<std::size_t>(field)]);
     };
     t.keep = [this] {
-        const std::function<void()> sizes =
-            KeepMembers(L, LAtFocus, W, WAtFocus, H, HAtFocus, LText, WText, HText, OuterL, OuterW,
-                        OuterH, OuterLText, OuterWText, OuterHText);
-        const std::function<void()> derived =
-            KeepMembers(GF, GFText, SC, SCText, SCAtFocus, DH, DHText, L2, L2Text, L2AtFocus, W2,
-                        W2Text, W2AtFocus, H2, H2Text, H2AtFocus, SW, SWText, SE, SEText, TFH,
-                        TFHText, TFHAtFocus, DLCB, DLCBText, BEA, BEAText, MFA, MFAText);
-        const std::function<void()> locks = KeepMembers(
-            BottomLLL, BottomLLLText, BottomLLW, BottomLLWText, LidLLL, LidLLLText, LidLLW,
-            LidLLWText, O, OText, TC, TCText, LidLengthCorrection, LidLengthCorrectionText,
-            LidWidthCorrection, LidWidthCorrectionText, LidHeightCorrection,
-            LidHeightCorrectionText, BottomLocksL, BottomLocksLAtFocus, BottomLocksW,
-            BottomLocksWAtFocus, LidLocksL, LidLocksLAtFocus, LidLocksW, LidLocksWAtFocus,
-            CellsAlongL, CellsAlongW, PA3, Thickness, ThicknessText, OT, ThicknessMinusOT);
-        return std::function<void()>([sizes, derived, locks] {
-            sizes();
-            derived();
-            locks();
-        });
+        Kept sizes = KeepAll({KeepMembers(L, W, H, LText, WText, HText, OuterL, OuterW, OuterH,
+                                          OuterLText, OuterWText, OuterHText),
+                              KeepFocusValues(LAtFocus, WAtFocus, HAtFocus)});
+        Kept derived =
+            KeepAll({KeepMembers(GF, GFText, SC, SCText, DH, DHText, L2, L2Text, W2, W2Text, H2,
+                                 H2Text, SW, SWText, SE, SEText, TFH, TFHText, DLCB, DLCBText, BEA,
+                                 BEAText, MFA, MFAText),
+                     KeepFocusValues(SCAtFocus, L2AtFocus, W2AtFocus, H2AtFocus, TFHAtFocus)});
+        Kept locks = KeepAll(
+            {KeepMembers(BottomLLL, BottomLLLText, BottomLLW, BottomLLWText, LidLLL, LidLLLText,
+                         LidLLW, LidLLWText, O, OText, TC, TCText, LidLengthCorrection,
+                         LidLengthCorrectionText, LidWidthCorrection, LidWidthCorrectionText,
+                         LidHeightCorrection, LidHeightCorrectionText, BottomLocksL, BottomLocksW,
+                         LidLocksL, LidLocksW, CellsAlongL, CellsAlongW, PA3, Thickness,
+                         ThicknessText, OT, ThicknessMinusOT),
+             KeepFocusValues(BottomLocksLAtFocus, BottomLocksWAtFocus, LidLocksLAtFocus,
+                             LidLocksWAtFocus)});
+        return KeepAll({sizes, derived, locks});
     };
+    t.fresh = [this] { return BeforeSizes; };
     return t;
 }
 

@@ -220,6 +220,8 @@ CCustomFoldingDlg::CCustomFoldingDlg()
             On(fc.id, N::SetFocus, [this, f] {
                 Read();
                 mc::FocusIn(entries_, f);
+                if (!BeforeSizes && (f == F::L || f == F::W || f == F::H))
+                    BeforeSizes = TypingOfSizes().keep();
             });
     }
 }
@@ -261,7 +263,10 @@ void CCustomFoldingDlg::FromMembers() {
 }
 
 void CCustomFoldingDlg::ToMembers() {
-    const mc::FoldingEntries& e = entries_;
+    ToMembers(entries_);
+}
+
+void CCustomFoldingDlg::ToMembers(const mc::FoldingEntries& e) {
     SampleName = e.model;
     ClosingIndex = e.lockType;
     Thickness = e.t;
@@ -339,6 +344,7 @@ void CCustomFoldingDlg::ModelChanged() {
 
 bool CCustomFoldingDlg::OnInitDialog() {
     CatalogueDialog::OnInitDialog();
+    BeforeSizes = nullptr;
     FromMembers();
     SetItemText(kView2D, Label(kLabel2D));
     SetItemText(kView3D, Label(kLabel3D));
@@ -376,16 +382,25 @@ bool CCustomFoldingDlg::OnInitDialog() {
     return true;
 }
 
-void CCustomFoldingDlg::OnOK() {
-    if (!Read()) return;
+void CCustomFoldingDlg::TakeTexts(mc::FoldingEntries& e) {
     // The values through the rules' parser, as the document takes them: a value typed without
     // leaving its field is checked too.
-    mc::FoldingEntries& e = entries_;
     e.L = mc::ParseDecimal(e.LText);
     e.W = mc::ParseDecimal(e.WText);
     e.H = mc::ParseDecimal(e.HText);
     for (std::size_t i = 0; i < 15; ++i) e.P[i] = mc::ParseDecimal(e.PText[i]);
     e.t = static_cast<float>(mc::ParseDecimal(e.tText));
+}
+
+mc::FoldingEntries CCustomFoldingDlg::Taken() const {
+    mc::FoldingEntries e = entries_;
+    TakeTexts(e);
+    return e;
+}
+
+void CCustomFoldingDlg::OnOK() {
+    if (!Read()) return;
+    TakeTexts(entries_);
     Accepted = true;
     for (mc::FoldingMessage m : mc::CheckFolding(entries_)) {
         Accepted = false;
@@ -414,18 +429,30 @@ SizeTyping CCustomFoldingDlg::TypingOfSizes() {
         if (RemembersValue(f)) mc::FocusIn(e, f);
         e.Text(f) = mc::ShowDecimal(value);
         mc::FocusOut(e, f);
-        ToMembers();
+        ToMembers(Taken());
     };
+    // As OK takes the values: from what the fields show.
     t.passes = [this] {
-        return mc::CheckFolding(entries_).empty() && mc::FoldingWarnings(entries_).empty();
+        const mc::FoldingEntries e = Taken();
+        return mc::CheckFolding(e).empty() && mc::FoldingWarnings(e).empty();
     };
     t.keep = [this] {
-        const std::function<void()> entries = KeepMembers(entries_);
-        return std::function<void()>([this, entries] {
-            entries();
-            ToMembers();
-        });
+        const Kept entries = KeepMembers(entries_);
+        // The values at focus aside: each field typed takes its own again.
+        auto values = [](mc::FoldingEntries e) {
+            e.tAtFocus = 0;
+            e.LAtFocus = e.WAtFocus = e.HAtFocus = 0;
+            e.PAtFocus = {};
+            e.countBAtFocus = e.countCAtFocus = 0;
+            return e;
+        };
+        return Kept{[this, entries] {
+                        entries();
+                        ToMembers(Taken());
+                    },
+                    [this, values, kept = values(Taken())] { return values(Taken()) == kept; }};
     };
+    t.fresh = [this] { return BeforeSizes; };
     return t;
 }
 

@@ -166,20 +166,11 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
         if (typing.used)
             for (int f = 0; f < 3; ++f)
                 if (!typing.used(f)) searched[static_cast<std::size_t>(f)] = std::nan("");
-        const std::function<void()> putBack = typing.keep();
         const bool checksPass = typing.passes();
-        // The sizes typed in their order, each that differs from what the designer typed.
+        // The sizes typed as the designer would, each that differs from what they typed.
+        TypedSizes typedAs(typing, searched);
         auto soundAt = [&](const Sizes& s, bool area) {
-            bool moved = false;
-            for (int f = 0; f < 3; ++f)
-                if (const auto k = static_cast<std::size_t>(f);
-                    std::isfinite(searched[k]) && s[k] != searched[k]) {
-                    typing.type(f, s[k]);
-                    moved = true;
-                }
-            const bool sound = moved && (!checksPass || typing.passes()) && !check(area);
-            putBack();
-            return sound;
+            return typedAs(s, [&] { return (!checksPass || typing.passes()) && !check(area); });
         };
         auto sizesOf = [&](const SizeAdvice& a) {
             Sizes s = searched;

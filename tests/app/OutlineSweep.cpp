@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "DrawingDigest.h"
 #include "app/Commands.h"
@@ -19,6 +20,7 @@
 #include "models/standard/EcmaDlg.h"
 #include "models/standard/FefcoDlg.h"
 #include "models/standard/ModelCommands.h"
+#include "platform/text/Numbers.h"
 #include "tests/testmain/Sampling.h"
 
 namespace veltrano::sweep {
@@ -364,11 +366,22 @@ struct Tally {
 struct AdviceTally {
     int refusals = 0, advised = 0, drew = 0, refusedAgain = 0, unsound = 0;
     std::string firstRefusedAgain, firstUnsound;
+    std::vector<std::string> unadvised;  // the refusals that named no size
 
     void Follow(const std::string& model, Rig& rig, int style, const Size& size) {
         ++refusals;
         const Rig::Advised a = rig.DrawAsAdvised(style, size);
-        if (a.first.taken || a.advice.empty()) return;
+        if (a.first.taken) return;
+        if (a.advice.empty()) {
+            std::string told = a.first.told;
+            for (std::size_t at; (at = told.find("\r\n")) != std::string::npos;)
+                told.replace(at, 2, " ");
+            unadvised.push_back(model + " " + a.first.values + " board " +
+                                std::to_string(size.board) + " t " +
+                                platform::text::FormatDecimalComma(size.thickness, 2) +
+                                " closing " + std::to_string(size.closing) + ": " + told);
+            return;
+        }
         ++advised;
         const std::string where = model + " " + a.first.values + ": " + a.advice + " -> ";
         if (!a.second.taken) {
@@ -387,6 +400,7 @@ struct AdviceTally {
         if (!firstRefusedAgain.empty())
             std::printf("  first refused again: %s\n", firstRefusedAgain.c_str());
         if (!firstUnsound.empty()) std::printf("  first unsound: %s\n", firstUnsound.c_str());
+        for (const std::string& u : unadvised) std::printf("  no size named: %s\n", u.c_str());
     }
 };
 

@@ -18,7 +18,6 @@ const RefusedByTheDieCheck kRefused = {
     {"FEFCO 0226", "open outline at narrow W"},
     {"FEFCO 0304 v1", "rule outside the blank at low H"},
     {"FEFCO 0304 v2", "rule outside the blank at low H"},
-    {"FEFCO 0331", "rules on one line at narrow W and low H"},
     {"FEFCO 0403", "crossing knives at narrow W"},
     {"FEFCO 0421", "crossing knives at low H"},
     {"FEFCO 0426", "rule outside the blank at low H"},

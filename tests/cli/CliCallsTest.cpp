@@ -174,6 +174,15 @@ TEST_F(CliCallTest, TheAdvisedSizesDrawWhenTypedBack) {
          "L",
          371,
          396.3},
+        // Typed afresh the fields that follow the sizes follow them otherwise than retyped one
+        // at a time: "at least 137,1", then "at most 137,0", then "at least 137,4" ...
+        {{"ecma", "A20.20.01.01 v4 Stand", "--L", "137", "--W", "14", "--H", "287", "--thickness",
+          "0,95"},
+         "W",
+         14,
+         4000},
+        // 19,1, then 19,2 ... while 26 draws.
+        {{"folding", "Kormat Display_03", "--L", "191", "--W", "17", "--H", "95"}, "W", 17, 26},
     };
     for (const Case& c : cases) {
         std::vector<std::string> call = {"--json", "draw"};
@@ -201,6 +210,21 @@ TEST_F(CliCallTest, TheAdvisedSizesDrawWhenTypedBack) {
         const Result drawn = RunCli(With(again));
         EXPECT_EQ(drawn.code, 0) << drawn.err;
         const Result checked = RunCli(With({"check", File("b.veltra")}));
+        EXPECT_NE(checked.out.find("The die check found no faults."), std::string::npos)
+            << checked.out << checked.err;
+    }
+}
+
+// A double wall's strip over its top on a board thinner than its outer thickness: it was
+// folded to nothing, its two creases on one line, and no size drew.
+TEST_F(CliCallTest, ADoubleWallDrawsOnABoardThinnerThanItsOuterThickness) {
+    for (const std::vector<std::string>& sizes :
+         {std::vector<std::string>{"579", "57", "920"}, {"300", "200", "150"}}) {
+        const Result drawn =
+            RunCli(With({"draw", "fefco", "0331", "--L", sizes[0], "--W", sizes[1], "--H", sizes[2],
+                         "--board", "EB", "--thickness", "1", "--yes", "--out", File("a.veltra")}));
+        EXPECT_EQ(drawn.code, 0) << drawn.err;
+        const Result checked = RunCli(With({"check", File("a.veltra")}));
         EXPECT_NE(checked.out.find("The die check found no faults."), std::string::npos)
             << checked.out << checked.err;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,52 @@ TEST(DieCheck, NearestSoundSizeNamesARangeOnlyWhereItDraws) {
 
 // Each fault's message is known again by its kind, in either language, and other texts are no
 // die refusal.
+// A dialog whose rule of W reads the L it finds (D = L x W, worked out as W is left): L
+// retyped alone keeps the D of the L before, L and W typed afresh give L x W. A size is
+// judged both ways, and only where typing afresh gives what the dialog holds.
+TEST(DieCheck, SizesAreJudgedAsTypedAfreshToo) {
+    struct Fake {
+        Sizes s{0, 0, 0};
+        double D = 0;
+    } f;
+    SizeTyping t;
+    t.type = [&](int field, double v) {
+        f.s[static_cast<std::size_t>(field)] = v;
+        if (field == 1) f.D = f.s[0] * f.s[1];
+    };
+    t.passes = [] { return true; };
+    t.keep = [&] { return KeepMembers(f.s, f.D); };
+    std::function<void()> before;
+    t.fresh = [&] { return before; };
+    // Sound where D is at most 55.
+    const auto sound = [&] { return f.D <= 55; };
+    auto typeAfresh = [&](const Sizes& s) {
+        before = t.keep();
+        for (int k = 0; k < 3; ++k) t.type(k, s[static_cast<std::size_t>(k)]);
+    };
+    typeAfresh({10, 5, 1});
+    const Sizes typed = f.s;
+    {
+        TypedSizes judge(t, typed);
+        EXPECT_TRUE(judge({11, 5, 1}, sound));   // 50 retyped, 55 afresh
+        EXPECT_FALSE(judge({12, 5, 1}, sound));  // 50 retyped, 60 afresh
+        EXPECT_FALSE(judge(typed, sound));       // nothing moved
+        EXPECT_EQ(f.s, typed);                   // put back after each
+        EXPECT_EQ(f.D, 50);
+    }
+    // A dialog that keeps nothing from before its sizes, and one changed after them: the
+    // dialog as it stands is all there is.
+    for (const bool changedAfter : {false, true}) {
+        typeAfresh({10, 5, 1});
+        if (changedAfter)
+            f.D = 40;
+        else
+            before = nullptr;
+        TypedSizes judge(t, f.s);
+        EXPECT_TRUE(judge({12, 5, 1}, sound)) << changedAfter;
+    }
+}
+
 TEST(DieCheck, MessagesTellTheirFault) {
     using K = doc::DieFaultKind;
     for (K kind : {K::Crossing, K::Overlap, K::ZeroLength, K::Open, K::NoArea, K::NotFinite,
