@@ -84,7 +84,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
 const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0207",
     "0208",
-    "0210 v2",
     "0217",
     "0225",
     "0226",
