@@ -65,6 +65,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FefcoCatalogue, "0426", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0427", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0429", {300, 200, 150, 2, -1, 0}},
+        // A tray's double walls over narrow rims: each corner's web doubled on its end wall, the
+        // half square to its own wall laid back to back on the other, the lining over both.
+        {FefcoCatalogue, "0323", {300, 200, 150, 2, -1, 0}},
+        {FefcoCatalogue, "0323", {300, 200, 150, 5, -1, 0}},
+        {FefcoCatalogue, "0323", {203, 220, 190, 3, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
