@@ -301,6 +301,17 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
             for (std::size_t h = 0; h < angles.size(); ++h)
                 most = std::max(most, std::abs(there[h] - from[h]));
             int parts = std::max(1, static_cast<int>(std::ceil(most / 60 - 1e-9)));
+            // A hinge going out over others gives its rise early in its turn, not evenly: keys
+            // enough that the straight way between two keys strays from it by a micrometre at
+            // most (the rise's bend, pi^2 / 4 its millimetres, over eight parts squared).
+            for (std::size_t h = 0; h < angles.size() && h < net.hinges.size(); ++h) {
+                const fold::Hinge& hinge = net.hinges[h];
+                if (hinge.rise <= 0 || hinge.angle == 0 || there[h] == from[h]) continue;
+                const double share = std::abs(there[h] - from[h]) / std::abs(hinge.angle);
+                const double bend = hinge.rise * std::numbers::pi * std::numbers::pi / 4;
+                parts =
+                    std::max(parts, static_cast<int>(std::ceil(share * std::sqrt(bend / 8e-3))));
+            }
             // A piece lifted, turned over and set down: keys enough to follow its way.
             if (k < steps && motion.order.steps[k].placed >= 0) parts = std::max(parts, 20);
             for (int j = 1; j <= parts; ++j) {

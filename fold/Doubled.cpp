@@ -208,9 +208,24 @@ void GiveBackToBack(Net& net) {
     }
 }
 
+// A rim: the narrow strip (a few boards) on a wall's far crease k that carries a lining on its
+// own far crease, the two turns together doubling it down flat inside the wall.
+bool RimOf(const Net& net, const Hinge& k, int wall) {
+    const int strip = k.a == wall ? k.b : k.a;
+    const double most = 4 * net.thickness + 1;
+    if (strip < 0 || static_cast<std::size_t>(strip) >= net.panels.size() ||
+        Depth(net.panels[static_cast<std::size_t>(strip)], k) > most)
+        return false;
+    for (const Hinge& m : net.hinges)
+        if (&m != &k && (m.a == strip || m.b == strip) && Parallel(m, k) &&
+            Doubled(k.angle + m.angle))
+            return true;
+    return false;
+}
+
 // A tray's bottom: the centre panel, each wall hinged to it carrying on its far crease (parallel
-// to the bottom's) nothing but a lining doubled flat on it. A tube's wall carries the next wall
-// there, standing square: no tray. -1 for none.
+// to the bottom's) nothing but a lining doubled flat on it, or a rim carrying one. A tube's wall
+// carries the next wall there, standing square: no tray. -1 for none.
 int TrayBottom(const Net& net) {
     const int bottom = CentrePanel(net);
     if (bottom < 0) return -1;
@@ -219,7 +234,7 @@ int TrayBottom(const Net& net) {
         const int wall = g.a == bottom ? g.b : g.a;
         for (const Hinge& k : net.hinges)
             if (&k != &g && (k.a == wall || k.b == wall) && Parallel(k, g) && !Doubled(k.angle) &&
-                std::abs(k.angle) > 1)
+                std::abs(k.angle) > 1 && !RimOf(net, k, wall))
                 return -1;
     }
     return bottom;

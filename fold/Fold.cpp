@@ -253,7 +253,11 @@ void RefoldBeyond(const Net& net, const HingeTree& tree, std::span<const double>
 
 double RiseAt(const Hinge& h, double degrees) {
     if (h.rise == 0 || h.angle == 0 || !std::isfinite(degrees)) return 0;
-    return h.rise * std::clamp(degrees / h.angle, 0.0, 1.0);
+    const double share = std::clamp(degrees / h.angle, 0.0, 1.0);
+    // A board going in under others goes as it turns. One going out over others stands out
+    // early: it clears the boards standing beyond its crease (a flap on the base's end, inside
+    // the wall closing over it) before it reaches them, and is all the way out as it closes.
+    return h.rise * (h.rise > 0 ? std::sin(share * std::numbers::pi / 2) : share);
 }
 
 namespace {

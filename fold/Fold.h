@@ -69,7 +69,7 @@ struct Hinge {
     // negative: in), square to its own face, once the hinge has turned its angle: a flap laid
     // over k boards of the face it closes rises k boards, a glue flap under its wall goes in by
     // one (StackPanels). The crease gives by as much: the board is crushed or stretched round
-    // it. At part of its turn a hinge gives that part of its rise; 0 for every other hinge.
+    // it. At part of its turn a hinge gives part of its rise (RiseAt); 0 for every other hinge.
     double rise = 0;
 };
 
@@ -110,8 +110,9 @@ Net BuildNet(const doc::DieShape& shape, double thickness);
 // Sets the net's otherBases from its panels and hinges, base's piece the main one.
 void FindPieces(Net& net);
 
-// The part of the hinge's rise it gives turned to degrees: the share of its own angle, 0 to 1
-// (none turned the other way).
+// The part of the hinge's rise it gives turned to degrees: going in, the share of its own angle,
+// 0 to 1 (none turned the other way); going out, the sine of that share's quarter turn, most of
+// the way out in the first part of its turn.
 double RiseAt(const Hinge& h, double degrees);
 
 // The spanning tree of hinges the poses turn: breadth first from base (each panel over the

@@ -74,6 +74,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // A hexagon's three triangular bottom flaps (and the lid's), their tips a hair past its
         // centre: laid on each other there, not through.
         {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", {200, 150, 50, -1, -1, 0}},
+        // A tray's double walls over narrow rims: each corner's web doubled on its end wall, the
+        // half square to its own wall laid back to back on the other, the lining over both.
+        {FefcoCatalogue, "0323", {300, 200, 150, 2, -1, 0}},
+        {FefcoCatalogue, "0323", {300, 200, 150, 5, -1, 0}},
+        {FefcoCatalogue, "0323", {203, 220, 190, 3, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

@@ -175,8 +175,9 @@ namespace veltrano::sweep {
 // Styles of each family that fold along their order with no two boards crossing anywhere,
 // judged at every 1 % of the fold, at the sizes a designer starts from: slotted cases, a full
 // overlap in two pieces, telescope trays and lids, folders, snap- and crash-lock bottoms, a
-// webbed tuck, a self-locking tray, a tapered tube. Every hinge turning together, most of them
-// crossed half way.
+// webbed tuck, a self-locking tray, a tapered tube, an end wall closing outside the flap the
+// base stands up beyond its crease (0225). Every hinge turning together, most of them crossed
+// half way.
 TEST(FoldOrder, StylesOfEveryFamilyFoldWithoutACrossing) {
     struct Family {
         const Catalogue& (*catalogue)();
@@ -186,8 +187,8 @@ TEST(FoldOrder, StylesOfEveryFamilyFoldWithoutACrossing) {
     const Family families[] = {
         {FefcoCatalogue,
          {300, 200, 150, 0, -1, 0},
-         {"0200", "0203 2pcs", "0209", "0230", "0300", "0303", "0310", "0321", "0350", "0410 v2",
-          "0423", "0453", "0460"}},
+         {"0200", "0203 2pcs", "0209", "0210 v2", "0225", "0230", "0300", "0303", "0310", "0321",
+          "0350", "0410 v2", "0423", "0453", "0460"}},
         {EcmaCatalogue,
          {120, 40, 160, -1, -1, 0},
          {"A55.01.01.00", "A60.01.00.00", "A60.99.00.03", "B10.02.00.00 SelfLockingTray",

@@ -34,16 +34,13 @@ namespace {
 // and veltrano-cli say it, until they fold as a hand would (README: what the fold does not do).
 const std::set<std::string, std::less<>> kStillCrossing = {
     "0207",
-    "0208",
     "0210 v2",
     "0212 v2",
     "0215 v2",
-    "0217",
     "0226",
     "0309",
     "0321 v2",
     "0323",
-    "0330",
     "0350",
     "0351",
     "0410 v2",
@@ -87,7 +84,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
 const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0207",
     "0208",
-    "0210 v2",
     "0217",
     "0225",
     "0226",

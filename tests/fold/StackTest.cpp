@@ -69,6 +69,18 @@ TEST(StackPanels, InnerFlapsLieFlatABoardUnderTheOuterOnes) {
     }
 }
 
+// A board going out over others stands most of its way out early in its turn, clear of the
+// boards standing beyond its crease before it reaches them, and all the way out closed.
+TEST(StackPanels, ABoardGoingOutStandsOutEarlyInItsTurn) {
+    fold::Hinge h;
+    h.angle = -90;
+    h.rise = 2;
+    EXPECT_NEAR(fold::RiseAt(h, -90), 2, 1e-12);
+    EXPECT_NEAR(fold::RiseAt(h, -30), 1, 1e-12);
+    EXPECT_GT(fold::RiseAt(h, -45), 1.4);
+    EXPECT_EQ(fold::RiseAt(h, 10), 0);
+}
+
 // Two outer flaps each as deep as the top is wide lie over each other as well: alike creases
 // and areas, the later one outside and staying, the other a board in, the inner flaps two.
 TEST(StackPanels, AFlapUnderTwoBoardsGoesInTwo) {
