@@ -8,6 +8,7 @@
 #include "fold/BackToBack.h"
 #include "fold/Doubled.h"
 #include "fold/Judge.h"
+#include "fold/Layers.h"
 
 #include <algorithm>
 #include <array>
@@ -405,6 +406,8 @@ void StackPanels(Net& net) {
         LayDoubledBoards(n);
         LayBackToBack(n);
     });
+    // Then parallel boards the stacks could not move, their creases closing rings.
+    LayParallelBoardsApart(net);
 }
 
 double ShownAngle(const Hinge& h, double poseAngle) {
