@@ -9,6 +9,7 @@
 #include "fold/Doubled.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
+#include "fold/Tucks.h"
 
 #include <algorithm>
 #include <array>
@@ -408,6 +409,8 @@ void StackPanels(Net& net) {
     });
     // Then parallel boards the stacks could not move, their creases closing rings.
     LayParallelBoardsApart(net);
+    // Last, a tuck standing off the wall it slides behind, pushed onto it.
+    BringTucksOntoTheirWalls(net);
 }
 
 double ShownAngle(const Hinge& h, double poseAngle) {

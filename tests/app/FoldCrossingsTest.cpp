@@ -37,6 +37,9 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "A55.20.01.01 CarrierSnapLockBase", {120, 40, 160, -1, -1, 0}},
         {EcmaCatalogue, "A60.20.00.01 CarrierCrashLockBase", {120, 40, 160, -1, -1, 0}},
         {EcmaCatalogue, "C20.20.60.20", {200, 100, 30, -1, -1, 0}},
+        // A lid's tuck a little short of the wall it slides behind, the dust flaps under the
+        // lid reaching past its crease: pushed onto the wall, clear of their tips.
+        {EcmaCatalogue, "A60.21.00.03", {120, 35, 194, -1, -1, 0.65}},
         // A full-overlap top: the outer flaps over each other and the inner ones.
         {FefcoCatalogue, "0203", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0230", {300, 200, 150, 0, -1, 0}},

@@ -68,7 +68,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "A55.99.01.03 WebbedTuckSnapLockBase",
     "A60.20.00.04 CarrierCrashLockBase",
     "A60.20.00.04 DisplayOuterCrashLockBase",
-    "A60.21.00.03",
     "A60.70.00.00",
     "A60.75.00.03",
     "A60.75.00.03 v2",
