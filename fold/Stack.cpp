@@ -9,6 +9,7 @@
 #include "fold/Doubled.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
+#include "fold/Roofs.h"
 #include "fold/Tucks.h"
 
 #include <algorithm>
@@ -411,6 +412,8 @@ void StackPanels(Net& net) {
     LayParallelBoardsApart(net);
     // Last, a tuck standing off the wall it slides behind, pushed onto it.
     BringTucksOntoTheirWalls(net);
+    // A carrier's roof resting on the flap closed across the walls' tops under it.
+    RestRoofsOnTheirFlaps(net);
 }
 
 double ShownAngle(const Hinge& h, double poseAngle) {

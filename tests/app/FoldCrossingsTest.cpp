@@ -40,6 +40,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // A lid's tuck a little short of the wall it slides behind, the dust flaps under the
         // lid reaching past its crease: pushed onto the wall, clear of their tips.
         {EcmaCatalogue, "A60.21.00.03", {120, 35, 194, -1, -1, 0.65}},
+        // A carrier's slanting roofs resting on the long dust flap closed across the walls'
+        // tops under them, not running through its edge.
+        {EcmaCatalogue, "A55.20.01.04 CarrierSnapLockBase", {120, 40, 160, -1, -1, 0}},
+        {EcmaCatalogue, "A55.20.01.04 CarrierSnapLockBase", {109, 57, 173, -1, -1, 0.63}},
+        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", {120, 40, 160, -1, -1, 0}},
         // A full-overlap top: the outer flaps over each other and the inner ones.
         {FefcoCatalogue, "0203", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0230", {300, 200, 150, 0, -1, 0}},
