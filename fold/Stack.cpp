@@ -8,6 +8,9 @@
 #include "fold/BackToBack.h"
 #include "fold/Doubled.h"
 #include "fold/Judge.h"
+#include "fold/Layers.h"
+#include "fold/Roofs.h"
+#include "fold/Tucks.h"
 
 #include <algorithm>
 #include <array>
@@ -407,6 +410,12 @@ void StackPanels(Net& net) {
         LayDoubledBoards(n);
         LayBackToBack(n);
     });
+    // Then parallel boards the stacks could not move, their creases closing rings.
+    LayParallelBoardsApart(net);
+    // Last, a tuck standing off the wall it slides behind, pushed onto it.
+    BringTucksOntoTheirWalls(net);
+    // A carrier's roof resting on the flap closed across the walls' tops under it.
+    RestRoofsOnTheirFlaps(net);
 }
 
 double ShownAngle(const Hinge& h, double poseAngle) {

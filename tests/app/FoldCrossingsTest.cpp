@@ -37,6 +37,14 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "A55.20.01.01 CarrierSnapLockBase", {120, 40, 160, -1, -1, 0}},
         {EcmaCatalogue, "A60.20.00.01 CarrierCrashLockBase", {120, 40, 160, -1, -1, 0}},
         {EcmaCatalogue, "C20.20.60.20", {200, 100, 30, -1, -1, 0}},
+        // A lid's tuck a little short of the wall it slides behind, the dust flaps under the
+        // lid reaching past its crease: pushed onto the wall, clear of their tips.
+        {EcmaCatalogue, "A60.21.00.03", {120, 35, 194, -1, -1, 0.65}},
+        // A carrier's slanting roofs resting on the long dust flap closed across the walls'
+        // tops under them, not running through its edge.
+        {EcmaCatalogue, "A55.20.01.04 CarrierSnapLockBase", {120, 40, 160, -1, -1, 0}},
+        {EcmaCatalogue, "A55.20.01.04 CarrierSnapLockBase", {109, 57, 173, -1, -1, 0.63}},
+        {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", {120, 40, 160, -1, -1, 0}},
         // A full-overlap top: the outer flaps over each other and the inner ones.
         {FefcoCatalogue, "0203", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0230", {300, 200, 150, 0, -1, 0}},
@@ -143,6 +151,51 @@ TEST(FoldCrossings, DoubleEndWallsFoldWithTheirStripsOnEveryBoard) {
         const FoldVerdict v = JudgeFoldAt(net, 1);
         for (std::size_t k = 0; k < 3; ++k)
             EXPECT_NEAR(v.sides[k], outer[k], 2 * net.thickness) << "side " << k;
+    }
+}
+
+// A gable top's fins, each standing from its roof or its gusset, left by the stacks in one
+// another's board at the ridge (their creases close the top's rings): laid board on board beside
+// each other, no two parallel boards of the top share space, and every crease of the top still
+// meets within its give. (The glue flap's ring and the gussets' halves are not yet laid.)
+TEST(FoldCrossings, GableFinsLieBoardOnBoardAtTheRidge) {
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"A55.70.01.00", {122, 54, 212, -1, -1, 0}},
+    };
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H);
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        Size size = row.size;
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<fold::Pose> poses =
+            fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+        // A fin carries nothing.
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        auto fin = [&](std::size_t p) {
+            return net.panels[p].gable && std::find(tree.parent.begin(), tree.parent.end(),
+                                                    static_cast<int>(p)) == tree.parent.end();
+        };
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        for (const fold::BoardCrossing& c : v.crossings) {
+            const std::size_t a = static_cast<std::size_t>(c.a), b = static_cast<std::size_t>(c.b);
+            if (!fin(a) || !fin(b)) continue;
+            const double along = fold::Dot(poses[a].Turn({0, 0, 1}), poses[b].Turn({0, 0, 1}));
+            EXPECT_LT(std::abs(along), 0.9998)
+                << "parallel panels " << c.a << " and " << c.b << " cross by "
+                << c.depth / net.thickness << " boards";
+        }
+        for (const fold::FoldNote& note : v.notes)
+            EXPECT_NE(note.kind, fold::FoldNoteKind::Tear) << "hinge " << note.hinge;
     }
 }
 

@@ -1,0 +1,125 @@
+// Tucks brought onto their walls. A tuck hangs from its lid's far crease; where the lid is a
+// little shorter than the box is deep inside, the tuck stands off the wall it slides behind and
+// the dust flaps under the lid, reaching as far as the wall, end in its board. The tuck is free
+// at its edges and its crease gives: pushed in, it lies on the wall, clear of the flaps' tips.
+#include "fold/Tucks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "fold/Judge.h"
+
+namespace fold {
+namespace {
+
+const double kParallel = std::cos(std::numbers::pi / 180);
+constexpr double kFarthest = 4;  // boards a tuck may stand off its wall and still be pushed on
+
+bool Inside(const std::vector<Vec2>& outline, Vec2 p) {
+    bool in = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vec2 a = outline[i], b = outline[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y))
+            in = !in;
+    }
+    return in;
+}
+
+double DepthOf(const std::vector<BoardCrossing>& crossings) {
+    double d = 0;
+    for (const BoardCrossing& c : crossings) d += c.depth;
+    return d;
+}
+
+// The box's extents, a gable's top left out.
+std::array<double, 6> ExtentOf(const Net& net, const std::vector<Pose>& poses) {
+    std::array<double, 6> e{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+    for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        if (net.panels[i].gable) continue;
+        for (const Vec2& p : net.panels[i].outline)
+            for (double z : {0.0, -net.thickness}) {
+                const Vec3 q = poses[i].Apply({p.x, p.y, z});
+                e[0] = std::min(e[0], q.x), e[1] = std::min(e[1], q.y), e[2] = std::min(e[2], q.z);
+                e[3] = std::max(e[3], q.x), e[4] = std::max(e[4], q.y), e[5] = std::max(e[5], q.z);
+            }
+    }
+    return e;
+}
+
+bool NoLarger(const std::array<double, 6>& now, const std::array<double, 6>& was) {
+    for (int k = 0; k < 3; ++k)
+        if (now[static_cast<std::size_t>(k)] < was[static_cast<std::size_t>(k)] - 1e-6 ||
+            now[static_cast<std::size_t>(k + 3)] > was[static_cast<std::size_t>(k + 3)] + 1e-6)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void BringTucksOntoTheirWalls(Net& net) {
+    const std::size_t n = net.panels.size();
+    if (n < 3 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
+    const double t = net.thickness, tolerance = CrossingTolerance(net);
+    std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+    std::vector<BoardCrossing> crossings = BoardCrossings(net, poses, tolerance);
+    if (crossings.empty()) return;
+    // A flap on one crease alone: it carries nothing and closes no ring.
+    std::vector<int> creases(n, 0), hinge(n, -1);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& k = net.hinges[h];
+        if (k.a < 0 || k.b < 0 || k.a == k.b || static_cast<std::size_t>(k.a) >= n ||
+            static_cast<std::size_t>(k.b) >= n)
+            continue;
+        for (int p : {k.a, k.b}) {
+            ++creases[static_cast<std::size_t>(p)];
+            hinge[static_cast<std::size_t>(p)] = static_cast<int>(h);
+        }
+    }
+    std::vector<char> tried(n, 0);
+    for (std::size_t round = 0; round < n && !crossings.empty(); ++round) {
+        bool moved = false;
+        for (const BoardCrossing& x : std::vector<BoardCrossing>(crossings)) {
+            for (int side : {x.a, x.b}) {
+                const std::size_t c = static_cast<std::size_t>(side);
+                if (tried[c] || creases[c] != 1 || static_cast<int>(c) == net.base) continue;
+                tried[c] = 1;
+                // The nearest wall outside it, parallel, that the tuck's middle lies against.
+                const Vec3 normal = poses[c].Turn({0, 0, 1});
+                const Vec3 origin = poses[c].Apply({0, 0, 0});
+                const Vec3 middle =
+                    poses[c].Apply({net.panels[c].centroid.x, net.panels[c].centroid.y, 0});
+                double gap = 1e300;
+                for (std::size_t w = 0; w < n; ++w) {
+                    if (w == c || net.panels[w].gable ||
+                        Dot(poses[w].Turn({0, 0, 1}), normal) < kParallel)
+                        continue;
+                    // From the tuck's outside face to the wall's inside one, away from the inside.
+                    const double off = -Dot(normal, Minus(poses[w].Apply({0, 0, 0}), origin)) - t;
+                    if (off < 0.05 * t || off > kFarthest * t || off >= gap) continue;
+                    const Vec3 d = Minus(middle, poses[w].t);
+                    const double* r = poses[w].r;
+                    const Vec2 local{r[0] * d.x + r[3] * d.y + r[6] * d.z,
+                                     r[1] * d.x + r[4] * d.y + r[7] * d.z};
+                    if (Inside(net.panels[w].outline, local)) gap = off;
+                }
+                if (gap > kFarthest * t) continue;
+                Net trial = net;
+                trial.hinges[static_cast<std::size_t>(hinge[c])].rise += gap;
+                std::vector<Pose> at = FoldPoses(trial, AnglesOf(trial), 1, trial.base);
+                std::vector<BoardCrossing> now = BoardCrossings(trial, at, tolerance);
+                if (DepthOf(now) >= DepthOf(crossings) - 1e-9 ||
+                    !NoLarger(ExtentOf(trial, at), ExtentOf(net, poses)))
+                    continue;
+                net = std::move(trial);
+                poses = std::move(at);
+                crossings = std::move(now);
+                moved = true;
+            }
+        }
+        if (!moved) break;
+    }
+}
+
+}  // namespace fold
