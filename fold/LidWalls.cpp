@@ -24,7 +24,8 @@ int StepOf(const FoldOrder& order, int h) {
 }  // namespace
 
 FoldOrder TurnLidWallsFirst(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                            const FoldOrder& order, std::span<const char> glued) {
+                            const FoldOrder& order, std::span<const char> glued,
+                            std::span<const char> tube) {
     const std::size_t n = net.panels.size();
     if (tree.hinge.size() != n || tree.parent.size() != n || order.steps.empty()) return {};
     std::vector<double> full(net.hinges.size());
@@ -53,15 +54,18 @@ FoldOrder TurnLidWallsFirst(const Net& net, const HingeTree& tree, std::span<con
         if (own < 0 || up < 0 || root(up) || std::abs(full[static_cast<std::size_t>(own)]) < 1 ||
             (lid < glued.size() && glued[lid]))
             continue;
+        auto inTube = [&](std::size_t p) { return p < tube.size() && tube[p]; };
         const Hinge& hinge = net.hinges[static_cast<std::size_t>(own)];
         const Vec3 lidNormal = folded[lid].Turn({0, 0, 1});
-        // Its walls: on creases across its own, standing square to it.
+        // Its walls: standing square to it, on creases across its own, or along it where neither
+        // is a wall of the tube.
         std::vector<std::size_t> walls;
         for (std::size_t c = 0; c < n; ++c) {
             const int h = tree.hinge[c];
             if (tree.parent[c] != static_cast<int>(lid) || h < 0 ||
                 std::abs(full[static_cast<std::size_t>(h)]) < 1 ||
-                Parallel(net.hinges[static_cast<std::size_t>(h)], hinge))
+                (Parallel(net.hinges[static_cast<std::size_t>(h)], hinge) &&
+                 (inTube(lid) || inTube(c))))
                 continue;
             if (std::abs(Dot(folded[c].Turn({0, 0, 1}), lidNormal)) > kSquare) continue;
             walls.push_back(c);

@@ -433,10 +433,10 @@ std::vector<Pose> PosesAlong(const Net& net, const HingeTree& tree, const FoldOr
 }
 
 namespace {
-// The first order; glued, where given: each glue flap and the wall that carries it (a tube
-// glued shut, which stands whole before its ends close).
+// The first order; where given, gluedWalls: each glue flap and the wall that carries it (a tube
+// glued shut, which stands whole before its ends close); tubeWalls: each wall of the tube.
 FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                       std::vector<char>* gluedWalls) {
+                       std::vector<char>* gluedWalls, std::vector<char>* tubeWalls) {
     FoldOrder order;
     const std::size_t n = net.panels.size(), hinges = net.hinges.size();
     if (tree.order.size() < 2 || tree.hinge.size() != n) return order;
@@ -602,6 +602,8 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
         for (std::size_t c = 0; c < n && !tube[p]; ++c)
             tube[p] = tree.parent[c] == static_cast<int>(p) && glued[c];
     }
+    if (tubeWalls)
+        for (std::size_t p = 0; p < n && p < tubeWalls->size(); ++p) (*tubeWalls)[p] = tube[p];
     if (gluedWalls)
         for (std::size_t p = 0; p < n && p < gluedWalls->size(); ++p)
             if (glued[p]) {
@@ -726,7 +728,7 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
 }  // namespace
 
 FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const double> angles) {
-    return FirstOrderOf(net, tree, angles, nullptr);
+    return FirstOrderOf(net, tree, angles, nullptr, nullptr);
 }
 
 namespace {
@@ -1278,18 +1280,18 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
     // Read from the tube where the base is a flap of one (fold/TubeRoot.h): the same hinges
     // turn, so the order folds alike about base.
     const HingeTree tree = TreeOf(net, OrderRoot(net, base));
-    std::vector<char> glued(net.panels.size(), 0);
-    FoldOrder first = FirstOrderOf(net, tree, angles, &glued);
+    std::vector<char> glued(net.panels.size(), 0), walls(net.panels.size(), 0);
+    FoldOrder first = FirstOrderOf(net, tree, angles, &glued, &walls);
     if (first.steps.empty() && (net.placed.empty() || base != net.base)) return first;
     const CrossingJudge judge = OrderJudge(net, tree, angles);
     FoldOrder order = first.steps.empty() ? first : MendOrder(net, tree, angles, first, judge);
     // Still crossing: a lid's walls turned on it before it closes (fold/LidWalls.h), kept where
     // nothing then crosses.
     if (order.deepest.depth > 0) {
-        FoldOrder walls = TurnLidWallsFirst(net, tree, angles, first, glued);
-        if (!walls.steps.empty()) {
-            walls = MendOrder(net, tree, angles, std::move(walls), judge);
-            if (walls.deepest.depth <= 0) order = std::move(walls);
+        FoldOrder lids = TurnLidWallsFirst(net, tree, angles, first, glued, walls);
+        if (!lids.steps.empty()) {
+            lids = MendOrder(net, tree, angles, std::move(lids), judge);
+            if (lids.deepest.depth <= 0) order = std::move(lids);
         }
     }
     if (net.placed.empty() || base != net.base) return order;

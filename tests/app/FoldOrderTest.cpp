@@ -326,19 +326,35 @@ namespace veltrano::sweep {
 // closes it with them: the corner flaps swing down in their own planes inside the side walls.
 // No two boards cross along the order, judged at every 1 %, on every board (on F, E and B the
 // lid closed first already folds clean).
+//
+// A hollow end wall (FEFCO 0403: the end wall, its top, the inner wall down the inside and the
+// inner wall's tab on the bottom, all on creases along the end wall's) folded all at once, its
+// top and inner wall swinging in through the side walls' top flaps closed before them (2.3
+// boards on F at 300 x 200 x 150, 7.7 at 415 x 290 x 161): rolled in from its far end instead,
+// the tab square on the inner wall, the inner wall square on the top, and the top closing with
+// them.
 TEST(FoldOrder, ALidsEndWallsTurnOnItBeforeItCloses) {
+    struct Row {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"0413", {300, 200, 150, 0, -1, 0}},
+        {"0413", {438, 249, 222, 0, -1, 0}},
+        {"0403", {300, 200, 150, 0, -1, 0}},
+        {"0403", {415, 290, 161, 0, -1, 0}},
+    };
     Rig rig(FefcoCatalogue());
     const std::vector<std::string> styles = rig.Styles();
-    const auto at = std::find(styles.begin(), styles.end(), "0413");
-    ASSERT_NE(at, styles.end());
-    const int style = static_cast<int>(at - styles.begin());
-    const int boards = static_cast<int>(rig.Boards(style).size());
-    ASSERT_GT(boards, 0);
-    for (const Size& base : {Size{300, 200, 150, 0, -1, 0}, Size{438, 249, 222, 0, -1, 0}})
+    for (const Row& row : rows) {
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        const int style = static_cast<int>(at - styles.begin());
+        const int boards = static_cast<int>(rig.Boards(style).size());
+        ASSERT_GT(boards, 0);
         for (int b = 0; b < boards; ++b) {
-            SCOPED_TRACE(testing::Message()
-                         << base.L << " x " << base.W << " x " << base.H << " board " << b);
-            Size size = base;
+            SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x "
+                                            << row.size.W << " x " << row.size.H << " board " << b);
+            Size size = row.size;
             size.board = b;
             rig.NewDrawing();
             ASSERT_TRUE(rig.Draw(style, &size).taken);
@@ -350,6 +366,7 @@ TEST(FoldOrder, ALidsEndWallsTurnOnItBeforeItCloses) {
                 << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
                 << order.deepest.at * 100 << " %";
         }
+    }
 }
 
 }  // namespace veltrano::sweep

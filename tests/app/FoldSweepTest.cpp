@@ -95,7 +95,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0330",
     "0350",
     "0351",
-    "0403",
     "0409",
     "0418",
     "0420",
