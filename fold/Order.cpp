@@ -19,6 +19,7 @@
 
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
+#include "fold/LidWalls.h"
 #include "fold/TubeRoot.h"
 
 namespace fold {
@@ -431,7 +432,11 @@ std::vector<Pose> PosesAlong(const Net& net, const HingeTree& tree, const FoldOr
     return poses;
 }
 
-FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const double> angles) {
+namespace {
+// The first order; where given, gluedWalls: each glue flap and the wall that carries it (a tube
+// glued shut, which stands whole before its ends close); tubeWalls: each wall of the tube.
+FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                       std::vector<char>* gluedWalls, std::vector<char>* tubeWalls) {
     FoldOrder order;
     const std::size_t n = net.panels.size(), hinges = net.hinges.size();
     if (tree.order.size() < 2 || tree.hinge.size() != n) return order;
@@ -597,6 +602,15 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
         for (std::size_t c = 0; c < n && !tube[p]; ++c)
             tube[p] = tree.parent[c] == static_cast<int>(p) && glued[c];
     }
+    if (tubeWalls)
+        for (std::size_t p = 0; p < n && p < tubeWalls->size(); ++p) (*tubeWalls)[p] = tube[p];
+    if (gluedWalls)
+        for (std::size_t p = 0; p < n && p < gluedWalls->size(); ++p)
+            if (glued[p]) {
+                (*gluedWalls)[p] = 1;
+                if (tree.parent[p] >= 0)
+                    (*gluedWalls)[static_cast<std::size_t>(tree.parent[p])] = 1;
+            }
     Graph graph(static_cast<std::size_t>(units));
     // A panel after the panel it hangs from; a wall on round the tube with the wall before it.
     for (std::size_t p = 0; p < n; ++p) {
@@ -710,6 +724,11 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
                   [](const Turn& a, const Turn& b) { return a.hinge < b.hinge; });
     ShareByTurn(net, angles, order);
     return order;
+}
+}  // namespace
+
+FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const double> angles) {
+    return FirstOrderOf(net, tree, angles, nullptr, nullptr);
 }
 
 namespace {
@@ -1261,10 +1280,20 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
     // Read from the tube where the base is a flap of one (fold/TubeRoot.h): the same hinges
     // turn, so the order folds alike about base.
     const HingeTree tree = TreeOf(net, OrderRoot(net, base));
-    FoldOrder first = FirstOrder(net, tree, angles);
+    std::vector<char> glued(net.panels.size(), 0), walls(net.panels.size(), 0);
+    FoldOrder first = FirstOrderOf(net, tree, angles, &glued, &walls);
     if (first.steps.empty() && (net.placed.empty() || base != net.base)) return first;
     const CrossingJudge judge = OrderJudge(net, tree, angles);
     FoldOrder order = first.steps.empty() ? first : MendOrder(net, tree, angles, first, judge);
+    // Still crossing: a lid's walls turned on it before it closes (fold/LidWalls.h), kept where
+    // nothing then crosses.
+    if (order.deepest.depth > 0) {
+        FoldOrder lids = TurnLidWallsFirst(net, tree, angles, first, glued, walls);
+        if (!lids.steps.empty()) {
+            lids = MendOrder(net, tree, angles, std::move(lids), judge);
+            if (lids.deepest.depth <= 0) order = std::move(lids);
+        }
+    }
     if (net.placed.empty() || base != net.base) return order;
     // Each piece folded whole is then set on the one it fits over, a step of its own: a fifth
     // of the fold for all of them.

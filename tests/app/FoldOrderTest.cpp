@@ -317,3 +317,57 @@ TEST(FoldOrder, ATuckLeansInWhileItsPanelClosesBehindAWall) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A folder whose end walls hang from its lid (FEFCO 0413): the lid, hung from the back wall,
+// closed first with the end walls flat on it, then the end walls swung down and their corner
+// flaps turned in last, swinging past the back wall (2 boards deep on EB, BC and on C at 438 x
+// 249 x 222). A pair of hands turns the end walls and their flaps square on the open lid and
+// closes it with them: the corner flaps swing down in their own planes inside the side walls.
+// No two boards cross along the order, judged at every 1 %, on every board (on F, E and B the
+// lid closed first already folds clean).
+//
+// A hollow end wall (FEFCO 0403: the end wall, its top, the inner wall down the inside and the
+// inner wall's tab on the bottom, all on creases along the end wall's) folded all at once, its
+// top and inner wall swinging in through the side walls' top flaps closed before them (2.3
+// boards on F at 300 x 200 x 150, 7.7 at 415 x 290 x 161): rolled in from its far end instead,
+// the tab square on the inner wall, the inner wall square on the top, and the top closing with
+// them.
+TEST(FoldOrder, ALidsEndWallsTurnOnItBeforeItCloses) {
+    struct Row {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"0413", {300, 200, 150, 0, -1, 0}},
+        {"0413", {438, 249, 222, 0, -1, 0}},
+        {"0403", {300, 200, 150, 0, -1, 0}},
+        {"0403", {415, 290, 161, 0, -1, 0}},
+    };
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Row& row : rows) {
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        const int style = static_cast<int>(at - styles.begin());
+        const int boards = static_cast<int>(rig.Boards(style).size());
+        ASSERT_GT(boards, 0);
+        for (int b = 0; b < boards; ++b) {
+            SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x "
+                                            << row.size.W << " x " << row.size.H << " board " << b);
+            Size size = row.size;
+            size.board = b;
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+            EXPECT_EQ(order.deepest.depth, 0)
+                << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+                << order.deepest.at * 100 << " %";
+        }
+    }
+}
+
+}  // namespace veltrano::sweep
