@@ -15,6 +15,10 @@
 
 #include "fold/HingeLines.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace fold {
 namespace {
 
@@ -259,14 +263,33 @@ bool BoxesMeet(const Placed& a, const Placed& b, double tolerance) {
            std::min(a.hi.z, b.hi.z) - std::max(a.lo.z, b.lo.z) > tolerance;
 }
 
-// The slab's extent along the unit axis d.
+// The slab's extent along the unit axis d. (Two points at a time where the machine has the
+// instructions: the same sums, and the least and most of the same numbers.)
 void Project(const Placed& s, Vec3 d, double& lo, double& hi) {
     lo = 1e300, hi = -1e300;
     const std::size_t count = s.pts.size();
     const double* x = s.xyz.data();
     const double* y = x + count;
     const double* z = y + count;
-    for (std::size_t k = 0; k < count; ++k) {
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    if (count >= 2) {
+        const __m128d dx = _mm_set1_pd(d.x), dy = _mm_set1_pd(d.y), dz = _mm_set1_pd(d.z);
+        __m128d least = _mm_set1_pd(1e300), most = _mm_set1_pd(-1e300);
+        for (; k + 2 <= count; k += 2) {
+            const __m128d v = _mm_add_pd(_mm_add_pd(_mm_mul_pd(_mm_loadu_pd(x + k), dx),
+                                                    _mm_mul_pd(_mm_loadu_pd(y + k), dy)),
+                                         _mm_mul_pd(_mm_loadu_pd(z + k), dz));
+            least = _mm_min_pd(v, least);
+            most = _mm_max_pd(v, most);
+        }
+        double l[2], m[2];
+        _mm_storeu_pd(l, least);
+        _mm_storeu_pd(m, most);
+        lo = std::min(l[0], l[1]), hi = std::max(m[0], m[1]);
+    }
+#endif
+    for (; k < count; ++k) {
         const double v = x[k] * d.x + y[k] * d.y + z[k] * d.z;
         lo = std::min(lo, v), hi = std::max(hi, v);
     }
