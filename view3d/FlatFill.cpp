@@ -11,11 +11,22 @@ namespace {
 // Corners farther off than this leave the polygon to cairo (its numbers are 24.8 fixed point).
 constexpr int kReach = 1 << 20;
 
-// floor(a / b) for b > 0.
+// floor(a / b) for b > 0 (in 32 bits where both fit: the small polygons' usual case).
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    if (a >= INT32_MIN && a <= INT32_MAX && b <= INT32_MAX) {
+        const auto a32 = static_cast<std::int32_t>(a), b32 = static_cast<std::int32_t>(b);
+        std::int32_t q = a32 / b32;
+        if (a32 % b32 != 0 && a32 < 0) --q;
+        return q;
+    }
     std::int64_t q = a / b;
     if (a % b != 0 && a < 0) --q;
     return q;
+}
+
+// floor(a / 256).
+std::int64_t Pixel(std::int64_t a) {
+    return a >> 8;  // arithmetic: rounds toward minus infinity
 }
 
 }  // namespace
@@ -59,9 +70,15 @@ bool FlatFill::Fill(std::uint32_t* pixels, int stride, int width, int height,
     std::size_t next = 0;
     // Two edges at one x in a row lie on one line, or cross or meet there.
     auto sameLine = [&](const Edge& x, const Edge& y) { return x.dx * y.dy == y.dx * x.dy; };
+    int ends = INT_MAX;  // the first row an active edge no longer crosses
     for (int y = rowTop; y < rowEnd; ++y) {
-        std::erase_if(active_, [&](std::uint32_t k) { return edges_[k].bottom <= y; });
+        if (y >= ends) {
+            std::erase_if(active_, [&](std::uint32_t k) { return edges_[k].bottom <= y; });
+            ends = INT_MAX;
+            for (std::uint32_t k : active_) ends = std::min(ends, edges_[k].bottom);
+        }
         for (; next < edges_.size() && edges_[next].top == y; ++next) {
+            ends = std::min(ends, edges_[next].bottom);
             const std::int64_t x = edges_[next].quo;
             auto at = std::upper_bound(
                 active_.begin(), active_.end(), x,
@@ -78,7 +95,7 @@ bool FlatFill::Fill(std::uint32_t* pixels, int stride, int width, int height,
         const std::int64_t right = static_cast<std::int64_t>(width) * 256;
         auto pixelOf = [&](std::size_t k) {
             return static_cast<std::int32_t>(
-                FloorDiv(std::clamp<std::int64_t>(edges_[active_[k]].quo, 0, right) + 127, 256));
+                Pixel(std::clamp<std::int64_t>(edges_[active_[k]].quo, 0, right) + 127));
         };
         std::int32_t from = INT32_MIN;
         for (std::size_t k = 0; k + 1 < active_.size(); k += 2) {
