@@ -160,11 +160,16 @@ std::vector<Vec2> HullOf(std::vector<Vec2> pts) {
 struct Cut {
     Vec2 p, q;
     double side = 1, margin = 0;
+    mutable double length = -1;  // |q - p|, once worked out (the cut clips many slabs)
+    double Length() const {
+        if (length < 0) length = std::hypot(q.x - p.x, q.y - p.y);
+        return length;
+    }
 };
 
 // The part of a convex ring beyond the cut; clipped says whether any of it was not.
 std::vector<Vec2> ClipBeyond(const std::vector<Vec2>& ring, const Cut& cut, bool& clipped) {
-    const double len = std::hypot(cut.q.x - cut.p.x, cut.q.y - cut.p.y);
+    const double len = cut.Length();
     if (len <= 0) return ring;
     auto across = [&](Vec2 v) {
         return cut.side *
