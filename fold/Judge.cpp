@@ -15,6 +15,10 @@
 
 #include "fold/HingeLines.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace fold {
 namespace {
 
@@ -156,11 +160,16 @@ std::vector<Vec2> HullOf(std::vector<Vec2> pts) {
 struct Cut {
     Vec2 p, q;
     double side = 1, margin = 0;
+    mutable double length = -1;  // |q - p|, once worked out (the cut clips many slabs)
+    double Length() const {
+        if (length < 0) length = std::hypot(q.x - p.x, q.y - p.y);
+        return length;
+    }
 };
 
 // The part of a convex ring beyond the cut; clipped says whether any of it was not.
 std::vector<Vec2> ClipBeyond(const std::vector<Vec2>& ring, const Cut& cut, bool& clipped) {
-    const double len = std::hypot(cut.q.x - cut.p.x, cut.q.y - cut.p.y);
+    const double len = cut.Length();
     if (len <= 0) return ring;
     auto across = [&](Vec2 v) {
         return cut.side *
@@ -214,8 +223,12 @@ struct Placed {
     Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};  // both faces' box
 };
 
-Placed Place(const std::vector<Vec2>& ring, const Pose& pose, double t) {
-    Placed p;
+// Placed anew in p, its lists' room kept.
+void PlaceInto(Placed& p, const std::vector<Vec2>& ring, const Pose& pose, double t) {
+    p.pts.clear();
+    p.edges.clear();
+    p.dirs.clear();
+    p.lo = {1e300, 1e300, 1e300}, p.hi = {-1e300, -1e300, -1e300};
     p.t = t;
     p.n = pose.Turn({0, 0, 1});
     p.pts.reserve(ring.size());
@@ -249,7 +262,6 @@ Placed Place(const std::vector<Vec2>& ring, const Pose& pose, double t) {
         p.xyz[count + k] = p.pts[k].y;
         p.xyz[2 * count + k] = p.pts[k].z;
     }
-    return p;
 }
 
 // Whether two slabs' boxes share more than tolerance along every axis.
@@ -259,14 +271,33 @@ bool BoxesMeet(const Placed& a, const Placed& b, double tolerance) {
            std::min(a.hi.z, b.hi.z) - std::max(a.lo.z, b.lo.z) > tolerance;
 }
 
-// The slab's extent along the unit axis d.
+// The slab's extent along the unit axis d. (Two points at a time where the machine has the
+// instructions: the same sums, and the least and most of the same numbers.)
 void Project(const Placed& s, Vec3 d, double& lo, double& hi) {
     lo = 1e300, hi = -1e300;
     const std::size_t count = s.pts.size();
     const double* x = s.xyz.data();
     const double* y = x + count;
     const double* z = y + count;
-    for (std::size_t k = 0; k < count; ++k) {
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    if (count >= 2) {
+        const __m128d dx = _mm_set1_pd(d.x), dy = _mm_set1_pd(d.y), dz = _mm_set1_pd(d.z);
+        __m128d least = _mm_set1_pd(1e300), most = _mm_set1_pd(-1e300);
+        for (; k + 2 <= count; k += 2) {
+            const __m128d v = _mm_add_pd(_mm_add_pd(_mm_mul_pd(_mm_loadu_pd(x + k), dx),
+                                                    _mm_mul_pd(_mm_loadu_pd(y + k), dy)),
+                                         _mm_mul_pd(_mm_loadu_pd(z + k), dz));
+            least = _mm_min_pd(v, least);
+            most = _mm_max_pd(v, most);
+        }
+        double l[2], m[2];
+        _mm_storeu_pd(l, least);
+        _mm_storeu_pd(m, most);
+        lo = std::min(l[0], l[1]), hi = std::max(m[0], m[1]);
+    }
+#endif
+    for (; k < count; ++k) {
         const double v = x[k] * d.x + y[k] * d.y + z[k] * d.z;
         lo = std::min(lo, v), hi = std::max(hi, v);
     }
@@ -415,8 +446,11 @@ struct BoardJudge::Kept {
     struct Board {
         bool placed = false;
         Pose pose;
+        // Placed once, then placed again in place (no new lists) where stale.
         std::vector<std::optional<Placed>> slabs;
+        std::vector<char> stale;
         std::optional<Placed> hull;
+        bool hullStale = true;
     };
     std::vector<Board> boards;
 };
@@ -507,12 +541,15 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
         if (b.placed && !Moved(b.pose, poses[p])) continue;
         b.placed = true;
         b.pose = poses[p];
-        b.slabs.assign(slabs_[p].size(), std::nullopt);
-        b.hull.reset();
+        b.slabs.resize(slabs_[p].size());
+        b.stale.assign(slabs_[p].size(), 1);
+        b.hullStale = true;
     }
     auto placedOf = [&](std::size_t p, std::size_t k) -> const Placed& {
-        std::optional<Placed>& slot = kept.boards[p].slabs[k];
-        if (!slot) slot = Place(slabs_[p][k].ring, poses[p], t);
+        Kept::Board& b = kept.boards[p];
+        std::optional<Placed>& slot = b.slabs[k];
+        if (!slot) slot.emplace();
+        if (b.stale[k]) PlaceInto(*slot, slabs_[p][k].ring, poses[p], t), b.stale[k] = 0;
         return *slot;
     };
     // Whether slab k of board p may meet a placed slab: the box of its flat box placed (each
@@ -535,7 +572,13 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                std::min(mid.z + reach[2], other.hi.z) - std::max(mid.z - reach[2], other.lo.z) >
                    tolerance;
     };
-    std::deque<Placed> own;  // the clipped slabs of the pair judged
+    // The clipped slabs and hulls of the pair judged (own[0, owned)), placed in place.
+    std::deque<Placed> own;
+    std::size_t owned = 0;
+    auto fresh = [&]() -> Placed& {
+        if (owned == own.size()) own.emplace_back();
+        return own[owned++];
+    };
     std::vector<const Placed*> pi, pj;
     std::vector<std::size_t> ki, kj;  // the slabs pi and pj are of
     std::vector<std::size_t> byX;
@@ -603,13 +646,13 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
             hingedCuts(j, i, cutsJ, cutsI);
             // Each board's slabs beyond the cuts: those the cuts leave whole as placed, the
             // others clipped and placed anew.
-            own.clear();
+            owned = 0;
             // A slab whose box cannot meet the other board's hull (where the two are judged by
             // their hulls) meets none of its pieces: it is left out at once, though counted
             // with the pieces (a board of one piece is not judged by the other's hull).
             auto pieces = [&](std::size_t p, const std::vector<Cut>& cuts,
                               std::vector<const Placed*>& out, std::vector<std::size_t>& of,
-                              const std::optional<Placed>& other) {
+                              const Placed* other) {
                 out.clear();
                 of.clear();
                 std::size_t count = 0;
@@ -635,15 +678,16 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                     if (!clipped) {
                         out.push_back(&placedOf(p, k));
                     } else if (!ring.empty()) {
-                        own.push_back(Place(ring, poses[p], t));
-                        out.push_back(&own.back());
+                        Placed& q = fresh();
+                        PlaceInto(q, ring, poses[p], t);
+                        out.push_back(&q);
                     }
                 }
                 return count;
             };
             // Boards cut into many pieces are first judged by their hulls, beyond the same cuts;
             // then each piece by the other's hull, and only the pieces that meet it in pairs.
-            std::optional<Placed> hullI, hullJ;
+            const Placed *hullI = nullptr, *hullJ = nullptr;
             if (!hulls_[i].ring.empty() || !hulls_[j].ring.empty()) {
                 auto hull = [&](std::size_t p, const std::vector<Cut>& cuts) {
                     std::vector<Vec2> ring =
@@ -657,11 +701,16 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                 if (hi.empty() || hj.empty()) continue;
                 // An uncut hull as kept, else placed anew.
                 auto placedHull = [&](std::size_t p, const std::vector<Vec2>& ring,
-                                      const std::vector<Cut>& cuts) {
-                    if (!cuts.empty()) return Place(ring, poses[p], t);
-                    std::optional<Placed>& slot = kept.boards[p].hull;
-                    if (!slot) slot = Place(ring, poses[p], t);
-                    return *slot;
+                                      const std::vector<Cut>& cuts) -> const Placed* {
+                    if (!cuts.empty()) {
+                        Placed& q = fresh();
+                        PlaceInto(q, ring, poses[p], t);
+                        return &q;
+                    }
+                    Kept::Board& b = kept.boards[p];
+                    if (!b.hull) b.hull.emplace();
+                    if (b.hullStale) PlaceInto(*b.hull, ring, poses[p], t), b.hullStale = false;
+                    return &*b.hull;
                 };
                 hullI = placedHull(i, hi, cutsI);
                 hullJ = placedHull(j, hj, cutsJ);
@@ -672,8 +721,7 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
             const std::size_t countI = pieces(i, cutsI, pi, ki, hullJ);
             const std::size_t countJ = pieces(j, cutsJ, pj, kj, hullI);
             auto near = [&](std::vector<const Placed*>& ps, const std::vector<std::size_t>& ks,
-                            std::size_t count, const std::optional<Placed>& other,
-                            std::size_t slot) {
+                            std::size_t count, const Placed* other, std::size_t slot) {
                 if (!other || count < 2) return;
                 std::size_t kept = 0;
                 for (std::size_t m = 0; m < ps.size(); ++m) {

@@ -7,6 +7,9 @@
 
 #include "fold/Settings.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/ImageCanvas.h"
+#include "platform/gfx/Surfaces.h"
+#include "view3d/FlatFill.h"
 
 namespace view3d {
 
@@ -349,6 +352,25 @@ void FoldScene::Paint(gfx::Canvas& canvas, int marked, const gfx::Pen& markPen) 
     const gfx::Pen oldPen = canvas.SelectPen({gfx::PenStyle::Solid, 1, line});
     const gfx::Brush oldBrush = canvas.SelectBrush({gfx::Brush::Kind::Solid, inside});
     std::vector<IPoint> keyhole;
+    // On an image the faces and walls are filled straight into its pixels, as cairo fills them;
+    // a polygon whose edges cross is left to cairo.
+    auto* image = dynamic_cast<gfx::ImageCanvas*>(&canvas);
+    const auto fill = [&](std::span<const IPoint> polygon, platform::Color colour) {
+        if (image && fill_.Fill(image->PixelsToWrite(), image->Stride() / 4, image->Width(),
+                                image->Height(), polygon, gfx::NativePixel(colour)))
+            return;
+        const gfx::Pen pen = canvas.SelectPen({gfx::PenStyle::Null, 1, colour});
+        const gfx::Brush brush = canvas.SelectBrush({gfx::Brush::Kind::Solid, colour});
+        canvas.Polygon(polygon);
+        canvas.SelectPen(pen);
+        canvas.SelectBrush(brush);
+    };
+    // A polygon's outline alone, in the pen.
+    const auto outline = [&](std::span<const IPoint> polygon) {
+        const gfx::Brush brush = canvas.SelectBrush({gfx::Brush::Kind::Null, inside});
+        canvas.Polygon(polygon);
+        canvas.SelectBrush(brush);
+    };
     // Walls are indexed like points, one from each ring point to the next.
     std::vector<std::uint32_t> wallFirst;
     if (walls_) {
@@ -387,11 +409,8 @@ void FoldScene::Paint(gfx::Canvas& canvas, int marked, const gfx::Pen& markPen) 
                 for (std::size_t j = 0; j < ring.size(); ++j, ++w) {
                     if (!wallShown_[w]) continue;
                     const std::size_t a = k + j, b = k + (j + 1) % ring.size();
-                    const platform::Color c = Shaded(fold::kEdgeColour, wallShade_[w]);
-                    canvas.SelectPen({gfx::PenStyle::Null, 1, c});
-                    canvas.SelectBrush({gfx::Brush::Kind::Solid, c});
                     const IPoint quad[4] = {in[a], in[b], out[b], out[a]};
-                    canvas.Polygon(quad);
+                    fill(quad, Shaded(fold::kEdgeColour, wallShade_[w]));
                 }
                 k += ring.size();
             }
@@ -400,18 +419,18 @@ void FoldScene::Paint(gfx::Canvas& canvas, int marked, const gfx::Pen& markPen) 
         // The face that shows: the inside at z = 0, or the printed outside behind it.
         const IPoint* face = f.inside ? in : out;
         const bool marked = Marked(f.panel);
-        const platform::Color fill = Shaded(marked     ? kMarkedColour
-                                            : f.inside ? fold::kInsideColour
-                                                       : fold::kOutsideColour,
-                                            f.shade);
+        const platform::Color colour = Shaded(marked     ? kMarkedColour
+                                              : f.inside ? fold::kInsideColour
+                                                         : fold::kOutsideColour,
+                                              f.shade);
         const platform::Color rim = marked ? FromRgb(kMarkedLine) : line;
         (void)inside;
         (void)outside;
-        canvas.SelectBrush({gfx::Brush::Kind::Solid, fill});
         const std::size_t outer = pr.rings.front().size();
         if (pr.rings.size() == 1) {
+            fill(std::span<const IPoint>(face, outer), colour);
             canvas.SelectPen({gfx::PenStyle::Solid, marked ? 2 : 1, rim});
-            canvas.Polygon(std::span<const IPoint>(face, outer));
+            outline(std::span<const IPoint>(face, outer));
             return;
         }
         // Holes: one polygon through every ring (filled even-odd), then each ring's outline.
@@ -425,8 +444,7 @@ void FoldScene::Paint(gfx::Canvas& canvas, int marked, const gfx::Pen& markPen) 
             keyhole.push_back(face[0]);
             k += n;
         }
-        canvas.SelectPen({gfx::PenStyle::Null, 1, fill});
-        canvas.Polygon(keyhole);
+        fill(keyhole, colour);
         canvas.SelectPen({gfx::PenStyle::Solid, marked ? 2 : 1, rim});
         k = 0;
         for (const auto& ring : pr.rings) {

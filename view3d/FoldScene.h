@@ -9,6 +9,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Geometry.h"
 #include "platform/gfx/Canvas.h"
+#include "view3d/FlatFill.h"
 
 namespace view3d {
 
@@ -98,6 +99,7 @@ class FoldScene {
     std::vector<unsigned char> wallShown_;  // per panel point: the wall from it to the next shows
     bool walls_ = true;
     std::vector<unsigned char> marked_;  // per panel
+    mutable FlatFill fill_;              // its buffers kept from frame to frame
 };
 
 // The colour of a face in light from 0 (edge on) to 1 (full on).

@@ -28,6 +28,9 @@ class ImageCanvas : public CairoCanvas {
     Format PixelFormat() const { return format_; }
     const std::uint8_t* Data() const;
     int Stride() const;
+    // The pixels to set directly, rows Stride() bytes apart, with what cairo drew so far
+    // flushed to them; cairo draws over them again at its next shape.
+    std::uint32_t* PixelsToWrite() { return PixelsForWrite(); }
 
     // A 32-bit image of the pixels (alpha kept for an Argb32 surface).
     Image ToImage() const;

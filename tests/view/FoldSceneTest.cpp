@@ -9,6 +9,7 @@
 #include "fold/Settings.h"
 #include "fold/Stack.h"
 #include "platform/gfx/ImageCanvas.h"
+#include "platform/gfx/RecordingCanvas.h"
 #include "tests/fold/FoldChecks.h"
 #include "view3d/FoldScene.h"
 
@@ -254,6 +255,36 @@ TEST(FoldSceneTest, TheOuterFlapsShowOverTheInnerOnesFromAbove) {
                 }
         }
     }
+}
+
+// The faces and walls filled straight into an image's pixels paint what cairo paints: the same
+// frames on an image and through a canvas that is no image (which leaves every fill to cairo),
+// a thick board's walls, holes and a marked panel with its wider outline among them.
+TEST(FoldSceneTest, AnImagePaintsEveryFramePixelForPixelAsCairoDoes) {
+    fold::Net net = CubeNet(6);
+    net.panels[kLid].holes = {{{130, 330}, {130, 345}, {170, 345}, {170, 330}}};
+    for (double fraction : {0.0, 0.3, 0.7, 1.0})
+        for (double yaw : {-30.0, 10.0, 95.0}) {
+            SCOPED_TRACE(testing::Message() << fraction << " yaw " << yaw);
+            Shown image;
+            Camera camera = Look(yaw, 55);
+            image.scene.SetNet(net);
+            image.scene.SetMarkedPanels({kLeft});
+            std::vector<double> angles;
+            for (const fold::Hinge& h : net.hinges) angles.push_back(h.angle);
+            image.scene.SetPoses(fold::FoldPoses(net, angles, fraction, net.base));
+            image.scene.Fit(camera, image.area);
+            image.scene.Project(camera, image.area);
+            image.scene.Paint(image.canvas, 2, {platform::gfx::PenStyle::Solid, 3, 0x0000FF});
+            platform::gfx::ImageCanvas cairo(400, 400, kPaper);
+            platform::gfx::RecordingCanvas through(cairo);
+            image.scene.Paint(through, 2, {platform::gfx::PenStyle::Solid, 3, 0x0000FF});
+            int differing = 0;
+            for (int y = 0; y < 400; ++y)
+                for (int x = 0; x < 400; ++x)
+                    differing += image.canvas.GetPixel(x, y) != cairo.GetPixel(x, y);
+            EXPECT_EQ(differing, 0);
+        }
 }
 
 }  // namespace
