@@ -19,6 +19,7 @@
 
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
+#include "fold/Pieces.h"
 #include "fold/TubeRoot.h"
 
 namespace fold {
@@ -1261,10 +1262,18 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
     // Read from the tube where the base is a flap of one (fold/TubeRoot.h): the same hinges
     // turn, so the order folds alike about base.
     const HingeTree tree = TreeOf(net, OrderRoot(net, base));
-    FoldOrder first = FirstOrder(net, tree, angles);
-    if (first.steps.empty() && (net.placed.empty() || base != net.base)) return first;
-    const CrossingJudge judge = OrderJudge(net, tree, angles);
-    FoldOrder order = first.steps.empty() ? first : MendOrder(net, tree, angles, first, judge);
+    FoldOrder order;
+    CrossingJudge judge;
+    if (!net.otherBases.empty()) {
+        // Several pieces (a layout's copies, a tray and its lid): each as it folds alone.
+        judge = OrderJudge(net, tree, angles);
+        order = PiecesOrder(net, tree, angles, base, judge);
+    } else {
+        FoldOrder first = FirstOrder(net, tree, angles);
+        if (first.steps.empty() && (net.placed.empty() || base != net.base)) return first;
+        judge = OrderJudge(net, tree, angles);
+        order = first.steps.empty() ? first : MendOrder(net, tree, angles, first, judge);
+    }
     if (net.placed.empty() || base != net.base) return order;
     // Each piece folded whole is then set on the one it fits over, a step of its own: a fifth
     // of the fold for all of them.

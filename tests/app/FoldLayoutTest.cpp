@@ -1,0 +1,137 @@
+// A layout's copies fold as their style's blank folds alone: each about its own base where it
+// lies, its box the blank's moved there, without a board through another at 100 % nor along the
+// order where the blank folds clean.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FoldJudging.h"
+#include "OutlineSweep.h"
+#include "doc/Records.h"
+#include "fold/Order.h"
+#include "fold/Pieces.h"
+#include "layout/LayoutCommands.h"
+#include "layout/LayoutDialogs.h"
+
+namespace veltrano::sweep {
+namespace {
+
+using layout::CLayoutDlg;
+using platform::testing::DialogDriver;
+
+// Lays the drawn style out across times down at a gap of 5 mm, the kind at that place of the
+// dialog's list (-1: as the dialog opens); whether the layout was made.
+bool LayOut(Rig& rig, int across, int down, int kind) {
+    std::filesystem::create_directories(rig.dir.NativeFile("Database"));
+    const std::size_t told = rig.host.Messages().size();
+    rig.host.OnceDialog(CLayoutDlg::kTemplateId, [&](DialogDriver& d) {
+        if (kind >= 0) d.Select(CLayoutDlg::kKind, kind);
+        d.SetText(CLayoutDlg::kUpsAcross, std::to_string(across));
+        d.SetText(CLayoutDlg::kUpsDown, std::to_string(down));
+        d.Select(CLayoutDlg::kFit, 0);
+        for (int id : {+CLayoutDlg::kGapAcross, +CLayoutDlg::kGapDown}) {
+            d.Focus(id);
+            d.SetText(id, "5");
+        }
+        d.Focus(CLayoutDlg::kUpsDown);
+        d.Click(1);
+    });
+    if (!rig.driver->Command(layout::layoutcmd::ArrangeSamples.en)) return false;
+    return rig.host.Messages().size() == told &&
+           rig.drawing->Layer(doc::layer::LayoutBottom)->m_aPlacements.GetSize() == across * down;
+}
+
+// The folded box of the panels whose base is base (all of them: -1) as the sorted distances
+// between every two of its boards' folded corners: alike for two boxes one moved (turned or
+// mirrored) onto the other.
+std::vector<double> Shape(const fold::Net& net, const std::vector<fold::Pose>& poses, int base) {
+    const std::vector<int> of = fold::PieceBases(net);
+    std::vector<fold::Vec3> corners;
+    for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        if (base >= 0 && of[i] != base) continue;
+        const fold::Vec2 c = net.panels[i].centroid;
+        for (const double z : {0.0, -net.thickness})
+            corners.push_back(poses[i].Apply({c.x, c.y, z}));
+        for (const fold::Vec2& v : net.panels[i].outline)
+            corners.push_back(poses[i].Apply({v.x, v.y, 0}));
+    }
+    std::vector<double> d;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        for (std::size_t j = i + 1; j < corners.size(); ++j) {
+            const fold::Vec3 e = fold::Minus(corners[i], corners[j]);
+            d.push_back(std::sqrt(fold::Dot(e, e)));
+        }
+    std::sort(d.begin(), d.end());
+    return d;
+}
+
+double Apart(const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size()) return 1e300;
+    double far = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) far = std::max(far, std::abs(a[i] - b[i]));
+    return far;
+}
+
+TEST(FoldLayout, EachCopyFoldsAsTheBlankFoldsAlone) {
+    struct Row {
+        const Catalogue& (*catalogue)();
+        const char* style;
+        Size size;
+    } rows[] = {
+        {FefcoCatalogue, "0201", {300, 200, 150, 5, -1, 0}},
+        {EcmaCatalogue, "A20.20.03.01 ReversedTuckEnd", {120, 40, 160, -1, -1, 0}},
+        {FefcoCatalogue, "0422", {300, 200, 150, 0, -1, 0}},
+    };
+    struct Layout {
+        int across, down, kind;
+    } layouts[] = {{1, 2, -1}, {2, 1, -1}, {3, 2, -1}, {3, 2, 7}, {2, 2, 8}};
+    for (const Row& row : rows) {
+        Rig rig(row.catalogue());
+        const std::vector<std::string> styles = rig.Styles();
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end()) << row.style;
+        const int style = static_cast<int>(at - styles.begin());
+        for (const Layout& l : layouts) {
+            SCOPED_TRACE(testing::Message()
+                         << row.style << " " << l.across << " x " << l.down << " kind " << l.kind);
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &row.size).taken);
+            const fold::Net single = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(single.problem, fold::NetProblem::None);
+            const FoldVerdict alone = JudgeFoldAt(single, 1);
+            const fold::FoldOrder aloneOrder =
+                fold::FoldOrderOf(single, fold::AnglesOf(single), single.base);
+            const std::vector<double> shape =
+                Shape(single, fold::FoldPoses(single, fold::AnglesOf(single), 1, single.base), -1);
+            ASSERT_TRUE(LayOut(rig, l.across, l.down, l.kind)) << rig.host.LastMessageText();
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::LayoutBottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None);
+            ASSERT_EQ(net.otherBases.size() + 1, static_cast<std::size_t>(l.across * l.down));
+            const FoldVerdict v = JudgeFoldAt(net, 1);
+            if (alone.crossings.empty()) {
+                EXPECT_TRUE(v.crossings.empty())
+                    << v.crossings.size() << " crossings, panels " << v.crossings[0].a << " and "
+                    << v.crossings[0].b << " by " << v.crossings[0].depth << " mm";
+            }
+            const std::vector<fold::Pose> poses =
+                fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+            std::vector<int> bases{net.base};
+            bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
+            for (const int b : bases)
+                EXPECT_LT(Apart(Shape(net, poses, b), shape), 0.01) << "the copy of base " << b;
+            if (aloneOrder.deepest.depth == 0) {
+                const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+                EXPECT_EQ(order.deepest.depth, 0)
+                    << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
+                    << order.deepest.at * 100 << " %";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace veltrano::sweep
