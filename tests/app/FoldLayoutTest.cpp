@@ -20,6 +20,7 @@
 namespace veltrano::sweep {
 namespace {
 
+using layout::CBottomLidLayoutDlg;
 using layout::CLayoutDlg;
 using platform::testing::DialogDriver;
 
@@ -43,6 +44,28 @@ bool LayOut(Rig& rig, int across, int down, int kind) {
     if (!rig.driver->Command(layout::layoutcmd::ArrangeSamples.en)) return false;
     return rig.host.Messages().size() == told &&
            rig.drawing->Layer(doc::layer::LayoutBottom)->m_aPlacements.GetSize() == across * down;
+}
+
+// Lays the drawn box's trays and lids out on one sheet, each across times down, at a gap of
+// 5 mm; whether the layout was made.
+bool LayOutTraysAndLids(Rig& rig, int across, int down) {
+    std::filesystem::create_directories(rig.dir.NativeFile("Database"));
+    const std::size_t told = rig.host.Messages().size();
+    rig.host.OnceDialog(CBottomLidLayoutDlg::kTemplateId, [&](DialogDriver& d) {
+        for (int id : {+CBottomLidLayoutDlg::kBottomsAcross, +CBottomLidLayoutDlg::kLidsAcross})
+            d.SetText(id, std::to_string(across));
+        for (int id : {+CBottomLidLayoutDlg::kBottomsDown, +CBottomLidLayoutDlg::kLidsDown})
+            d.SetText(id, std::to_string(down));
+        d.Select(CBottomLidLayoutDlg::kFit, 0);
+        for (int id : {+CBottomLidLayoutDlg::kGapAcross, +CBottomLidLayoutDlg::kGapDown}) {
+            d.Focus(id);
+            d.SetText(id, "5");
+        }
+        d.Focus(CBottomLidLayoutDlg::kBottomsDown);
+        d.Click(1);
+    });
+    if (!rig.driver->Command(layout::layoutcmd::ArrangeBottomLid.en)) return false;
+    return rig.host.Messages().size() == told;
 }
 
 // The folded box of the panels whose base is base (all of them: -1) as the sorted distances
@@ -124,6 +147,77 @@ TEST(FoldLayout, EachCopyFoldsAsTheBlankFoldsAlone) {
             for (const int b : bases)
                 EXPECT_LT(Apart(Shape(net, poses, b), shape), 0.01) << "the copy of base " << b;
             if (aloneOrder.deepest.depth == 0) {
+                const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+                EXPECT_EQ(order.deepest.depth, 0)
+                    << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
+                    << order.deepest.at * 100 << " %";
+            }
+        }
+    }
+}
+
+// A lidded box's trays and lids laid out together: each folds as its own blank does, and each
+// lid is set on a tray, along the fold as at its end without a board through another.
+TEST(FoldLayout, TraysAndLidsFoldAsTheirBlanksAndEachLidSitsOnATray) {
+    struct Row {
+        const Catalogue& (*catalogue)();
+        const char* style;
+        Size size;
+    } rows[] = {
+        {FefcoCatalogue, "0303", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0304 v1", {300, 200, 150, 3, -1, 0}},
+    };
+    for (const Row& row : rows) {
+        Rig rig(row.catalogue());
+        const std::vector<std::string> styles = rig.Styles();
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end()) << row.style;
+        for (const auto& [across, down] : {std::pair{1, 1}, std::pair{2, 1}}) {
+            SCOPED_TRACE(testing::Message() << row.style << " " << across << " x " << down);
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &row.size).taken);
+            std::vector<std::vector<double>> shapes;
+            bool clean = true, cleanOnTheWay = true;
+            for (const int layer : {doc::layer::Bottom, doc::layer::Lid}) {
+                const fold::Net alone = fold::BuildNet(*rig.drawing, layer);
+                ASSERT_EQ(alone.problem, fold::NetProblem::None);
+                const std::vector<fold::Pose> poses =
+                    fold::FoldPoses(alone, fold::AnglesOf(alone), 1, alone.base);
+                shapes.push_back(Shape(alone, poses, -1));
+                clean &= JudgeFoldAt(alone, 1).crossings.empty();
+                cleanOnTheWay &=
+                    fold::FoldOrderOf(alone, fold::AnglesOf(alone), alone.base).deepest.depth == 0;
+            }
+            ASSERT_TRUE(LayOutTraysAndLids(rig, across, down)) << rig.host.LastMessageText();
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::LayoutBottomLid);
+            ASSERT_EQ(net.problem, fold::NetProblem::None);
+            const std::size_t copies = static_cast<std::size_t>(across * down);
+            ASSERT_EQ(net.otherBases.size() + 1, 2 * copies);
+            EXPECT_EQ(net.placed.size(), copies);
+            // Each piece is a tray or a lid as its blank folds, before the lids are set on.
+            const std::vector<fold::Pose> folded =
+                fold::FoldPoses(net, fold::TreeOf(net, net.base), fold::AnglesOf(net), 1);
+            std::vector<int> bases{net.base};
+            bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
+            std::size_t trays = 0, lids = 0;
+            for (const int b : bases) {
+                const std::vector<double> shape = Shape(net, folded, b);
+                if (Apart(shape, shapes[0]) < 0.01)
+                    ++trays;
+                else if (Apart(shape, shapes[1]) < 0.01)
+                    ++lids;
+                else
+                    ADD_FAILURE() << "the piece of base " << b << " is neither tray nor lid";
+            }
+            EXPECT_EQ(trays, copies);
+            EXPECT_EQ(lids, copies);
+            if (clean) {
+                const FoldVerdict v = JudgeFoldAt(net, 1);
+                EXPECT_TRUE(v.crossings.empty())
+                    << v.crossings.size() << " crossings, panels " << v.crossings[0].a << " and "
+                    << v.crossings[0].b << " by " << v.crossings[0].depth << " mm";
+            }
+            if (clean && cleanOnTheWay) {
                 const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
                 EXPECT_EQ(order.deepest.depth, 0)
                     << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
