@@ -277,14 +277,11 @@ void PutPiece(Net& net, const Net& piece, const std::vector<int>& panels,
 
 void FoldPieces(Net& net, std::vector<Net> known, bool style) {
     if (net.problem != NetProblem::None || net.base < 0) return;
-    // The style's blanks piece by piece: a copy is of one piece.
+    // The style's blanks piece by piece: a copy is of one piece, without the loose panels no
+    // hinge holds (a layout's copy has none: they are no piece's).
     std::vector<Net> pieces;
     for (const Net& k : known) {
         if (k.problem != NetProblem::None || k.base < 0) continue;
-        if (k.otherBases.empty()) {
-            pieces.push_back(k);
-            continue;
-        }
         std::vector<int> panels, hinges;
         std::vector<int> bases{k.base};
         bases.insert(bases.end(), k.otherBases.begin(), k.otherBases.end());

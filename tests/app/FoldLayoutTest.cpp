@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "fold/Pieces.h"
 #include "layout/LayoutCommands.h"
 #include "layout/LayoutDialogs.h"
+#include "tests/testmain/Sampling.h"
 
 namespace veltrano::sweep {
 namespace {
@@ -129,7 +134,8 @@ TEST(FoldLayout, EachCopyFoldsAsTheBlankFoldsAlone) {
             const fold::FoldOrder aloneOrder =
                 fold::FoldOrderOf(single, fold::AnglesOf(single), single.base);
             const std::vector<double> shape =
-                Shape(single, fold::FoldPoses(single, fold::AnglesOf(single), 1, single.base), -1);
+                Shape(single, fold::FoldPoses(single, fold::AnglesOf(single), 1, single.base),
+                      single.base);
             ASSERT_TRUE(LayOut(rig, l.across, l.down, l.kind)) << rig.host.LastMessageText();
             const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::LayoutBottom);
             ASSERT_EQ(net.problem, fold::NetProblem::None);
@@ -155,6 +161,86 @@ TEST(FoldLayout, EachCopyFoldsAsTheBlankFoldsAlone) {
         }
     }
 }
+
+// Every carton style of the four catalogues laid out two up at its start size: each copy's box
+// the blank's, and no board through another at 100 % nor along the order where the blank has
+// none. In shards, as the fold sweep.
+constexpr int kShards = 6;
+// Styles whose two copies still pass a board through each other near the end of the fold, where
+// the blank alone folds clean (README: what the fold does not do).
+const std::set<std::string, std::less<>> kStillCrossingTwoUp = {
+    "Kormat Beutelschachtel_01",
+    "Kormat Beutelschachtel_04",
+    "Morvelli Display+Wieko_01",
+};
+class FoldLayoutSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(FoldLayoutSweep, EveryStyleTwoUpFoldsAsItsBlank) {
+    struct Family {
+        const Catalogue& (*catalogue)();
+        std::vector<std::string> prefixes;  // empty: every style
+        Size start;
+    } families[] = {
+        {FefcoCatalogue, {"02", "03", "04"}, {300, 200, 150, 0, -1, 0}},
+        {EcmaCatalogue, {"A", "B", "C"}, {120, 40, 160, -1, -1, 0}},
+        {CorrugatedCatalogue, {}, {300, 200, 150, -1, -1, 0}},
+        {FoldingCatalogue, {}, {200, 150, 50, -1, -1, 0}},
+    };
+    const char* filter = std::getenv("VELTRANO_FOLD_SWEEP");
+    int laid = 0;
+    for (const Family& family : families) {
+        Rig rig(family.catalogue());
+        const std::vector<std::string> styles = rig.Styles();
+        for (std::size_t s = 0; s < styles.size(); ++s) {
+            const std::string& name = styles[s];
+            if (!family.prefixes.empty() &&
+                std::none_of(family.prefixes.begin(), family.prefixes.end(),
+                             [&](const std::string& p) { return name.rfind(p, 0) == 0; }))
+                continue;
+            if (filter && name.find(filter) == std::string::npos) continue;
+            if (static_cast<int>(std::hash<std::string>{}(name) % kShards) != GetParam()) continue;
+            if (!testsample::Takes("two up " + name)) continue;
+            SCOPED_TRACE(name);
+            rig.NewDrawing();
+            if (!rig.Draw(static_cast<int>(s), &family.start).taken) continue;
+            const fold::Net single = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            if (single.problem != fold::NetProblem::None || single.hinges.empty()) continue;
+            if (!LayOut(rig, 1, 2, -1)) continue;  // too large a sheet, or copies that touch
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::LayoutBottom);
+            if (net.problem != fold::NetProblem::None) continue;
+            ++laid;
+            const std::vector<double> shape =
+                Shape(single, fold::FoldPoses(single, fold::AnglesOf(single), 1, single.base),
+                      single.base);
+            const std::vector<fold::Pose> poses =
+                fold::FoldPoses(net, fold::TreeOf(net, net.base), fold::AnglesOf(net), 1);
+            std::vector<int> bases{net.base};
+            bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
+            // A blank of several pieces lays out several a copy.
+            const std::size_t pieces = single.otherBases.size() + 1;
+            EXPECT_EQ(bases.size(), 2 * pieces);
+            if (pieces == 1) {
+                for (const int b : bases)
+                    EXPECT_LT(Apart(Shape(net, poses, b), shape), 0.01) << "the copy of base " << b;
+            }
+            if (JudgeFoldAt(single, 1).crossings.empty()) {
+                const FoldVerdict v = JudgeFoldAt(net, 1);
+                EXPECT_TRUE(v.crossings.empty())
+                    << v.crossings.size() << " crossings, panels " << v.crossings[0].a << " and "
+                    << v.crossings[0].b << " by " << v.crossings[0].depth << " mm";
+            }
+            if (fold::FoldOrderOf(single, fold::AnglesOf(single), single.base).deepest.depth == 0 &&
+                !kStillCrossingTwoUp.count(name)) {
+                const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+                EXPECT_EQ(order.deepest.depth, 0)
+                    << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
+                    << order.deepest.at * 100 << " %";
+            }
+        }
+    }
+    std::printf("%d styles laid out two up\n", laid);
+}
+INSTANTIATE_TEST_SUITE_P(Shard, FoldLayoutSweep, ::testing::Range(0, kShards));
 
 // A lidded box's trays and lids laid out together: each folds as its own blank does, and each
 // lid is set on a tray, along the fold as at its end without a board through another.
