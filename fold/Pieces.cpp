@@ -405,19 +405,31 @@ FoldOrder PiecesOrder(const Net& net, const HingeTree& tree, std::span<const dou
     if (d.depth <= 0 || d.a < 0 || d.b < 0 ||
         of[static_cast<std::size_t>(d.a)] == of[static_cast<std::size_t>(d.b)])
         return together;
-    // Copies side by side reach into each other on the way: one after another.
-    FoldOrder apart;
+    // Copies side by side reach into each other on the way: one after another, the first
+    // first, else the last first, whichever crosses less.
     std::size_t folding = 0;
     for (const Piece& p : pieces) folding += ownOrder(p).steps.empty() ? 0 : 1;
-    for (const Piece& p : pieces)
-        for (const FoldStep& step : ownOrder(p).steps) {
-            FoldStep s;
-            s.share = step.share / static_cast<double>(folding);
-            turnsIn(p, step, s.turns);
-            apart.steps.push_back(std::move(s));
+    auto oneByOne = [&](bool lastFirst) {
+        FoldOrder apart;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            const Piece& p = pieces[lastFirst ? pieces.size() - 1 - k : k];
+            for (const FoldStep& step : ownOrder(p).steps) {
+                FoldStep s;
+                s.share = step.share / static_cast<double>(folding);
+                turnsIn(p, step, s.turns);
+                apart.steps.push_back(std::move(s));
+            }
         }
-    apart.deepest = JudgeOrder(net, tree, apart, angles, judge).deepest;
-    return apart.deepest.depth < together.deepest.depth ? apart : together;
+        apart.deepest = JudgeOrder(net, tree, apart, angles, judge).deepest;
+        return apart;
+    };
+    FoldOrder best = std::move(together);
+    for (const bool lastFirst : {false, true}) {
+        FoldOrder apart = oneByOne(lastFirst);
+        if (apart.deepest.depth < best.deepest.depth) best = std::move(apart);
+        if (best.deepest.depth <= 0) break;
+    }
+    return best;
 }
 
 void PlaceLids(Net& net) {

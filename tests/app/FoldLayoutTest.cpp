@@ -169,7 +169,6 @@ constexpr int kShards = 6;
 // Styles whose two copies still pass a board through each other near the end of the fold, where
 // the blank alone folds clean (README: what the fold does not do).
 const std::set<std::string, std::less<>> kStillCrossingTwoUp = {
-    "Kormat Beutelschachtel_01",
     "Kormat Beutelschachtel_04",
     "Morvelli Display+Wieko_01",
 };
