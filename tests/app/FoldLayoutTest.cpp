@@ -104,6 +104,25 @@ double Apart(const std::vector<double>& a, const std::vector<double>& b) {
     return far;
 }
 
+// Each piece's folded box (Shape), by the net's bases, main first; no lid set on its tray.
+std::vector<std::vector<double>> PieceShapes(const fold::Net& net) {
+    const std::vector<fold::Pose> poses =
+        fold::FoldPoses(net, fold::TreeOf(net, net.base), fold::AnglesOf(net), 1);
+    std::vector<int> bases{net.base};
+    bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
+    std::vector<std::vector<double>> shapes;
+    for (const int b : bases) shapes.push_back(Shape(net, poses, b));
+    return shapes;
+}
+
+// How far the box is from the nearest of the boxes.
+double ApartFromAll(const std::vector<double>& shape,
+                    const std::vector<std::vector<double>>& shapes) {
+    double nearest = 1e300;
+    for (const std::vector<double>& s : shapes) nearest = std::min(nearest, Apart(shape, s));
+    return nearest;
+}
+
 TEST(FoldLayout, EachCopyFoldsAsTheBlankFoldsAlone) {
     struct Row {
         const Catalogue& (*catalogue)();
@@ -113,6 +132,9 @@ TEST(FoldLayout, EachCopyFoldsAsTheBlankFoldsAlone) {
         {FefcoCatalogue, "0201", {300, 200, 150, 5, -1, 0}},
         {EcmaCatalogue, "A20.20.03.01 ReversedTuckEnd", {120, 40, 160, -1, -1, 0}},
         {FefcoCatalogue, "0422", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0201 2pcs", {300, 200, 150, 3, -1, 0}},
+        // A stand's five parts drawn side by side in one layer.
+        {CorrugatedCatalogue, "Stand_01", {300, 200, 150, -1, -1, 0}},
     };
     struct Layout {
         int across, down, kind;
@@ -133,25 +155,31 @@ TEST(FoldLayout, EachCopyFoldsAsTheBlankFoldsAlone) {
             const FoldVerdict alone = JudgeFoldAt(single, 1);
             const fold::FoldOrder aloneOrder =
                 fold::FoldOrderOf(single, fold::AnglesOf(single), single.base);
-            const std::vector<double> shape =
-                Shape(single, fold::FoldPoses(single, fold::AnglesOf(single), 1, single.base),
-                      single.base);
+            const std::vector<std::vector<double>> shapes = PieceShapes(single);
             ASSERT_TRUE(LayOut(rig, l.across, l.down, l.kind)) << rig.host.LastMessageText();
+            if (l.kind >= 0) {
+                // The kinds chosen turn copies.
+                bool turned = false;
+                for (const auto& p : rig.drawing->Layer(doc::layer::LayoutBottom)->m_aPlacements)
+                    turned |= p->rotation % 360 != 0;
+                EXPECT_TRUE(turned);
+            }
             const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::LayoutBottom);
             ASSERT_EQ(net.problem, fold::NetProblem::None);
-            ASSERT_EQ(net.otherBases.size() + 1, static_cast<std::size_t>(l.across * l.down));
+            ASSERT_EQ(net.otherBases.size() + 1,
+                      shapes.size() * static_cast<std::size_t>(l.across * l.down));
+            // Each copy's lid on a tray, as the blank's.
+            EXPECT_EQ(net.placed.size(),
+                      single.placed.size() * static_cast<std::size_t>(l.across * l.down));
+
             const FoldVerdict v = JudgeFoldAt(net, 1);
             if (alone.crossings.empty()) {
                 EXPECT_TRUE(v.crossings.empty())
                     << v.crossings.size() << " crossings, panels " << v.crossings[0].a << " and "
                     << v.crossings[0].b << " by " << v.crossings[0].depth << " mm";
             }
-            const std::vector<fold::Pose> poses =
-                fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
-            std::vector<int> bases{net.base};
-            bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
-            for (const int b : bases)
-                EXPECT_LT(Apart(Shape(net, poses, b), shape), 0.01) << "the copy of base " << b;
+            for (const std::vector<double>& shape : PieceShapes(net))
+                EXPECT_LT(ApartFromAll(shape, shapes), 0.01);
             if (aloneOrder.deepest.depth == 0) {
                 const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
                 EXPECT_EQ(order.deepest.depth, 0)
@@ -208,20 +236,13 @@ TEST_P(FoldLayoutSweep, EveryStyleTwoUpFoldsAsItsBlank) {
             const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::LayoutBottom);
             if (net.problem != fold::NetProblem::None) continue;
             ++laid;
-            const std::vector<double> shape =
-                Shape(single, fold::FoldPoses(single, fold::AnglesOf(single), 1, single.base),
-                      single.base);
-            const std::vector<fold::Pose> poses =
-                fold::FoldPoses(net, fold::TreeOf(net, net.base), fold::AnglesOf(net), 1);
-            std::vector<int> bases{net.base};
-            bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
-            // A blank of several pieces lays out several a copy.
-            const std::size_t pieces = single.otherBases.size() + 1;
-            EXPECT_EQ(bases.size(), 2 * pieces);
-            if (pieces == 1) {
-                for (const int b : bases)
-                    EXPECT_LT(Apart(Shape(net, poses, b), shape), 0.01) << "the copy of base " << b;
-            }
+            // A blank of several pieces lays out several a copy, each as the blank's.
+            const std::vector<std::vector<double>> shapes = PieceShapes(single);
+            const std::vector<std::vector<double>> copies = PieceShapes(net);
+            EXPECT_EQ(copies.size(), 2 * shapes.size());
+
+            for (std::size_t k = 0; k < copies.size(); ++k)
+                EXPECT_LT(ApartFromAll(copies[k], shapes), 0.01) << "the copy's piece " << k;
             if (JudgeFoldAt(single, 1).crossings.empty()) {
                 const FoldVerdict v = JudgeFoldAt(net, 1);
                 EXPECT_TRUE(v.crossings.empty())
