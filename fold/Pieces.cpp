@@ -371,7 +371,8 @@ FoldOrder PiecesOrder(const Net& net, const HingeTree& tree, std::span<const dou
         }
         pieces.push_back(std::move(p));
     }
-    // A step of the piece whose order it is, turned in the piece at place k of the list.
+    // A step of the order p folds along (its own, or that of the piece it copies), as turns of
+    // p's hinges in the whole net.
     auto turnsIn = [&](const Piece& p, const FoldStep& step, std::vector<Turn>& out) {
         for (const Turn& t : step.turns) {
             int h = t.hinge;
