@@ -20,6 +20,7 @@
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
 #include "fold/LidWalls.h"
+#include "fold/Pieces.h"
 #include "fold/TubeRoot.h"
 
 namespace fold {
@@ -1280,18 +1281,26 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
     // Read from the tube where the base is a flap of one (fold/TubeRoot.h): the same hinges
     // turn, so the order folds alike about base.
     const HingeTree tree = TreeOf(net, OrderRoot(net, base));
-    std::vector<char> glued(net.panels.size(), 0), walls(net.panels.size(), 0);
-    FoldOrder first = FirstOrderOf(net, tree, angles, &glued, &walls);
-    if (first.steps.empty() && (net.placed.empty() || base != net.base)) return first;
-    const CrossingJudge judge = OrderJudge(net, tree, angles);
-    FoldOrder order = first.steps.empty() ? first : MendOrder(net, tree, angles, first, judge);
-    // Still crossing: a lid's walls turned on it before it closes (fold/LidWalls.h), kept where
-    // nothing then crosses.
-    if (order.deepest.depth > 0) {
-        FoldOrder lids = TurnLidWallsFirst(net, tree, angles, first, glued, walls);
-        if (!lids.steps.empty()) {
-            lids = MendOrder(net, tree, angles, std::move(lids), judge);
-            if (lids.deepest.depth <= 0) order = std::move(lids);
+    FoldOrder order;
+    CrossingJudge judge;
+    if (!net.otherBases.empty()) {
+        // Several pieces (a layout's copies, a tray and its lid): each as it folds alone.
+        judge = OrderJudge(net, tree, angles);
+        order = PiecesOrder(net, tree, angles, base, judge);
+    } else {
+        std::vector<char> glued(net.panels.size(), 0), walls(net.panels.size(), 0);
+        FoldOrder first = FirstOrderOf(net, tree, angles, &glued, &walls);
+        if (first.steps.empty() && (net.placed.empty() || base != net.base)) return first;
+        judge = OrderJudge(net, tree, angles);
+        order = first.steps.empty() ? first : MendOrder(net, tree, angles, first, judge);
+        // Still crossing: a lid's walls turned on it before it closes (fold/LidWalls.h), kept
+        // where nothing then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder lids = TurnLidWallsFirst(net, tree, angles, first, glued, walls);
+            if (!lids.steps.empty()) {
+                lids = MendOrder(net, tree, angles, std::move(lids), judge);
+                if (lids.deepest.depth <= 0) order = std::move(lids);
+            }
         }
     }
     if (net.placed.empty() || base != net.base) return order;

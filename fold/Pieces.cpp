@@ -184,13 +184,17 @@ Net PieceNet(const Net& net, int base, std::vector<int>& panels, std::vector<int
     return piece;
 }
 
-bool CopyAngles(const Net& known, Net& piece) {
+bool CopyOf(const Net& known, const Net& piece, std::vector<int>& panel, std::vector<int>& hinge) {
     const std::size_t n = known.panels.size();
+    panel.clear();
+    hinge.clear();
     if (n == 0 || n != piece.panels.size() || known.hinges.size() != piece.hinges.size())
         return false;
     double areaK = 0, areaP = 0;
     const Vec2 ck = CentreOf(known, areaK), cp = CentreOf(piece, areaP);
     if (std::abs(areaK - areaP) > 1e-4 * areaK + 0.01) return false;
+    for (const Hinge& k : known.hinges)
+        if (!Joins(known, k)) return false;
     for (int q = 0; q < 4; ++q)
         for (const bool mirrored : {false, true}) {
             auto moved = [&](Vec2 v) {
@@ -199,7 +203,7 @@ bool CopyAngles(const Net& known, Net& piece) {
             };
             // Each panel's copy: the piece's panel of its area whose centroid lies where the
             // motion puts the panel's.
-            std::vector<int> panel(n, -1);
+            panel.assign(n, -1);
             std::vector<char> taken(n, 0);
             bool all = true;
             for (std::size_t i = 0; i < n && all; ++i) {
@@ -217,11 +221,10 @@ bool CopyAngles(const Net& known, Net& piece) {
             if (!all) continue;
             // Each hinge's copy: between the copies of its panels, its ends where the motion puts
             // them.
-            std::vector<int> hinge(known.hinges.size(), -1);
+            hinge.assign(known.hinges.size(), -1);
             std::vector<char> used(piece.hinges.size(), 0);
             for (std::size_t h = 0; h < known.hinges.size() && all; ++h) {
                 const Hinge& k = known.hinges[h];
-                if (!Joins(known, k)) return false;
                 const int a = panel[static_cast<std::size_t>(k.a)];
                 const int b = panel[static_cast<std::size_t>(k.b)];
                 const Vec2 p = moved(k.p), r = moved(k.q);
@@ -237,19 +240,27 @@ bool CopyAngles(const Net& known, Net& piece) {
                 }
                 all = hinge[h] >= 0;
             }
-            if (!all) continue;
-            for (std::size_t h = 0; h < known.hinges.size(); ++h) {
-                Hinge& c = piece.hinges[static_cast<std::size_t>(hinge[h])];
-                c.angle = known.hinges[h].angle;
-                c.lift = known.hinges[h].lift;
-            }
-            for (std::size_t i = 0; i < n; ++i)
-                piece.panels[static_cast<std::size_t>(panel[i])].gable = known.panels[i].gable;
-            if (known.base >= 0 && static_cast<std::size_t>(known.base) < n)
-                piece.base = panel[static_cast<std::size_t>(known.base)];
-            return true;
+            if (all) return true;
         }
+    panel.clear();
+    hinge.clear();
     return false;
+}
+
+bool CopyAngles(const Net& known, Net& piece) {
+    std::vector<int> panel, hinge;
+    if (!CopyOf(known, piece, panel, hinge)) return false;
+    for (std::size_t h = 0; h < known.hinges.size(); ++h) {
+        Hinge& c = piece.hinges[static_cast<std::size_t>(hinge[h])];
+        c.angle = known.hinges[h].angle;
+        c.lift = known.hinges[h].lift;
+        c.rise = known.hinges[h].rise;
+    }
+    for (std::size_t i = 0; i < known.panels.size(); ++i)
+        piece.panels[static_cast<std::size_t>(panel[i])].gable = known.panels[i].gable;
+    if (known.base >= 0 && static_cast<std::size_t>(known.base) < known.panels.size())
+        piece.base = panel[static_cast<std::size_t>(known.base)];
+    return true;
 }
 
 void PutPiece(Net& net, const Net& piece, const std::vector<int>& panels,
@@ -258,6 +269,7 @@ void PutPiece(Net& net, const Net& piece, const std::vector<int>& panels,
         Hinge& to = net.hinges[static_cast<std::size_t>(hinges[h])];
         to.angle = piece.hinges[h].angle;
         to.lift = piece.hinges[h].lift;
+        to.rise = piece.hinges[h].rise;
     }
     for (std::size_t i = 0; i < panels.size() && i < piece.panels.size(); ++i)
         net.panels[static_cast<std::size_t>(panels[i])].gable = piece.panels[i].gable;
@@ -265,14 +277,11 @@ void PutPiece(Net& net, const Net& piece, const std::vector<int>& panels,
 
 void FoldPieces(Net& net, std::vector<Net> known, bool style) {
     if (net.problem != NetProblem::None || net.base < 0) return;
-    // The style's blanks piece by piece: a copy is of one piece.
+    // The style's blanks piece by piece: a copy is of one piece, without the loose panels no
+    // hinge holds (a layout's copy has none: they are no piece's).
     std::vector<Net> pieces;
     for (const Net& k : known) {
         if (k.problem != NetProblem::None || k.base < 0) continue;
-        if (k.otherBases.empty()) {
-            pieces.push_back(k);
-            continue;
-        }
         std::vector<int> panels, hinges;
         std::vector<int> bases{k.base};
         bases.insert(bases.end(), k.otherBases.begin(), k.otherBases.end());
@@ -309,6 +318,119 @@ void FoldPieces(Net& net, std::vector<Net> known, bool style) {
         else
             net.otherBases[at - 1] = base;
     }
+}
+
+FoldOrder PiecesOrder(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                      int base, const CrossingJudge& judge) {
+    const PieceParts parts(net);
+    const std::vector<int>& of = parts.Of();
+    const std::size_t n = net.panels.size();
+    const int baseOf =
+        base >= 0 && static_cast<std::size_t>(base) < n ? of[static_cast<std::size_t>(base)] : -1;
+    auto angleOf = [&](std::size_t h) {
+        return h < angles.size() && std::isfinite(angles[h]) ? angles[h] : net.hinges[h].angle;
+    };
+    struct Piece {
+        Net net;
+        std::vector<int> panels, hinges;  // places in the whole net
+        std::vector<double> angles;
+        int copies = -1;           // the piece (its place) this one is a copy of, -1 none
+        std::vector<int> hingeOf;  // that piece's hinge -> this one's
+        FoldOrder order;           // of a piece of its own
+    };
+    std::vector<Piece> pieces;
+    std::vector<int> bases{net.base};
+    bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
+    for (const int b : bases) {
+        Piece p;
+        p.net = parts.PieceNet(b, p.panels, p.hinges);
+        if (p.net.base < 0 || p.hinges.empty()) continue;
+        if (b == baseOf) {
+            const auto at = std::find(p.panels.begin(), p.panels.end(), base);
+            if (at != p.panels.end()) p.net.base = static_cast<int>(at - p.panels.begin());
+        }
+        for (const int h : p.hinges) p.angles.push_back(angleOf(static_cast<std::size_t>(h)));
+        // A copy of a piece already ordered, turning its hinges as that one does, folds as it
+        // does.
+        std::vector<int> panelOf;
+        for (std::size_t k = 0; k < pieces.size() && p.copies < 0; ++k) {
+            const Piece& o = pieces[k];
+            if (o.copies >= 0 || !CopyOf(o.net, p.net, panelOf, p.hingeOf)) continue;
+            bool same = panelOf[static_cast<std::size_t>(o.net.base)] == p.net.base;
+            for (std::size_t h = 0; h < o.hinges.size() && same; ++h) {
+                const auto c = static_cast<std::size_t>(p.hingeOf[h]);
+                const Hinge &from = o.net.hinges[h], &to = p.net.hinges[c];
+                same = std::abs(o.angles[h] - p.angles[c]) <= 1e-9 &&
+                       std::abs(from.rise - to.rise) <= 1e-9;
+            }
+            if (same) p.copies = static_cast<int>(k);
+        }
+        if (p.copies < 0) {
+            p.hingeOf.clear();
+            p.order = FoldOrderOf(p.net, p.angles, p.net.base);
+        }
+        pieces.push_back(std::move(p));
+    }
+    // A step of the order p folds along (its own, or that of the piece it copies), as turns of
+    // p's hinges in the whole net.
+    auto turnsIn = [&](const Piece& p, const FoldStep& step, std::vector<Turn>& out) {
+        for (const Turn& t : step.turns) {
+            int h = t.hinge;
+            if (h < 0 || static_cast<std::size_t>(h) >= p.net.hinges.size()) continue;
+            if (p.copies >= 0) h = p.hingeOf[static_cast<std::size_t>(h)];
+            out.push_back({p.hinges[static_cast<std::size_t>(h)], t.to});
+        }
+    };
+    auto ownOrder = [&](const Piece& p) -> const FoldOrder& {
+        return p.copies >= 0 ? pieces[static_cast<std::size_t>(p.copies)].order : p.order;
+    };
+    // Side by side: each piece ordered of its own with its copies, step for step.
+    FoldOrder together;
+    std::size_t groups = 0;
+    for (const Piece& p : pieces) groups += p.copies < 0 && !p.order.steps.empty() ? 1 : 0;
+    for (const Piece& p : pieces) {
+        if (p.copies >= 0) continue;
+        for (const FoldStep& step : p.order.steps) {
+            FoldStep s;
+            s.share = step.share / static_cast<double>(groups);
+            turnsIn(p, step, s.turns);
+            for (const Piece& c : pieces)
+                if (c.copies >= 0 && &pieces[static_cast<std::size_t>(c.copies)] == &p)
+                    turnsIn(c, step, s.turns);
+            together.steps.push_back(std::move(s));
+        }
+    }
+    if (together.steps.empty()) return together;
+    together.deepest = JudgeOrder(net, tree, together, angles, judge).deepest;
+    const OrderCrossing& d = together.deepest;
+    if (d.depth <= 0 || d.a < 0 || d.b < 0 ||
+        of[static_cast<std::size_t>(d.a)] == of[static_cast<std::size_t>(d.b)])
+        return together;
+    // Copies side by side reach into each other on the way: one after another, the first
+    // first, else the last first, whichever crosses less.
+    std::size_t folding = 0;
+    for (const Piece& p : pieces) folding += ownOrder(p).steps.empty() ? 0 : 1;
+    auto oneByOne = [&](bool lastFirst) {
+        FoldOrder apart;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            const Piece& p = pieces[lastFirst ? pieces.size() - 1 - k : k];
+            for (const FoldStep& step : ownOrder(p).steps) {
+                FoldStep s;
+                s.share = step.share / static_cast<double>(folding);
+                turnsIn(p, step, s.turns);
+                apart.steps.push_back(std::move(s));
+            }
+        }
+        apart.deepest = JudgeOrder(net, tree, apart, angles, judge).deepest;
+        return apart;
+    };
+    FoldOrder best = std::move(together);
+    for (const bool lastFirst : {false, true}) {
+        FoldOrder apart = oneByOne(lastFirst);
+        if (apart.deepest.depth < best.deepest.depth) best = std::move(apart);
+        if (best.deepest.depth <= 0) break;
+    }
+    return best;
 }
 
 void PlaceLids(Net& net) {

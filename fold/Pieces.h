@@ -3,9 +3,11 @@
 // Each piece is the panels joined over hinges; it folds about its own base where it lies, at
 // the angles of the style's blank it is a copy of, else at the angles searched from its own
 // panels; folded whole, a lid is put on the tray it fits over.
+#include <span>
 #include <vector>
 
 #include "fold/Fold.h"
+#include "fold/Order.h"
 
 namespace fold {
 
@@ -18,7 +20,7 @@ std::vector<int> PieceBases(const Net& net);
 // in net.
 Net PieceNet(const Net& net, int base, std::vector<int>& panels, std::vector<int>& hinges);
 
-// Gives the net's hinges and panels the angles, lifts and gable marks of the piece PieceNet
+// Gives the net's hinges and panels the angles, lifts, rises and gable marks of the piece PieceNet
 // made of them (its panels' and hinges' places in net).
 void PutPiece(Net& net, const Net& piece, const std::vector<int>& panels,
               const std::vector<int>& hinges);
@@ -28,6 +30,9 @@ void PutPiece(Net& net, const Net& piece, const std::vector<int>& panels,
 // copies, each panel the gable mark of its own, and the base known's base is; true then. Else
 // false, piece as it was.
 bool CopyAngles(const Net& known, Net& piece);
+// Where piece is a copy of known as CopyAngles finds it: for each of known's panels and hinges,
+// the place of its copy in piece; true then. Else false, both empty.
+bool CopyOf(const Net& known, const Net& piece, std::vector<int>& panels, std::vector<int>& hinges);
 
 // Gives every piece of net its angles: a copy of a piece of known (the style's own blanks) or
 // of a piece already folded takes that piece's angles; any other is searched from its own panels
@@ -39,5 +44,15 @@ void FoldPieces(Net& net, std::vector<Net> known, bool style);
 // little larger than its tray, its walls outside the tray's) is turned over and put on it, the
 // nearest such piece each.
 void PlaceLids(Net& net);
+
+// The order a die of several pieces folds in at angles from base (tree: the net's, TreeOf from
+// the panel FoldOrderOf reads it from): each piece in the order it folds in alone (FoldOrderOf
+// of its PieceNet, from base where base is one of its panels, else from its own base), a copy
+// of a piece at that piece's angles along that piece's own order; the copies of one piece side
+// by side, step for step, and the pieces one after another. Where copies side by side pass a
+// board through each other, each copy folds after the one before. Judged whole by judge: the
+// order's deepest. No piece is set on another here (FoldOrderOf adds those steps).
+FoldOrder PiecesOrder(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                      int base, const CrossingJudge& judge);
 
 }  // namespace fold

@@ -221,6 +221,17 @@ TEST(ModelSolids, TheLidOfATelescopeBoxSitsOnItsTray) {
         const int style = StyleAt(rig.Styles(), name);
         ASSERT_GE(style, 0);
         ASSERT_TRUE(rig.Draw(style, &veltrano::sweep::FefcoCatalogue().start).taken);
+        // The tray stands as its blank alone stands, its flaps laid over each other.
+        double blankHeight = -1e300;
+        {
+            const fold::Net blank = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(blank.problem, fold::NetProblem::None);
+            const auto folded = fold::FoldPoses(blank, fold::AnglesOf(blank), 1, blank.base);
+            for (std::size_t i = 0; i < blank.panels.size(); ++i)
+                for (const fold::Vec2& v : blank.panels[i].outline)
+                    for (const double z : {0.0, -blank.thickness})
+                        blankHeight = std::max(blankHeight, folded[i].Apply({v.x, v.y, z}).z);
+        }
         rig.host.OnceDialog(layout::CBottomLidLayoutDlg::kTemplateId,
                             [&](platform::testing::DialogDriver& d) { d.Click(1); });
         rig.driver->Command(layout::layoutcmd::ArrangeBottomLid.en);
@@ -248,7 +259,7 @@ TEST(ModelSolids, TheLidOfATelescopeBoxSitsOnItsTray) {
         }
         const Extent &l = pieces[0], &t = pieces[1];
         EXPECT_NEAR(t.lo[2], -net.thickness, 1e-6);
-        EXPECT_NEAR(t.hi[2], rig.drawing->m_dHeight, 2 * net.thickness);
+        EXPECT_NEAR(t.hi[2], blankHeight, 1e-3);
         for (int k = 0; k < 2; ++k) {
             EXPECT_LE(l.lo[k], t.lo[k] + 0.1) << k;
             EXPECT_GE(l.hi[k], t.hi[k] - 0.1) << k;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "doc/DieCheck.h"
 #include "doc/DocEnvironment.h"
@@ -186,7 +188,10 @@ TEST(Pieces, ACopyTakesTheAnglesOfItsStyle) {
     AddTray(style, 0, 0, 100, 60, 30);
     Net known = fold::BuildNet(style, doc::layer::Bottom);
     ASSERT_EQ(known.problem, NetProblem::None);
-    for (std::size_t h = 0; h < known.hinges.size(); ++h) known.hinges[h].angle = 10.0 * (h + 1);
+    for (std::size_t h = 0; h < known.hinges.size(); ++h) {
+        known.hinges[h].angle = 10.0 * (h + 1);
+        known.hinges[h].rise = 0.25 * static_cast<double>(h);  // a flap laid over others
+    }
     for (int q = 0; q < 4; ++q) {
         SCOPED_TRACE(q);
         doc::CVeltranoDoc copy(env);
@@ -201,7 +206,7 @@ TEST(Pieces, ACopyTakesTheAnglesOfItsStyle) {
             int matched = 0;
             for (const auto& k : known.hinges)
                 matched += std::abs(std::hypot(k.q.x - k.p.x, k.q.y - k.p.y) - len) < 1e-6 &&
-                           k.angle == h.angle;
+                           k.angle == h.angle && k.rise == h.rise;
             EXPECT_EQ(matched, 1);
         }
     }
@@ -210,6 +215,50 @@ TEST(Pieces, ACopyTakesTheAnglesOfItsStyle) {
     const auto before = fold::AnglesOf(unlike);
     EXPECT_FALSE(fold::CopyAngles(known, unlike));
     EXPECT_EQ(fold::AnglesOf(unlike), before);
+}
+
+// Copies fold along one order, side by side: each step turns the same hinges of every copy.
+// About a base the user picked in another copy, every copy still folds, each in its own steps.
+TEST(Pieces, CopiesFoldSideBySideAlongOneOrder) {
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d(env);
+    d.m_fThickness = 0.5f;
+    AddTray(d, 0, 0, 100, 60, 30);
+    AddTray(d, 200, 0, 100, 60, 30);
+    AddTray(d, 500, 0, 100, 60, 30, 1);
+    const Net net = fold::BuildNet(d, doc::layer::Bottom);
+    ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
+    ASSERT_EQ(net.otherBases.size(), 2u);
+    const std::vector<int> of = fold::PieceBases(net);
+    const std::vector<double> angles = fold::AnglesOf(net);
+    auto pieceOf = [&](const fold::Turn& t) {
+        return of[static_cast<std::size_t>(net.hinges[static_cast<std::size_t>(t.hinge)].a)];
+    };
+    const fold::FoldOrder together = fold::FoldOrderOf(net, angles, net.base);
+    ASSERT_FALSE(together.steps.empty());
+    EXPECT_EQ(together.deepest.depth, 0);
+    for (const fold::FoldStep& s : together.steps) {
+        std::map<int, int> turns;
+        for (const fold::Turn& t : s.turns) ++turns[pieceOf(t)];
+        ASSERT_EQ(turns.size(), 3u);
+        EXPECT_EQ(turns.begin()->second, turns.rbegin()->second);
+    }
+    // A wall of the turned copy as the base: every hinge turns, at t = 1 as folded about it.
+    int wall = -1;
+    for (const fold::Hinge& h : net.hinges)
+        if (h.a == net.otherBases[1] || h.b == net.otherBases[1])
+            wall = h.a == net.otherBases[1] ? h.b : h.a;
+    ASSERT_GE(wall, 0);
+    const fold::FoldOrder about = fold::FoldOrderOf(net, angles, wall);
+    std::set<int> turned;
+    for (const fold::FoldStep& s : about.steps)
+        for (const fold::Turn& t : s.turns) turned.insert(t.hinge);
+    EXPECT_EQ(turned.size(), net.hinges.size());
+    const fold::HingeTree tree = fold::TreeOf(net, wall);
+    const auto end = fold::PosesAlong(net, tree, about, angles, 1);
+    const auto folded = fold::FoldPoses(net, angles, 1, wall);
+    for (std::size_t i = 0; i < net.panels.size(); ++i)
+        for (int k = 0; k < 9; ++k) EXPECT_NEAR(end[i].r[k], folded[i].r[k], 1e-9);
 }
 
 }  // namespace

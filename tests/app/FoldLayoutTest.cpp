@@ -1,0 +1,337 @@
+// A layout's copies fold as their style's blank folds alone: each about its own base where it
+// lies, its box the blank's moved there, without a board through another at 100 % nor along the
+// order where the blank folds clean.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FoldJudging.h"
+#include "OutlineSweep.h"
+#include "doc/Records.h"
+#include "fold/Order.h"
+#include "fold/Pieces.h"
+#include "layout/LayoutCommands.h"
+#include "layout/LayoutDialogs.h"
+#include "tests/testmain/Sampling.h"
+
+namespace veltrano::sweep {
+namespace {
+
+using layout::CBottomLidLayoutDlg;
+using layout::CLayoutDlg;
+using platform::testing::DialogDriver;
+
+// Lays the drawn style out across times down at a gap of 5 mm, the kind at that place of the
+// dialog's list (-1: as the dialog opens); whether the layout was made.
+bool LayOut(Rig& rig, int across, int down, int kind) {
+    std::filesystem::create_directories(rig.dir.NativeFile("Database"));
+    const std::size_t told = rig.host.Messages().size();
+    rig.host.OnceDialog(CLayoutDlg::kTemplateId, [&](DialogDriver& d) {
+        if (kind >= 0) d.Select(CLayoutDlg::kKind, kind);
+        d.SetText(CLayoutDlg::kUpsAcross, std::to_string(across));
+        d.SetText(CLayoutDlg::kUpsDown, std::to_string(down));
+        d.Select(CLayoutDlg::kFit, 0);
+        for (int id : {+CLayoutDlg::kGapAcross, +CLayoutDlg::kGapDown}) {
+            d.Focus(id);
+            d.SetText(id, "5");
+        }
+        d.Focus(CLayoutDlg::kUpsDown);
+        d.Click(1);
+    });
+    if (!rig.driver->Command(layout::layoutcmd::ArrangeSamples.en)) return false;
+    return rig.host.Messages().size() == told &&
+           rig.drawing->Layer(doc::layer::LayoutBottom)->m_aPlacements.GetSize() == across * down;
+}
+
+// Lays the drawn box's trays and lids out on one sheet, each across times down, at a gap of
+// 5 mm; whether the layout was made.
+bool LayOutTraysAndLids(Rig& rig, int across, int down) {
+    std::filesystem::create_directories(rig.dir.NativeFile("Database"));
+    const std::size_t told = rig.host.Messages().size();
+    rig.host.OnceDialog(CBottomLidLayoutDlg::kTemplateId, [&](DialogDriver& d) {
+        for (int id : {+CBottomLidLayoutDlg::kBottomsAcross, +CBottomLidLayoutDlg::kLidsAcross})
+            d.SetText(id, std::to_string(across));
+        for (int id : {+CBottomLidLayoutDlg::kBottomsDown, +CBottomLidLayoutDlg::kLidsDown})
+            d.SetText(id, std::to_string(down));
+        d.Select(CBottomLidLayoutDlg::kFit, 0);
+        for (int id : {+CBottomLidLayoutDlg::kGapAcross, +CBottomLidLayoutDlg::kGapDown}) {
+            d.Focus(id);
+            d.SetText(id, "5");
+        }
+        d.Focus(CBottomLidLayoutDlg::kBottomsDown);
+        d.Click(1);
+    });
+    if (!rig.driver->Command(layout::layoutcmd::ArrangeBottomLid.en)) return false;
+    return rig.host.Messages().size() == told;
+}
+
+// The folded box of the panels whose base is base (all of them: -1) as the sorted distances
+// between every two of its boards' folded corners: alike for two boxes one moved (turned or
+// mirrored) onto the other.
+std::vector<double> Shape(const fold::Net& net, const std::vector<fold::Pose>& poses, int base) {
+    const std::vector<int> of = fold::PieceBases(net);
+    std::vector<fold::Vec3> corners;
+    for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        if (base >= 0 && of[i] != base) continue;
+        const fold::Vec2 c = net.panels[i].centroid;
+        for (const double z : {0.0, -net.thickness})
+            corners.push_back(poses[i].Apply({c.x, c.y, z}));
+        for (const fold::Vec2& v : net.panels[i].outline)
+            corners.push_back(poses[i].Apply({v.x, v.y, 0}));
+    }
+    std::vector<double> d;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        for (std::size_t j = i + 1; j < corners.size(); ++j) {
+            const fold::Vec3 e = fold::Minus(corners[i], corners[j]);
+            d.push_back(std::sqrt(fold::Dot(e, e)));
+        }
+    std::sort(d.begin(), d.end());
+    return d;
+}
+
+double Apart(const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size()) return 1e300;
+    double far = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) far = std::max(far, std::abs(a[i] - b[i]));
+    return far;
+}
+
+// Each piece's folded box (Shape), by the net's bases, main first; no lid set on its tray.
+std::vector<std::vector<double>> PieceShapes(const fold::Net& net) {
+    const std::vector<fold::Pose> poses =
+        fold::FoldPoses(net, fold::TreeOf(net, net.base), fold::AnglesOf(net), 1);
+    std::vector<int> bases{net.base};
+    bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
+    std::vector<std::vector<double>> shapes;
+    for (const int b : bases) shapes.push_back(Shape(net, poses, b));
+    return shapes;
+}
+
+// How far the box is from the nearest of the boxes.
+double ApartFromAll(const std::vector<double>& shape,
+                    const std::vector<std::vector<double>>& shapes) {
+    double nearest = 1e300;
+    for (const std::vector<double>& s : shapes) nearest = std::min(nearest, Apart(shape, s));
+    return nearest;
+}
+
+TEST(FoldLayout, EachCopyFoldsAsTheBlankFoldsAlone) {
+    struct Row {
+        const Catalogue& (*catalogue)();
+        const char* style;
+        Size size;
+    } rows[] = {
+        {FefcoCatalogue, "0201", {300, 200, 150, 5, -1, 0}},
+        {EcmaCatalogue, "A20.20.03.01 ReversedTuckEnd", {120, 40, 160, -1, -1, 0}},
+        {FefcoCatalogue, "0422", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0201 2pcs", {300, 200, 150, 3, -1, 0}},
+        // A stand's five parts drawn side by side in one layer.
+        {CorrugatedCatalogue, "Stand_01", {300, 200, 150, -1, -1, 0}},
+    };
+    struct Layout {
+        int across, down, kind;
+    } layouts[] = {{1, 2, -1}, {2, 1, -1}, {3, 2, -1}, {3, 2, 7}, {2, 2, 8}};
+    for (const Row& row : rows) {
+        Rig rig(row.catalogue());
+        const std::vector<std::string> styles = rig.Styles();
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end()) << row.style;
+        const int style = static_cast<int>(at - styles.begin());
+        for (const Layout& l : layouts) {
+            SCOPED_TRACE(testing::Message()
+                         << row.style << " " << l.across << " x " << l.down << " kind " << l.kind);
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &row.size).taken);
+            const fold::Net single = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(single.problem, fold::NetProblem::None);
+            const FoldVerdict alone = JudgeFoldAt(single, 1);
+            const fold::FoldOrder aloneOrder =
+                fold::FoldOrderOf(single, fold::AnglesOf(single), single.base);
+            const std::vector<std::vector<double>> shapes = PieceShapes(single);
+            ASSERT_TRUE(LayOut(rig, l.across, l.down, l.kind)) << rig.host.LastMessageText();
+            if (l.kind >= 0) {
+                // The kinds chosen turn copies.
+                bool turned = false;
+                for (const auto& p : rig.drawing->Layer(doc::layer::LayoutBottom)->m_aPlacements)
+                    turned |= p->rotation % 360 != 0;
+                EXPECT_TRUE(turned);
+            }
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::LayoutBottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None);
+            ASSERT_EQ(net.otherBases.size() + 1,
+                      shapes.size() * static_cast<std::size_t>(l.across * l.down));
+            // Each copy's lid on a tray, as the blank's.
+            EXPECT_EQ(net.placed.size(),
+                      single.placed.size() * static_cast<std::size_t>(l.across * l.down));
+
+            const FoldVerdict v = JudgeFoldAt(net, 1);
+            if (alone.crossings.empty()) {
+                EXPECT_TRUE(v.crossings.empty())
+                    << v.crossings.size() << " crossings, panels " << v.crossings[0].a << " and "
+                    << v.crossings[0].b << " by " << v.crossings[0].depth << " mm";
+            }
+            for (const std::vector<double>& shape : PieceShapes(net))
+                EXPECT_LT(ApartFromAll(shape, shapes), 0.01);
+            if (aloneOrder.deepest.depth == 0) {
+                const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+                EXPECT_EQ(order.deepest.depth, 0)
+                    << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
+                    << order.deepest.at * 100 << " %";
+            }
+        }
+    }
+}
+
+// Every carton style of the four catalogues laid out two up at its start size: each copy's box
+// the blank's, and no board through another at 100 % nor along the order where the blank has
+// none. In shards, as the fold sweep.
+constexpr int kShards = 6;
+// Styles whose two copies still pass a board through each other near the end of the fold, where
+// the blank alone folds clean (README: what the fold does not do).
+const std::set<std::string, std::less<>> kStillCrossingTwoUp = {
+    "Kormat Beutelschachtel_04",
+    "Morvelli Display+Wieko_01",
+};
+class FoldLayoutSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(FoldLayoutSweep, EveryStyleTwoUpFoldsAsItsBlank) {
+    struct Family {
+        const Catalogue& (*catalogue)();
+        std::vector<std::string> prefixes;  // empty: every style
+        Size start;
+    } families[] = {
+        {FefcoCatalogue, {"02", "03", "04"}, {300, 200, 150, 0, -1, 0}},
+        {EcmaCatalogue, {"A", "B", "C"}, {120, 40, 160, -1, -1, 0}},
+        {CorrugatedCatalogue, {}, {300, 200, 150, -1, -1, 0}},
+        {FoldingCatalogue, {}, {200, 150, 50, -1, -1, 0}},
+    };
+    const char* filter = std::getenv("VELTRANO_FOLD_SWEEP");
+    int laid = 0;
+    for (const Family& family : families) {
+        Rig rig(family.catalogue());
+        const std::vector<std::string> styles = rig.Styles();
+        for (std::size_t s = 0; s < styles.size(); ++s) {
+            const std::string& name = styles[s];
+            if (!family.prefixes.empty() &&
+                std::none_of(family.prefixes.begin(), family.prefixes.end(),
+                             [&](const std::string& p) { return name.rfind(p, 0) == 0; }))
+                continue;
+            if (filter && name.find(filter) == std::string::npos) continue;
+            if (static_cast<int>(std::hash<std::string>{}(name) % kShards) != GetParam()) continue;
+            if (!testsample::Takes("two up " + name)) continue;
+            SCOPED_TRACE(name);
+            rig.NewDrawing();
+            if (!rig.Draw(static_cast<int>(s), &family.start).taken) continue;
+            const fold::Net single = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            if (single.problem != fold::NetProblem::None || single.hinges.empty()) continue;
+            if (!LayOut(rig, 1, 2, -1)) continue;  // too large a sheet, or copies that touch
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::LayoutBottom);
+            if (net.problem != fold::NetProblem::None) continue;
+            ++laid;
+            // A blank of several pieces lays out several a copy, each as the blank's.
+            const std::vector<std::vector<double>> shapes = PieceShapes(single);
+            const std::vector<std::vector<double>> copies = PieceShapes(net);
+            EXPECT_EQ(copies.size(), 2 * shapes.size());
+
+            for (std::size_t k = 0; k < copies.size(); ++k)
+                EXPECT_LT(ApartFromAll(copies[k], shapes), 0.01) << "the copy's piece " << k;
+            if (JudgeFoldAt(single, 1).crossings.empty()) {
+                const FoldVerdict v = JudgeFoldAt(net, 1);
+                EXPECT_TRUE(v.crossings.empty())
+                    << v.crossings.size() << " crossings, panels " << v.crossings[0].a << " and "
+                    << v.crossings[0].b << " by " << v.crossings[0].depth << " mm";
+            }
+            if (fold::FoldOrderOf(single, fold::AnglesOf(single), single.base).deepest.depth == 0 &&
+                !kStillCrossingTwoUp.count(name)) {
+                const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+                EXPECT_EQ(order.deepest.depth, 0)
+                    << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
+                    << order.deepest.at * 100 << " %";
+            }
+        }
+    }
+    std::printf("%d styles laid out two up\n", laid);
+}
+INSTANTIATE_TEST_SUITE_P(Shard, FoldLayoutSweep, ::testing::Range(0, kShards));
+
+// A lidded box's trays and lids laid out together: each folds as its own blank does, and each
+// lid is set on a tray, along the fold as at its end without a board through another.
+TEST(FoldLayout, TraysAndLidsFoldAsTheirBlanksAndEachLidSitsOnATray) {
+    struct Row {
+        const Catalogue& (*catalogue)();
+        const char* style;
+        Size size;
+    } rows[] = {
+        {FefcoCatalogue, "0303", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0304 v1", {300, 200, 150, 3, -1, 0}},
+    };
+    for (const Row& row : rows) {
+        Rig rig(row.catalogue());
+        const std::vector<std::string> styles = rig.Styles();
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end()) << row.style;
+        for (const auto& [across, down] : {std::pair{1, 1}, std::pair{2, 1}}) {
+            SCOPED_TRACE(testing::Message() << row.style << " " << across << " x " << down);
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &row.size).taken);
+            std::vector<std::vector<double>> shapes;
+            bool clean = true, cleanOnTheWay = true;
+            for (const int layer : {doc::layer::Bottom, doc::layer::Lid}) {
+                const fold::Net alone = fold::BuildNet(*rig.drawing, layer);
+                ASSERT_EQ(alone.problem, fold::NetProblem::None);
+                const std::vector<fold::Pose> poses =
+                    fold::FoldPoses(alone, fold::AnglesOf(alone), 1, alone.base);
+                shapes.push_back(Shape(alone, poses, -1));
+                clean &= JudgeFoldAt(alone, 1).crossings.empty();
+                cleanOnTheWay &=
+                    fold::FoldOrderOf(alone, fold::AnglesOf(alone), alone.base).deepest.depth == 0;
+            }
+            ASSERT_TRUE(LayOutTraysAndLids(rig, across, down)) << rig.host.LastMessageText();
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::LayoutBottomLid);
+            ASSERT_EQ(net.problem, fold::NetProblem::None);
+            const std::size_t copies = static_cast<std::size_t>(across * down);
+            ASSERT_EQ(net.otherBases.size() + 1, 2 * copies);
+            EXPECT_EQ(net.placed.size(), copies);
+            // Each piece is a tray or a lid as its blank folds, before the lids are set on.
+            const std::vector<fold::Pose> folded =
+                fold::FoldPoses(net, fold::TreeOf(net, net.base), fold::AnglesOf(net), 1);
+            std::vector<int> bases{net.base};
+            bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
+            std::size_t trays = 0, lids = 0;
+            for (const int b : bases) {
+                const std::vector<double> shape = Shape(net, folded, b);
+                if (Apart(shape, shapes[0]) < 0.01)
+                    ++trays;
+                else if (Apart(shape, shapes[1]) < 0.01)
+                    ++lids;
+                else
+                    ADD_FAILURE() << "the piece of base " << b << " is neither tray nor lid";
+            }
+            EXPECT_EQ(trays, copies);
+            EXPECT_EQ(lids, copies);
+            if (clean) {
+                const FoldVerdict v = JudgeFoldAt(net, 1);
+                EXPECT_TRUE(v.crossings.empty())
+                    << v.crossings.size() << " crossings, panels " << v.crossings[0].a << " and "
+                    << v.crossings[0].b << " by " << v.crossings[0].depth << " mm";
+            }
+            if (clean && cleanOnTheWay) {
+                const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+                EXPECT_EQ(order.deepest.depth, 0)
+                    << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
+                    << order.deepest.at * 100 << " %";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace veltrano::sweep
