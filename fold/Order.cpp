@@ -18,6 +18,7 @@
 #include <string>
 
 #include "fold/HingeLines.h"
+#include "fold/InnerLid.h"
 #include "fold/Judge.h"
 #include "fold/TubeRoot.h"
 
@@ -708,6 +709,7 @@ FoldOrder FirstOrder(const Net& net, const HingeTree& tree, std::span<const doub
     for (FoldStep& s : order.steps)
         std::sort(s.turns.begin(), s.turns.end(),
                   [](const Turn& a, const Turn& b) { return a.hinge < b.hinge; });
+    CloseInnerLidsFirst(net, tree, angles, order);
     ShareByTurn(net, angles, order);
     return order;
 }
