@@ -18,6 +18,7 @@
 #include <string>
 
 #include "fold/HingeLines.h"
+#include "fold/InnerLid.h"
 #include "fold/Judge.h"
 #include "fold/LidWalls.h"
 #include "fold/Pieces.h"
@@ -723,6 +724,7 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
     for (FoldStep& s : order.steps)
         std::sort(s.turns.begin(), s.turns.end(),
                   [](const Turn& a, const Turn& b) { return a.hinge < b.hinge; });
+    CloseInnerLidsFirst(net, tree, angles, order);
     ShareByTurn(net, angles, order);
     return order;
 }

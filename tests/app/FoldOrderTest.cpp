@@ -367,6 +367,45 @@ TEST(FoldOrder, ALidsEndWallsTurnOnItBeforeItCloses) {
                 << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
                 << order.deepest.at * 100 << " %";
         }
+// A tuck end with an inner lid (its far flap down the back wall, a shelf on that) folds along
+// its order no deeper than the plain tuck end of its family at the same size, but for the
+// tuck's own board: the tuck comes in over the inner lid's crease as the plain one comes in past
+// its dust flaps. The inner lid closed last, through the lid already shut, and its flap and
+// shelf swung through the back wall, by 7 to 11 mm.
+TEST(FoldOrder, InnerLidClosesUnderTheDustFlapsAndTheLid) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    struct Row {
+        const char* style;
+        const char* plain;
+    } rows[] = {
+        {"A20.21.01.01", "A20.20.01.01 AeroplaneTuckEnd"},
+        {"A55.21.01.01", "A55.20.01.01 TuckToFrontSnapLockBase"},
+        {"A60.21.00.03", "A60.20.00.01 TuckToFrontCrashLockBase"},
+    };
+    auto deepest = [&](const char* name, double* board) {
+        const auto at = std::find(styles.begin(), styles.end(), name);
+        EXPECT_NE(at, styles.end()) << name;
+        if (at == styles.end()) return 1e9;
+        rig.NewDrawing();
+        Size size{120, 40, 160, -1, -1, 0};
+        EXPECT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken) << name;
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        EXPECT_EQ(net.problem, fold::NetProblem::None) << name << ": " << net.fault.text;
+        if (net.problem != fold::NetProblem::None) return 1e9;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles) << name;
+        *board = net.thickness;
+        return order.deepest.depth;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.style);
+        double board = 0, plainBoard = 0;
+        const double plain = deepest(row.plain, &plainBoard);
+        const double inner = deepest(row.style, &board);
+        EXPECT_DOUBLE_EQ(board, plainBoard);
+        EXPECT_LE(inner, plain + board) << "the plain tuck end crosses by " << plain << " mm";
     }
 }
 
