@@ -367,6 +367,9 @@ TEST(FoldOrder, ALidsEndWallsTurnOnItBeforeItCloses) {
                 << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
                 << order.deepest.at * 100 << " %";
         }
+    }
+}
+
 // A tuck end with an inner lid (its far flap down the back wall, a shelf on that) folds along
 // its order no deeper than the plain tuck end of its family at the same size, but for the
 // tuck's own board: the tuck comes in over the inner lid's crease as the plain one comes in past
@@ -381,7 +384,7 @@ TEST(FoldOrder, InnerLidClosesUnderTheDustFlapsAndTheLid) {
     } rows[] = {
         {"A20.21.01.01", "A20.20.01.01 AeroplaneTuckEnd"},
         {"A55.21.01.01", "A55.20.01.01 TuckToFrontSnapLockBase"},
-        {"A60.21.00.03", "A60.20.00.01 TuckToFrontCrashLockBase"},
+        {"A60.21.00.03", "A60.20.00.03 TuckToBackCrashLockBase"},
     };
     auto deepest = [&](const char* name, double* board) {
         const auto at = std::find(styles.begin(), styles.end(), name);
