@@ -1,4 +1,5 @@
 // The area a die cuts out: the knife outline of a sample less its holes.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -23,6 +24,25 @@ constexpr double kJoinDistance = 0.0001;
 struct Segment {
     CPunkt a, b;
 };
+
+// How far apart two lines' boxes may be before the crossing test is left out: well past the
+// widening IntersectSegments allows a crossing on each line (1e-7 mm).
+constexpr double kBoxSlack = 1e-6;
+
+// Whether the boxes of a and b, each widened by slack, lie apart (false where a coordinate is
+// not a number: those are left to the full test).
+bool Apart(const CLinia& a, const CLinia& b, double slack) {
+    return std::max(a.x1, a.x2) + slack < std::min(b.x1, b.x2) ||
+           std::max(b.x1, b.x2) + slack < std::min(a.x1, a.x2) ||
+           std::max(a.y1, a.y2) + slack < std::min(b.y1, b.y2) ||
+           std::max(b.y1, b.y2) + slack < std::min(a.y1, a.y2);
+}
+
+// Whether p lies outside l's box widened by slack (false where a coordinate is not a number).
+bool Outside(CPunkt p, const CLinia& l, double slack) {
+    return p.x < std::min(l.x1, l.x2) - slack || p.x > std::max(l.x1, l.x2) + slack ||
+           p.y < std::min(l.y1, l.y2) - slack || p.y > std::max(l.y1, l.y2) + slack;
+}
 
 // Ray casting against the outer contour's segments.
 bool Inside(CPunkt p, const std::vector<Segment>& contour) {
@@ -93,6 +113,9 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
                 for (int j = i + 1; j < c; ++j) {
                     CLinia& li = *lines.GetAt(i);
                     CLinia& lj = *lines.GetAt(j);
+                    // A crossing lies in both lines' boxes (widened by the crossing's own
+                    // 1e-7): lines whose boxes lie apart cross nowhere.
+                    if (Apart(li, lj, kBoxSlack)) continue;
                     Flag ok = 0, onBoth = 0;
                     const CPunkt p = IntersectSegments(li, lj, 1, &ok, &onBoth);
                     if (ok != 1 || onBoth != 1) continue;
@@ -128,6 +151,8 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
                     for (int j = 0; j < lines.GetSize(); ++j) {
                         if (j == i) continue;
                         CLinia& lj = *lines.GetAt(j);
+                        // An end this near a line lies in its box widened by that distance.
+                        if (Outside(e, lj, 10 * kJoinDistance)) continue;
                         if (WhichLineEnd(e, lj) != 0) continue;
                         const double dx = lj.x2 - lj.x1, dy = lj.y2 - lj.y1;
                         const double len = std::hypot(dx, dy);
