@@ -29,19 +29,25 @@ struct Segment {
 // widening IntersectSegments allows a crossing on each line (1e-7 mm).
 constexpr double kBoxSlack = 1e-6;
 
-// Whether the boxes of a and b, each widened by slack, lie apart (false where a coordinate is
-// not a number: those are left to the full test).
-bool Apart(const CLinia& a, const CLinia& b, double slack) {
-    return std::max(a.x1, a.x2) + slack < std::min(b.x1, b.x2) ||
-           std::max(b.x1, b.x2) + slack < std::min(a.x1, a.x2) ||
-           std::max(a.y1, a.y2) + slack < std::min(b.y1, b.y2) ||
-           std::max(b.y1, b.y2) + slack < std::min(a.y1, a.y2);
+// A line's box.
+struct Box {
+    double minX, maxX, minY, maxY;
+};
+Box BoxOf(const CLinia& l) {
+    return {std::min(l.x1, l.x2), std::max(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.y1, l.y2)};
 }
 
-// Whether p lies outside l's box widened by slack (false where a coordinate is not a number).
-bool Outside(CPunkt p, const CLinia& l, double slack) {
-    return p.x < std::min(l.x1, l.x2) - slack || p.x > std::max(l.x1, l.x2) + slack ||
-           p.y < std::min(l.y1, l.y2) - slack || p.y > std::max(l.y1, l.y2) + slack;
+// Whether boxes a and b, each widened by slack, lie apart (false where a coordinate is not a
+// number: those are left to the full test).
+bool Apart(const Box& a, const Box& b, double slack) {
+    return a.maxX + slack < b.minX || b.maxX + slack < a.minX || a.maxY + slack < b.minY ||
+           b.maxY + slack < a.minY;
+}
+
+// Whether p lies outside box b widened by slack (false where a coordinate is not a number).
+bool Outside(CPunkt p, const Box& b, double slack) {
+    return p.x < b.minX - slack || p.x > b.maxX + slack || p.y < b.minY - slack ||
+           p.y > b.maxY + slack;
 }
 
 // Ray casting against the outer contour's segments.
@@ -105,17 +111,27 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
             if (l.kind != kind::Knife) lines.RemoveAt(i);
         }
 
+        // The lines' boxes, kept with the lines through the splitting below.
+        std::vector<Box> boxes;
+        auto boxAll = [&] {
+            boxes.clear();
+            for (int i = 0; i < lines.GetSize(); ++i) boxes.push_back(BoxOf(*lines.GetAt(i)));
+        };
+
         // Split at crossings.
         for (int pass = 0; pass < kMaxPasses; ++pass) {
             bool split = false;
             const int c = lines.GetSize();
+            boxAll();
             for (int i = 0; i + 1 < c; ++i) {
                 for (int j = i + 1; j < c; ++j) {
-                    CLinia& li = *lines.GetAt(i);
-                    CLinia& lj = *lines.GetAt(j);
                     // A crossing lies in both lines' boxes (widened by the crossing's own
                     // 1e-7): lines whose boxes lie apart cross nowhere.
-                    if (Apart(li, lj, kBoxSlack)) continue;
+                    if (Apart(boxes[static_cast<std::size_t>(i)],
+                              boxes[static_cast<std::size_t>(j)], kBoxSlack))
+                        continue;
+                    CLinia& li = *lines.GetAt(i);
+                    CLinia& lj = *lines.GetAt(j);
                     Flag ok = 0, onBoth = 0;
                     const CPunkt p = IntersectSegments(li, lj, 1, &ok, &onBoth);
                     if (ok != 1 || onBoth != 1) continue;
@@ -124,11 +140,13 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
                     if (a == 0) {
                         const double ex = li.x2, ey = li.y2;
                         SetLinePoint(p, li, 2);
+                        boxes[static_cast<std::size_t>(i)] = BoxOf(li);
                         AddLine(kind::Knife, p.x, p.y, ex, ey);
                         split = true;
                     } else if (b == 0) {
                         const double ex = lj.x2, ey = lj.y2;
                         SetLinePoint(p, lj, 2);
+                        boxes[static_cast<std::size_t>(j)] = BoxOf(lj);
                         AddLine(kind::Knife, p.x, p.y, ex, ey);
                         split = true;
                     }
@@ -144,15 +162,17 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
             bool split = false;
             const int c = lines.GetSize();
+            boxAll();
             for (int i = 0; i < c; ++i) {
                 for (int end = 1; end <= 2; ++end) {
                     const CLinia& li = *lines.GetAt(i);
                     const CPunkt e = end == 1 ? CPunkt(li.x1, li.y1) : CPunkt(li.x2, li.y2);
                     for (int j = 0; j < lines.GetSize(); ++j) {
                         if (j == i) continue;
-                        CLinia& lj = *lines.GetAt(j);
                         // An end this near a line lies in its box widened by that distance.
-                        if (Outside(e, lj, 10 * kJoinDistance)) continue;
+                        if (Outside(e, boxes[static_cast<std::size_t>(j)], 10 * kJoinDistance))
+                            continue;
+                        CLinia& lj = *lines.GetAt(j);
                         if (WhichLineEnd(e, lj) != 0) continue;
                         const double dx = lj.x2 - lj.x1, dy = lj.y2 - lj.y1;
                         const double len = std::hypot(dx, dy);
@@ -164,7 +184,10 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
                             continue;
                         const double ex = lj.x2, ey = lj.y2;
                         SetLinePoint(e, lj, 2);
+                        boxes[static_cast<std::size_t>(j)] = BoxOf(lj);
                         AddLine(kind::Knife, e.x, e.y, ex, ey);
+                        while (boxes.size() < static_cast<std::size_t>(lines.GetSize()))
+                            boxes.push_back(BoxOf(*lines.GetAt(static_cast<int>(boxes.size()))));
                         split = true;
                     }
                 }
