@@ -195,20 +195,62 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
             if (!split) break;
         }
 
-        // Drop lines that lead nowhere, until every end meets another line.
+        // Drop lines that lead nowhere, until every end meets another line. The ends are looked
+        // up sorted by x: an end meets another within kJoinDistance in x and in y.
+        struct End {
+            double x, y;
+            int id;  // the line's place when the pass began
+        };
+        std::vector<End> ends;
+        std::vector<int> ids;
+        std::vector<char> gone;
         for (int pass = 0; pass < kMaxPasses; ++pass) {
             bool removed = false;
+            const int n = lines.GetSize();
+            ends.clear();
+            ids.resize(static_cast<std::size_t>(n));
+            gone.assign(static_cast<std::size_t>(n), 0);
+            bool finite = true;
+            for (int k = 0; k < n; ++k) {
+                const CLinia& l = *lines.GetAt(k);
+                ids[static_cast<std::size_t>(k)] = k;
+                finite = finite && std::isfinite(l.x1) && std::isfinite(l.y1) &&
+                         std::isfinite(l.x2) && std::isfinite(l.y2);
+                ends.push_back({l.x1, l.y1, k});
+                ends.push_back({l.x2, l.y2, k});
+            }
+            std::sort(ends.begin(), ends.end(),
+                      [](const End& a, const End& b) { return a.x < b.x; });
+            // Whether p meets an end of a line still there other than the line self.
+            auto meets = [&](CPunkt p, int self) {
+                auto it = std::lower_bound(ends.begin(), ends.end(), p.x - 2 * kJoinDistance,
+                                           [](const End& a, double x) { return a.x < x; });
+                for (; it != ends.end() && it->x <= p.x + 2 * kJoinDistance; ++it)
+                    if (it->id != self && !gone[static_cast<std::size_t>(it->id)] &&
+                        std::fabs(it->x - p.x) < kJoinDistance &&
+                        std::fabs(it->y - p.y) < kJoinDistance)
+                        return true;
+                return false;
+            };
             for (int k = lines.GetSize() - 1; k >= 0; --k) {
                 const CLinia& l = *lines.GetAt(k);
                 const CPunkt s(l.x1, l.y1), e(l.x2, l.y2);
                 bool sConn = false, eConn = false;
-                for (int m = lines.GetSize() - 1; m >= 0 && !(sConn && eConn); --m) {
-                    if (m == k) continue;
-                    const CLinia& o = *lines.GetAt(m);
-                    if (!sConn && WhichLineEnd(s, o) != 0) sConn = true;
-                    if (!eConn && WhichLineEnd(e, o) != 0) eConn = true;
+                if (finite) {
+                    const int self = ids[static_cast<std::size_t>(k)];
+                    sConn = meets(s, self);
+                    eConn = sConn && meets(e, self);
+                } else {
+                    for (int m = lines.GetSize() - 1; m >= 0 && !(sConn && eConn); --m) {
+                        if (m == k) continue;
+                        const CLinia& o = *lines.GetAt(m);
+                        if (!sConn && WhichLineEnd(s, o) != 0) sConn = true;
+                        if (!eConn && WhichLineEnd(e, o) != 0) eConn = true;
+                    }
                 }
                 if (!sConn || !eConn) {
+                    gone[static_cast<std::size_t>(ids[static_cast<std::size_t>(k)])] = 1;
+                    ids.erase(ids.begin() + k);
                     lines.RemoveAt(k);
                     removed = true;
                 }
