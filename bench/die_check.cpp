@@ -5,7 +5,7 @@
 // sample (board B, 300 x 200 x 150) and each folding-carton sample the dialog lists (its row of
 // defaults and rules on a 200 x 150 x 50 box), and the slowest refusals met (FEFCO styles at
 // 1195 x 10 x 894 on 5.7 mm board). The figure is per OK; the counter "checks" is how
-// many dies the search drew and checked.
+// many dies the search drew and checked, "refused" how many of those the die check refused.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -96,9 +96,9 @@ using Fill = void (*)(doc::CVeltranoDoc&, const std::string&, const ms::Sizes&);
 void RefusedOk(benchmark::State& state, Fill fill, std::string sample, ms::Sizes typed) {
     bench::NoFiles env;
     doc::CVeltranoDoc d{env};
-    int checks = 0;
+    int checks = 0, refused = 0;
     for (auto _ : state) {
-        checks = 0;
+        checks = refused = 0;
         auto check = [&](const ms::Sizes& s, bool area) {
             ++checks;
             return ms::CheckDieAside(
@@ -108,13 +108,14 @@ void RefusedOk(benchmark::State& state, Fill fill, std::string sample, ms::Sizes
         // without the area, and the whole check of the size it settles on.
         benchmark::DoNotOptimize(check(typed, true).kind);
         const ms::SizeAdvice advice = ms::NearestSoundSize(typed, [&](const ms::Sizes& s) {
-            benchmark::DoNotOptimize(check(s, false).kind);
+            if (check(s, false)) ++refused;
             return false;
         });
         benchmark::DoNotOptimize(check(typed, true).kind);
         benchmark::DoNotOptimize(advice.value);
     }
     state.counters["checks"] = checks;
+    state.counters["refused"] = refused;
 }
 
 const int registered = [] {

@@ -1,4 +1,5 @@
 // The area a die cuts out: the knife outline of a sample less its holes.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -23,6 +24,31 @@ constexpr double kJoinDistance = 0.0001;
 struct Segment {
     CPunkt a, b;
 };
+
+// How far apart two lines' boxes may be before the crossing test is left out: well past the
+// widening IntersectSegments allows a crossing on each line (1e-7 mm).
+constexpr double kBoxSlack = 1e-6;
+
+// A line's box.
+struct Box {
+    double minX, maxX, minY, maxY;
+};
+Box BoxOf(const CLinia& l) {
+    return {std::min(l.x1, l.x2), std::max(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.y1, l.y2)};
+}
+
+// Whether boxes a and b, each widened by slack, lie apart (false where a coordinate is not a
+// number: those are left to the full test).
+bool Apart(const Box& a, const Box& b, double slack) {
+    return a.maxX + slack < b.minX || b.maxX + slack < a.minX || a.maxY + slack < b.minY ||
+           b.maxY + slack < a.minY;
+}
+
+// Whether p lies outside box b widened by slack (false where a coordinate is not a number).
+bool Outside(CPunkt p, const Box& b, double slack) {
+    return p.x < b.minX - slack || p.x > b.maxX + slack || p.y < b.minY - slack ||
+           p.y > b.maxY + slack;
+}
 
 // Ray casting against the outer contour's segments.
 bool Inside(CPunkt p, const std::vector<Segment>& contour) {
@@ -85,12 +111,25 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
             if (l.kind != kind::Knife) lines.RemoveAt(i);
         }
 
+        // The lines' boxes, kept with the lines through the splitting below.
+        std::vector<Box> boxes;
+        auto boxAll = [&] {
+            boxes.clear();
+            for (int i = 0; i < lines.GetSize(); ++i) boxes.push_back(BoxOf(*lines.GetAt(i)));
+        };
+
         // Split at crossings.
         for (int pass = 0; pass < kMaxPasses; ++pass) {
             bool split = false;
             const int c = lines.GetSize();
+            boxAll();
             for (int i = 0; i + 1 < c; ++i) {
                 for (int j = i + 1; j < c; ++j) {
+                    // A crossing lies in both lines' boxes (widened by the crossing's own
+                    // 1e-7): lines whose boxes lie apart cross nowhere.
+                    if (Apart(boxes[static_cast<std::size_t>(i)],
+                              boxes[static_cast<std::size_t>(j)], kBoxSlack))
+                        continue;
                     CLinia& li = *lines.GetAt(i);
                     CLinia& lj = *lines.GetAt(j);
                     Flag ok = 0, onBoth = 0;
@@ -101,11 +140,13 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
                     if (a == 0) {
                         const double ex = li.x2, ey = li.y2;
                         SetLinePoint(p, li, 2);
+                        boxes[static_cast<std::size_t>(i)] = BoxOf(li);
                         AddLine(kind::Knife, p.x, p.y, ex, ey);
                         split = true;
                     } else if (b == 0) {
                         const double ex = lj.x2, ey = lj.y2;
                         SetLinePoint(p, lj, 2);
+                        boxes[static_cast<std::size_t>(j)] = BoxOf(lj);
                         AddLine(kind::Knife, p.x, p.y, ex, ey);
                         split = true;
                     }
@@ -121,12 +162,16 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
             bool split = false;
             const int c = lines.GetSize();
+            boxAll();
             for (int i = 0; i < c; ++i) {
                 for (int end = 1; end <= 2; ++end) {
                     const CLinia& li = *lines.GetAt(i);
                     const CPunkt e = end == 1 ? CPunkt(li.x1, li.y1) : CPunkt(li.x2, li.y2);
                     for (int j = 0; j < lines.GetSize(); ++j) {
                         if (j == i) continue;
+                        // An end this near a line lies in its box widened by that distance.
+                        if (Outside(e, boxes[static_cast<std::size_t>(j)], 10 * kJoinDistance))
+                            continue;
                         CLinia& lj = *lines.GetAt(j);
                         if (WhichLineEnd(e, lj) != 0) continue;
                         const double dx = lj.x2 - lj.x1, dy = lj.y2 - lj.y1;
@@ -139,7 +184,10 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
                             continue;
                         const double ex = lj.x2, ey = lj.y2;
                         SetLinePoint(e, lj, 2);
+                        boxes[static_cast<std::size_t>(j)] = BoxOf(lj);
                         AddLine(kind::Knife, e.x, e.y, ex, ey);
+                        while (boxes.size() < static_cast<std::size_t>(lines.GetSize()))
+                            boxes.push_back(BoxOf(*lines.GetAt(static_cast<int>(boxes.size()))));
                         split = true;
                     }
                 }
@@ -147,20 +195,62 @@ double CVeltranoDoc::ComputeKnifeOutlineArea(int layerCode) {
             if (!split) break;
         }
 
-        // Drop lines that lead nowhere, until every end meets another line.
+        // Drop lines that lead nowhere, until every end meets another line. The ends are looked
+        // up sorted by x: an end meets another within kJoinDistance in x and in y.
+        struct End {
+            double x, y;
+            int id;  // the line's place when the pass began
+        };
+        std::vector<End> ends;
+        std::vector<int> ids;
+        std::vector<char> gone;
         for (int pass = 0; pass < kMaxPasses; ++pass) {
             bool removed = false;
+            const int n = lines.GetSize();
+            ends.clear();
+            ids.resize(static_cast<std::size_t>(n));
+            gone.assign(static_cast<std::size_t>(n), 0);
+            bool finite = true;
+            for (int k = 0; k < n; ++k) {
+                const CLinia& l = *lines.GetAt(k);
+                ids[static_cast<std::size_t>(k)] = k;
+                finite = finite && std::isfinite(l.x1) && std::isfinite(l.y1) &&
+                         std::isfinite(l.x2) && std::isfinite(l.y2);
+                ends.push_back({l.x1, l.y1, k});
+                ends.push_back({l.x2, l.y2, k});
+            }
+            std::sort(ends.begin(), ends.end(),
+                      [](const End& a, const End& b) { return a.x < b.x; });
+            // Whether p meets an end of a line still there other than the line self.
+            auto meets = [&](CPunkt p, int self) {
+                auto it = std::lower_bound(ends.begin(), ends.end(), p.x - 2 * kJoinDistance,
+                                           [](const End& a, double x) { return a.x < x; });
+                for (; it != ends.end() && it->x <= p.x + 2 * kJoinDistance; ++it)
+                    if (it->id != self && !gone[static_cast<std::size_t>(it->id)] &&
+                        std::fabs(it->x - p.x) < kJoinDistance &&
+                        std::fabs(it->y - p.y) < kJoinDistance)
+                        return true;
+                return false;
+            };
             for (int k = lines.GetSize() - 1; k >= 0; --k) {
                 const CLinia& l = *lines.GetAt(k);
                 const CPunkt s(l.x1, l.y1), e(l.x2, l.y2);
                 bool sConn = false, eConn = false;
-                for (int m = lines.GetSize() - 1; m >= 0 && !(sConn && eConn); --m) {
-                    if (m == k) continue;
-                    const CLinia& o = *lines.GetAt(m);
-                    if (!sConn && WhichLineEnd(s, o) != 0) sConn = true;
-                    if (!eConn && WhichLineEnd(e, o) != 0) eConn = true;
+                if (finite) {
+                    const int self = ids[static_cast<std::size_t>(k)];
+                    sConn = meets(s, self);
+                    eConn = sConn && meets(e, self);
+                } else {
+                    for (int m = lines.GetSize() - 1; m >= 0 && !(sConn && eConn); --m) {
+                        if (m == k) continue;
+                        const CLinia& o = *lines.GetAt(m);
+                        if (!sConn && WhichLineEnd(s, o) != 0) sConn = true;
+                        if (!eConn && WhichLineEnd(e, o) != 0) eConn = true;
+                    }
                 }
                 if (!sConn || !eConn) {
+                    gone[static_cast<std::size_t>(ids[static_cast<std::size_t>(k)])] = 1;
+                    ids.erase(ids.begin() + k);
                     lines.RemoveAt(k);
                     removed = true;
                 }

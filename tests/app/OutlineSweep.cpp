@@ -371,6 +371,16 @@ struct AdviceTally {
     void Follow(const std::string& model, Rig& rig, int style, const Size& size) {
         ++refusals;
         const Rig::Advised a = rig.DrawAsAdvised(style, size);
+        // VELTRANO_SWEEP_LIST_ADVICE prints every refusal as told and what its advice gave, so
+        // two builds' runs at one seed can be compared line by line.
+        if (EnvInt("VELTRANO_SWEEP_LIST_ADVICE", 0) != 0) {
+            std::string told = a.first.told;
+            for (std::size_t at; (at = told.find("\r\n")) != std::string::npos;)
+                told.replace(at, 2, " ");
+            std::printf("refusal %s %s board %d: %s -> %s\n", model.c_str(), a.first.values.c_str(),
+                        size.board, told.c_str(),
+                        a.advice.empty() ? "-" : (a.second.taken ? "taken" : "refused again"));
+        }
         if (a.first.taken) return;
         if (a.advice.empty()) {
             std::string told = a.first.told;

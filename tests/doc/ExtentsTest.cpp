@@ -238,6 +238,30 @@ TEST_F(KnifeArea, Fixtures) {
     }
 }
 
+// Ends that meet an upright or level edge within a tenth of a micrometre, short of it or past
+// it, close the outline on it: the edges' boxes have no width across them.
+TEST_F(KnifeArea, EndsMeetingEdgesOfNoWidth) {
+    for (double top : {99.99995, 100.00005}) {
+        d.ClearLayer(0);
+        d.AddLine(1, 0, 0, 100, 0);
+        d.AddLine(1, 100, -10, 100, 60);
+        d.AddLine(1, 0, 50, top, 50);
+        d.AddLine(1, 0, 0, 0, 50);
+        EXPECT_NEAR(Area(), 5000, 0.01) << top;
+        d.ClearLayer(layer::Work);
+    }
+    // A level edge met the same way from below and from above.
+    for (double y : {49.99995, 50.00005}) {
+        d.ClearLayer(0);
+        d.AddLine(1, -10, 50, 110, 50);
+        d.AddLine(1, 0, 0, 100, 0);
+        d.AddLine(1, 100, 0, 100, y);
+        d.AddLine(1, 0, 0, 0, 50);
+        EXPECT_NEAR(Area(), 5000, 0.01) << y;
+        d.ClearLayer(layer::Work);
+    }
+}
+
 TEST_F(KnifeArea, LayerNetArea) {
     Rect(0, 0, 100, 50);
     d.AddLayoutBottomPlacement(0, 0, 0);  // marks nothing used by itself
