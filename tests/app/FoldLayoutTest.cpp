@@ -29,9 +29,9 @@ using layout::CBottomLidLayoutDlg;
 using layout::CLayoutDlg;
 using platform::testing::DialogDriver;
 
-// Lays the drawn style out across times down at a gap of 5 mm, the kind at that place of the
+// Lays the drawn style out across times down at a gap of gap mm, the kind at that place of the
 // dialog's list (-1: as the dialog opens); whether the layout was made.
-bool LayOut(Rig& rig, int across, int down, int kind) {
+bool LayOut(Rig& rig, int across, int down, int kind, int gap = 5) {
     std::filesystem::create_directories(rig.dir.NativeFile("Database"));
     const std::size_t told = rig.host.Messages().size();
     rig.host.OnceDialog(CLayoutDlg::kTemplateId, [&](DialogDriver& d) {
@@ -41,7 +41,7 @@ bool LayOut(Rig& rig, int across, int down, int kind) {
         d.Select(CLayoutDlg::kFit, 0);
         for (int id : {+CLayoutDlg::kGapAcross, +CLayoutDlg::kGapDown}) {
             d.Focus(id);
-            d.SetText(id, "5");
+            d.SetText(id, std::to_string(gap));
         }
         d.Focus(CLayoutDlg::kUpsDown);
         d.Click(1);
@@ -196,8 +196,16 @@ TEST(FoldLayout, EachCopyFoldsAsTheBlankFoldsAlone) {
 constexpr int kShards = 6;
 // Styles whose two copies still pass a board through each other near the end of the fold, where
 // the blank alone folds clean (README: what the fold does not do).
+// 0225's tube closes about its end wall with a bottom flap folded under the next walls: the
+// ring's far walls and that flap sweep some 300 mm past the base's edge, across the copy laid
+// below it, as they swing round. Beutelschachtel_02 and _05 fold to a box standing some 50 mm
+// beyond the copy's own blank, over its neighbour's. Each folds clean along its order once the
+// copies lie far enough apart (FoldLayout.CopiesThatReachEachOtherFoldCleanFartherApart).
 const std::set<std::string, std::less<>> kStillCrossingTwoUp = {
+    "0225",
+    "Kormat Beutelschachtel_02",
     "Kormat Beutelschachtel_04",
+    "Kormat Beutelschachtel_05",
     "Morvelli Display+Wieko_01",
 };
 class FoldLayoutSweep : public ::testing::TestWithParam<int> {};
@@ -328,6 +336,53 @@ TEST(FoldLayout, TraysAndLidsFoldAsTheirBlanksAndEachLidSitsOnATray) {
                 EXPECT_EQ(order.deepest.depth, 0)
                     << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
                     << order.deepest.at * 100 << " %";
+            }
+        }
+    }
+}
+
+// The styles listed two up as reaching into each other: at the sweep's gap a board of one copy
+// passes through a board of the other (never through its own), and laid farther apart the
+// copies fold clean along their order, as their blank does alone.
+TEST(FoldLayout, CopiesThatReachEachOtherFoldCleanFartherApart) {
+    struct Row {
+        const Catalogue& (*catalogue)();
+        const char* style;
+        Size size;
+        int apart;  // mm between the copies where they no longer reach each other
+    } rows[] = {
+        {FefcoCatalogue, "0225", {300, 200, 150, 0, -1, 0}, 600},
+        {FoldingCatalogue, "Kormat Beutelschachtel_02", {200, 150, 50, -1, -1, 0}, 100},
+        {FoldingCatalogue, "Kormat Beutelschachtel_05", {200, 150, 50, -1, -1, 0}, 100},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.style);
+        ASSERT_TRUE(kStillCrossingTwoUp.count(row.style));
+        Rig rig(row.catalogue());
+        const std::vector<std::string> styles = rig.Styles();
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &row.size).taken);
+        const fold::Net single = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(fold::FoldOrderOf(single, fold::AnglesOf(single), single.base).deepest.depth, 0);
+        for (const int gap : {5, row.apart}) {
+            SCOPED_TRACE(testing::Message() << "gap " << gap);
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &row.size).taken);
+            ASSERT_TRUE(LayOut(rig, 1, 2, -1, gap)) << rig.host.LastMessageText();
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::LayoutBottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None);
+            const fold::OrderCrossing d =
+                fold::FoldOrderOf(net, fold::AnglesOf(net), net.base).deepest;
+            if (gap != row.apart) {
+                ASSERT_GT(d.depth, 0);
+                const std::vector<int> of = fold::PieceBases(net);
+                EXPECT_NE(of[static_cast<std::size_t>(d.a)], of[static_cast<std::size_t>(d.b)])
+                    << "panels " << d.a << " and " << d.b << " of one copy";
+            } else {
+                EXPECT_EQ(d.depth, 0)
+                    << "panels " << d.a << " and " << d.b << " at " << d.at * 100 << " %";
             }
         }
     }
