@@ -112,19 +112,7 @@ FoldOrder TurnLidWallsFirst(const Net& net, const HingeTree& tree, std::span<con
     if (!changed) return {};
     std::erase_if(out.steps, [](const FoldStep& s) { return s.turns.empty() && s.placed < 0; });
     // Each step's share: its largest turn, as the first order's.
-    std::vector<double> at(net.hinges.size(), 0);
-    double total = 0;
-    for (FoldStep& s : out.steps) {
-        double most = 0;
-        for (const Turn& t : s.turns) {
-            const std::size_t h = static_cast<std::size_t>(t.hinge);
-            most = std::max(most, std::abs((t.to - at[h]) * full[h]));
-            at[h] = t.to;
-        }
-        s.share = std::max(most, 1.0);
-        total += s.share;
-    }
-    for (FoldStep& s : out.steps) s.share /= total;
+    ShareByTurn(net, full, out);
     return out;
 }
 

@@ -260,6 +260,8 @@ struct Graph {
     }
 };
 
+}  // namespace
+
 // Each step's share: its largest turn, in degrees.
 void ShareByTurn(const Net& net, std::span<const double> angles, FoldOrder& order) {
     std::vector<double> at(net.hinges.size(), 0);
@@ -276,8 +278,6 @@ void ShareByTurn(const Net& net, std::span<const double> angles, FoldOrder& orde
     }
     for (FoldStep& s : order.steps) s.share /= total;
 }
-
-}  // namespace
 
 double StepStart(const FoldOrder& order, std::size_t step) {
     const double total = TotalShare(order);

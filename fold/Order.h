@@ -41,6 +41,10 @@ struct FoldOrder {
     OrderCrossing deepest;
 };
 
+// Gives each step of order its share of the fold: its largest turn in degrees (at least one),
+// the shares summing to one.
+void ShareByTurn(const Net& net, std::span<const double> angles, FoldOrder& order);
+
 // Where step k starts in the whole fold (k = steps: 1).
 double StepStart(const FoldOrder& order, std::size_t step);
 
