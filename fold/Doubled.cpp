@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "fold/Centre.h"
+#include "fold/FaceTriangles.h"
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
 
@@ -38,62 +39,6 @@ bool Doubled(double angle) {
 }
 bool Square(double angle) {
     return std::abs(angle - 90) <= 1;
-}
-
-using Triangle = std::array<Vec2, 3>;
-
-std::vector<Triangle> FaceOf(const Panel& panel, double thickness) {
-    const PanelSolid solid = BuildPanelSolid(panel, thickness);
-    std::vector<Triangle> out;
-    for (std::size_t k = 0; k + 2 < solid.inside.size(); k += 3) {
-        Triangle t;
-        for (std::size_t c = 0; c < 3; ++c) {
-            const Vec3 p = solid.positions[solid.inside[k + c]];
-            t[c] = {p.x, p.y};
-        }
-        const double turn =
-            (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x);
-        if (turn < 0) std::swap(t[1], t[2]);
-        if (turn != 0) out.push_back(t);
-    }
-    return out;
-}
-
-// The area two counter-clockwise triangles share.
-double SharedArea(const Triangle& s, const Triangle& c) {
-    std::array<Vec2, 24> poly{s[0], s[1], s[2]}, next{};
-    std::size_t count = 3;
-    for (std::size_t e = 0; e < 3 && count > 0; ++e) {
-        const Vec2 a = c[e], b = c[(e + 1) % 3];
-        auto inside = [&](Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < count && kept + 2 <= next.size(); ++i) {
-            const Vec2 p = poly[i], q = poly[(i + 1) % count];
-            const double dp = inside(p), dq = inside(q);
-            if (dp >= 0) next[kept++] = p;
-            if ((dp >= 0) != (dq >= 0)) {
-                const double f = dp / (dp - dq);
-                next[kept++] = {p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)};
-            }
-        }
-        std::swap(poly, next);
-        count = kept;
-    }
-    double area = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 p = poly[i], q = poly[(i + 1) % count];
-        area += (p.x * q.y - q.x * p.y) / 2;
-    }
-    return area;
-}
-
-Pose Inverse(const Pose& p) {
-    Pose inv;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) inv.r[3 * i + j] = p.r[3 * j + i];
-    const Vec3 t = inv.Turn(p.t);
-    inv.t = {-t.x, -t.y, -t.z};
-    return inv;
 }
 
 // The folded boards' extent, x, y and z.
@@ -276,18 +221,18 @@ bool LayOnce(Net& net) {
                 if (std::abs(Dot(normal[a], Minus(c, at[a]))) > kBand * t) return false;
         return true;
     };
-    std::vector<std::vector<Triangle>> faces(n);
+    std::vector<std::vector<FaceTriangle>> faces(n);
     std::vector<char> faced(n, 0);
-    auto face = [&](std::size_t i) -> const std::vector<Triangle>& {
-        if (!faced[i]) faces[i] = FaceOf(net.panels[i], t), faced[i] = 1;
+    auto face = [&](std::size_t i) -> const std::vector<FaceTriangle>& {
+        if (!faced[i]) faces[i] = FaceTriangles(net.panels[i], t), faced[i] = 1;
         return faces[i];
     };
     // The area two boards of one plane share.
     auto shared = [&](std::size_t i, std::size_t j) {
-        const Pose into = poses[j].Then(Inverse(poses[i]));
+        const Pose into = poses[j].Then(poses[i].Inverse());
         double area = 0;
-        for (const Triangle& tj : face(j)) {
-            Triangle moved;
+        for (const FaceTriangle& tj : face(j)) {
+            FaceTriangle moved;
             for (std::size_t c = 0; c < 3; ++c) {
                 const Vec3 p = into.Apply({tj[c].x, tj[c].y, 0});
                 moved[c] = {p.x, p.y};
@@ -297,7 +242,7 @@ bool LayOnce(Net& net) {
                     (moved[1].y - moved[0].y) * (moved[2].x - moved[0].x) <
                 0)
                 std::swap(moved[1], moved[2]);
-            for (const Triangle& ti : face(i)) area += SharedArea(moved, ti);
+            for (const FaceTriangle& ti : face(i)) area += SharedArea(moved, ti);
         }
         return area;
     };

@@ -84,6 +84,15 @@ Vec3 Pose::Turn(Vec3 v) const {
             r[6] * v.x + r[7] * v.y + r[8] * v.z};
 }
 
+Pose Pose::Inverse() const {
+    Pose inv;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) inv.r[3 * i + j] = r[3 * j + i];
+    const Vec3 back = inv.Turn(t);
+    inv.t = {-back.x, -back.y, -back.z};
+    return inv;
+}
+
 Pose Pose::Then(const Pose& after) const {
     Pose out;
     for (int i = 0; i < 3; ++i)

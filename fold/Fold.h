@@ -42,6 +42,7 @@ struct Pose {
     Vec3 Apply(Vec3 p) const;
     Vec3 Turn(Vec3 v) const;             // the rotation alone (normals, directions)
     Pose Then(const Pose& after) const;  // this motion, then after
+    Pose Inverse() const;                // the motion back
 };
 
 // A face the knives (cut-creases, perforations) enclose and the creases divide.

@@ -17,6 +17,7 @@
 #include <numeric>
 #include <string>
 
+#include "fold/FaceTriangles.h"
 #include "fold/HingeLines.h"
 #include "fold/InnerLid.h"
 #include "fold/Judge.h"
@@ -42,53 +43,6 @@ double TotalShare(const FoldOrder& order) {
 
 // ---- the folded box's stacks ----------------------------------------------------------------
 
-using Triangle = std::array<Vec2, 3>;
-
-std::vector<Triangle> FaceTriangles(const Panel& panel, double thickness) {
-    const PanelSolid solid = BuildPanelSolid(panel, thickness);
-    std::vector<Triangle> out;
-    for (std::size_t k = 0; k + 2 < solid.inside.size(); k += 3) {
-        Triangle t;
-        for (std::size_t c = 0; c < 3; ++c) {
-            const Vec3 p = solid.positions[solid.inside[k + c]];
-            t[c] = {p.x, p.y};
-        }
-        const double turn =
-            (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x);
-        if (turn < 0) std::swap(t[1], t[2]);
-        if (turn != 0) out.push_back(t);
-    }
-    return out;
-}
-
-// The area two counter-clockwise triangles share.
-double SharedArea(const Triangle& s, const Triangle& c) {
-    std::array<Vec2, 24> poly{s[0], s[1], s[2]}, next{};
-    std::size_t count = 3;
-    for (std::size_t e = 0; e < 3 && count > 0; ++e) {
-        const Vec2 a = c[e], b = c[(e + 1) % 3];
-        auto inside = [&](Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < count && kept + 2 <= next.size(); ++i) {
-            const Vec2 p = poly[i], q = poly[(i + 1) % count];
-            const double dp = inside(p), dq = inside(q);
-            if (dp >= 0) next[kept++] = p;
-            if ((dp >= 0) != (dq >= 0)) {
-                const double f = dp / (dp - dq);
-                next[kept++] = {p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)};
-            }
-        }
-        std::swap(poly, next);
-        count = kept;
-    }
-    double area = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 p = poly[i], q = poly[(i + 1) % count];
-        area += (p.x * q.y - q.x * p.y) / 2;
-    }
-    return area;
-}
-
 struct Bounds {
     double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
     void Add(Vec2 p) {
@@ -100,16 +54,6 @@ struct Bounds {
                o.lo[1] < hi[1] + margin;
     }
 };
-
-// The inverse of a rigid motion.
-Pose Inverse(const Pose& p) {
-    Pose inv;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) inv.r[3 * i + j] = p.r[3 * j + i];
-    const Vec3 t = inv.Turn(p.t);
-    inv.t = {-t.x, -t.y, -t.z};
-    return inv;
-}
 
 // Two boards of the folded box lying over each other: the inner (nearer the inside of the box)
 // and the outer, and the area they share.
@@ -142,9 +86,9 @@ std::vector<Lap> LapsOf(const Net& net, std::span<const Pose> poses,
         offset[i] = Dot(normal[i], poses[i].t);
         for (const Vec2& v : net.panels[i].outline) flat[i].Add(v);
     }
-    std::vector<std::vector<Triangle>> faces(n);
+    std::vector<std::vector<FaceTriangle>> faces(n);
     std::vector<char> faced(n, 0);
-    auto face = [&](std::size_t i) -> const std::vector<Triangle>& {
+    auto face = [&](std::size_t i) -> const std::vector<FaceTriangle>& {
         if (!faced[i]) faces[i] = FaceTriangles(net.panels[i], net.thickness), faced[i] = 1;
         return faces[i];
     };
@@ -153,7 +97,7 @@ std::vector<Lap> LapsOf(const Net& net, std::span<const Pose> poses,
     const double beside = 2 * net.thickness + 2;
     for (std::size_t i = 0; i < n; ++i) {
         if (!reached[i] || net.panels[i].area <= 0) continue;
-        const Pose back = Inverse(poses[i]);
+        const Pose back = poses[i].Inverse();
         for (std::size_t j = i + 1; j < n; ++j) {
             if (!reached[j] || net.panels[j].area <= 0 || joined[i * n + j]) continue;
             if (Dot(normal[i], normal[j]) < facing) continue;
@@ -172,8 +116,8 @@ std::vector<Lap> LapsOf(const Net& net, std::span<const Pose> poses,
             sharing[i] = sharing[j] = 1;
             if (!there.Meets(flat[i]) || std::abs(apart) < 0.05 * net.thickness) continue;
             double area = 0;
-            for (const Triangle& tj : face(j)) {
-                Triangle moved;
+            for (const FaceTriangle& tj : face(j)) {
+                FaceTriangle moved;
                 Bounds tb;
                 for (std::size_t c = 0; c < 3; ++c) {
                     const Vec3 p = into.Apply({tj[c].x, tj[c].y, 0});
@@ -181,7 +125,7 @@ std::vector<Lap> LapsOf(const Net& net, std::span<const Pose> poses,
                     tb.Add(moved[c]);
                 }
                 if (!tb.Meets(flat[i])) continue;
-                for (const Triangle& ti : face(i)) area += SharedArea(moved, ti);
+                for (const FaceTriangle& ti : face(i)) area += SharedArea(moved, ti);
             }
             if (area <= 4) continue;
             // The inner board lies farther along its inside face's normal.
@@ -1196,7 +1140,7 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
         }
         const Pose& pi = poses[static_cast<std::size_t>(i)];
         const Pose& pj = poses[static_cast<std::size_t>(j)];
-        const Pose seen = pj.Then(Inverse(pi));
+        const Pose seen = pj.Then(pi.Inverse());
         std::vector<Pair::Seen>& all = slot->seen;
         if (!all.empty() && SamePose(seen, all[slot->last].pose)) return all[slot->last].depth;
         for (std::size_t k = all.size(); k-- > 0;)

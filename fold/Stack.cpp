@@ -7,6 +7,7 @@
 
 #include "fold/BackToBack.h"
 #include "fold/Doubled.h"
+#include "fold/FaceTriangles.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
 #include "fold/Roofs.h"
@@ -71,59 +72,6 @@ Tree Walk(const Net& net) {
     return tree;
 }
 
-using Triangle = std::array<Vec2, 3>;
-
-// The panel's face as triangles, counter-clockwise, in its flat frame.
-std::vector<Triangle> Triangles(const Panel& panel, double thickness) {
-    const PanelSolid solid = BuildPanelSolid(panel, thickness);
-    std::vector<Triangle> out;
-    for (std::size_t k = 0; k + 2 < solid.inside.size(); k += 3) {
-        Triangle t;
-        for (int c = 0; c < 3; ++c) {
-            const Vec3 p = solid.positions[solid.inside[k + static_cast<std::size_t>(c)]];
-            t[static_cast<std::size_t>(c)] = {p.x, p.y};
-        }
-        const double turn =
-            (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x);
-        if (turn < 0) std::swap(t[1], t[2]);
-        if (turn != 0) out.push_back(t);
-    }
-    return out;
-}
-
-// The area two counter-clockwise triangles share, and its first moments (centroid times area).
-double Shared(const Triangle& s, const Triangle& c, Vec2& moments) {
-    // A triangle clipped by the three sides of another keeps at most six corners; each clip at
-    // most doubles them, however rounding classes them, so 24 always hold them.
-    std::array<Vec2, 24> poly{s[0], s[1], s[2]}, next{};
-    std::size_t count = 3;
-    for (std::size_t e = 0; e < 3 && count > 0; ++e) {
-        const Vec2 a = c[e], b = c[(e + 1) % 3];
-        auto inside = [&](Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Vec2 p = poly[i], q = poly[(i + 1) % count];
-            const double dp = inside(p), dq = inside(q);
-            if (dp >= 0) next[kept++] = p;
-            if ((dp >= 0) != (dq >= 0)) {
-                const double f = dp / (dp - dq);
-                next[kept++] = {p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)};
-            }
-        }
-        std::swap(poly, next);
-        count = kept;
-    }
-    double area = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 p = poly[i], q = poly[(i + 1) % count];
-        const double k = p.x * q.y - q.x * p.y;
-        area += k / 2;
-        moments.x += (p.x + q.x) * k / 6;
-        moments.y += (p.y + q.y) * k / 6;
-    }
-    return area;
-}
-
 struct Bounds {
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     void Add(Vec2 p) {
@@ -172,10 +120,10 @@ void StackFacing(Net& net) {
             if (std::abs(Dot(normal[i], Minus(c, origin[i]))) > kBand * t) return false;
         return true;
     };
-    std::vector<std::vector<Triangle>> faces(n);
+    std::vector<std::vector<FaceTriangle>> faces(n);
     std::vector<Bounds> bounds(n);
     for (std::size_t i = 0; i < n; ++i)
-        if (tree.reached[i] && net.panels[i].area > 0) faces[i] = Triangles(net.panels[i], t);
+        if (tree.reached[i] && net.panels[i].area > 0) faces[i] = FaceTriangles(net.panels[i], t);
 
     std::vector<Overlap> overlaps;
     for (std::size_t i = 0; i < n; ++i) {
@@ -200,14 +148,14 @@ void StackFacing(Net& net) {
             o.i = static_cast<int>(i);
             o.j = static_cast<int>(j);
             Vec2 moments;
-            for (const Triangle& tj : faces[j]) {
-                const Triangle s{intoI(tj[0]), intoI(tj[1]), intoI(tj[2])};
+            for (const FaceTriangle& tj : faces[j]) {
+                const FaceTriangle s{intoI(tj[0]), intoI(tj[1]), intoI(tj[2])};
                 Bounds bs;
                 for (const Vec2& v : s) bs.Add(v);
-                for (const Triangle& ti : faces[i]) {
+                for (const FaceTriangle& ti : faces[i]) {
                     Bounds bt;
                     for (const Vec2& v : ti) bt.Add(v);
-                    if (bs.Meets(bt)) o.area += Shared(s, ti, moments);
+                    if (bs.Meets(bt)) o.area += SharedArea(s, ti, &moments);
                 }
             }
             if (o.area < least) continue;
