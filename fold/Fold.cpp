@@ -84,6 +84,20 @@ Vec3 Pose::Turn(Vec3 v) const {
             r[6] * v.x + r[7] * v.y + r[8] * v.z};
 }
 
+BoxExtent ExtentLessGables(const Net& net, std::span<const Pose> poses) {
+    BoxExtent e;
+    for (std::size_t i = 0; i < net.panels.size() && i < poses.size(); ++i) {
+        if (net.panels[i].gable) continue;
+        for (const Vec2& p : net.panels[i].outline)
+            for (double z : {0.0, -net.thickness}) {
+                const Vec3 q = poses[i].Apply({p.x, p.y, z});
+                e.lo = {std::min(e.lo.x, q.x), std::min(e.lo.y, q.y), std::min(e.lo.z, q.z)};
+                e.hi = {std::max(e.hi.x, q.x), std::max(e.hi.y, q.y), std::max(e.hi.z, q.z)};
+            }
+    }
+    return e;
+}
+
 Pose Pose::Inverse() const {
     Pose inv;
     for (int i = 0; i < 3; ++i)

@@ -143,6 +143,12 @@ std::vector<double> AnglesOf(const Net& net);
 // there. A panel no base reaches stays flat.
 std::vector<Pose> FoldPoses(const Net& net, std::span<const double> angles, double fraction,
                             int base);
+// The folded boards' extent in poses, both faces of every board, a gable's top left out (it
+// stands above the box by nature).
+struct BoxExtent {
+    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+};
+BoxExtent ExtentLessGables(const Net& net, std::span<const Pose> poses);
 // The same over a tree already walked (TreeOf(net, base)), for a search that folds one net many
 // times (no piece placed over another).
 std::vector<Pose> FoldPoses(const Net& net, const HingeTree& tree, std::span<const double> angles,

@@ -765,12 +765,15 @@ std::vector<BoardCrossing> BoardCrossings(const Net& net, std::span<const Pose> 
     return BoardJudge(net).Crossings(poses, tolerance);
 }
 
-double CrossedDepth(const Net& net) {
+double SummedDepth(std::span<const BoardCrossing> crossings) {
     double depth = 0;
-    for (const BoardCrossing& c :
-         BoardCrossings(net, FoldPoses(net, AnglesOf(net), 1, net.base), CrossingTolerance(net)))
-        depth += c.depth;
+    for (const BoardCrossing& c : crossings) depth += c.depth;
     return depth;
+}
+
+double CrossedDepth(const Net& net) {
+    return SummedDepth(
+        BoardCrossings(net, FoldPoses(net, AnglesOf(net), 1, net.base), CrossingTolerance(net)));
 }
 
 }  // namespace fold

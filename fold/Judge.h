@@ -61,6 +61,9 @@ class BoardJudge {
 std::vector<BoardCrossing> BoardCrossings(const Net& net, std::span<const Pose> poses,
                                           double tolerance);
 
+// The crossings' depths summed.
+double SummedDepth(std::span<const BoardCrossing> crossings);
+
 // The depths of every crossing of the folded box (the net's angles, 100 %) summed: how far a
 // stage's trial crosses, less being better.
 double CrossedDepth(const Net& net);

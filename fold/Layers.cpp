@@ -45,24 +45,6 @@ Gaps GapsOf(const Net& net, const std::vector<Pose>& poses) {
     return g;
 }
 
-// The box's extents, a gable's top left out (it stands above the box by nature).
-struct Extent {
-    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
-};
-Extent ExtentOf(const Net& net, const std::vector<Pose>& poses) {
-    Extent e;
-    for (std::size_t i = 0; i < net.panels.size(); ++i) {
-        if (net.panels[i].gable) continue;
-        for (const Vec2& p : net.panels[i].outline)
-            for (double z : {0.0, -net.thickness}) {
-                const Vec3 q = poses[i].Apply({p.x, p.y, z});
-                e.lo = {std::min(e.lo.x, q.x), std::min(e.lo.y, q.y), std::min(e.lo.z, q.z)};
-                e.hi = {std::max(e.hi.x, q.x), std::max(e.hi.y, q.y), std::max(e.hi.z, q.z)};
-            }
-    }
-    return e;
-}
-
 // A panel that may slide: not the base, hung from a hinge of the tree.
 bool Movable(const Net& net, const HingeTree& tree, int p) {
     return p != net.base && p >= 0 && tree.hinge[static_cast<std::size_t>(p)] >= 0;
@@ -98,9 +80,9 @@ std::vector<int> DoubledAcrossRings(const Net& net, const HingeTree& tree,
 
 // Whether a trial keeps the box: no larger, and no crease opened beyond its give more than it
 // was.
-bool Kept(const Net& trial, const std::vector<Pose>& at, const Gaps& gaps, const Extent& extent,
+bool Kept(const Net& trial, const std::vector<Pose>& at, const Gaps& gaps, const BoxExtent& extent,
           double room) {
-    const Extent e = ExtentOf(trial, at);
+    const BoxExtent e = ExtentLessGables(trial, at);
     if (e.lo.x < extent.lo.x - room || e.lo.y < extent.lo.y - room || e.lo.z < extent.lo.z - room ||
         e.hi.x > extent.hi.x + room || e.hi.y > extent.hi.y + room || e.hi.z > extent.hi.z + room)
         return false;
@@ -120,17 +102,12 @@ void LayParallelBoardsApart(Net& net) {
     const HingeTree tree = TreeOf(net, net.base);
     const BoardJudge judge(net);
     auto posesOf = [&](const Net& m) { return FoldPoses(m, tree, AnglesOf(m), 1); };
-    auto depthOf = [](const std::vector<BoardCrossing>& crossings) {
-        double d = 0;
-        for (const BoardCrossing& c : crossings) d += c.depth;
-        return d;
-    };
     std::vector<Pose> poses = posesOf(net);
     std::vector<BoardCrossing> crossings = judge.Crossings(poses, tolerance);
-    double depth = depthOf(crossings);
+    double depth = SummedDepth(crossings);
     if (depth <= 0) return;
     const Gaps gaps = GapsOf(net, poses);
-    const Extent extent = ExtentOf(net, poses);
+    const BoxExtent extent = ExtentLessGables(net, poses);
     const double room = 1e-3 * t;
     for (int round = 0; round < kRounds && depth > 0; ++round) {
         Net best;
@@ -169,7 +146,7 @@ void LayParallelBoardsApart(Net& net) {
                                     .rise -= by * Dot(axis, nq);
                             }
                             const std::vector<Pose> at = posesOf(trial);
-                            const double d = depthOf(judge.Crossings(at, tolerance));
+                            const double d = SummedDepth(judge.Crossings(at, tolerance));
                             if (d >= bestDepth - room || !Kept(trial, at, gaps, extent, room))
                                 continue;
                             best = std::move(trial);
@@ -182,7 +159,7 @@ void LayParallelBoardsApart(Net& net) {
         net = std::move(best);
         poses = posesOf(net);
         crossings = judge.Crossings(poses, tolerance);
-        depth = depthOf(crossings);
+        depth = SummedDepth(crossings);
     }
 }
 

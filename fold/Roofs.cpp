@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kSteps = 16;  // eighths of a board, up to two boards
 
-double DepthOf(const std::vector<BoardCrossing>& crossings) {
-    double d = 0;
-    for (const BoardCrossing& c : crossings) d += c.depth;
-    return d;
-}
-
 }  // namespace
 
 void RestRoofsOnTheirFlaps(Net& net) {
@@ -48,7 +42,7 @@ void RestRoofsOnTheirFlaps(Net& net) {
                 trial.hinges[static_cast<std::size_t>(h)].rise += step * t / 8;
                 std::vector<BoardCrossing> now = BoardCrossings(
                     trial, FoldPoses(trial, AnglesOf(trial), 1, trial.base), tolerance);
-                if (DepthOf(now) >= DepthOf(crossings) - 1e-9) continue;
+                if (SummedDepth(now) >= SummedDepth(crossings) - 1e-9) continue;
                 bool flapClear = true;
                 for (const BoardCrossing& c : now)
                     if ((c.a == roof && c.b == flap) || (c.a == flap && c.b == roof))

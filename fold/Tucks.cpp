@@ -27,33 +27,10 @@ bool Inside(const std::vector<Vec2>& outline, Vec2 p) {
     return in;
 }
 
-double DepthOf(const std::vector<BoardCrossing>& crossings) {
-    double d = 0;
-    for (const BoardCrossing& c : crossings) d += c.depth;
-    return d;
-}
-
-// The box's extents, a gable's top left out.
-std::array<double, 6> ExtentOf(const Net& net, const std::vector<Pose>& poses) {
-    std::array<double, 6> e{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
-    for (std::size_t i = 0; i < net.panels.size(); ++i) {
-        if (net.panels[i].gable) continue;
-        for (const Vec2& p : net.panels[i].outline)
-            for (double z : {0.0, -net.thickness}) {
-                const Vec3 q = poses[i].Apply({p.x, p.y, z});
-                e[0] = std::min(e[0], q.x), e[1] = std::min(e[1], q.y), e[2] = std::min(e[2], q.z);
-                e[3] = std::max(e[3], q.x), e[4] = std::max(e[4], q.y), e[5] = std::max(e[5], q.z);
-            }
-    }
-    return e;
-}
-
-bool NoLarger(const std::array<double, 6>& now, const std::array<double, 6>& was) {
-    for (int k = 0; k < 3; ++k)
-        if (now[static_cast<std::size_t>(k)] < was[static_cast<std::size_t>(k)] - 1e-6 ||
-            now[static_cast<std::size_t>(k + 3)] > was[static_cast<std::size_t>(k + 3)] + 1e-6)
-            return false;
-    return true;
+bool NoLarger(const BoxExtent& now, const BoxExtent& was) {
+    return now.lo.x >= was.lo.x - 1e-6 && now.lo.y >= was.lo.y - 1e-6 &&
+           now.lo.z >= was.lo.z - 1e-6 && now.hi.x <= was.hi.x + 1e-6 &&
+           now.hi.y <= was.hi.y + 1e-6 && now.hi.z <= was.hi.z + 1e-6;
 }
 
 }  // namespace
@@ -109,8 +86,8 @@ void BringTucksOntoTheirWalls(Net& net) {
                 trial.hinges[static_cast<std::size_t>(hinge[c])].rise += gap;
                 std::vector<Pose> at = FoldPoses(trial, AnglesOf(trial), 1, trial.base);
                 std::vector<BoardCrossing> now = BoardCrossings(trial, at, tolerance);
-                if (DepthOf(now) >= DepthOf(crossings) - 1e-9 ||
-                    !NoLarger(ExtentOf(trial, at), ExtentOf(net, poses)))
+                if (SummedDepth(now) >= SummedDepth(crossings) - 1e-9 ||
+                    !NoLarger(ExtentLessGables(trial, at), ExtentLessGables(net, poses)))
                     continue;
                 net = std::move(trial);
                 poses = std::move(at);
