@@ -298,7 +298,9 @@ std::string AdviceText(const CliTexts& t, const Advice& a) {
     if (!a.field2.empty())
         return Format(t.adviceBoth, a.field, platform::text::FormatDecimalComma(a.value, 1),
                       a.field2, platform::text::FormatDecimalComma(a.value2, 1));
-    return Format(t.advice, a.field, bound, platform::text::FormatDecimalComma(a.value, 1));
+    // A thickness to the hundredth, as the dialogs show it.
+    const int places = a.field == "thickness" ? 2 : 1;
+    return Format(t.advice, a.field, bound, platform::text::FormatDecimalComma(a.value, places));
 }
 
 // The object of a drawing: drawn tells whether the drawing was made; status is the line's exit

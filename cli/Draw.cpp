@@ -254,12 +254,15 @@ std::optional<SizesOfDialog> SizesOf(ui::Dialog& d) {
     return s;
 }
 
-const char* const kSizeNames[3] = {"L", "W", "H"};
+// The sizes' fields, and the board's thickness by its option's name.
+const char* const kSizeNames[4] = {"L", "W", "H", "thickness"};
 
 Advice AdviceOf(const models::standard::SizeAdvice& a) {
     Advice out;
     out.field = kSizeNames[a.field];
-    out.value = std::round(a.value * 10) / 10;
+    // A thickness is told to the hundredth, a size to the tenth.
+    const double places = a.field == models::standard::kThicknessField ? 100 : 10;
+    out.value = std::round(a.value * places) / places;
     out.bound = a.exact ? "exactly" : a.up ? "at least" : "at most";
     if (a.field2 >= 0) {
         out.field2 = kSizeNames[a.field2];
@@ -276,7 +279,7 @@ std::optional<Advice> AdviceInDieMessage(const std::string& message, int languag
     if (kind == doc::DieFaultKind::None) return std::nullopt;
     doc::DieFault fault;
     fault.kind = kind;
-    for (int field = 0; field < 3; ++field)
+    for (int field = 0; field <= ms::kThicknessField; ++field)
         for (int form = 0; form < 3; ++form) {
             ms::SizeAdvice a;
             a.field = field;
@@ -285,7 +288,8 @@ std::optional<Advice> AdviceInDieMessage(const std::string& message, int languag
             a.exact = form == 2;
             std::string text = ms::DieFaultMessage(fault, language, a);
             const std::size_t line = text.find('\n');
-            const std::size_t zero = text.rfind(platform::text::FormatDecimalComma(0, 1));
+            const std::size_t zero = text.rfind(
+                platform::text::FormatDecimalComma(0, field == ms::kThicknessField ? 2 : 1));
             if (line == std::string::npos || zero == std::string::npos || zero < line) continue;
             const std::string lead = text.substr(line + 1, zero - line - 1);
             const std::size_t at = message.find(lead);

@@ -587,6 +587,15 @@ SizeTyping CCustomCorrugatedDlg::TypingOfSizes() {
         return KeepAll({sizes, params});
     };
     t.fresh = [this] { return BeforeSizes; };
+    t.thickness = [this] { return static_cast<double>(Thickness); };
+    t.typeThickness = [this](double value) {
+        if (!IsControlEnabled(kThickness)) return;
+        ++ExchangeHeld;
+        TakeFocusValue(kThickness);
+        ThicknessText = platform::text::FormatDecimalComma(value, 2);
+        KillFocusThickness();
+        --ExchangeHeld;
+    };
     return t;
 }
 

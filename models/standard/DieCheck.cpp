@@ -86,10 +86,10 @@ constexpr FaultTexts kFaultTexts[] = {
       "Te wymiary nie dają poprawnego wykrojnika: big lub perforacja przechodzi przez nóż."}},
 };
 constexpr std::array<const char*, 2> kChangeSizes = {"Change the sizes.", "Zmień wymiary."};
-// The size fields' labels, as the dialogs show them.
-constexpr std::array<std::array<const char*, 3>, 2> kSizeLabels = {{
-    {"Length (L)", "Width (W)", "Height (H)"},
-    {"Długość (L)", "Szerokość (W)", "Wysokość (H)"},
+// The size fields' labels, as the dialogs show them, and the board's thickness's.
+constexpr std::array<std::array<const char*, 4>, 2> kSizeLabels = {{
+    {"Length (L)", "Width (W)", "Height (H)", "Material thickness"},
+    {"Długość (L)", "Szerokość (W)", "Wysokość (H)", "Grubość materiału"},
 }};
 constexpr std::array<std::array<const char*, 3>, 2> kMustBe = {{
     {"must be at least", "must be at most", "must be"},
@@ -116,7 +116,9 @@ std::string DieFaultMessage(const doc::DieFault& fault, int language, const Size
             text += kSizeLabels[lang][static_cast<std::size_t>(advice.field)];
             text += " ";
             text += kMustBe[lang][advice.exact ? 2 : advice.up ? 0 : 1];
-            text += " " + platform::text::FormatDecimalComma(advice.value, 1) + " ";
+            // A thickness to the hundredth, as the dialogs show it.
+            const int places = advice.field == kThicknessField ? 2 : 1;
+            text += " " + platform::text::FormatDecimalComma(advice.value, places) + " ";
             if (advice.field2 >= 0) {
                 text += kAndThen[lang];
                 text += " ";

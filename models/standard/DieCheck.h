@@ -58,6 +58,10 @@ struct SizeTyping {
     std::function<bool()> passes;
     std::function<Kept()> keep;
     std::function<std::function<void()>()> fresh;
+    // The board's thickness the dialog holds, and typing another into its field as the
+    // sizes are typed (empty where the dialog has none the designer types).
+    std::function<double()> thickness;
+    std::function<void(double value)> typeThickness;
 };
 
 // What puts the members back as they are now, and tells whether they hold it.
@@ -101,7 +105,8 @@ class TypedSizes {
 // The message that refuses such a size, in the language (0 English, 1 Polish): the fault in a
 // few words, and what to change ("Width (W) must be at least 48,5 mm for these sizes.", "...
 // must be 71,0 mm ..." for a value alone, "Length (L) must be 389,8 mm and Width (W) 25,0 mm
-// ..." for two sizes together) or,
+// ..." for two sizes together, "Material thickness must be at least 2,60 mm ..." for the
+// board's thickness) or,
 // without advice, "Change the sizes."; the kind of fault a message of either language tells
 // (None for any other text).
 std::string DieFaultMessage(const doc::DieFault& fault, int language,

@@ -775,6 +775,17 @@ SizeTyping CEcmaDlg::TypingOfSizes() {
         return KeepAll({sizes, derived, locks});
     };
     t.fresh = [this] { return BeforeSizes; };
+    t.thickness = [this] { return static_cast<double>(Thickness); };
+    t.typeThickness = [this](double value) {
+        if (!IsControlEnabled(kThickness)) return;
+        ++ExchangeHeld;
+        for (const auto& [f, handler] : setFocus_)
+            if (f == kThickness) handler();
+        ThicknessText = NumberText(value);
+        for (const auto& [f, handler] : killFocus_)
+            if (f == kThickness) handler();
+        --ExchangeHeld;
+    };
     return t;
 }
 

@@ -246,6 +246,15 @@ SizeTyping CFefcoDlg::TypingOfSizes() {
         return KeepAll({sizes, derived, locks});
     };
     t.fresh = [this] { return BeforeSizes; };
+    t.thickness = [this] { return static_cast<double>(Thickness); };
+    t.typeThickness = [this](double value) {
+        if (!IsControlEnabled(fefcodlg::kThickness)) return;
+        ++ExchangeHeld;
+        RunSetFocus(fefcodlg::kThickness);
+        ThicknessText = ShowNumber(value);
+        RunKillFocus(fefcodlg::kThickness);
+        --ExchangeHeld;
+    };
     return t;
 }
 

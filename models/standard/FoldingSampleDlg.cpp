@@ -453,6 +453,14 @@ SizeTyping CCustomFoldingDlg::TypingOfSizes() {
                     [this, values, kept = values(Taken())] { return values(Taken()) == kept; }};
     };
     t.fresh = [this] { return BeforeSizes; };
+    t.thickness = [this] { return static_cast<double>(Taken().t); };
+    t.typeThickness = [this](double value) {
+        mc::FoldingEntries& e = entries_;
+        if (RemembersValue(F::T)) mc::FocusIn(e, F::T);
+        e.Text(F::T) = mc::ShowDecimal(value);
+        mc::FocusOut(e, F::T);
+        ToMembers(Taken());
+    };
     return t;
 }
 

@@ -183,6 +183,16 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
         // A size sound but for its area is searched again with the whole check.
         if (advice && !soundAt(sizesOf(advice), true))
             advice = NearestSoundSize(searched, [&](const Sizes& s) { return soundAt(s, true); });
+        // Where no size draws at the board's thickness typed (a thickness far off its flute's),
+        // the thickness that draws at these sizes is told.
+        if (!advice && typing.thickness && typing.typeThickness)
+            advice = NearestSoundThickness(typing.thickness(), [&](double t) {
+                const Kept held = typing.keep();
+                typing.typeThickness(t);
+                const bool sound = (!checksPass || typing.passes()) && !check(true);
+                held.putBack();
+                return sound;
+            });
         return DieFaultMessage(fault, view_.Language(), advice);
     };
 }

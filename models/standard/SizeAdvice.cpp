@@ -204,4 +204,58 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
     return NearestSoundPair(sizes, sound);
 }
 
+SizeAdvice NearestSoundThickness(double thickness, const std::function<bool(double)>& sound) {
+    constexpr double kThinnest = 0.05, kThickest = 20.0, kStep = 0.01;
+    if (!std::isfinite(thickness)) return {};
+    std::map<long long, bool> tried;
+    auto soundAt = [&](double t) {
+        const long long key = std::llround(t / kStep);
+        if (const auto it = tried.find(key); it != tried.end()) return it->second;
+        return tried[key] = sound(static_cast<double>(key) * kStep);
+    };
+    auto onGrid = [&](double t) { return static_cast<double>(std::llround(t / kStep)) * kStep; };
+    SizeAdvice best;
+    double bestDistance = 0;
+    for (bool up : {true, false}) {
+        double before = 0;
+        for (double d = kStep;; before = d, d *= 2) {
+            double v = onGrid(up ? thickness + d : thickness - d);
+            // The last tried is the limit itself.
+            const bool last = up ? v >= kThickest : v <= kThinnest;
+            if (last) v = up ? kThickest : kThinnest;
+            if (up ? v <= thickness : v >= thickness) break;
+            d = std::fabs(v - thickness);
+            if (best && std::fabs(v - thickness) > bestDistance + kStep / 2 &&
+                before >= bestDistance)
+                break;
+            if (soundAt(v)) {
+                // Sound at hi, not at lo.
+                double lo = before, hi = std::fabs(v - thickness);
+                while (hi - lo > kStep + 1e-9) {
+                    const double mid = (lo + hi) / 2;
+                    const double m = onGrid(up ? thickness + mid : thickness - mid);
+                    if (std::fabs(m - v) < kStep / 2) break;
+                    if (soundAt(m)) {
+                        v = m;
+                        hi = std::fabs(m - thickness);
+                    } else {
+                        lo = mid;
+                    }
+                }
+                if (!best || hi < bestDistance) {
+                    best = {kThicknessField, v, up};
+                    bestDistance = hi;
+                }
+                break;
+            }
+            if (last) break;
+        }
+    }
+    for (int k = 1; best && k <= 5 && !best.exact; ++k) {
+        const double u = onGrid(best.value + (best.up ? k : -k) * kStep);
+        if (u >= kThinnest && u <= kThickest && !soundAt(u)) best.exact = true;
+    }
+    return best;
+}
+
 }  // namespace models::standard

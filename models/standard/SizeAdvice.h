@@ -8,8 +8,9 @@ namespace models::standard {
 
 // What a refused designer can do: set one of the sizes L, W, H (field 0, 1, 2) to value, up
 // (at least) or down (at most), the other sizes as typed; or, where no one size draws, two of
-// them together to value and value2 (field2 after field, both exactly). No field: no size
-// within the limits draws.
+// them together to value and value2 (field2 after field, both exactly); or, where no size
+// draws at the board typed, the board's thickness (field kThicknessField) to value, the sizes
+// as typed. No field: nothing within the limits draws.
 struct SizeAdvice {
     int field = -1;
     double value = 0;
@@ -20,6 +21,7 @@ struct SizeAdvice {
     double value2 = 0;
     explicit operator bool() const { return field >= 0; }
 };
+inline constexpr int kThicknessField = 3;
 using Sizes = std::array<double, 3>;
 // The nearest value of one of the sizes at which sound says the die is sound, the others as
 // given (sound may leave out the area, the slowest step, and the caller confirm the answer): each
@@ -33,5 +35,11 @@ using Sizes = std::array<double, 3>;
 // nothing to the first that draws): the pair nearest in that measure is told. Each value is
 // asked of sound once.
 SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound);
+
+// The nearest board thickness at which sound says the die is sound, the sizes as typed: tried
+// outward both ways at 0.01, 0.02, 0.04 ... mm from the thickness typed, between 0.05 and 20
+// mm, the first sound one narrowed down to a hundredth; told as a range where the five
+// hundredths past it draw too, else as the value alone. Each value is asked of sound once.
+SizeAdvice NearestSoundThickness(double thickness, const std::function<bool(double)>& sound);
 
 }  // namespace models::standard

@@ -280,8 +280,13 @@ Rig::Advised Rig::DrawAsAdvised(int style, const Size& size) {
             const std::string advice = out.first.refusal.substr(line + 2);
             // Each size the advice names, in its order ("Length (L) must be 389,8 mm and Width
             // (W) 25,0 mm ..."): the number before the first " mm" after its label.
+            // Or the board's thickness that draws at these sizes.
             std::vector<std::pair<std::size_t, int>> named;
-            for (auto [label, id] : {std::pair{"(L)", c.L}, {"(W)", c.W}, {"(H)", c.H}})
+            for (auto [label, id] : {std::pair{"(L)", c.L},
+                                     {"(W)", c.W},
+                                     {"(H)", c.H},
+                                     {"Material thickness", c.thickness},
+                                     {"Grubość materiału", c.thickness}})
                 if (const std::size_t at = advice.find(label); at != std::string::npos)
                     named.emplace_back(at, id);
             std::sort(named.begin(), named.end());
@@ -290,7 +295,8 @@ Rig::Advised Rig::DrawAsAdvised(int style, const Size& size) {
                 const std::size_t mm = advice.find(" mm", at);
                 const std::size_t number = advice.rfind(' ', mm == std::string::npos ? 0 : mm - 1);
                 if (mm == std::string::npos || number == std::string::npos || number < at) continue;
-                Type(d, id, advice.substr(number + 1, mm - number - 1), c.thickness);
+                Type(d, id, advice.substr(number + 1, mm - number - 1),
+                     id == c.thickness ? c.model : c.thickness);
                 typed = true;
             }
             if (typed) {

@@ -183,6 +183,12 @@ TEST_F(CliCallTest, TheAdvisedSizesDrawWhenTypedBack) {
          4000},
         // 19,1, then 19,2 ... while 26 draws.
         {{"folding", "Kormat Display_03", "--L", "191", "--W", "17", "--H", "95"}, "W", 17, 26},
+        // BC typed 1,9 mm thick draws at no size: said "Change the sizes.".
+        {{"fefco", "0211", "--L", "548", "--W", "354", "--H", "1103", "--board", "BC",
+          "--thickness", "1,9"},
+         "thickness",
+         1.9,
+         20},
     };
     for (const Case& c : cases) {
         std::vector<std::string> call = {"--json", "draw"};
@@ -202,7 +208,8 @@ TEST_F(CliCallTest, TheAdvisedSizesDrawWhenTypedBack) {
             const auto at =
                 std::find(again.begin(), again.end(), "--" + a["field"].get<std::string>());
             ASSERT_NE(at, again.end());
-            *(at + 1) = platform::text::FormatDecimalComma(a["value"].get<double>(), 1);
+            *(at + 1) = platform::text::FormatDecimalComma(a["value"].get<double>(),
+                                                           a["field"] == "thickness" ? 2 : 1);
         };
         type(advice);
         if (advice.contains("and")) type(advice["and"]);

@@ -20,13 +20,15 @@ namespace {
 // itself at (150, 100) (a bow-tie: it closes and cuts an area, yet no die maker could cut it).
 bool g_bowTie = false;
 int g_drawn = 0;
-// A bow-tie also for a width below g_narrowest or above g_widest.
-double g_narrowest = 0, g_widest = 1e9;
+// A bow-tie also for a width below g_narrowest or above g_widest, or a board thicker than
+// g_thickest.
+double g_narrowest = 0, g_widest = 1e9, g_thickest = 1e9;
 
 void Blank(doc::CVeltranoDoc& d) {
     ++g_drawn;
     const double W = doc::ModelParams(d).W;
-    const bool bowTie = g_bowTie || W < g_narrowest || W > g_widest;
+    const double t = doc::ModelParams(d).Thickness;
+    const bool bowTie = g_bowTie || W < g_narrowest || W > g_widest || t > g_thickest + 1e-6;
     const double y = bowTie ? 200 : 0;
     d.AddLine(1, 0, 0, 300, 0);
     d.AddLine(1, 300, 0, 300, 200);
@@ -39,10 +41,11 @@ void Blank(doc::CVeltranoDoc& d) {
 struct Rig : viewtest::ViewRig {
     doc::ModelGeneratorTable saved = doc::InstalledGenerators();
     ModelCommands commands{view};
-    explicit Rig(bool bowTie, double narrowest = 0, double widest = 1e9) {
+    explicit Rig(bool bowTie, double narrowest = 0, double widest = 1e9, double thickest = 1e9) {
         g_bowTie = bowTie;
         g_narrowest = narrowest;
         g_widest = widest;
+        g_thickest = thickest;
         g_drawn = 0;
         for (doc::GeneratorKey key : {doc::GeneratorKey::Fefco, doc::GeneratorKey::Ecma,
                                       doc::GeneratorKey::Flute, doc::GeneratorKey::Folding})
@@ -54,17 +57,17 @@ struct Rig : viewtest::ViewRig {
 struct Catalogue {
     const char* name;
     int templateId, model, command;
-    int L, W, H;
+    int L, W, H, thickness;
 };
 const Catalogue kCatalogues[] = {
     {"FEFCO", fefcodlg::kTemplateId, fefcodlg::kModel, modelcmd::Fefco.en, fefcodlg::kL,
-     fefcodlg::kW, fefcodlg::kH},
+     fefcodlg::kW, fefcodlg::kH, fefcodlg::kThickness},
     {"ECMA", CEcmaDlg::kTemplateId, CEcmaDlg::kModel, modelcmd::Ecma.en, CEcmaDlg::kL, CEcmaDlg::kW,
-     CEcmaDlg::kH},
+     CEcmaDlg::kH, CEcmaDlg::kThickness},
     {"corrugated", CCustomCorrugatedDlg::kTemplateId, 1150, modelcmd::CorrugatedSamples.en, 1151,
-     1152, 1153},
-    {"folding", CCustomFoldingDlg::kTemplateId, 1361, modelcmd::FoldingSamples.en, 1362, 1363,
-     1364},
+     1152, 1153, 1158},
+    {"folding", CCustomFoldingDlg::kTemplateId, 1361, modelcmd::FoldingSamples.en, 1362, 1363, 1364,
+     1370},
 };
 
 }  // namespace
@@ -166,6 +169,71 @@ TEST(DieCheck, RefusalTellsTheNearestSoundSize) {
                                                     "cross.\r\n";
                 EXPECT_EQ(told, lead + (language ? way.polish : way.english));
             }
+}
+
+// Where no size draws at the board's thickness typed, the refusal tells the thickness that
+// draws at the sizes typed, to the hundredth as the fields show it; the thickness told, typed,
+// draws.
+TEST(DieCheck, RefusalTellsTheThicknessWhereNoSizeDraws) {
+    for (const Catalogue& c : kCatalogues)
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (language ? " Polish" : " English"));
+            Rig rig(false, 0, 1e9, 0.42);
+            rig.view.m_language = language;
+            std::vector<std::string> told;
+            rig.host.OnceDialog(c.templateId, [&](DialogDriver& d) {
+                d.Select(c.model, 1);
+                for (auto [id, text] : {std::pair{c.thickness, "0,8"}, std::pair{c.L, "300"},
+                                        std::pair{c.W, "60"}, std::pair{c.H, "150"}}) {
+                    d.Focus(id);
+                    d.SetText(id, text);
+                    d.Focus(c.model);
+                }
+                rig.host.SetDefaultMessageAnswer(platform::ui::Buttons::OkCancel,
+                                                 platform::ui::kOk);
+                for (const char* retyped : {"", "0,42"}) {
+                    if (*retyped) {
+                        d.Focus(c.thickness);
+                        d.SetText(c.thickness, retyped);
+                        d.Focus(c.model);
+                    }
+                    const std::size_t before = rig.host.Messages().size();
+                    d.Click(1);
+                    for (std::size_t m = before; m < rig.host.Messages().size(); ++m)
+                        if (DieFaultKindOfMessage(rig.host.Messages()[m].text) !=
+                            doc::DieFaultKind::None)
+                            told.push_back(rig.host.Messages()[m].text);
+                    if (d.IsEnded()) break;
+                }
+                EXPECT_TRUE(d.IsEnded()) << "the thickness told draws";
+                if (!d.IsEnded()) d.Click(2);
+            });
+            rig.view.OnCommand(c.command);
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_NE(told[0].find(language ? "Grubość materiału musi wynosić co najwyżej 0,42 mm "
+                                              "dla tych wymiarów."
+                                            : "Material thickness must be at most 0,42 mm for "
+                                              "these sizes."),
+                      std::string::npos)
+                << told[0];
+        }
+}
+
+// The thickness searched both ways from the one typed, narrowed to a hundredth; told as a range
+// where it draws on; none where nothing between 0.05 and 20 mm draws.
+TEST(DieCheck, NearestSoundThicknessSearchesBothWays) {
+    SizeAdvice a = NearestSoundThickness(1.9, [](double t) { return t >= 2.995; });
+    EXPECT_EQ(a.field, kThicknessField);
+    EXPECT_TRUE(a.up);
+    EXPECT_FALSE(a.exact);
+    EXPECT_NEAR(a.value, 3.0, 1e-9);
+    a = NearestSoundThickness(5.5, [](double t) { return t <= 4.37 || t >= 9; });
+    EXPECT_FALSE(a.up);
+    EXPECT_NEAR(a.value, 4.37, 1e-9);
+    a = NearestSoundThickness(0.3, [](double t) { return t >= 0.355 && t <= 0.385; });
+    EXPECT_TRUE(a.exact);
+    EXPECT_NEAR(a.value, 0.36, 1e-9);
+    EXPECT_FALSE(NearestSoundThickness(1.0, [](double) { return false; }));
 }
 
 // The search: the nearest sound value of any size, each way, to a tenth of a millimetre; none
