@@ -295,11 +295,11 @@ std::string AdviceText(const CliTexts& t, const Advice& a) {
     const std::string& bound = a.bound == "at least"  ? t.atLeast
                                : a.bound == "at most" ? t.atMost
                                                       : t.exactly;
-    if (!a.field2.empty())
-        return Format(t.adviceBoth, a.field, platform::text::FormatDecimalComma(a.value, 1),
-                      a.field2, platform::text::FormatDecimalComma(a.value2, 1));
     // A thickness to the hundredth, as the dialogs show it.
     const int places = a.field == "thickness" ? 2 : 1;
+    if (!a.field2.empty())
+        return Format(t.adviceBoth, a.field, platform::text::FormatDecimalComma(a.value, places),
+                      a.field2, platform::text::FormatDecimalComma(a.value2, 1));
     return Format(t.advice, a.field, bound, platform::text::FormatDecimalComma(a.value, places));
 }
 

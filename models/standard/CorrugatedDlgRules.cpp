@@ -588,6 +588,12 @@ SizeTyping CCustomCorrugatedDlg::TypingOfSizes() {
     };
     t.fresh = [this] { return BeforeSizes; };
     t.thickness = [this] { return static_cast<double>(Thickness); };
+    t.boardThickness = [this] {
+        const int f = FluteIndex();
+        if (f < 0) return std::nan("");
+        if (Is({"Tolmar Bartube_01"}) && FluteText == "E") return 1.5;
+        return static_cast<double>(kFlutes[f].thickness);
+    };
     t.typeThickness = [this](double value) {
         if (!IsControlEnabled(kThickness)) return;
         ++ExchangeHeld;

@@ -62,6 +62,9 @@ struct SizeTyping {
     // sizes are typed (empty where the dialog has none the designer types).
     std::function<double()> thickness;
     std::function<void(double value)> typeThickness;
+    // The thickness the board chosen gives, as choosing it again would set it (NaN where the
+    // board gives none).
+    std::function<double()> boardThickness;
 };
 
 // What puts the members back as they are now, and tells whether they hold it.

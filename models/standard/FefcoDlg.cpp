@@ -231,6 +231,11 @@ int CFefcoDlg::FluteIndex() const {
     return -1;
 }
 
+double CFefcoDlg::BoardThickness() const {
+    const int f = FluteIndex();
+    return f < 0 ? std::nan("") : FluteThickness[kArrayIndexOfFlute[static_cast<std::size_t>(f)]];
+}
+
 void CFefcoDlg::DoDataExchange(platform::ui::DataExchange& dx) {
     dx.ComboText(kFlute, FluteCode);
     dx.Text(kThickness, ThicknessText);

@@ -258,6 +258,8 @@ class CFefcoDlg : public ParametersDialog {
     bool Enabled(int id) const;
     // The index of FluteCode in fefcodlg::kFlutes, -1 when it is none of them.
     int FluteIndex() const;
+    // The thickness the flute chosen gives (NaN for none of them).
+    double BoardThickness() const;
     // Runs the lose-focus handler of an edit by its id; false when it has none.
     bool RunKillFocus(int id);
     bool RunSetFocus(int id);

@@ -247,6 +247,7 @@ SizeTyping CFefcoDlg::TypingOfSizes() {
     };
     t.fresh = [this] { return BeforeSizes; };
     t.thickness = [this] { return static_cast<double>(Thickness); };
+    t.boardThickness = [this] { return BoardThickness(); };
     t.typeThickness = [this](double value) {
         if (!IsControlEnabled(fefcodlg::kThickness)) return;
         ++ExchangeHeld;

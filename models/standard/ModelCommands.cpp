@@ -193,6 +193,38 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
                 held.putBack();
                 return sound;
             });
+        // Nor any thickness at these sizes: the board's own thickness, as choosing the board
+        // again gives it, and the size that draws there, told together.
+        if (!advice && typing.boardThickness && typing.typeThickness) {
+            const double own = typing.boardThickness();
+            if (std::isfinite(own) && std::fabs(own - typing.thickness()) >= 0.005) {
+                const Kept held = typing.keep();
+                typing.typeThickness(own);
+                SizeAdvice there;
+                {
+                    TypedSizes atOwn(typing, searched);
+                    auto soundThere = [&](const Sizes& s, bool area) {
+                        return atOwn(
+                            s, [&] { return (!checksPass || typing.passes()) && !check(area); });
+                    };
+                    there = NearestSoundSize(searched,
+                                             [&](const Sizes& s) { return soundThere(s, false); });
+                    if (there && there.field2 < 0) {
+                        Sizes s = searched;
+                        s[static_cast<std::size_t>(there.field)] = there.value;
+                        if (!soundThere(s, true)) there = {};
+                    }
+                }
+                held.putBack();
+                if (there && there.field2 < 0) {
+                    advice.field = kThicknessField;
+                    advice.value = own;
+                    advice.exact = true;
+                    advice.field2 = there.field;
+                    advice.value2 = there.value;
+                }
+            }
+        }
         return DieFaultMessage(fault, view_.Language(), advice);
     };
 }

@@ -189,6 +189,13 @@ TEST_F(CliCallTest, TheAdvisedSizesDrawWhenTypedBack) {
          "thickness",
          1.9,
          20},
+        // C typed 6,3 mm thick draws at no size nor at another thickness alone: the board's
+        // own thickness and the height that draws there.
+        {{"corrugated", "Dostan Frendal NORLO_02", "--L", "605", "--W", "450", "--H", "29",
+          "--board", "C", "--thickness", "6,3"},
+         "thickness",
+         0.1,
+         6.3},
     };
     for (const Case& c : cases) {
         std::vector<std::string> call = {"--json", "draw"};
