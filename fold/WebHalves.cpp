@@ -56,6 +56,39 @@ std::vector<Web> WebsOf(const Net& net, const HingeTree& tree, const std::vector
     return webs;
 }
 
+// A lid carries its tuck and its webs' halves, nothing larger than itself (a wall carries the
+// walls beyond it round the tube), and no board but the webs' lies on it (a wall with the glue
+// flap glued to it stands where the flap holds it).
+bool IsLid(const Net& net, const HingeTree& tree, const std::vector<Pose>& poses,
+           const std::vector<Web>& webs, int p) {
+    const std::size_t n = net.panels.size(), i = static_cast<std::size_t>(p);
+    const double t = net.thickness;
+    auto inAWeb = [&](std::size_t q) {
+        return std::any_of(webs.begin(), webs.end(), [&](const Web& w) {
+            return static_cast<int>(q) == w.a || static_cast<int>(q) == w.b;
+        });
+    };
+    const Vec3 np = poses[i].Turn({0, 0, 1});
+    const Pose back = poses[i].Inverse();
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const Vec2& v : net.panels[i].outline)
+        x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x),
+        y1 = std::max(y1, v.y);
+    for (std::size_t q = 0; q < n; ++q) {
+        if (q == i) continue;
+        if (Beyond(tree, static_cast<int>(q), p) && net.panels[q].area > net.panels[i].area)
+            return false;
+        const Vec3 nq = poses[q].Turn({0, 0, 1});
+        if (inAWeb(q) || std::abs(Dot(np, nq)) < kOpposite ||
+            std::abs(Dot(np, Minus(poses[q].t, poses[i].t))) > 2 * t)
+            continue;
+        const Vec2 c = net.panels[q].centroid;
+        const Vec3 m = back.Apply(poses[q].Apply({c.x, c.y, 0}));
+        if (m.x > x0 && m.x < x1 && m.y > y0 && m.y < y1) return false;
+    }
+    return true;
+}
+
 // How far the diagonal's ends lie apart where the two halves put them: across the halves (along
 // a's normal) and in their plane, the most of each.
 struct Apart {
@@ -140,36 +173,7 @@ void LayWebHalvesOnEachOther(Net& net) {
         was.push_back(ApartOf(net, poses, w));
     }
     const std::vector<char> held = HeldByRings(net, tree, diagonals);
-    // A lid carries its tuck and its webs' halves, nothing larger than itself (a wall carries
-    // the walls beyond it round the tube), and no board but the webs' lies on it (a wall with
-    // the glue flap glued to it stands where the flap holds it).
-    auto inAWeb = [&](std::size_t q) {
-        return std::any_of(webs.begin(), webs.end(), [&](const Web& w) {
-            return static_cast<int>(q) == w.a || static_cast<int>(q) == w.b;
-        });
-    };
-    auto lidOf = [&](int p) {
-        const std::size_t i = static_cast<std::size_t>(p);
-        const Vec3 np = poses[i].Turn({0, 0, 1});
-        const Pose back = poses[i].Inverse();
-        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-        for (const Vec2& v : net.panels[i].outline)
-            x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x),
-            y1 = std::max(y1, v.y);
-        for (std::size_t q = 0; q < n; ++q) {
-            if (q == i) continue;
-            if (Beyond(tree, static_cast<int>(q), p) && net.panels[q].area > net.panels[i].area)
-                return false;
-            const Vec3 nq = poses[q].Turn({0, 0, 1});
-            if (inAWeb(q) || std::abs(Dot(np, nq)) < kOpposite ||
-                std::abs(Dot(np, Minus(poses[q].t, poses[i].t))) > 2 * t)
-                continue;
-            const Vec2 c = net.panels[q].centroid;
-            const Vec3 m = back.Apply(poses[q].Apply({c.x, c.y, 0}));
-            if (m.x > x0 && m.x < x1 && m.y > y0 && m.y < y1) return false;
-        }
-        return true;
-    };
+    auto lidOf = [&](int p) { return IsLid(net, tree, poses, webs, p); };
     auto hingeOf = [&](int p) -> const Hinge& {
         return net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(p)])];
     };
@@ -237,6 +241,29 @@ void LayWebHalvesOnEachOther(Net& net) {
     // Kept where every web then lies clear: a web laid part way (a half's tip still in a wall's
     // board) folds no better, and its halves' new places change the order it closes in.
     if (!onAWeb(crossings)) net = std::move(laid);
+}
+
+std::vector<char> LidWebDiagonals(const Net& net, const HingeTree& tree,
+                                  std::span<const double> angles) {
+    std::vector<char> diagonals(net.hinges.size(), 0);
+    const std::size_t n = net.panels.size();
+    if (n < 3 || net.base < 0 || static_cast<std::size_t>(net.base) >= n ||
+        tree.hinge.size() != n || angles.size() != net.hinges.size())
+        return diagonals;
+    const std::vector<Pose> poses = FoldPoses(net, tree, angles, 1);
+    auto turned = [&](int p, double degrees) {
+        const int h = tree.hinge[static_cast<std::size_t>(p)];
+        return h >= 0 && std::abs(std::abs(angles[static_cast<std::size_t>(h)]) - degrees) <= 1;
+    };
+    const std::vector<Web> webs = WebsOf(net, tree, poses);
+    for (const Web& w : webs)
+        for (auto [under, square] : {std::pair{w.a, w.b}, std::pair{w.b, w.a}}) {
+            const int lid = tree.parent[static_cast<std::size_t>(under)];
+            if (turned(under, 180) && turned(square, 90) && lid >= 0 && lid != net.base &&
+                IsLid(net, tree, poses, webs, lid))
+                diagonals[w.diagonal] = 1;
+        }
+    return diagonals;
 }
 
 }  // namespace fold

@@ -3,6 +3,9 @@
 // the panel that closes over the corner), and the crease between them, along the web's diagonal,
 // closes a ring. The stacks move no panel whose crease closes a ring, so the halves stay where
 // their hinges put them, in each other's board or in the wall's.
+#include <span>
+#include <vector>
+
 #include "fold/Fold.h"
 
 namespace fold {
@@ -15,5 +18,11 @@ namespace fold {
 // crease then opens beyond its give more than it did and the box grows by no more than a lid's
 // move.
 void LayWebHalvesOnEachOther(Net& net);
+
+// The creases (by hinge) that are a lid's web's diagonal: a web one half of which is doubled flat
+// under the panel it hangs from and the other square to its own, folded at angles over tree. A
+// hand folds such a web in as the lid closes, the wall's half first, not as one ring with the lid.
+std::vector<char> LidWebDiagonals(const Net& net, const HingeTree& tree,
+                                  std::span<const double> angles);
 
 }  // namespace fold
