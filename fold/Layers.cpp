@@ -23,28 +23,6 @@ double Dist(Vec3 a, Vec3 b) {
     return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
 }
 
-// How far each hinge's ends lie apart where its two panels put them, and its give there.
-struct Gaps {
-    std::vector<double> apart, give;
-};
-
-Gaps GapsOf(const Net& net, const std::vector<Pose>& poses) {
-    const std::size_t n = net.panels.size();
-    Gaps g{std::vector<double>(net.hinges.size(), 0), std::vector<double>(net.hinges.size(), 0)};
-    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
-        const Hinge& k = net.hinges[h];
-        if (k.a < 0 || k.b < 0 || k.a == k.b || static_cast<std::size_t>(k.a) >= n ||
-            static_cast<std::size_t>(k.b) >= n)
-            continue;
-        const Pose& a = poses[static_cast<std::size_t>(k.a)];
-        const Pose& b = poses[static_cast<std::size_t>(k.b)];
-        for (Vec2 e : {k.p, k.q})
-            g.apart[h] = std::max(g.apart[h], Dist(a.Apply({e.x, e.y, 0}), b.Apply({e.x, e.y, 0})));
-        g.give[h] = DoubledGive(net, poses, k);
-    }
-    return g;
-}
-
 // A panel that may slide: not the base, hung from a hinge of the tree.
 bool Movable(const Net& net, const HingeTree& tree, int p) {
     return p != net.base && p >= 0 && tree.hinge[static_cast<std::size_t>(p)] >= 0;
@@ -78,22 +56,39 @@ std::vector<int> DoubledAcrossRings(const Net& net, const HingeTree& tree,
     return group;
 }
 
-// Whether a trial keeps the box: no larger, and no crease opened beyond its give more than it
-// was.
-bool Kept(const Net& trial, const std::vector<Pose>& at, const Gaps& gaps, const BoxExtent& extent,
-          double room) {
+}  // namespace
+
+CreaseGaps CreaseGapsOf(const Net& net, std::span<const Pose> poses) {
+    const std::size_t n = net.panels.size();
+    CreaseGaps g{std::vector<double>(net.hinges.size(), 0),
+                 std::vector<double>(net.hinges.size(), 0)};
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& k = net.hinges[h];
+        if (k.a < 0 || k.b < 0 || k.a == k.b || static_cast<std::size_t>(k.a) >= n ||
+            static_cast<std::size_t>(k.b) >= n)
+            continue;
+        const Pose& a = poses[static_cast<std::size_t>(k.a)];
+        const Pose& b = poses[static_cast<std::size_t>(k.b)];
+        for (Vec2 e : {k.p, k.q})
+            g.apart[h] = std::max(g.apart[h], Dist(a.Apply({e.x, e.y, 0}), b.Apply({e.x, e.y, 0})));
+        g.give[h] = DoubledGive(net, poses, k);
+    }
+    return g;
+}
+
+bool KeepsTheBox(const Net& trial, std::span<const Pose> at, const CreaseGaps& gaps,
+                 const BoxExtent& extent, double room, double grow) {
     const BoxExtent e = ExtentLessGables(trial, at);
-    if (e.lo.x < extent.lo.x - room || e.lo.y < extent.lo.y - room || e.lo.z < extent.lo.z - room ||
-        e.hi.x > extent.hi.x + room || e.hi.y > extent.hi.y + room || e.hi.z > extent.hi.z + room)
+    const double r = room + grow;
+    if (e.lo.x < extent.lo.x - r || e.lo.y < extent.lo.y - r || e.lo.z < extent.lo.z - r ||
+        e.hi.x > extent.hi.x + r || e.hi.y > extent.hi.y + r || e.hi.z > extent.hi.z + r)
         return false;
-    const Gaps g = GapsOf(trial, at);
+    const CreaseGaps g = CreaseGapsOf(trial, at);
     for (std::size_t h = 0; h < g.apart.size(); ++h)
         if (g.apart[h] - g.give[h] > std::max(gaps.apart[h] - gaps.give[h], 0.0) + room)
             return false;
     return true;
 }
-
-}  // namespace
 
 void LayParallelBoardsApart(Net& net) {
     const std::size_t n = net.panels.size();
@@ -106,7 +101,7 @@ void LayParallelBoardsApart(Net& net) {
     std::vector<BoardCrossing> crossings = judge.Crossings(poses, tolerance);
     double depth = SummedDepth(crossings);
     if (depth <= 0) return;
-    const Gaps gaps = GapsOf(net, poses);
+    const CreaseGaps gaps = CreaseGapsOf(net, poses);
     const BoxExtent extent = ExtentLessGables(net, poses);
     const double room = 1e-3 * t;
     for (int round = 0; round < kRounds && depth > 0; ++round) {
@@ -147,7 +142,8 @@ void LayParallelBoardsApart(Net& net) {
                             }
                             const std::vector<Pose> at = posesOf(trial);
                             const double d = SummedDepth(judge.Crossings(at, tolerance));
-                            if (d >= bestDepth - room || !Kept(trial, at, gaps, extent, room))
+                            if (d >= bestDepth - room ||
+                                !KeepsTheBox(trial, at, gaps, extent, room))
                                 continue;
                             best = std::move(trial);
                             bestDepth = d;

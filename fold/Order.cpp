@@ -24,6 +24,7 @@
 #include "fold/LidWalls.h"
 #include "fold/Pieces.h"
 #include "fold/TubeRoot.h"
+#include "fold/WebHalves.h"
 
 namespace fold {
 namespace {
@@ -416,11 +417,13 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
         if (moving(tree.hinge[p]) || carries[p]) carries[g] = 1;
     }
 
-    // The units: a moving hinge of the tree alone, or every one on the rings it shares.
+    // The units: a moving hinge of the tree alone, or every one on the rings it shares (but a
+    // lid's web, which folds in as the lid closes).
     UnionFind rings(hinges);
+    const std::vector<char> lidWebs = LidWebDiagonals(net, tree, angles);
     for (std::size_t h = 0; h < hinges; ++h) {
         const Hinge& hinge = net.hinges[h];
-        if (hinge.a < 0 || hinge.b < 0 || hinge.a == hinge.b ||
+        if (lidWebs[h] || hinge.a < 0 || hinge.b < 0 || hinge.a == hinge.b ||
             static_cast<std::size_t>(hinge.a) >= n || static_cast<std::size_t>(hinge.b) >= n)
             continue;
         if (tree.hinge[static_cast<std::size_t>(hinge.a)] == static_cast<int>(h) ||

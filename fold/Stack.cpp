@@ -12,6 +12,7 @@
 #include "fold/Layers.h"
 #include "fold/Roofs.h"
 #include "fold/Tucks.h"
+#include "fold/WebHalves.h"
 
 #include <algorithm>
 #include <array>
@@ -360,6 +361,8 @@ void StackPanels(Net& net) {
     });
     // Then parallel boards the stacks could not move, their creases closing rings.
     LayParallelBoardsApart(net);
+    // A web's halves on each other and on what lies on their wall, a lid resting on them.
+    LayWebHalvesOnEachOther(net);
     // Last, a tuck standing off the wall it slides behind, pushed onto it.
     BringTucksOntoTheirWalls(net);
     // A carrier's roof resting on the flap closed across the walls' tops under it.

@@ -87,6 +87,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FefcoCatalogue, "0323", {300, 200, 150, 2, -1, 0}},
         {FefcoCatalogue, "0323", {300, 200, 150, 5, -1, 0}},
         {FefcoCatalogue, "0323", {203, 220, 190, 3, -1, 0}},
+        // Webbed shoulders doubled under the lids: each web's wall half under the lid, the lid's
+        // half back to back on it (not in its board), the lid resting on both a board higher.
+        {EcmaCatalogue, "A99.99.03.03 SameSideTuckWebbedShoulders", {120, 40, 160, -1, -1, 0}},
+        {EcmaCatalogue, "A99.99.03.03 SameSideTuckWebbedShoulders", {250, 80, 120, -1, -1, 0.8}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

@@ -413,3 +413,51 @@ TEST(FoldOrder, InnerLidClosesUnderTheDustFlapsAndTheLid) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// Webbed shoulders doubled under the lids: each web's wall half turns in under where its lid
+// closes, the lid after it, and the lid's half after the lid, so that at no 1 % of the order
+// does a web's half pass through the other half or a wall (turned as one ring with the lid, the
+// halves crossed by 9 to 14 boards at 88 %). What still crosses is the tuck coming in over the
+// front wall in the last percent (listed in the sweep).
+TEST(FoldOrder, WebsDoubledUnderALidFoldInWithoutTheirHalvesCrossing) {
+    const Size sizes[] = {{120, 40, 160, -1, -1, 0}, {250, 80, 120, -1, -1, 0.8}};
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(),
+                              std::string("A99.99.03.03 SameSideTuckWebbedShoulders"));
+    ASSERT_NE(at, styles.end());
+    for (Size size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        // The webs' halves: the two panels of a crease that closes a ring folded flat.
+        std::vector<char> half(net.panels.size(), 0);
+        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+            const fold::Hinge& k = net.hinges[h];
+            if (tree.hinge[static_cast<std::size_t>(k.a)] == static_cast<int>(h) ||
+                tree.hinge[static_cast<std::size_t>(k.b)] == static_cast<int>(h) ||
+                std::abs(std::abs(k.angle) - 180) > 1)
+                continue;
+            half[static_cast<std::size_t>(k.a)] = half[static_cast<std::size_t>(k.b)] = 1;
+        }
+        ASSERT_EQ(std::count(half.begin(), half.end(), 1), 8);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        for (int percent = 0; percent <= 100; ++percent) {
+            const auto poses = fold::PosesAlong(net, tree, order, angles, percent / 100.0);
+            for (const auto& [pair, depth] : CrossingsAt(net, poses))
+                if (half[static_cast<std::size_t>(pair.first)] ||
+                    half[static_cast<std::size_t>(pair.second)])
+                    ADD_FAILURE() << "at " << percent << " %: panels " << pair.first << " and "
+                                  << pair.second << " cross by " << depth / net.thickness
+                                  << " boards";
+        }
+    }
+}
+
+}  // namespace veltrano::sweep

@@ -65,7 +65,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "A60.75.00.03",
     "A60.75.00.03 v2",
     "A60.99.00.03 WebbedTuckCrashLockBase",
-    "A99.99.03.03 SameSideTuckWebbedShoulders",
     "B10.02.00.00 SelfLockingTray",
     "B10.02.00.00 bottom+lid",
     "B11.02.00.00 ShirtboxStyleTray",

@@ -1,0 +1,269 @@
+// A web's halves laid on each other. A hand folds a web's corner in as one: the half on the wall
+// goes down onto what lies there (the wall, the glue flap on it), the other half on it back to
+// back, and where the web is doubled under a lid the lid rests on both; each crease gives by the
+// boards it wraps.
+#include "fold/WebHalves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "fold/Judge.h"
+#include "fold/Layers.h"
+
+namespace fold {
+namespace {
+
+// Two panels lie doubled where their normals are within a degree of opposite.
+const double kOpposite = std::cos(std::numbers::pi / 180);
+constexpr int kRounds = 16;
+constexpr int kFarthest = 3;  // boards a half may slide
+constexpr int kHighest = 2;   // boards a lid may stand out over its webs
+
+struct Web {
+    int a = -1, b = -1;        // the halves
+    std::size_t diagonal = 0;  // the crease between them
+};
+
+bool Beyond(const HingeTree& tree, int p, int of) {
+    for (int k = p; k >= 0; k = tree.parent[static_cast<std::size_t>(k)])
+        if (k == of) return true;
+    return false;
+}
+
+std::vector<Web> WebsOf(const Net& net, const HingeTree& tree, const std::vector<Pose>& poses) {
+    const std::size_t n = net.panels.size();
+    const double t = net.thickness;
+    auto movable = [&](int p) {
+        return p >= 0 && static_cast<std::size_t>(p) < n && p != net.base &&
+               tree.hinge[static_cast<std::size_t>(p)] >= 0;
+    };
+    std::vector<Web> webs;
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& k = net.hinges[h];
+        if (!movable(k.a) || !movable(k.b) || k.a == k.b) continue;
+        const std::size_t a = static_cast<std::size_t>(k.a), b = static_cast<std::size_t>(k.b);
+        // A crease of the tree is no web's diagonal: that one closes a ring.
+        if (tree.hinge[a] == static_cast<int>(h) || tree.hinge[b] == static_cast<int>(h) ||
+            Beyond(tree, k.a, k.b) || Beyond(tree, k.b, k.a))
+            continue;
+        const Vec3 na = poses[a].Turn({0, 0, 1}), nb = poses[b].Turn({0, 0, 1});
+        if (Dot(na, nb) > -kOpposite) continue;
+        // Their inside faces within two boards of each other: doubled, not merely parallel.
+        if (std::abs(Dot(na, Minus(poses[b].t, poses[a].t))) > 2 * t + 1e-6) continue;
+        webs.push_back({k.a, k.b, h});
+    }
+    return webs;
+}
+
+// A lid carries its tuck and its webs' halves, nothing larger than itself (a wall carries the
+// walls beyond it round the tube), and no board but the webs' lies on it (a wall with the glue
+// flap glued to it stands where the flap holds it).
+bool IsLid(const Net& net, const HingeTree& tree, const std::vector<Pose>& poses,
+           const std::vector<Web>& webs, int p) {
+    const std::size_t n = net.panels.size(), i = static_cast<std::size_t>(p);
+    const double t = net.thickness;
+    auto inAWeb = [&](std::size_t q) {
+        return std::any_of(webs.begin(), webs.end(), [&](const Web& w) {
+            return static_cast<int>(q) == w.a || static_cast<int>(q) == w.b;
+        });
+    };
+    const Vec3 np = poses[i].Turn({0, 0, 1});
+    const Pose back = poses[i].Inverse();
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const Vec2& v : net.panels[i].outline)
+        x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x),
+        y1 = std::max(y1, v.y);
+    for (std::size_t q = 0; q < n; ++q) {
+        if (q == i) continue;
+        if (Beyond(tree, static_cast<int>(q), p) && net.panels[q].area > net.panels[i].area)
+            return false;
+        const Vec3 nq = poses[q].Turn({0, 0, 1});
+        if (inAWeb(q) || std::abs(Dot(np, nq)) < kOpposite ||
+            std::abs(Dot(np, Minus(poses[q].t, poses[i].t))) > 2 * t)
+            continue;
+        const Vec2 c = net.panels[q].centroid;
+        const Vec3 m = back.Apply(poses[q].Apply({c.x, c.y, 0}));
+        if (m.x > x0 && m.x < x1 && m.y > y0 && m.y < y1) return false;
+    }
+    return true;
+}
+
+// How far the diagonal's ends lie apart where the two halves put them: across the halves (along
+// a's normal) and in their plane, the most of each.
+struct Apart {
+    double across = 0, along = 0, most = 0;
+};
+Apart ApartOf(const Net& net, const std::vector<Pose>& poses, const Web& w) {
+    const Hinge& k = net.hinges[w.diagonal];
+    const Pose& a = poses[static_cast<std::size_t>(k.a)];
+    const Pose& b = poses[static_cast<std::size_t>(k.b)];
+    const Vec3 n = a.Turn({0, 0, 1});
+    Apart most;
+    for (Vec2 e : {k.p, k.q}) {
+        const Vec3 d = Minus(a.Apply({e.x, e.y, 0}), b.Apply({e.x, e.y, 0}));
+        const double across = std::abs(Dot(d, n));
+        most.across = std::max(most.across, across);
+        most.along = std::max(most.along, std::sqrt(std::max(0.0, Dot(d, d) - across * across)));
+        most.most = std::max(most.most, std::sqrt(Dot(d, d)));
+    }
+    return most;
+}
+
+// The tree's hinges on a ring that a crease other than a web's diagonal closes (a tube's walls
+// round to the glue flap): a panel hung from one stands where the ring holds it.
+std::vector<char> HeldByRings(const Net& net, const HingeTree& tree,
+                              const std::vector<char>& diagonals) {
+    const std::size_t n = net.panels.size();
+    std::vector<char> held(net.hinges.size(), 0);
+    std::vector<int> depth(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        for (int p = tree.parent[i]; p >= 0; p = tree.parent[static_cast<std::size_t>(p)])
+            ++depth[i];
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& k = net.hinges[h];
+        if (diagonals[h] || k.a < 0 || k.b < 0 || k.a == k.b ||
+            static_cast<std::size_t>(k.a) >= n || static_cast<std::size_t>(k.b) >= n ||
+            tree.hinge[static_cast<std::size_t>(k.a)] == static_cast<int>(h) ||
+            tree.hinge[static_cast<std::size_t>(k.b)] == static_cast<int>(h))
+            continue;
+        int a = k.a, b = k.b;
+        while (a != b && a >= 0 && b >= 0) {
+            int& deeper =
+                depth[static_cast<std::size_t>(a)] >= depth[static_cast<std::size_t>(b)] ? a : b;
+            const int up = tree.hinge[static_cast<std::size_t>(deeper)];
+            if (up < 0) break;
+            held[static_cast<std::size_t>(up)] = 1;
+            deeper = tree.parent[static_cast<std::size_t>(deeper)];
+        }
+    }
+    return held;
+}
+
+}  // namespace
+
+void LayWebHalvesOnEachOther(Net& net) {
+    const std::size_t n = net.panels.size();
+    if (n < 3 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
+    const double t = net.thickness, tolerance = CrossingTolerance(net), room = 1e-3 * t;
+    const HingeTree tree = TreeOf(net, net.base);
+    std::vector<Pose> poses = FoldPoses(net, tree, AnglesOf(net), 1);
+    const std::vector<Web> webs = WebsOf(net, tree, poses);
+    if (webs.empty()) return;
+    const BoardJudge judge(net);
+    std::vector<BoardCrossing> crossings = judge.Crossings(poses, tolerance);
+    auto onAWeb = [&](const std::vector<BoardCrossing>& cs) {
+        return std::any_of(cs.begin(), cs.end(), [&](const BoardCrossing& c) {
+            return std::any_of(webs.begin(), webs.end(), [&](const Web& w) {
+                return c.a == w.a || c.a == w.b || c.b == w.a || c.b == w.b;
+            });
+        });
+    };
+    if (!onAWeb(crossings)) return;
+    double depth = SummedDepth(crossings);
+    const CreaseGaps gaps = CreaseGapsOf(net, poses);
+    const BoxExtent extent = ExtentLessGables(net, poses);
+    // A web's diagonal, folded flat, wraps the two halves' boards: its ends may lie those two
+    // boards apart across the halves, and no farther in their plane than the die set them (the
+    // lid's crease a board above the wall's top, where the diagonal ends).
+    std::vector<char> diagonals(net.hinges.size(), 0);
+    std::vector<Apart> was;
+    for (const Web& w : webs) {
+        diagonals[w.diagonal] = 1;
+        was.push_back(ApartOf(net, poses, w));
+    }
+    const std::vector<char> held = HeldByRings(net, tree, diagonals);
+    auto lidOf = [&](int p) { return IsLid(net, tree, poses, webs, p); };
+    auto hingeOf = [&](int p) -> const Hinge& {
+        return net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(p)])];
+    };
+    Net laid = net;
+    for (int round = 0; round < kRounds && depth > 0 && onAWeb(crossings); ++round) {
+        Net best;
+        double bestDepth = depth;
+        // A trial: the rises it adds, hinge by hinge, and how far the box may grow by it.
+        auto judgeTrial = [&](const std::vector<std::pair<int, double>>& rises, double grow) {
+            Net trial = laid;
+            for (const auto& [h, by] : rises) trial.hinges[static_cast<std::size_t>(h)].rise += by;
+            const std::vector<Pose> at = FoldPoses(trial, tree, AnglesOf(trial), 1);
+            const double d = SummedDepth(judge.Crossings(at, tolerance));
+            if (d >= bestDepth - room) return;
+            for (std::size_t k = 0; k < webs.size(); ++k) {
+                const Apart now = ApartOf(trial, at, webs[k]);
+                if (now.across > std::max(was[k].across, 2 * t) + room ||
+                    now.along > was[k].along + room)
+                    return;
+                // The diagonal gives by what the boards it wraps set its ends apart beyond the
+                // give of a doubled crease: its rise, as a ring's crease between two halves laid
+                // outside to outside has.
+                Hinge& diagonal = trial.hinges[webs[k].diagonal];
+                diagonal.rise = 0;
+                diagonal.rise = std::max(
+                    0.0, ApartOf(trial, at, webs[k]).most - DoubledGive(trial, at, diagonal));
+            }
+            if (!KeepsTheBox(trial, at, gaps, extent, room, grow)) return;
+            best = std::move(trial);
+            bestDepth = d;
+        };
+        for (const Web& w : webs) {
+            const Vec3 axis = poses[static_cast<std::size_t>(w.a)].Turn({0, 0, 1});
+            // A panel moved by `by` along the axis: its hinge's rise, square to its own face.
+            auto slide = [&](int p, double by) {
+                const Vec3 np = poses[static_cast<std::size_t>(p)].Turn({0, 0, 1});
+                return std::pair<int, double>{tree.hinge[static_cast<std::size_t>(p)],
+                                              -by * Dot(axis, np)};
+            };
+            for (int k = 1; k <= kFarthest; ++k)
+                for (double way : {1.0, -1.0}) {
+                    const double by = way * k * t;
+                    judgeTrial({slide(w.a, by)}, 0);
+                    judgeTrial({slide(w.b, by)}, 0);
+                    judgeTrial({slide(w.a, by), slide(w.b, by)}, 0);
+                }
+            // A half doubled flat under the panel it hangs from (a lid): that panel stands out
+            // over both halves, carrying its own half with it.
+            for (int half : {w.a, w.b}) {
+                const int lid = tree.parent[static_cast<std::size_t>(half)];
+                if (lid < 0 || lid == net.base || tree.hinge[static_cast<std::size_t>(lid)] < 0 ||
+                    held[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(lid)])] ||
+                    !lidOf(lid) || std::abs(std::abs(hingeOf(half).angle) - 180) > 1)
+                    continue;
+                for (int k = 1; k <= kHighest; ++k)
+                    judgeTrial({{tree.hinge[static_cast<std::size_t>(lid)], k * t}}, k * t);
+            }
+        }
+        if (bestDepth >= depth - room) break;
+        laid = std::move(best);
+        poses = FoldPoses(laid, tree, AnglesOf(laid), 1);
+        crossings = judge.Crossings(poses, tolerance);
+        depth = SummedDepth(crossings);
+    }
+    // Kept where every web then lies clear: a web laid part way (a half's tip still in a wall's
+    // board) folds no better, and its halves' new places change the order it closes in.
+    if (!onAWeb(crossings)) net = std::move(laid);
+}
+
+std::vector<char> LidWebDiagonals(const Net& net, const HingeTree& tree,
+                                  std::span<const double> angles) {
+    std::vector<char> diagonals(net.hinges.size(), 0);
+    const std::size_t n = net.panels.size();
+    if (n < 3 || net.base < 0 || static_cast<std::size_t>(net.base) >= n ||
+        tree.hinge.size() != n || angles.size() != net.hinges.size())
+        return diagonals;
+    const std::vector<Pose> poses = FoldPoses(net, tree, angles, 1);
+    auto turned = [&](int p, double degrees) {
+        const int h = tree.hinge[static_cast<std::size_t>(p)];
+        return h >= 0 && std::abs(std::abs(angles[static_cast<std::size_t>(h)]) - degrees) <= 1;
+    };
+    const std::vector<Web> webs = WebsOf(net, tree, poses);
+    for (const Web& w : webs)
+        for (auto [under, square] : {std::pair{w.a, w.b}, std::pair{w.b, w.a}}) {
+            const int lid = tree.parent[static_cast<std::size_t>(under)];
+            if (turned(under, 180) && turned(square, 90) && lid >= 0 && lid != net.base &&
+                IsLid(net, tree, poses, webs, lid))
+                diagonals[w.diagonal] = 1;
+        }
+    return diagonals;
+}
+
+}  // namespace fold
