@@ -60,11 +60,19 @@ UNSOUND_SAYS = {"en": "These sizes give no sound die: two knives cross.",
 UNSOUND_ADVICE = {"en": "Width (W) must be at least 59,1 mm for these sizes.",
                   "pl": "Szerokość (W) musi wynosić co najmniej 59,1 mm dla tych wymiarów."}
 
+# A board typed far thicker than its flute at those sizes: no size draws, and the message names
+# the flute's own thickness with the width that draws there.
+THICK = "8"
+THICK_ADVICE = {"en": "Material thickness must be 2,00 mm and Width (W) 59,1 mm for these sizes.",
+                "pl": "Grubość materiału musi wynosić 2,00 mm, a Szerokość (W) 59,1 mm dla tych "
+                      "wymiarów."}
+
 # Dialog-unit positions at 1.75 x 2 pixels, in the dialog's client area.
 SAMPLE_LIST = (300, 28)   # the list at 132, 8
 VIEW_3D = (680, 668)      # the radio button at 380, 328
 PICTURE = (679, 298)      # the 200-pixel picture box at 388, 149
 LENGTH = (280, 118)       # the length field at 132, 56
+THICKNESS = (280, 86)     # the thickness field at 132, 40
 
 
 def set_sizes(env, dlg, sample):
@@ -181,6 +189,13 @@ def scenario(args, display, env, artifacts):
     g.sync(env)
     refused(env, artifacts, main, dlg, UNSOUND, f"corrugated-unsound-{tag}.png",
             UNSOUND_SAYS[tag], UNSOUND_ADVICE[tag])
+    m.click(env, dlg, THICKNESS)
+    g.keys(env, "ctrl+a")
+    g.type_text(env, THICK)
+    g.keys(env, "Tab")
+    g.sync(env)
+    refused(env, artifacts, main, dlg, UNSOUND, f"corrugated-thickness-{tag}.png",
+            UNSOUND_SAYS[tag], THICK_ADVICE[tag])
     m.close_dialog(env, main)
 
     # Every sample that draws, one after the other.
