@@ -11,8 +11,10 @@
 #include <string>
 
 #include "BenchDocument.h"
+#include "doc/BlankRim.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "doc/Records.h"
 #include "models/catalogue/FoldingSampleRules.h"
 #include "models/corrugated/FluteGenerator.h"
 #include "models/ecma/EcmaGenerator.h"
@@ -21,6 +23,7 @@
 #include "models/folding/Samples.h"
 #include "models/standard/CatalogueDialogs.h"
 #include "models/standard/DieCheck.h"
+#include "models/standard/Dispatcher.h"
 
 namespace {
 
@@ -151,6 +154,47 @@ const int registered = [] {
                                      ms::Sizes{200, 150, 50})
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
+    return 0;
+}();
+
+}  // namespace
+
+namespace {
+
+// One sound die of the slowest refusals, drawn and checked again and again as the search does
+// it (the area left out), and its bottom layer's checks alone: the figures a change to the
+// check is measured by, steadier than one search.
+void OneDie(benchmark::State& state, Fill fill, std::string sample, ms::Sizes s) {
+    bench::NoFiles env;
+    doc::CVeltranoDoc d{env};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ms::CheckDieAside(
+                d, [&](doc::CVeltranoDoc& aside) { fill(aside, sample, s); }, false)
+                .kind);
+}
+void OneBlank(benchmark::State& state, Fill fill, std::string sample, ms::Sizes s) {
+    bench::NoFiles env;
+    doc::CVeltranoDoc d{env};
+    fill(d, sample, s);
+    const doc::OutlineKind kind = ms::OutlineKindOf(d.m_strModelName);
+    doc::ResetForGeneration(d);
+    for (doc::GeneratorKey key : ms::GeneratorsFor(d.m_strModelName)) doc::RunGenerator(d, key);
+    const doc::DieShape shape = doc::ReadDieShape(d, doc::layer::Bottom);
+    for (auto _ : state) benchmark::DoNotOptimize(doc::BlankFault(shape, kind).kind);
+    state.counters["lines"] = static_cast<double>(shape.lines.size() + shape.arcs.size());
+    state.counters["sound"] = doc::BlankFault(shape, kind) ? 0 : 1;
+}
+
+const int registeredOne = [] {
+    for (auto* f : {&OneDie, &OneBlank}) {
+        const char* what = f == &OneDie ? "one die drawn and checked: " : "one blank checked: ";
+        benchmark::RegisterBenchmark((std::string(what) + "FEFCO 0432").c_str(), f, &Fefco,
+                                     std::string("FEFCO 0432"), ms::Sizes{300, 200, 150});
+        benchmark::RegisterBenchmark((std::string(what) + "ECMA C10.40.20.20").c_str(), f, &Ecma,
+                                     std::string("ECMA C10.40.20.20 HehagonalSamePanelTuck"),
+                                     ms::Sizes{120, 40, 160});
+    }
     return 0;
 }();
 

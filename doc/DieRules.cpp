@@ -336,14 +336,21 @@ DieFault DoubledRules(const std::vector<Piece>& rules, bool knivesToo, bool scor
     // of each way round stands for the rest (they are measured alike).
     const Copies copies = CopiesOf(rules);
     const BoxIndex grid(BoxesOf(copies, rules), tol);
+    // Where two knives are no pair, every pair holds another rule: the sets of knives are met
+    // from the others' side alone (most of a blank's rules are knives).
+    auto knives = [&](std::size_t set) { return rules[copies.First(set)].kind == kind::Knife; };
     std::vector<std::size_t> near;
-    for (std::size_t a = 0; a < copies.Count(); ++a) {
-        const std::span<const std::size_t> mine = copies.Of(a);
-        if (mine.size() > 1) consider(mine[0], mine[1]);
-        grid.Near(rules[mine[0]].box, near);
-        for (std::size_t b : near) {
-            if (b <= a) continue;
-            const std::span<const std::size_t> theirs = copies.Of(b);
+    for (std::size_t x = 0; x < copies.Count(); ++x) {
+        if (!knivesToo && knives(x)) continue;
+        const std::span<const std::size_t> own = copies.Of(x);
+        if (own.size() > 1) consider(own[0], own[1]);
+        grid.Near(rules[own[0]].box, near);
+        for (std::size_t y : near) {
+            // Each pair of sets once, the earlier set first: a set of other rules before x met
+            // this pair from its own side.
+            if (y == x || (y < x && (knivesToo || !knives(y)))) continue;
+            const std::size_t a = std::min(x, y), b = std::max(x, y);
+            const std::span<const std::size_t> mine = copies.Of(a), theirs = copies.Of(b);
             consider(mine[0], theirs[0]);
             if (theirs[0] < mine.back())
                 consider(theirs[0], *std::upper_bound(mine.begin(), mine.end(), theirs[0]));
@@ -385,8 +392,11 @@ double FractionOf(const Piece& p, Pt x) {
 // each stretch longer than 2 tol off the boundary is looked at in its middle. A rule whose
 // middle lies inside may pass through a knife corner into the waste (a crease across the mouth
 // of a V-notch, a perforated arc ending past a cut corner).
+//
+// inside, where given, is a place of p off the boundary and inside the blank already: a stretch
+// whose middle it is needs no second look.
 bool StretchOutside(const Piece& p, const std::vector<Piece>& boundary, const Region& rim,
-                    const BoxIndex& grid, double tol, Pt& at) {
+                    const BoxIndex& grid, double tol, Pt& at, const Pt* inside = nullptr) {
     std::vector<double> cuts{0.0, 1.0};
     grid.Near(p.box, [&](std::size_t i) {
         const Piece& q = boundary[i];
@@ -403,6 +413,7 @@ bool StretchOutside(const Piece& p, const std::vector<Piece>& boundary, const Re
     for (std::size_t k = 1; k < cuts.size(); ++k) {
         if (!((cuts[k] - cuts[k - 1]) * len > 2 * tol)) continue;
         const Pt m = AlongOf(p, (cuts[k - 1] + cuts[k]) / 2);
+        if (inside && m.x == inside->x && m.y == inside->y) continue;
         bool on = false;
         grid.Near(PointBox(m), [&](std::size_t i) { on = on || OnPiece(boundary[i], m, tol); });
         if (!on && !rim.Inside(m)) {
@@ -519,8 +530,10 @@ DieFault RuleFaultOf(OutlineKind outline, double tol, const BlankKnives* shared,
                     Describe(p).c_str(), edge.c_str(), at.x, at.y);
                 return fault;
             }
-            if ((PlaceOff(p, boundary, grid, tol, at) && !rim.Inside(at)) ||
-                StretchOutside(p, boundary, rim, grid, tol, at)) {
+            const bool off = PlaceOff(p, boundary, grid, tol, at);
+            const Pt inside = at;
+            if ((off && !rim.Inside(at)) ||
+                StretchOutside(p, boundary, rim, grid, tol, at, off ? &inside : nullptr)) {
                 fault.kind = DieFaultKind::RuleOutside;
                 fault.x = at.x, fault.y = at.y;
                 fault.text =
