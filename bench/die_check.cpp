@@ -102,16 +102,16 @@ void RefusedOk(benchmark::State& state, Fill fill, std::string sample, ms::Sizes
     int checks = 0, refused = 0;
     for (auto _ : state) {
         checks = refused = 0;
-        auto check = [&](const ms::Sizes& s, bool area) {
+        auto check = [&](const ms::Sizes& s, bool area, bool judging = false) {
             ++checks;
             return ms::CheckDieAside(
-                d, [&](doc::CVeltranoDoc& aside) { fill(aside, sample, s); }, area);
+                d, [&](doc::CVeltranoDoc& aside) { fill(aside, sample, s); }, area, judging);
         };
         // As OK runs it (models/standard/ModelCommands.cpp): the whole check, the search
         // without the area, and the whole check of the size it settles on.
         benchmark::DoNotOptimize(check(typed, true).kind);
         const ms::SizeAdvice advice = ms::NearestSoundSize(typed, [&](const ms::Sizes& s) {
-            if (check(s, false)) ++refused;
+            if (check(s, false, true)) ++refused;
             return false;
         });
         benchmark::DoNotOptimize(check(typed, true).kind);

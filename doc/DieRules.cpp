@@ -137,8 +137,11 @@ namespace {
 // The soundness of a shape whose knife pieces (KnifePieces) are given. Where no two knives are
 // copies of each other, the index of their boxes the pass built is left in kept, for the
 // passes after it.
+//
+// Judging only whether the knives are sound, the pass stops at the first pair it meets that
+// is a fault: that one is told, which need not be the first in the records' order.
 DieFault SoundnessOf(const DieShape& shape, const std::vector<Piece>& pieces, double tol,
-                     std::optional<BoxIndex>* kept) {
+                     std::optional<BoxIndex>* kept, bool judging = false) {
     Reporter report;
     RecordFaults(shape, tol, report);
     DieFault& fault = report.fault;
@@ -207,12 +210,14 @@ DieFault SoundnessOf(const DieShape& shape, const std::vector<Piece>& pieces, do
         if (mine.size() > 1 && meet(firstOf(a), firstOf(a), f)) pairs(a, a, f);
         grid.Near(firstOf(a).box, near);
         for (std::size_t b : near) {
+            if (judging && !first.empty()) break;
             if (b <= a) continue;
             // The copies of a come first in a pair with those of b after them, and last with
             // those before them.
             if (meet(firstOf(a), firstOf(b), f)) pairs(a, b, f);
             if (copies.First(b) < mine.back() && meet(firstOf(b), firstOf(a), f)) pairs(b, a, f);
         }
+        if (judging && !first.empty()) break;
     }
     for (const Found& f : first) {
         const Piece &p = pieces[f.i], &q = pieces[f.j];
@@ -302,7 +307,7 @@ namespace {
 // Two rules of any die kind lying on one carrier line or circle over more than tol, knives with
 // knives too when knivesToo (SoundnessFault looks at those itself).
 DieFault DoubledRules(const std::vector<Piece>& rules, bool knivesToo, bool scoresOnKnives,
-                      double tol) {
+                      double tol, bool judging = false) {
     // The first pair in the order of the records; of a pair, the one whose left edge comes
     // first (the earlier record at a tie) is measured along.
     auto before = [&](std::size_t i, std::size_t j) {
@@ -346,6 +351,8 @@ DieFault DoubledRules(const std::vector<Piece>& rules, bool knivesToo, bool scor
         if (own.size() > 1) consider(own[0], own[1]);
         grid.Near(rules[own[0]].box, near);
         for (std::size_t y : near) {
+            // Judging only whether there is such a pair, the first met does.
+            if (judging && fault) return fault;
             // Each pair of sets once, the earlier set first: a set of other rules before x met
             // this pair from its own side.
             if (y == x || (y < x && (knivesToo || !knives(y)))) continue;
@@ -446,14 +453,15 @@ struct RulesLeft {
 // The doubled rules of a blank's layer (two rules of any die kind on one line, knives with
 // knives left to SoundnessFault), and what the rest of the rules' pass reads, into left.
 DieFault DoubledOf(const DieShape& shape, OutlineKind outline, double tol, bool knivesGiven,
-                   RulesLeft& left) {
+                   RulesLeft& left, bool judging = false) {
     const bool perforatedCuts = outline == OutlineKind::PerforatedEdges;
     auto cuts = [&](int k) {
         return k == kind::Knife || (perforatedCuts && k == kind::Perforation);
     };
     const std::vector<Piece> rules = RulePieces(shape, 0, 0, IsRuleKind);
     // Scores milled past the blank run on along its cut edges.
-    if (DieFault doubled = DoubledRules(rules, false, outline == OutlineKind::ScoresPastBlank, tol))
+    if (DieFault doubled =
+            DoubledRules(rules, false, outline == OutlineKind::ScoresPastBlank, tol, judging))
         return doubled;
     for (const Piece& p : rules)
         if (cuts(p.kind)) {
@@ -609,7 +617,8 @@ bool BlankRim::Inside(double x, double y) const {
 
 namespace {
 
-BlankFaults FaultsOf(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>* rimOut);
+BlankFaults FaultsOf(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>* rimOut,
+                     bool judging = false);
 
 }  // namespace
 
@@ -623,9 +632,9 @@ DieFault FirstOf(BlankFaults& faults) {
 
 }  // namespace
 
-DieFault BlankFault(const DieShape& shape, OutlineKind kind) {
+DieFault BlankFault(const DieShape& shape, OutlineKind kind, bool judging) {
     if (kind == OutlineKind::NotFromSizes) return {};
-    BlankFaults faults = FaultsOf(shape, kind, nullptr);
+    BlankFaults faults = FaultsOf(shape, kind, nullptr, judging);
     return FirstOf(faults);
 }
 
@@ -643,7 +652,8 @@ BlankFaults BlankFaultsOf(const DieShape& shape, OutlineKind kind) {
 
 namespace {
 
-BlankFaults FaultsOf(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>* rimOut) {
+BlankFaults FaultsOf(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>* rimOut,
+                     bool judging) {
     BlankFaults faults;
     // The knives are split once and indexed once for every pass: the soundness of the knives,
     // the outline they close (a style cut out along its perforated edges closes it with them;
@@ -651,12 +661,12 @@ BlankFaults FaultsOf(const DieShape& shape, OutlineKind kind, std::unique_ptr<Bl
     // and the other rules in the blank.
     const std::vector<Piece> knifePieces = KnifePieces(shape, 0, 0);
     std::optional<BoxIndex> knifeIndex;
-    faults.soundness = SoundnessOf(shape, knifePieces, kDieTolerance, &knifeIndex);
+    faults.soundness = SoundnessOf(shape, knifePieces, kDieTolerance, &knifeIndex, judging);
     if (faults.soundness || kind == OutlineKind::NotFromSizes) return faults;
     // The doubled rules first, while the outline is not yet split (the most a check holds at
     // once is the rules' pieces and their index), told after the outline's fault.
     RulesLeft left;
-    DieFault doubled = DoubledOf(shape, kind, kDieTolerance, true, left);
+    DieFault doubled = DoubledOf(shape, kind, kDieTolerance, true, left, judging);
     const bool perforatedCuts = kind == OutlineKind::PerforatedEdges;
     std::vector<Piece> perforated;
     if (perforatedCuts) {
