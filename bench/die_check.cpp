@@ -6,6 +6,9 @@
 // defaults and rules on a 200 x 150 x 50 box), and the slowest refusals met (FEFCO styles at
 // 1195 x 10 x 894 on 5.7 mm board). The figure is per OK; the counter "checks" is how
 // many dies the search drew and checked, "refused" how many of those the die check refused.
+// Last, one sound die of FEFCO 0432 and of ECMA C10.40.20.20 drawn and checked as the search
+// does it, and its blank's checks alone, again and again: the figures a change to the check
+// itself is measured by.
 #include <benchmark/benchmark.h>
 
 #include <string>
