@@ -6,13 +6,18 @@
 // defaults and rules on a 200 x 150 x 50 box), and the slowest refusals met (FEFCO styles at
 // 1195 x 10 x 894 on 5.7 mm board). The figure is per OK; the counter "checks" is how
 // many dies the search drew and checked, "refused" how many of those the die check refused.
+// Last, one sound die of FEFCO 0432 and of ECMA C10.40.20.20 drawn and checked as the search
+// does it, and its blank's checks alone, again and again: the figures a change to the check
+// itself is measured by.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "BenchDocument.h"
+#include "doc/BlankRim.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "doc/Records.h"
 #include "models/catalogue/FoldingSampleRules.h"
 #include "models/corrugated/FluteGenerator.h"
 #include "models/ecma/EcmaGenerator.h"
@@ -21,6 +26,7 @@
 #include "models/folding/Samples.h"
 #include "models/standard/CatalogueDialogs.h"
 #include "models/standard/DieCheck.h"
+#include "models/standard/Dispatcher.h"
 
 namespace {
 
@@ -99,16 +105,16 @@ void RefusedOk(benchmark::State& state, Fill fill, std::string sample, ms::Sizes
     int checks = 0, refused = 0;
     for (auto _ : state) {
         checks = refused = 0;
-        auto check = [&](const ms::Sizes& s, bool area) {
+        auto check = [&](const ms::Sizes& s, bool area, bool judging = false) {
             ++checks;
             return ms::CheckDieAside(
-                d, [&](doc::CVeltranoDoc& aside) { fill(aside, sample, s); }, area);
+                d, [&](doc::CVeltranoDoc& aside) { fill(aside, sample, s); }, area, judging);
         };
         // As OK runs it (models/standard/ModelCommands.cpp): the whole check, the search
         // without the area, and the whole check of the size it settles on.
         benchmark::DoNotOptimize(check(typed, true).kind);
         const ms::SizeAdvice advice = ms::NearestSoundSize(typed, [&](const ms::Sizes& s) {
-            if (check(s, false)) ++refused;
+            if (check(s, false, true)) ++refused;
             return false;
         });
         benchmark::DoNotOptimize(check(typed, true).kind);
@@ -151,6 +157,47 @@ const int registered = [] {
                                      ms::Sizes{200, 150, 50})
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
+    return 0;
+}();
+
+}  // namespace
+
+namespace {
+
+// One sound die of the slowest refusals, drawn and checked again and again as the search does
+// it (the area left out), and its bottom layer's checks alone: the figures a change to the
+// check is measured by, steadier than one search.
+void OneDie(benchmark::State& state, Fill fill, std::string sample, ms::Sizes s) {
+    bench::NoFiles env;
+    doc::CVeltranoDoc d{env};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ms::CheckDieAside(
+                d, [&](doc::CVeltranoDoc& aside) { fill(aside, sample, s); }, false)
+                .kind);
+}
+void OneBlank(benchmark::State& state, Fill fill, std::string sample, ms::Sizes s) {
+    bench::NoFiles env;
+    doc::CVeltranoDoc d{env};
+    fill(d, sample, s);
+    const doc::OutlineKind kind = ms::OutlineKindOf(d.m_strModelName);
+    doc::ResetForGeneration(d);
+    for (doc::GeneratorKey key : ms::GeneratorsFor(d.m_strModelName)) doc::RunGenerator(d, key);
+    const doc::DieShape shape = doc::ReadDieShape(d, doc::layer::Bottom);
+    for (auto _ : state) benchmark::DoNotOptimize(doc::BlankFault(shape, kind).kind);
+    state.counters["lines"] = static_cast<double>(shape.lines.size() + shape.arcs.size());
+    state.counters["sound"] = doc::BlankFault(shape, kind) ? 0 : 1;
+}
+
+const int registeredOne = [] {
+    for (auto* f : {&OneDie, &OneBlank}) {
+        const char* what = f == &OneDie ? "one die drawn and checked: " : "one blank checked: ";
+        benchmark::RegisterBenchmark((std::string(what) + "FEFCO 0432").c_str(), f, &Fefco,
+                                     std::string("FEFCO 0432"), ms::Sizes{300, 200, 150});
+        benchmark::RegisterBenchmark((std::string(what) + "ECMA C10.40.20.20").c_str(), f, &Ecma,
+                                     std::string("ECMA C10.40.20.20 HehagonalSamePanelTuck"),
+                                     ms::Sizes{120, 40, 160});
+    }
     return 0;
 }();
 

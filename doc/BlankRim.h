@@ -9,8 +9,10 @@ namespace doc {
 
 // The checks of one blank's layer that CheckDie makes (the knives sound, their outline closed
 // round the die box, the other rules sound), the outline bounded as kind says; no area, and no
-// fault for a drawing not made from sizes.
-DieFault BlankFault(const DieShape& shape, OutlineKind kind);
+// fault for a drawing not made from sizes. Judging only whether the blank is sound (a search
+// among sizes), a pass may stop at the first fault it meets: the same verdict, its fault not
+// always the one told first otherwise.
+DieFault BlankFault(const DieShape& shape, OutlineKind kind, bool judging = false);
 
 // The same checks one after another, each made where the one before found nothing: the knives'
 // soundness (SoundnessFault), their outline bounded as kind says (OutlineFault) and the other

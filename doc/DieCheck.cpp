@@ -170,7 +170,7 @@ bool GeneratorResultsFinite(CVeltranoDoc& d) {
                    n.LidLinerAltV2StepY});
 }
 
-DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind, bool area) {
+DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind, bool area, bool judging) {
     if (kind == OutlineKind::NotFromSizes) return {};
     for (int code : {layer::Bottom, layer::Lid, layer::BottomLiner, layer::LidLiner}) {
         const DieShape shape = ReadDieShape(d, code);
@@ -185,7 +185,7 @@ DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind, bool area) {
             none.text = "layer 0 has no knife";
             return none;
         }
-        DieFault fault = BlankFault(shape, kind);
+        DieFault fault = BlankFault(shape, kind, judging);
         if (!fault && area) {
             d.CopyLayerToWorkLayer(code);
             if (!(d.ComputeKnifeOutlineArea(layer::Work) > 0)) {

@@ -140,7 +140,8 @@ DieFault CheckLayoutDies(const CVeltranoDoc& d);
 // knives (the bottom must have some) sound, closed, cutting an area and with its other rules
 // sound (RuleFault), and the generator's results finite. Works the area out on the document's
 // work layer, unless area is false (the slowest step: a search among sizes leaves it to the
-// size it settles on).
-DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind, bool area = true);
+// size it settles on). Judging only whether the drawing is sound (judging), the passes may stop
+// at the first fault they meet (BlankFault).
+DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind, bool area = true, bool judging = false);
 
 }  // namespace doc

@@ -29,26 +29,41 @@ double CentreY(const DieBounds& b) {
     return Centre(b.minY, b.maxY);
 }
 
+// Without a branch (the index reads many boxes in a row, some meeting and some not).
 bool Overlap(const DieBounds& a, const DieBounds& b) {
-    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+    return (a.minX <= b.maxX) & (b.minX <= a.maxX) & (a.minY <= b.maxY) & (b.minY <= a.maxY);
 }
 
-// Whether the ray from p along (rx, ry) meets the box (the slabs' test).
+// Whether the ray from p along (rx, ry) meets the box (the slabs' test), x first, then y.
 bool RayMeets(const DieBounds& b, Pt p, double rx, double ry) {
     double lo = 0, hi = 1e300;
-    for (const auto& [from, dir, min, max] :
-         {std::tuple{p.x, rx, b.minX, b.maxX}, std::tuple{p.y, ry, b.minY, b.maxY}}) {
-        if (dir == 0) {
-            if (from < min || from > max) return false;
-            continue;
-        }
+    auto slab = [&](double from, double dir, double min, double max) {
+        if (dir == 0) return !(from < min || from > max);
         double t0 = (min - from) / dir, t1 = (max - from) / dir;
         if (t0 > t1) std::swap(t0, t1);
         lo = std::max(lo, t0);
         hi = std::min(hi, t1);
-        if (lo > hi) return false;
+        return !(lo > hi);
+    };
+    return slab(p.x, rx, b.minX, b.maxX) && slab(p.y, ry, b.minY, b.maxY);
+}
+
+// Appends the ids of a row of boxes that meet: each id written and kept where its box meets,
+// without a branch (which of a row's boxes meet is no pattern a processor foresees), a few
+// dozen at a time.
+template <class Id, class Meets>
+void AppendMeeting(std::size_t count, Id id, Meets meets, std::vector<std::size_t>& out) {
+    constexpr std::size_t kChunk = 64;
+    std::array<std::size_t, kChunk> found;
+    for (std::size_t from = 0; from < count; from += kChunk) {
+        const std::size_t to = std::min(count, from + kChunk);
+        std::size_t kept = 0;
+        for (std::size_t k = from; k < to; ++k) {
+            found[kept] = id(k);
+            kept += static_cast<std::size_t>(meets(k));
+        }
+        out.insert(out.end(), found.begin(), found.begin() + static_cast<std::ptrdiff_t>(kept));
     }
-    return true;
 }
 
 // The entries sorted into slices by x, each slice by y: runs of kFanout that lie together.
@@ -306,8 +321,10 @@ void BoxIndex::CollectTree(Meets meets, std::vector<std::size_t>& out) const {
         const Node& n = nodes_[stack[--top]];
         if (!meets(n.box)) continue;
         if (n.leaf) {
-            for (std::uint32_t j = n.begin; j < n.end; ++j)
-                if (meets(leafBoxes_[j])) out.push_back(order_[j]);
+            // As a row of the grid is read.
+            AppendMeeting(
+                n.end - n.begin, [&](std::size_t k) { return std::size_t{order_[n.begin + k]}; },
+                [&](std::size_t k) { return meets(leafBoxes_[n.begin + k]); }, out);
         } else {
             for (std::uint32_t j = n.begin; j < n.end; ++j) stack[top++] = j;
         }
@@ -326,12 +343,17 @@ void BoxIndex::Near(const DieBounds& b, std::vector<std::size_t>& out) const {
     if (columns_ > 0 && loX <= hiX && loY <= hiY) {
         const std::size_t c0 = Column(loX), c1 = Column(hiX), r1 = Row(hiY);
         for (std::size_t r = Row(loY); r <= r1; ++r) {
-            const std::uint32_t to = start_[r * columns_ + c1 + 1];
-            for (std::uint32_t k = start_[r * columns_ + c0]; k < to; ++k) {
-                const Cell& c = cells_[k];
-                if (c.minX <= q.maxX && q.minX <= c.maxX && c.minY <= q.maxY && q.minY <= c.maxY)
-                    out.push_back(c.id);
-            }
+            const std::uint32_t from = start_[r * columns_ + c0],
+                                to = start_[r * columns_ + c1 + 1];
+            const Cell* const row = cells_.data() + from;
+            AppendMeeting(
+                to - from, [&](std::size_t k) { return std::size_t{row[k].id}; },
+                [&](std::size_t k) {
+                    const Cell& c = row[k];
+                    return (c.minX <= q.maxX) & (q.minX <= c.maxX) & (c.minY <= q.maxY) &
+                           (q.minY <= c.maxY);
+                },
+                out);
         }
     }
     CollectTree([&](const DieBounds& box) { return Overlap(box, q); }, out);

@@ -65,14 +65,16 @@ class NodeCells {
     std::vector<int> next_;  // the next node of a node's cell
 };
 
-// Whether x lies within tol of one of the piece's ends: there it meets the end, not the run.
-bool NearAnEnd(const Piece& p, Pt x, double tol) {
-    if (FullCircle(p)) return false;
-    for (bool second : {false, true}) {
-        const Pt e = EndOf(p, second);
-        if (std::hypot(e.x - x.x, e.y - x.y) <= tol) return true;
+// A piece's box, sure to hold every place of it: an arc cut to less than a degree is boxed by
+// its ends (PartOf), so its bulge is added.
+DieBounds SureBox(const Piece& p) {
+    DieBounds b = p.box;
+    if (p.arc && p.sweep < 180.0) {
+        const double bulge = p.a.r * (1 - std::cos(p.sweep * kPi / 360.0));
+        b.minX -= bulge, b.minY -= bulge;
+        b.maxX += bulge, b.maxY += bulge;
     }
-    return false;
+    return b;
 }
 
 }  // namespace
@@ -91,19 +93,36 @@ Outline Split(const std::vector<Piece>& pieces, double tol, const BoxIndex* near
     std::vector<double> inner;
     std::vector<std::size_t> innerStart(pieces.size() + 1, 0);
     std::vector<double> cuts, along;
+    // Each piece's ends, worked out once for all the pieces near it.
+    std::vector<std::array<Pt, 2>> endsOf(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        endsOf[i] = {EndOf(pieces[i], false), EndOf(pieces[i], true)};
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& p = pieces[i];
         // Places along p (fractions or degrees) where another piece's end lies on its run.
         cuts.assign({0.0, p.arc ? p.sweep : 1.0});
         const double len =
             p.arc ? p.a.r * p.sweep * kPi / 180.0 : std::hypot(p.s.x2 - p.s.x1, p.s.y2 - p.s.y1);
+        // A place within tol of p lies within tol of its box every way (a line's run is
+        // lengthened by tol and widened by tol, so twice that is a margin to spare): one outside
+        // that is off p.
+        DieBounds reach = SureBox(p);
+        reach.minX -= 2 * tol, reach.minY -= 2 * tol;
+        reach.maxX += 2 * tol, reach.maxY += 2 * tol;
+        auto nearAnEnd = [&](Pt x) {
+            if (FullCircle(p)) return false;
+            for (const Pt& e : endsOf[i])
+                if (std::hypot(e.x - x.x, e.y - x.y) <= tol) return true;
+            return false;
+        };
         grid.Near(p.box, [&](std::size_t j) {
             if (j == i) return;
             const Piece& q = pieces[j];
-            for (bool second : {false, true}) {
-                if (FullCircle(q)) break;
-                const Pt e = EndOf(q, second);
-                if (!OnPiece(p, e, tol) || Inset(p, e) < 0 || NearAnEnd(p, e, tol)) continue;
+            if (FullCircle(q)) return;
+            for (const Pt& e : endsOf[j]) {
+                if (e.x < reach.minX || e.x > reach.maxX || e.y < reach.minY || e.y > reach.maxY)
+                    continue;
+                if (!OnPiece(p, e, tol) || Inset(p, e) < 0 || nearAnEnd(e)) continue;
                 if (p.arc) {
                     cuts.push_back(
                         Mod360(std::atan2(e.y - p.a.cy, e.x - p.a.cx) * 180.0 / kPi - p.a.start));
@@ -118,7 +137,7 @@ Outline Split(const std::vector<Piece>& pieces, double tol, const BoxIndex* near
         std::sort(cuts.begin(), cuts.end());
         const double span = p.arc ? p.sweep : 1.0;
         // Cuts closer together than tol along the piece are one; an end met within tol of the
-        // piece's own end met that (NearAnEnd), so a cut left near an end is one of its own.
+        // piece's own end met that, so a cut left near an end is one of its own.
         along.assign(1, 0.0);
         for (std::size_t k = 1; k < cuts.size(); ++k) {
             if (!(cuts[k] > 0.0) || !(cuts[k] < span)) continue;
@@ -423,18 +442,6 @@ bool OddCrossings(Pt x, Pieces pieces) {
     }
     // Every direction grazed something: the first one's count.
     return first % 2 == 1;
-}
-
-// A piece's box, sure to hold every place of it: an arc cut to less than a degree is boxed by
-// its ends (PartOf), so its bulge is added.
-DieBounds SureBox(const Piece& p) {
-    DieBounds b = p.box;
-    if (p.arc && p.sweep < 180.0) {
-        const double bulge = p.a.r * (1 - std::cos(p.sweep * kPi / 360.0));
-        b.minX -= bulge, b.minY -= bulge;
-        b.maxX += bulge, b.maxY += bulge;
-    }
-    return b;
 }
 
 }  // namespace

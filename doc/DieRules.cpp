@@ -137,8 +137,11 @@ namespace {
 // The soundness of a shape whose knife pieces (KnifePieces) are given. Where no two knives are
 // copies of each other, the index of their boxes the pass built is left in kept, for the
 // passes after it.
+//
+// Judging only whether the knives are sound, the pass stops at the first pair it meets that
+// is a fault: that one is told, which need not be the first in the records' order.
 DieFault SoundnessOf(const DieShape& shape, const std::vector<Piece>& pieces, double tol,
-                     std::optional<BoxIndex>* kept) {
+                     std::optional<BoxIndex>* kept, bool judging = false) {
     Reporter report;
     RecordFaults(shape, tol, report);
     DieFault& fault = report.fault;
@@ -207,12 +210,14 @@ DieFault SoundnessOf(const DieShape& shape, const std::vector<Piece>& pieces, do
         if (mine.size() > 1 && meet(firstOf(a), firstOf(a), f)) pairs(a, a, f);
         grid.Near(firstOf(a).box, near);
         for (std::size_t b : near) {
+            if (judging && !first.empty()) break;
             if (b <= a) continue;
             // The copies of a come first in a pair with those of b after them, and last with
             // those before them.
             if (meet(firstOf(a), firstOf(b), f)) pairs(a, b, f);
             if (copies.First(b) < mine.back() && meet(firstOf(b), firstOf(a), f)) pairs(b, a, f);
         }
+        if (judging && !first.empty()) break;
     }
     for (const Found& f : first) {
         const Piece &p = pieces[f.i], &q = pieces[f.j];
@@ -302,7 +307,7 @@ namespace {
 // Two rules of any die kind lying on one carrier line or circle over more than tol, knives with
 // knives too when knivesToo (SoundnessFault looks at those itself).
 DieFault DoubledRules(const std::vector<Piece>& rules, bool knivesToo, bool scoresOnKnives,
-                      double tol) {
+                      double tol, bool judging = false) {
     // The first pair in the order of the records; of a pair, the one whose left edge comes
     // first (the earlier record at a tie) is measured along.
     auto before = [&](std::size_t i, std::size_t j) {
@@ -336,14 +341,23 @@ DieFault DoubledRules(const std::vector<Piece>& rules, bool knivesToo, bool scor
     // of each way round stands for the rest (they are measured alike).
     const Copies copies = CopiesOf(rules);
     const BoxIndex grid(BoxesOf(copies, rules), tol);
+    // Where two knives are no pair, every pair holds another rule: the sets of knives are met
+    // from the others' side alone (most of a blank's rules are knives).
+    auto knives = [&](std::size_t set) { return rules[copies.First(set)].kind == kind::Knife; };
     std::vector<std::size_t> near;
-    for (std::size_t a = 0; a < copies.Count(); ++a) {
-        const std::span<const std::size_t> mine = copies.Of(a);
-        if (mine.size() > 1) consider(mine[0], mine[1]);
-        grid.Near(rules[mine[0]].box, near);
-        for (std::size_t b : near) {
-            if (b <= a) continue;
-            const std::span<const std::size_t> theirs = copies.Of(b);
+    for (std::size_t x = 0; x < copies.Count(); ++x) {
+        if (!knivesToo && knives(x)) continue;
+        const std::span<const std::size_t> own = copies.Of(x);
+        if (own.size() > 1) consider(own[0], own[1]);
+        grid.Near(rules[own[0]].box, near);
+        for (std::size_t y : near) {
+            // Judging only whether there is such a pair, the first met does.
+            if (judging && fault) return fault;
+            // Each pair of sets once, the earlier set first: a set of other rules before x met
+            // this pair from its own side.
+            if (y == x || (y < x && (knivesToo || !knives(y)))) continue;
+            const std::size_t a = std::min(x, y), b = std::max(x, y);
+            const std::span<const std::size_t> mine = copies.Of(a), theirs = copies.Of(b);
             consider(mine[0], theirs[0]);
             if (theirs[0] < mine.back())
                 consider(theirs[0], *std::upper_bound(mine.begin(), mine.end(), theirs[0]));
@@ -385,8 +399,11 @@ double FractionOf(const Piece& p, Pt x) {
 // each stretch longer than 2 tol off the boundary is looked at in its middle. A rule whose
 // middle lies inside may pass through a knife corner into the waste (a crease across the mouth
 // of a V-notch, a perforated arc ending past a cut corner).
+//
+// inside, where given, is a place of p off the boundary and inside the blank already: a stretch
+// whose middle it is needs no second look.
 bool StretchOutside(const Piece& p, const std::vector<Piece>& boundary, const Region& rim,
-                    const BoxIndex& grid, double tol, Pt& at) {
+                    const BoxIndex& grid, double tol, Pt& at, const Pt* inside = nullptr) {
     std::vector<double> cuts{0.0, 1.0};
     grid.Near(p.box, [&](std::size_t i) {
         const Piece& q = boundary[i];
@@ -403,6 +420,7 @@ bool StretchOutside(const Piece& p, const std::vector<Piece>& boundary, const Re
     for (std::size_t k = 1; k < cuts.size(); ++k) {
         if (!((cuts[k] - cuts[k - 1]) * len > 2 * tol)) continue;
         const Pt m = AlongOf(p, (cuts[k - 1] + cuts[k]) / 2);
+        if (inside && m.x == inside->x && m.y == inside->y) continue;
         bool on = false;
         grid.Near(PointBox(m), [&](std::size_t i) { on = on || OnPiece(boundary[i], m, tol); });
         if (!on && !rim.Inside(m)) {
@@ -435,14 +453,15 @@ struct RulesLeft {
 // The doubled rules of a blank's layer (two rules of any die kind on one line, knives with
 // knives left to SoundnessFault), and what the rest of the rules' pass reads, into left.
 DieFault DoubledOf(const DieShape& shape, OutlineKind outline, double tol, bool knivesGiven,
-                   RulesLeft& left) {
+                   RulesLeft& left, bool judging = false) {
     const bool perforatedCuts = outline == OutlineKind::PerforatedEdges;
     auto cuts = [&](int k) {
         return k == kind::Knife || (perforatedCuts && k == kind::Perforation);
     };
     const std::vector<Piece> rules = RulePieces(shape, 0, 0, IsRuleKind);
     // Scores milled past the blank run on along its cut edges.
-    if (DieFault doubled = DoubledRules(rules, false, outline == OutlineKind::ScoresPastBlank, tol))
+    if (DieFault doubled =
+            DoubledRules(rules, false, outline == OutlineKind::ScoresPastBlank, tol, judging))
         return doubled;
     for (const Piece& p : rules)
         if (cuts(p.kind)) {
@@ -519,8 +538,10 @@ DieFault RuleFaultOf(OutlineKind outline, double tol, const BlankKnives* shared,
                     Describe(p).c_str(), edge.c_str(), at.x, at.y);
                 return fault;
             }
-            if ((PlaceOff(p, boundary, grid, tol, at) && !rim.Inside(at)) ||
-                StretchOutside(p, boundary, rim, grid, tol, at)) {
+            const bool off = PlaceOff(p, boundary, grid, tol, at);
+            const Pt inside = at;
+            if ((off && !rim.Inside(at)) ||
+                StretchOutside(p, boundary, rim, grid, tol, at, off ? &inside : nullptr)) {
                 fault.kind = DieFaultKind::RuleOutside;
                 fault.x = at.x, fault.y = at.y;
                 fault.text =
@@ -596,7 +617,8 @@ bool BlankRim::Inside(double x, double y) const {
 
 namespace {
 
-BlankFaults FaultsOf(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>* rimOut);
+BlankFaults FaultsOf(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>* rimOut,
+                     bool judging = false);
 
 }  // namespace
 
@@ -610,9 +632,9 @@ DieFault FirstOf(BlankFaults& faults) {
 
 }  // namespace
 
-DieFault BlankFault(const DieShape& shape, OutlineKind kind) {
+DieFault BlankFault(const DieShape& shape, OutlineKind kind, bool judging) {
     if (kind == OutlineKind::NotFromSizes) return {};
-    BlankFaults faults = FaultsOf(shape, kind, nullptr);
+    BlankFaults faults = FaultsOf(shape, kind, nullptr, judging);
     return FirstOf(faults);
 }
 
@@ -630,7 +652,8 @@ BlankFaults BlankFaultsOf(const DieShape& shape, OutlineKind kind) {
 
 namespace {
 
-BlankFaults FaultsOf(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>* rimOut) {
+BlankFaults FaultsOf(const DieShape& shape, OutlineKind kind, std::unique_ptr<BlankRim>* rimOut,
+                     bool judging) {
     BlankFaults faults;
     // The knives are split once and indexed once for every pass: the soundness of the knives,
     // the outline they close (a style cut out along its perforated edges closes it with them;
@@ -638,12 +661,12 @@ BlankFaults FaultsOf(const DieShape& shape, OutlineKind kind, std::unique_ptr<Bl
     // and the other rules in the blank.
     const std::vector<Piece> knifePieces = KnifePieces(shape, 0, 0);
     std::optional<BoxIndex> knifeIndex;
-    faults.soundness = SoundnessOf(shape, knifePieces, kDieTolerance, &knifeIndex);
+    faults.soundness = SoundnessOf(shape, knifePieces, kDieTolerance, &knifeIndex, judging);
     if (faults.soundness || kind == OutlineKind::NotFromSizes) return faults;
     // The doubled rules first, while the outline is not yet split (the most a check holds at
     // once is the rules' pieces and their index), told after the outline's fault.
     RulesLeft left;
-    DieFault doubled = DoubledOf(shape, kind, kDieTolerance, true, left);
+    DieFault doubled = DoubledOf(shape, kind, kDieTolerance, true, left, judging);
     const bool perforatedCuts = kind == OutlineKind::PerforatedEdges;
     std::vector<Piece> perforated;
     if (perforatedCuts) {

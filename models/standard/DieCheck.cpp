@@ -20,7 +20,8 @@
 namespace models::standard {
 
 doc::DieFault CheckDieAside(const doc::CVeltranoDoc& d,
-                            const std::function<void(doc::CVeltranoDoc&)>& fill, bool area) {
+                            const std::function<void(doc::CVeltranoDoc&)>& fill, bool area,
+                            bool judging) {
     doc::CVeltranoDoc aside(d.Environment());
     static_cast<doc::BoxParameters&>(aside) = d;
     // What the generators read besides the parameters: the sheets the flaps may be fitted to
@@ -42,7 +43,7 @@ doc::DieFault CheckDieAside(const doc::CVeltranoDoc& d,
     if (kind == doc::OutlineKind::NotFromSizes || keys.empty()) return {};
     doc::ResetForGeneration(aside);
     for (doc::GeneratorKey key : keys) doc::RunGenerator(aside, key);
-    return doc::CheckDie(aside, kind, area);
+    return doc::CheckDie(aside, kind, area, judging);
 }
 
 namespace {

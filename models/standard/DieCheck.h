@@ -30,9 +30,12 @@ using catalogue::OutlineOfAnotherKind;
 using catalogue::OutlinesOfAnotherKind;
 
 // Draws the model of a copy of the document's parameters, after fill has put the dialog's
-// values into it, and checks its die. The document itself is not touched.
+// values into it, and checks its die. The document itself is not touched. A search among
+// sizes, judging only whether each is sound, has the check stop at the first fault it meets
+// (judging; doc::CheckDie).
 doc::DieFault CheckDieAside(const doc::CVeltranoDoc& d,
-                            const std::function<void(doc::CVeltranoDoc&)>& fill, bool area = true);
+                            const std::function<void(doc::CVeltranoDoc&)>& fill, bool area = true,
+                            bool judging = false);
 
 // The values of a dialog, kept: what puts them back, and whether the dialog holds them again.
 struct Kept {

@@ -149,10 +149,10 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
                                      std::array<const double*, 3> sizes, SizeTyping typing) {
     if (!checkDies_) return {};
     return [this, &d, toDocument, sizes, typing] {
-        auto check = [&](bool area) {
+        auto check = [&](bool area, bool judging = false) {
             return CheckDieAside(
                 d, [this, toDocument](doc::CVeltranoDoc& aside) { (this->*toDocument)(aside); },
-                area);
+                area, judging);
         };
         const doc::DieFault fault = check(true);
         if (!fault) return std::string();
@@ -170,7 +170,8 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
         // The sizes typed as the designer would, each that differs from what they typed.
         TypedSizes typedAs(typing, searched);
         auto soundAt = [&](const Sizes& s, bool area) {
-            return typedAs(s, [&] { return (!checksPass || typing.passes()) && !check(area); });
+            return typedAs(s,
+                           [&] { return (!checksPass || typing.passes()) && !check(area, true); });
         };
         auto sizesOf = [&](const SizeAdvice& a) {
             Sizes s = searched;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,6 +27,13 @@
 namespace veltrano::sweep {
 
 namespace {
+
+// The processor time of the calling thread, in seconds.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 using platform::testing::DialogDriver;
 
@@ -263,7 +271,9 @@ Rig::Advised Rig::DrawAsAdvised(int style, const Size& size) {
         auto ok = [&](Outcome& o) {
             o.values = d.Text(c.L) + " x " + d.Text(c.W) + " x " + d.Text(c.H);
             const std::size_t told = host.Messages().size();
+            const double cpuBefore = ThreadCpuSeconds();
             d.Click(1);
+            o.cpu = ThreadCpuSeconds() - cpuBefore;
             o.taken = d.IsEnded();
             for (std::size_t m = told; m < host.Messages().size(); ++m) {
                 const std::string& text = host.Messages()[m].text;
@@ -387,6 +397,11 @@ struct AdviceTally {
                         size.board, told.c_str(),
                         a.advice.empty() ? "-" : (a.second.taken ? "taken" : "refused again"));
         }
+        // VELTRANO_SWEEP_TIME_REFUSALS prints the processor time each refusal's OK took (its
+        // die check and the search for the advice), apart from the list above.
+        if (EnvInt("VELTRANO_SWEEP_TIME_REFUSALS", 0) != 0 && !a.first.taken)
+            std::printf("cpu of refusal %.1f ms: %s %s board %d\n", a.first.cpu * 1000,
+                        model.c_str(), a.first.values.c_str(), size.board);
         if (a.first.taken) return;
         if (a.advice.empty()) {
             std::string told = a.first.told;

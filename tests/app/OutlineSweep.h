@@ -105,6 +105,7 @@ class Rig {
         doc::DieFaultKind refusedFor = doc::DieFaultKind::None;
         std::string refusal;
         std::string told;  // the last message shown at OK, if any
+        double cpu = 0;    // the processor time OK took, in seconds
     };
     // The board list of the dialog with the style at that place chosen: empty when the dialog
     // has none.

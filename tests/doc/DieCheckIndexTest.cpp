@@ -213,6 +213,9 @@ TEST(DieCheckIndex, OneSplitForEveryPassFindsWhatEachPassFindsAlone) {
             std::unique_ptr<doc::BlankRim> rim;
             const doc::DieFault blank = doc::BlankFault(s, kind, rim);
             EXPECT_EQ(Told(blank), Told(soundness ? soundness : outline ? outline : rules));
+            // A search judging sizes stops at the first fault it meets: the same verdict.
+            const doc::DieFault judged = doc::BlankFault(s, kind, true);
+            EXPECT_EQ(judged.kind == doc::DieFaultKind::None, !blank);
             ASSERT_EQ(rim != nullptr, !blank);
             if (!rim) continue;
             ++sound;
