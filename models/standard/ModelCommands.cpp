@@ -190,7 +190,7 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
             advice = NearestSoundThickness(typing.thickness(), [&](double t) {
                 const Kept held = typing.keep();
                 typing.typeThickness(t);
-                const bool sound = (!checksPass || typing.passes()) && !check(true);
+                const bool sound = (!checksPass || typing.passes()) && !check(true, true);
                 held.putBack();
                 return sound;
             });
@@ -205,8 +205,9 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
                 {
                     TypedSizes atOwn(typing, searched);
                     auto soundThere = [&](const Sizes& s, bool area) {
-                        return atOwn(
-                            s, [&] { return (!checksPass || typing.passes()) && !check(area); });
+                        return atOwn(s, [&] {
+                            return (!checksPass || typing.passes()) && !check(area, true);
+                        });
                     };
                     there = NearestSoundSize(searched,
                                              [&](const Sizes& s) { return soundThere(s, false); });
