@@ -78,7 +78,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
 // window, until the order's search finds their way (README: what the fold does not do).
 const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0207",
-    "0208",
     "0217",
     "0225",
     "0226",
