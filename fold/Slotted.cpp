@@ -42,8 +42,9 @@ FoldOrder TurnReachingFlapsFirst(const Net& net, const HingeTree& tree,
         if (faces[p].empty() && net.panels[p].area > 0) faces[p] = FaceTriangles(net.panels[p], t);
         return faces[p];
     };
-    // Whether panel c, left flat on its flap f in the folded box, lies over a board of f's plane.
+    // The boards of f's plane that panel c, left flat on its flap f in the folded box, lies over.
     auto reachesAcross = [&](std::size_t c, std::size_t f) {
+        std::vector<int> over;
         const Pose back = folded[f].Inverse();
         const Vec3 up = folded[f].Turn({0, 0, 1});
         for (std::size_t q = 0; q < n; ++q) {
@@ -68,13 +69,12 @@ FoldOrder TurnReachingFlapsFirst(const Net& net, const HingeTree& tree,
                     std::swap(m[1], m[2]);
                 for (const FaceTriangle& o : facesOf(c)) shared += SharedArea(m, o);
             }
-            if (shared > least) return true;
+            if (shared > least) over.push_back(static_cast<int>(q));
         }
-        return false;
+        return over;
     };
-    // Each flap's reaching panels, the flaps in the order they close.
-    std::vector<std::vector<int>> reaching(n);
-    std::vector<int> flaps;
+    // Each flap's reaching panels and the boards they reach over.
+    std::vector<std::vector<int>> reaching(n), over(n);
     for (std::size_t c = 0; c < n; ++c) {
         const int own = tree.hinge[c], up = tree.parent[c];
         if (!moving(own) || up < 0 || carries[c] || tree.parent[static_cast<std::size_t>(up)] < 0)
@@ -83,10 +83,28 @@ FoldOrder TurnReachingFlapsFirst(const Net& net, const HingeTree& tree,
         if (!moving(flapHinge)) continue;
         const int closes = StepOf(order, flapHinge), turns = StepOf(order, own);
         if (closes < 0 || turns < closes) continue;
-        if (!reachesAcross(c, static_cast<std::size_t>(up))) continue;
-        if (reaching[static_cast<std::size_t>(up)].empty()) flaps.push_back(up);
+        const std::vector<int> across = reachesAcross(c, static_cast<std::size_t>(up));
+        if (across.empty()) continue;
         reaching[static_cast<std::size_t>(up)].push_back(own);
+        std::vector<int>& o = over[static_cast<std::size_t>(up)];
+        o.insert(o.end(), across.begin(), across.end());
     }
+    // Flaps that meet: each one's strips reach over the other, and the other's back over it;
+    // then those whose strips reach over a flap that meets another (a half flap's strip under
+    // the long flaps meeting over it).
+    auto reachesOver = [&](int f, int g) {
+        const std::vector<int>& o = over[static_cast<std::size_t>(f)];
+        return std::find(o.begin(), o.end(), g) != o.end();
+    };
+    std::vector<char> meets(n, 0);
+    for (std::size_t f = 0; f < n; ++f)
+        meets[f] = std::any_of(over[f].begin(), over[f].end(),
+                               [&](int g) { return reachesOver(g, static_cast<int>(f)); });
+    std::vector<int> flaps;
+    for (std::size_t f = 0; f < n; ++f)
+        if (meets[f] || std::any_of(over[f].begin(), over[f].end(),
+                                    [&](int g) { return meets[static_cast<std::size_t>(g)]; }))
+            flaps.push_back(static_cast<int>(f));
     if (flaps.empty()) return {};
     std::vector<char> taken(net.hinges.size(), 0);
     for (int f : flaps) {

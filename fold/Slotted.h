@@ -11,9 +11,12 @@ namespace fold {
 
 // The order with each such panel turned before the flap it hangs from closes: a panel that
 // carries nothing, hung from a panel that is not the base, and that, left flat on it in the
-// folded box, would lie in its plane over another board closing the same face. Its turn is taken
-// out of the flap's step (or one after it) and made a step of its own just before it. Empty
-// where the net has no such panel or the order already turns each before its flap.
+// folded box, would lie in its plane over another board of that face. Only flaps that meet are
+// so closed: two whose strips each reach over the other, and a flap whose strips reach over one
+// of those. Each such flap closes in a step of its own after what else closes in its step, its
+// strips turned on it first, on past their angles by as much as the flap has to close, and back
+// to their angles as it closes. Empty where the net has no such flaps or the order already
+// turns the strips before their flaps.
 FoldOrder TurnReachingFlapsFirst(const Net& net, const HingeTree& tree,
                                  std::span<const double> angles, const FoldOrder& order);
 
