@@ -88,6 +88,13 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FefcoCatalogue, "0323", {300, 200, 150, 2, -1, 0}},
         {FefcoCatalogue, "0323", {300, 200, 150, 5, -1, 0}},
         {FefcoCatalogue, "0323", {203, 220, 190, 3, -1, 0}},
+        // Gussets doubled between the end flaps and the walls' flaps, the glue flap's corner
+        // gusset with them, all on creases that close rings: the stacks keep such boards where
+        // their hinges put them, in one board with the wall or flap they lie on; each is slid
+        // square to its face out of the others, board on board, every crease still met.
+        {FefcoCatalogue, "0226", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0226", {300, 200, 150, 3, -1, 0}},
+        {FefcoCatalogue, "0226", {300, 200, 150, 5, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

@@ -37,7 +37,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0210 v2",
     "0212 v2",
     "0215 v2",
-    "0226",
     "0309",
     "0321 v2",
     "0323",
