@@ -88,6 +88,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FefcoCatalogue, "0323", {300, 200, 150, 2, -1, 0}},
         {FefcoCatalogue, "0323", {300, 200, 150, 5, -1, 0}},
         {FefcoCatalogue, "0323", {203, 220, 190, 3, -1, 0}},
+        // The same tray on thin board: its end linings' tabs, each alone standing the box less
+        // than two boards nearer its sizes, turned in together, not left pointing out through
+        // their walls with the linings laid flat across the top.
+        {FefcoCatalogue, "0323", {203, 220, 190, 1, -1, 0}},
         // Gussets doubled between the end flaps and the walls' flaps, the glue flap's corner
         // gusset with them, all on creases that close rings: the stacks keep such boards where
         // their hinges put them, in one board with the wall or flap they lie on; each is slid

@@ -39,7 +39,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0215 v2",
     "0309",
     "0321 v2",
-    "0323",
     "0410 v2",
     "0418",
     "0421",
