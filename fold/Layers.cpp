@@ -90,9 +90,12 @@ bool KeepsTheBox(const Net& trial, std::span<const Pose> at, const CreaseGaps& g
     return true;
 }
 
-void LayParallelBoardsApart(Net& net) {
+namespace {
+
+// Rounds of slides, of a gable's boards alone or of any board: the crossings' summed depth left.
+double LayApart(Net& net, bool gablesOnly) {
     const std::size_t n = net.panels.size();
-    if (n < 2 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
+    if (n < 2 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return 0;
     const double t = net.thickness, tolerance = CrossingTolerance(net);
     const HingeTree tree = TreeOf(net, net.base);
     const BoardJudge judge(net);
@@ -100,7 +103,7 @@ void LayParallelBoardsApart(Net& net) {
     std::vector<Pose> poses = posesOf(net);
     std::vector<BoardCrossing> crossings = judge.Crossings(poses, tolerance);
     double depth = SummedDepth(crossings);
-    if (depth <= 0) return;
+    if (depth <= 0) return 0;
     const CreaseGaps gaps = CreaseGapsOf(net, poses);
     const BoxExtent extent = ExtentLessGables(net, poses);
     const double room = 1e-3 * t;
@@ -125,7 +128,7 @@ void LayParallelBoardsApart(Net& net) {
                 const Vec3 axis = poses[static_cast<std::size_t>(p)].Turn({0, 0, 1});
                 // Out of the board it shares space with, and past as many more, either way.
                 for (const std::vector<int>& group : groups) {
-                    if (std::any_of(group.begin(), group.end(), [&](int q) {
+                    if (gablesOnly && std::any_of(group.begin(), group.end(), [&](int q) {
                             return !net.panels[static_cast<std::size_t>(q)].gable;
                         }))
                         continue;
@@ -157,6 +160,19 @@ void LayParallelBoardsApart(Net& net) {
         crossings = judge.Crossings(poses, tolerance);
         depth = SummedDepth(crossings);
     }
+    return depth;
+}
+
+}  // namespace
+
+void LayParallelBoardsApart(Net& net) {
+    if (LayApart(net, true) <= 0) return;
+    // Any die's boards on rings (a slotted case's gussets on its flaps, its glue flap's corner
+    // gusset) laid apart the same way, kept only where nothing then crosses: a webbed top's web
+    // slid out of the glue flap leaves its tip in the front wall's corner and passes its tuck
+    // through the back wall on the way.
+    Net trial = net;
+    if (LayApart(trial, false) <= 0) net = std::move(trial);
 }
 
 }  // namespace fold

@@ -24,7 +24,9 @@ bool KeepsTheBox(const Net& trial, std::span<const Pose> at, const CreaseGaps& g
 // Where two parallel boards of the folded box (every hinge at its angle) still share space, one
 // of them slides square to its face, out of the boards it lies in, one board on another: the
 // hinge it hangs from rises by the move (Hinge::rise). A move is kept only where the box then
-// crosses less, stands no larger, and no crease opens beyond its give more than it did.
+// crosses less, stands no larger, and no crease opens beyond its give more than it did. A gable's
+// boards are laid so first; then any board's (a slotted case's gussets on its flaps), all of it
+// kept only where nothing then crosses.
 void LayParallelBoardsApart(Net& net);
 
 }  // namespace fold

@@ -23,6 +23,7 @@
 #include "fold/Judge.h"
 #include "fold/LidWalls.h"
 #include "fold/Pieces.h"
+#include "fold/Slotted.h"
 #include "fold/TubeRoot.h"
 #include "fold/WebHalves.h"
 
@@ -1249,6 +1250,15 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
             if (!lids.steps.empty()) {
                 lids = MendOrder(net, tree, angles, std::move(lids), judge);
                 if (lids.deepest.depth <= 0) order = std::move(lids);
+            }
+        }
+        // Still crossing: a flap's own flap reaching across the face it closes turned on it
+        // before it closes (fold/Slotted.h), kept where nothing then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder reach = TurnReachingFlapsFirst(net, tree, angles, first);
+            if (!reach.steps.empty()) {
+                reach = MendOrder(net, tree, angles, std::move(reach), judge);
+                if (reach.deepest.depth <= 0) order = std::move(reach);
             }
         }
     }

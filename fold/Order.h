@@ -115,9 +115,10 @@ Pose LidAlong(const Net::Placed& placed, Vec3 pivot, double reach, double s);
 // The order a net folds in at angles from base, found, judged by the boards' crossings and
 // mended: what the 3-D window, the model files and veltrano-cli fold along. Where the mended
 // order still crosses, the first order with each lid's walls turned on it before it closes
-// (fold/LidWalls.h) is mended too, and kept where nothing then crosses. Where base is the net's
-// own and the net sets pieces on others (lids on their trays), each is set there in a step of
-// its own after the folding.
+// (fold/LidWalls.h) is mended too, and kept where nothing then crosses; so too the first order
+// with a flap's strips reaching across the face it closes turned up on it first (fold/Slotted.h).
+// Where base is the net's own and the net sets pieces on others (lids on their trays), each is
+// set there in a step of its own after the folding.
 FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base);
 
 }  // namespace fold

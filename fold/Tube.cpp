@@ -146,8 +146,15 @@ std::size_t FoldGluedTube(Net& net) {
             ++lo;
         else if (!isWall(hi) && widths[hi] < wall)
             --hi;
+        // The last wall, on round to the glue flap's crease, may be narrower by up to a board:
+        // the die gives it less where it closes over the glue flap.
+        const std::size_t lastWall = lo == 1 ? hi : lo;
+        auto isLastWall = [&](std::size_t i) {
+            return i == lastWall && widths[i] < wall &&
+                   wall - widths[i] <= net.thickness + 0.02 * wall;
+        };
         bool walls = true;
-        for (std::size_t i = lo; i <= hi; ++i) walls = walls && isWall(i);
+        for (std::size_t i = lo; i <= hi; ++i) walls = walls && (isWall(i) || isLastWall(i));
         const std::size_t count = hi - lo + 1;
         if (!walls || count < 3 || count == 4 || count > 24) continue;
         // A tube is glued: a chain of walls with no glue flap is a box's walls, lid and bottom

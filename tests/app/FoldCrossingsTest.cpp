@@ -11,6 +11,7 @@
 #include "FoldJudging.h"
 #include "OutlineSweep.h"
 #include "doc/Records.h"
+#include "fold/Order.h"
 #include "models/standard/FefcoModels.h"
 
 namespace veltrano::sweep {
@@ -87,6 +88,17 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FefcoCatalogue, "0323", {300, 200, 150, 2, -1, 0}},
         {FefcoCatalogue, "0323", {300, 200, 150, 5, -1, 0}},
         {FefcoCatalogue, "0323", {203, 220, 190, 3, -1, 0}},
+        // The same tray on thin board: its end linings' tabs, each alone standing the box less
+        // than two boards nearer its sizes, turned in together, not left pointing out through
+        // their walls with the linings laid flat across the top.
+        {FefcoCatalogue, "0323", {203, 220, 190, 1, -1, 0}},
+        // Gussets doubled between the end flaps and the walls' flaps, the glue flap's corner
+        // gusset with them, all on creases that close rings: the stacks keep such boards where
+        // their hinges put them, in one board with the wall or flap they lie on; each is slid
+        // square to its face out of the others, board on board, every crease still met.
+        {FefcoCatalogue, "0226", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0226", {300, 200, 150, 3, -1, 0}},
+        {FefcoCatalogue, "0226", {300, 200, 150, 5, -1, 0}},
         // Webbed shoulders doubled under the lids: each web's wall half under the lid, the lid's
         // half back to back on it (not in its board), the lid resting on both a board higher.
         {EcmaCatalogue, "A99.99.03.03 SameSideTuckWebbedShoulders", {120, 40, 160, -1, -1, 0}},
@@ -204,4 +216,53 @@ TEST(FoldCrossings, GableFinsLieBoardOnBoardAtTheRidge) {
 }
 
 }  // namespace
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// An octagonal tube (FEFCO 0350, 0351), its last wall a board narrower than the others where it
+// closes over the glue flap: on the thick boards (from 3 mm) that wall was no wall of the tube,
+// and the eight walls were folded as a box of four with walls doubled flat and turned out, two
+// boards through each other in the folded box and up to 13 on the way. On every board the tube
+// stands round, each crease at 45 degrees, and no two boards cross, folded or along its order.
+TEST(FoldCrossings, AnOctagonalTubeStandsRoundOnEveryBoard) {
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"0350", {300, 200, 150, 0, -1, 0}},
+        {"0350", {414, 204, 156, 0, -1, 0}},
+        {"0351", {428, 256, 146, 0, -1, 0}},
+    };
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const auto& row : rows) {
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        const int style = static_cast<int>(at - styles.begin());
+        const int boards = static_cast<int>(rig.Boards(style).size());
+        ASSERT_GT(boards, 0);
+        for (int b = 0; b < boards; ++b) {
+            SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x "
+                                            << row.size.W << " x " << row.size.H << " board " << b);
+            Size size = row.size;
+            size.board = b;
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            for (std::size_t h = 0; h < net.hinges.size(); ++h)
+                EXPECT_NEAR(net.hinges[h].angle, 45, 1e-6) << "hinge " << h;
+            const FoldVerdict v = JudgeFoldAt(net, 1);
+            for (const fold::BoardCrossing& c : v.crossings)
+                ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                              << c.depth / net.thickness << " boards";
+            const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+            EXPECT_EQ(order.deepest.depth, 0)
+                << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+                << order.deepest.at * 100 << " %";
+        }
+    }
+}
+
 }  // namespace veltrano::sweep

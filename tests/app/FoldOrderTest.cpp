@@ -461,3 +461,48 @@ TEST(FoldOrder, WebsDoubledUnderALidFoldInWithoutTheirHalvesCrossing) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A slotted case whose top and bottom flaps meet in the middle, each with a strip standing square
+// on the edge where they meet (FEFCO 0208): turned last, after both flaps had closed, each strip
+// swung in from flat on its flap, lying over the other flap, and the two strips met through
+// each other in the last degrees (1.9 boards on F at 300 x 200 x 150). A pair of hands turns a
+// strip up on its open flap and brings it down standing with the flap. No two boards cross
+// along the order, judged at every 1 %, on every board.
+TEST(FoldOrder, AFlapsStripStandsOnItBeforeTheFlapCloses) {
+    struct Row {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"0208", {300, 200, 150, 0, -1, 0}},
+        {"0208", {262, 258, 148, 0, -1, 0}},
+    };
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Row& row : rows) {
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        const int style = static_cast<int>(at - styles.begin());
+        const int boards = static_cast<int>(rig.Boards(style).size());
+        ASSERT_GT(boards, 0);
+        for (int b = 0; b < boards; ++b) {
+            SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x "
+                                            << row.size.W << " x " << row.size.H << " board " << b);
+            Size size = row.size;
+            size.board = b;
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+            EXPECT_EQ(order.deepest.depth, 0)
+                << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+                << order.deepest.at * 100 << " %";
+            EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+        }
+    }
+}
+
+}  // namespace veltrano::sweep
