@@ -79,6 +79,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FefcoCatalogue, "0426", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0427", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0429", {300, 200, 150, 2, -1, 0}},
+        // An ear doubled back on itself in a double end wall beside a single one: the ear on its
+        // wall, its doubled half on it, the lining on that, the wall going out by what the strip
+        // leaves short, not each in the board of the next.
+        {FefcoCatalogue, "0427 v2", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0427 v2", {234, 225, 104, 5, -1, 0}},
         // A hexagon's three triangular bottom flaps (and the lid's), their tips a hair past its
         // centre: laid on each other there, not through.
         {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", {200, 150, 50, -1, -1, 0}},

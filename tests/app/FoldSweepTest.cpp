@@ -47,7 +47,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0418",
     "0421",
     "0425",
-    "0427 v2",
     "0456",
     "0469",
     "A01.70.00.00",
