@@ -213,4 +213,47 @@ void LayHeldBoards(Net& net) {
     if (CrossedDepth(laid) < was - 0.05 * net.thickness) net = std::move(laid);
 }
 
+void CarryWhatRestsOn(Net& lifted, const Net& before) {
+    const std::size_t n = lifted.panels.size();
+    if (n < 2 || before.base < 0 || static_cast<std::size_t>(before.base) >= n) return;
+    const double t = lifted.thickness, eps = 0.05 * t;
+    const HingeTree tree = TreeOf(before, before.base);
+    const std::vector<Pose> poses = FoldPoses(before, AnglesOf(before), 1, before.base);
+    auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
+    // Each panel's lift, out from its inside (its hinge's rise's change), mm.
+    std::vector<double> lift(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        if (tree.hinge[i] >= 0) {
+            const std::size_t h = static_cast<std::size_t>(tree.hinge[i]);
+            lift[i] = lifted.hinges[h].rise - before.hinges[h].rise;
+        }
+    std::vector<std::size_t> rising;
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::abs(lift[i]) > eps) rising.push_back(i);
+    for (std::size_t k = 0; k < rising.size() && k < n; ++k) {
+        const std::size_t m = rising[k];
+        // The way it goes, and its board along that way.
+        const Vec3 in = normalOf(m);
+        const double by = std::abs(lift[m]);
+        Frame f;
+        f.normal = lift[m] > 0 ? Vec3{-in.x, -in.y, -in.z} : in;
+        f.origin = poses[m].Apply({0, 0, 0});
+        f.u = poses[m].Turn({1, 0, 0});
+        f.v = poses[m].Turn({0, 1, 0});
+        const Extent e = ExtentIn(before, poses[m], m, f);
+        for (std::size_t o = 0; o < n; ++o) {
+            if (o == m || tree.hinge[o] < 0 || std::abs(lift[o]) > eps) continue;
+            if (std::abs(Dot(normalOf(o), in)) < kParallel) continue;
+            if (Below(tree, o, m) || Below(tree, m, o)) continue;
+            const Extent eo = ExtentIn(before, poses[o], o, f);
+            if (!Overlaps(eo, e, t) || eo.n0 < e.n1 - eps || eo.n0 >= e.n1 + by - eps) continue;
+            const double push = e.n1 + by - eo.n0;
+            const double rise = -push * Dot(normalOf(o), f.normal);
+            lifted.hinges[static_cast<std::size_t>(tree.hinge[o])].rise += rise;
+            lift[o] = rise;
+            rising.push_back(o);
+        }
+    }
+}
+
 }  // namespace fold

@@ -12,4 +12,10 @@ namespace fold {
 // giving (by three boards at most). Kept where the box then crosses less.
 void LayHeldBoards(Net& net);
 
+// The boards that rest on a board lifted from before to lifted (a double wall's strip risen off
+// its wall, its lining standing on the bottom): each lying on its outside face within the lift,
+// over it by more than a board each way, rises with it (another double wall's strip closed over
+// it at the corner, its lining with it), and so on what rests on those.
+void CarryWhatRestsOn(Net& lifted, const Net& before);
+
 }  // namespace fold

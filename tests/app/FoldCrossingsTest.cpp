@@ -74,6 +74,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // Bare linings deeper than their walls: on the walls' flaps, standing on the bottom.
         {FefcoCatalogue, "0423", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0435", {300, 200, 150, 0, -1, 0}},
+        // ... and where the other double walls' strips close over its strip at the corners, those
+        // lifted with it, not left in its board.
+        {FefcoCatalogue, "0425", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0425", {448, 271, 219, 3, -1, 0}},
         // A lid's side flaps tucked in behind the double end walls' linings, not laid in the
         // outer walls' board.
         {FefcoCatalogue, "0426", {300, 200, 150, 0, -1, 0}},

@@ -46,7 +46,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0410 v2",
     "0418",
     "0421",
-    "0425",
     "0456",
     "0469",
     "A01.70.00.00",
