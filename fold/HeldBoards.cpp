@@ -84,9 +84,14 @@ bool Below(const HingeTree& tree, std::size_t panel, std::size_t above) {
     return false;
 }
 
+// Where a lining goes that the boards it holds leave too little room: in, off them; or it stays
+// and its wall goes out; or, the same, resting on the innermost where they leave it more room.
+enum class Way { In, WallOut, Rests };
+
 // The rises that lay one double wall's boards board on board, added to rises.
 void LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& poses,
-            const DoubleWall& dw, bool wallOut, std::vector<double>& rises) {
+            const DoubleWall& dw, Way way, std::vector<double>& rises) {
+    const bool wallOut = way == Way::WallOut, rests = way == Way::Rests;
     const std::size_t n = net.panels.size();
     const double t = net.thickness, eps = 0.05 * t;
     auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
@@ -121,7 +126,7 @@ void LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
         if (std::abs(Dot(normalOf(b), f.normal)) > 1 - kParallel || tree.parent[b] < 0) continue;
         if (std::find(held.begin(), held.end(), static_cast<std::size_t>(tree.parent[b])) !=
                 held.end() &&
-            at[b].n0 < wall.n1 && at[b].n1 > at[dw.lining].n0)
+            at[b].n0 > at[dw.lining].n0 && at[b].n1 < wall.n1)
             folds.push_back(b);
     }
     std::vector<double> moved(n, 0);  // toward the wall, mm
@@ -163,7 +168,7 @@ void LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
                 move(c, -by);
         move(dw.wall, -by);
         move(dw.lining, by);
-    } else if (by < -eps) {
+    } else if (by < -eps || (rests && by > eps && by <= 3 * t)) {
         move(dw.lining, by);
     }
     // What lies on its other side goes in before it.
@@ -196,12 +201,13 @@ void LayHeldBoards(Net& net) {
     if (was <= 0) return;
     Net laid = net;
     for (const DoubleWall& dw : walls) {
-        // The lining in onto what it holds, else its wall out: the one that crosses less.
+        // The lining in off what it holds, its wall out, or the lining on it: the one that
+        // crosses least.
         Net best;
         double least = 1e300;
-        for (bool wallOut : {false, true}) {
+        for (Way way : {Way::In, Way::WallOut, Way::Rests}) {
             std::vector<double> rises(net.hinges.size(), 0);
-            LayOne(laid, tree, FoldPoses(laid, AnglesOf(laid), 1, laid.base), dw, wallOut, rises);
+            LayOne(laid, tree, FoldPoses(laid, AnglesOf(laid), 1, laid.base), dw, way, rises);
             if (std::all_of(rises.begin(), rises.end(), [](double r) { return r == 0; })) continue;
             Net trial = laid;
             for (std::size_t h = 0; h < rises.size(); ++h) trial.hinges[h].rise += rises[h];

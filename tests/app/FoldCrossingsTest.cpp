@@ -88,6 +88,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // leaves short, not each in the board of the next.
         {FefcoCatalogue, "0427 v2", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0427 v2", {234, 225, 104, 5, -1, 0}},
+        // A lid's flap dropped into a double wall beside the walls' flaps there: on them, the
+        // lining resting on it, clear of the ends of the lid's own side linings.
+        {FefcoCatalogue, "0418", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0469", {428, 271, 144, 1, -1, 0}},
         // A hexagon's three triangular bottom flaps (and the lid's), their tips a hair past its
         // centre: laid on each other there, not through.
         {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", {200, 150, 50, -1, -1, 0}},
