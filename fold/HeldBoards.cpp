@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "fold/DoubleWalls.h"
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
 #include "fold/Linings.h"
@@ -109,14 +110,23 @@ void LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
     // within three boards of it (a lid's side flap tucked in behind it), and the panels square to
     // it that fold a board held back on itself (an ear doubled), which the lining clears too.
     std::vector<std::size_t> held, inside, folds;
+    auto unrisen = [&](std::size_t b) {
+        return net.hinges[static_cast<std::size_t>(tree.hinge[b])].rise *
+               Dot(normalOf(b), f.normal);
+    };
     for (std::size_t b = 0; b < n; ++b) {
         if (b == dw.lining || b == dw.wall || b == dw.strip || tree.hinge[b] < 0) continue;
         if (Below(tree, dw.lining, b) || Below(tree, dw.wall, b)) continue;
         const Extent& e = at[b];
         if (!Overlaps(e, at[dw.lining], t)) continue;
         if (std::abs(Dot(normalOf(b), f.normal)) < kParallel) continue;
+        // Between where it lies or where its hinge puts it, before the stacking moved it (in
+        // under the lining, the stacking taking the lining for a board it closes over).
+        auto between = [&](double mid) {
+            return mid > (at[dw.lining].n0 + at[dw.lining].n1) / 2 && mid < (wall.n0 + wall.n1) / 2;
+        };
         const double mid = (e.n0 + e.n1) / 2;
-        if (mid > (at[dw.lining].n0 + at[dw.lining].n1) / 2 && mid < (wall.n0 + wall.n1) / 2)
+        if (between(mid) || between(mid + unrisen(b)))
             held.push_back(b);
         else if (e.n1 <= at[dw.lining].n0 + eps && e.n1 > at[dw.lining].n0 - 3 * t)
             inside.push_back(b);
@@ -136,20 +146,26 @@ void LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
         for (std::size_t c = 0; c < n; ++c)
             if (c == b || Below(tree, c, b)) at[c].n0 += by, at[c].n1 += by;
     };
-    // From the wall in, the board nearest the wall first, each onto the one it lies over.
-    std::sort(held.begin(), held.end(),
-              [&](std::size_t a, std::size_t b) { return at[a].n1 > at[b].n1; });
+    // From the wall in, the board its hinge puts nearest the wall first, each onto the one it
+    // lies over.
+    std::sort(held.begin(), held.end(), [&](std::size_t a, std::size_t b) {
+        return at[a].n1 + unrisen(a) > at[b].n1 + unrisen(b);
+    });
     std::vector<std::size_t> laid;
     for (std::size_t b : held) {
         double limit = wall.n0;
         for (std::size_t c : laid)
             if (Overlaps(at[c], at[b], t)) limit = std::min(limit, at[c].n0);
-        laid.push_back(b);
         const double by = limit - at[b].n1;
-        if (std::abs(by) <= eps) continue;
-        if (std::abs(by) > 3 * t) return;  // not a board laid a little off: as it is
-        move(b, by);
+        // One the stacking laid well inside the lining (a lid's flap under it) stays there.
+        if (std::abs(by) > 3 * t) {
+            inside.push_back(b);
+            continue;
+        }
+        laid.push_back(b);
+        if (std::abs(by) > eps) move(b, by);
     }
+    held = laid;
     // The lining on the innermost of them, clear of the creases that fold them back.
     double limit = wall.n0;
     for (std::size_t c : held)
@@ -216,7 +232,10 @@ void LayHeldBoards(Net& net) {
         }
         if (least < CrossedDepth(laid)) laid = std::move(best);
     }
-    if (CrossedDepth(laid) < was - 0.05 * net.thickness) net = std::move(laid);
+    if (CrossedDepth(laid) >= was - 0.05 * net.thickness) return;
+    net = std::move(laid);
+    // Laid so, a bare lining deeper than its wall may now stand on the bottom, its strip lifted.
+    RestLiningsOnWhatTheyHold(net);
 }
 
 void CarryWhatRestsOn(Net& lifted, const Net& before) {

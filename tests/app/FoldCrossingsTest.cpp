@@ -91,6 +91,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // A lid's flap dropped into a double wall beside the walls' flaps there: on them, the
         // lining resting on it, clear of the ends of the lid's own side linings.
         {FefcoCatalogue, "0418", {300, 200, 150, 0, -1, 0}},
+        // ... and on thick board the end walls' flaps at the back in the double wall (laid in
+        // under its lining they ran into the lid's side walls), the lid's flap on them, the
+        // lining on that, standing on the bottom.
+        {FefcoCatalogue, "0418", {300, 200, 150, 2, -1, 0}},
+        {FefcoCatalogue, "0418", {388, 234, 108, 1, -1, 0}},
         {FefcoCatalogue, "0469", {428, 271, 144, 1, -1, 0}},
         // A hexagon's three triangular bottom flaps (and the lid's), their tips a hair past its
         // centre: laid on each other there, not through.
