@@ -97,6 +97,9 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FefcoCatalogue, "0418", {300, 200, 150, 2, -1, 0}},
         {FefcoCatalogue, "0418", {388, 234, 108, 1, -1, 0}},
         {FefcoCatalogue, "0469", {428, 271, 144, 1, -1, 0}},
+        // A lining's tabs standing up through notches in the lid's edge, clear of the notches'
+        // edges.
+        {FefcoCatalogue, "0421", {356, 285, 184, 0, -1, 0}},
         // A hexagon's three triangular bottom flaps (and the lid's), their tips a hair past its
         // centre: laid on each other there, not through.
         {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", {200, 150, 50, -1, -1, 0}},

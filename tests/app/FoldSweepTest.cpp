@@ -44,7 +44,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0350",
     "0351",
     "0410 v2",
-    "0421",
     "0456",
     "0469",
     "A01.70.00.00",
