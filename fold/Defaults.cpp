@@ -19,6 +19,7 @@
 #include "fold/DoubleWalls.h"
 #include "fold/Doubled.h"
 #include "fold/Handle.h"
+#include "fold/HeldBoards.h"
 #include "fold/HingeLines.h"
 #include "fold/Linings.h"
 #include "fold/Overlap.h"
@@ -781,6 +782,7 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     // lining on what it holds.
     StackPanels(net);
     RestLiningsOnWhatTheyHold(net);
+    LayHeldBoards(net);
 }
 
 }  // namespace fold

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "fold/HeldBoards.h"
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
 #include "fold/Linings.h"
@@ -229,6 +230,7 @@ void RestLiningsOnWhatTheyHold(Net& net) {
     if (std::any_of(lifts.begin(), lifts.end(), [](double d) { return d != 0; })) {
         Net lifted = net;
         for (std::size_t h = 0; h < lifts.size(); ++h) lifted.hinges[h].rise += lifts[h];
+        CarryWhatRestsOn(lifted, net);
         if (CrossedDepth(lifted) <= CrossedDepth(net)) net = std::move(lifted);
     }
     TuckFlapsInsideLinings(net, doubled);

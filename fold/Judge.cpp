@@ -209,14 +209,17 @@ Vec2 Into(const Pose& pose, Vec3 w) {
 
 // A slab placed in the box: its inside face's points, the board's normal and thickness.
 // Edges within three degrees of each other give one axis: an arc's chords turn slowly, and the
-// axes' pairs grow as their square. (An axis left out can only find two slabs apart less often,
-// and deeper by the cosine of the angle at most.)
+// axes' pairs grow as their square. An axis left out can only find two slabs apart less often:
+// along a long edge a few degrees off the axis kept (a sliver of a notched panel, a tab standing
+// in its notch beside it) by as much as the edge's length times the angle, so slabs the kept axes
+// find in each other are judged again by the edges' own.
 const double kSameDirection = std::pow(std::sin(3 * std::numbers::pi / 180), 2);
 
 struct Placed {
     std::vector<Vec3> pts;    // the ring at the inside face
     std::vector<Vec3> edges;  // pts[k + 1] - pts[k]
     std::vector<Vec3> dirs;   // the edges' directions, unit, each line once (either sense)
+    std::vector<Vec3> near;   // the directions given dirs' axes, not quite theirs
     std::vector<double> xyz;  // pts' x, then their y, then their z (for the projections)
     Vec3 n;                   // inside normal, unit
     double t = 0;
@@ -228,6 +231,7 @@ void PlaceInto(Placed& p, const std::vector<Vec2>& ring, const Pose& pose, doubl
     p.pts.clear();
     p.edges.clear();
     p.dirs.clear();
+    p.near.clear();
     p.lo = {1e300, 1e300, 1e300}, p.hi = {-1e300, -1e300, -1e300};
     p.t = t;
     p.n = pose.Turn({0, 0, 1});
@@ -242,12 +246,22 @@ void PlaceInto(Placed& p, const std::vector<Vec2>& ring, const Pose& pose, doubl
         const double len = std::sqrt(Dot(e, e));
         if (len > 0) {
             const Vec3 u{e.x / len, e.y / len, e.z / len};
-            bool seen = false;
+            bool seen = false, same = false;
             for (const Vec3& d : p.dirs) {
                 const Vec3 c = Cross(d, u);
                 seen = seen || Dot(c, c) < kSameDirection;
+                same = same || Dot(c, c) < 1e-18;
             }
-            if (!seen) p.dirs.push_back(u);
+            if (!seen) {
+                p.dirs.push_back(u);
+            } else if (!same) {
+                bool known = false;
+                for (const Vec3& d : p.near) {
+                    const Vec3 c = Cross(d, u);
+                    known = known || Dot(c, c) < 1e-18;
+                }
+                if (!known) p.near.push_back(u);
+            }
         }
         for (const Vec3& q :
              {p.pts[k], Vec3{p.pts[k].x + down.x, p.pts[k].y + down.y, p.pts[k].z + down.z}}) {
@@ -367,7 +381,22 @@ double Penetration(const Placed& a, const Placed& b, double enough, int* hint = 
     }
     for (const Vec3& f : b.dirs)
         if (!next(Cross(a.n, f))) return parted(k - 1);
-    return std::max(0.0, least);
+    if (a.near.empty() && b.near.empty()) return std::max(0.0, least);
+    // The edges a kept axis stood for, on their own axes: two slabs these part are apart (or
+    // within enough); else the depth stands as the kept axes found it.
+    const double found = least;
+    auto edgesOwn = [&](const Placed& x, const Placed& y) {
+        for (const Vec3& e : x.near) {
+            if (!axis(Cross(x.n, e)) || !axis(Cross(e, y.n))) return false;
+            for (const Vec3& f : y.dirs)
+                if (!axis(Cross(e, f))) return false;
+            for (const Vec3& f : y.near)
+                if (!axis(Cross(e, f))) return false;
+        }
+        return true;
+    };
+    if (!edgesOwn(a, b) || !edgesOwn(b, a)) return std::max(0.0, least);
+    return std::max(0.0, found);
 }
 
 // The planes bounding a slab, each as a point and an outward normal.

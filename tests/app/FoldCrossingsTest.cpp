@@ -75,11 +75,32 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // Bare linings deeper than their walls: on the walls' flaps, standing on the bottom.
         {FefcoCatalogue, "0423", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0435", {300, 200, 150, 0, -1, 0}},
+        // ... and where the other double walls' strips close over its strip at the corners, those
+        // lifted with it, not left in its board.
+        {FefcoCatalogue, "0425", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0425", {448, 271, 219, 3, -1, 0}},
         // A lid's side flaps tucked in behind the double end walls' linings, not laid in the
         // outer walls' board.
         {FefcoCatalogue, "0426", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0427", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0429", {300, 200, 150, 2, -1, 0}},
+        // An ear doubled back on itself in a double end wall beside a single one: the ear on its
+        // wall, its doubled half on it, the lining on that, the wall going out by what the strip
+        // leaves short, not each in the board of the next.
+        {FefcoCatalogue, "0427 v2", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0427 v2", {234, 225, 104, 5, -1, 0}},
+        // A lid's flap dropped into a double wall beside the walls' flaps there: on them, the
+        // lining resting on it, clear of the ends of the lid's own side linings.
+        {FefcoCatalogue, "0418", {300, 200, 150, 0, -1, 0}},
+        // ... and on thick board the end walls' flaps at the back in the double wall (laid in
+        // under its lining they ran into the lid's side walls), the lid's flap on them, the
+        // lining on that, standing on the bottom.
+        {FefcoCatalogue, "0418", {300, 200, 150, 2, -1, 0}},
+        {FefcoCatalogue, "0418", {388, 234, 108, 1, -1, 0}},
+        {FefcoCatalogue, "0469", {428, 271, 144, 1, -1, 0}},
+        // A lining's tabs standing up through notches in the lid's edge, clear of the notches'
+        // edges.
+        {FefcoCatalogue, "0421", {356, 285, 184, 0, -1, 0}},
         // A hexagon's three triangular bottom flaps (and the lid's), their tips a hair past its
         // centre: laid on each other there, not through.
         {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", {200, 150, 50, -1, -1, 0}},

@@ -163,3 +163,45 @@ TEST(BoardCrossings, AFoldsOwnCornerIsNoCrossing) {
 }
 
 }  // namespace
+
+// A lid notched at both ends of its sides (the notches 2.7 mm deep, 57 mm long) and a lining
+// standing under it, the lining's tab up through a notch, 0.7 mm clear of the notch's edge: the
+// two boards share nothing, though the lid's pieces include a sliver from that notch's corner
+// to the far side, its long edge a few degrees off the notch's. Moved 1.2 mm towards the
+// lid, the tab is half a millimetre in its board.
+TEST(BoardCrossings, ATabStandingInANotchBesideALongSliverIsClear) {
+    const double t = 1;
+    fold::Net net;
+    const std::vector<fold::Vec2> lid{
+        {178, -99.75},    {178, -42.75},   {180.7, -42.75}, {180.7, 42.75},   {178, 42.75},
+        {178, 99.75},     {180.7, 99.75},  {180.7, 144.2},  {180.2, 143.7},   {-180.2, 143.7},
+        {-180.7, 144.2},  {-180.7, 99.75}, {-178, 99.75},   {-178, 42.75},    {-180.7, 42.75},
+        {-180.7, -42.75}, {-178, -42.75},  {-178, -99.75},  {-180.7, -99.75}, {-180.7, -144.2},
+        {-180.2, -143.7}, {180.2, -143.7}, {180.7, -144.2}, {180.7, -99.75}};
+    // The lining in its own frame (u along the lid's y, v up), its tab 0.3 mm above the lid.
+    net.panels = {fold::MakePanel(lid), fold::MakePanel({{-143, -150},
+                                                         {143, -150},
+                                                         {143, -1.2},
+                                                         {99.75, -1.2},
+                                                         {99.25, 0.3},
+                                                         {43.25, 0.3},
+                                                         {42.75, -1.2},
+                                                         {-143, -1.2}})};
+    net.base = 0;
+    net.thickness = t;
+    // u to y, v to z, the lining's board (w -t..0) to x.
+    auto lining = [](double x) {
+        Pose p;
+        const double r[9] = {0, 0, 1, 1, 0, 0, 0, 1, 0};
+        std::copy(r, r + 9, p.r);
+        p.t = {x, 0, 0};
+        return p;
+    };
+    std::vector<Pose> poses{Pose{}, lining(-178.7)};
+    const auto clear = fold::BoardCrossings(net, poses, t / 10);
+    EXPECT_TRUE(clear.empty()) << clear.front().depth;
+    poses[1] = lining(-177.5);
+    const auto in = fold::BoardCrossings(net, poses, t / 10);
+    ASSERT_EQ(in.size(), 1u);
+    EXPECT_NEAR(in[0].depth, 0.5, 1e-9);
+}
