@@ -22,6 +22,7 @@
 #include "fold/InnerLid.h"
 #include "fold/Judge.h"
 #include "fold/LidWalls.h"
+#include "fold/Linings.h"
 #include "fold/Pieces.h"
 #include "fold/TubeRoot.h"
 
@@ -578,12 +579,50 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
         if (reached[p] && moving(h) && (carries[p] || !sharing[p]))
             flap[static_cast<std::size_t>(unitOf[static_cast<std::size_t>(h)])] = 0;
     }
+    // Whether panel hangs from the base over panels none of which is a wall of the tube, the
+    // first of them on a crease across that of wall, itself hung from the base, and carrying
+    // flaps at its ends only (a tray's side wall beside its end wall); in a tube glued shut,
+    // none: its ends close after it stands.
+    const bool gluedShut = std::find(glued.begin(), glued.end(), 1) != glued.end();
+    auto besideTheTube = [&](int panel, int wall) {
+        if (gluedShut || root(panel) || !root(tree.parent[static_cast<std::size_t>(wall)]))
+            return false;
+        int q = panel;
+        for (; !root(tree.parent[static_cast<std::size_t>(q)]);
+             q = tree.parent[static_cast<std::size_t>(q)])
+            if (tube[static_cast<std::size_t>(q)] || glued[static_cast<std::size_t>(q)] ||
+                tree.parent[static_cast<std::size_t>(q)] < 0)
+                return false;
+        const int own = tree.hinge[static_cast<std::size_t>(q)];
+        // A side wall carries flaps at its ends only (a lid carries its tuck along its crease).
+        for (std::size_t c = 0; c < n; ++c)
+            if (tree.parent[c] == q && own >= 0 && tree.hinge[c] >= 0 &&
+                Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[c])],
+                         net.hinges[static_cast<std::size_t>(own)]))
+                return false;
+        return !tube[static_cast<std::size_t>(q)] && !glued[static_cast<std::size_t>(q)] &&
+               own >= 0 &&
+               tree.parent[static_cast<std::size_t>(q)] ==
+                   tree.parent[static_cast<std::size_t>(wall)] &&
+               !Parallel(net.hinges[static_cast<std::size_t>(own)],
+                         net.hinges[static_cast<std::size_t>(
+                             tree.hinge[static_cast<std::size_t>(wall)])]);
+    };
+    // A double wall's lining after what it holds, before what lies inside it.
+    for (const auto& [before, after] : LiningTurns(net, tree, angles, folded))
+        if (unitOf[static_cast<std::size_t>(before)] >= 0 &&
+            unitOf[static_cast<std::size_t>(after)] >= 0)
+            graph.Add(unitOf[static_cast<std::size_t>(before)],
+                      unitOf[static_cast<std::size_t>(after)], 1);
     for (const Lap& lap : laps) {
         // A board inside a wall of the tube or the glue flap on it (a tuck behind the wall it
         // tucks into) goes in after the wall stands, as its own flap or lid brings it.
+        // A board stood up from the base beside the tube over panels of no wall of it (a
+        // folder's corner flap on its side wall, inside the back wall carrying the lid) closes
+        // under that wall as any other.
         if ((tube[static_cast<std::size_t>(lap.outer)] ||
              glued[static_cast<std::size_t>(lap.outer)]) &&
-            !glued[static_cast<std::size_t>(lap.inner)])
+            !glued[static_cast<std::size_t>(lap.inner)] && !besideTheTube(lap.inner, lap.outer))
             continue;
         int i = lap.inner, j = lap.outer;
         // Up to where their ways from the base meet, the moving hinges on the inner one's way,
@@ -842,6 +881,7 @@ class StepJudge {
 struct Score {
     int crossing = 0;
     double summed = 0;
+    double deepest = 0;
     int firstStep = -1;
     OrderCrossing first;
 };
@@ -851,13 +891,19 @@ Score ScoreOf(const std::vector<StepVerdict>& steps) {
     for (std::size_t k = 0; k < steps.size(); ++k) {
         s.crossing += steps[k].crossing;
         s.summed += steps[k].summed;
+        s.deepest = std::max(s.deepest, steps[k].deepest.depth);
         if (s.firstStep < 0 && steps[k].crossing > 0)
             s.firstStep = static_cast<int>(k), s.first = steps[k].first;
     }
     return s;
 }
 
-bool Better(const Score& a, const Score& b) {
+// board: the net's thickness.
+bool Better(const Score& a, const Score& b, double board) {
+    // Fewer samples crossing at the price of a board pushed through another (a lining swung in
+    // through the flaps it holds), deeper by more than a few boards than the order crossed, is
+    // no mend.
+    if (a.crossing > 0 && a.deepest > b.deepest + 4 * board) return false;
     if (a.crossing != b.crossing) return a.crossing < b.crossing;
     return a.summed < b.summed - 1e-9;
 }
@@ -1029,7 +1075,7 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
                 if (steps.Spent()) break;
                 std::vector<StepVerdict> v = steps.Judge(trial);
                 const Score s = ScoreOf(v);
-                if (Better(s, now)) {
+                if (Better(s, now, net.thickness)) {
                     order = std::move(trial);
                     verdicts = std::move(v);
                     now = s;

@@ -413,3 +413,62 @@ TEST(FoldOrder, InnerLidClosesUnderTheDustFlapsAndTheLid) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A tray whose front is a double wall (FEFCO 0426: the front wall, a strip and the lining down
+// the inside over the side walls' corner flaps) and whose lid, hung from the back wall, tucks
+// inside the lining: the side walls and their corner flaps first, then the back wall, the front
+// wall and its lining folded down over the flaps, and only then the lid with its tuck. The lining
+// swung down before its wall stood passed through the corner flaps (54 mm on F), or came down
+// last between the wall and the tuck already in; the corner flaps at the back, closed after the
+// back wall that carries the lid (taken for a wall of a tube), passed through it by two boards.
+// Judged at every 1 %, on every board.
+TEST(FoldOrder, ADoubleWallsLiningFoldsOverWhatItHoldsBeforeTheLidCloses) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0426");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (int b = 0; b < boards; ++b) {
+        SCOPED_TRACE(testing::Message() << "board " << b);
+        Size size{300, 200, 150, b, -1, 0};
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(style, &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+            << order.deepest.at * 100 << " %";
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+    }
+}
+
+// Folders with double walls and lids whose first order grazes by a board or two somewhere: the
+// search for a better order kept the one that crossed at fewer samples though it pushed a lining
+// or a tuck some 54 mm through the flaps beside it (on F, 0418, 0421 and 0427 alike). A change
+// that crosses deeper by more than a few boards than the order it mends is not kept.
+TEST(FoldOrder, AMendPushesNoBoardFarThroughAnother) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"0418", "0421", "0427"}) {
+        SCOPED_TRACE(name);
+        const auto at = std::find(styles.begin(), styles.end(), name);
+        ASSERT_NE(at, styles.end());
+        Size size{300, 200, 150, 0, -1, 0};
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_LE(order.deepest.depth, 3 * net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+            << order.deepest.at * 100 << " %";
+    }
+}
+
+}  // namespace veltrano::sweep
