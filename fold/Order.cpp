@@ -954,7 +954,7 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
             for (std::size_t u = 0; u < order.steps[j].turns.size(); ++u) {
                 const Turn& turn = order.steps[j].turns[u];
                 if (turn.hinge != own || !(turn.to > 1)) continue;
-                for (double over : {1.1, 1.05, 1.25}) {
+                for (double over : {1.1, 1.05, 1.25, 1.5}) {
                     if (std::abs(over - turn.to) < 1e-9 || over * angle > 170) continue;
                     FoldOrder trial = order;
                     trial.steps[j].turns[u].to = over;
@@ -985,7 +985,8 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
                                          [&](const Turn& t) { return t.hinge == own; });
             if (at == turns.end()) continue;
             if (at->to != 1) break;
-            for (double over : {1.05, 1.1, 1.25}) {
+            // (A tuck nearly as long as its lid is deep leans in by half its turn again.)
+            for (double over : {1.05, 1.1, 1.25, 1.5}) {
                 FoldOrder trial = order;
                 trial.steps[j].turns[static_cast<std::size_t>(at - turns.begin())].to =
                     std::min(over, 170 / angle);

@@ -423,7 +423,9 @@ namespace veltrano::sweep {
 // swung down before its wall stood passed through the corner flaps (54 mm on F), or came down
 // last between the wall and the tuck already in; the corner flaps at the back, closed after the
 // back wall that carries the lid (taken for a wall of a tube), passed through it by two boards.
-// Judged at every 1 %, on every board.
+// At 425 x 238 x 202 the tuck, 202 mm under a lid 238 deep, must lean in by half its turn again
+// while the lid closes to pass inside the lining (a quarter, as the search turned it, left its
+// tip in the lining by up to three boards). Judged at every 1 %, on every board.
 TEST(FoldOrder, ADoubleWallsLiningFoldsOverWhatItHoldsBeforeTheLidCloses) {
     Rig rig(FefcoCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -432,20 +434,23 @@ TEST(FoldOrder, ADoubleWallsLiningFoldsOverWhatItHoldsBeforeTheLidCloses) {
     const int style = static_cast<int>(at - styles.begin());
     const int boards = static_cast<int>(rig.Boards(style).size());
     ASSERT_GT(boards, 0);
-    for (int b = 0; b < boards; ++b) {
-        SCOPED_TRACE(testing::Message() << "board " << b);
-        Size size{300, 200, 150, b, -1, 0};
-        rig.NewDrawing();
-        ASSERT_TRUE(rig.Draw(style, &size).taken);
-        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
-        const std::vector<double> angles = fold::AnglesOf(net);
-        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
-        EXPECT_EQ(order.deepest.depth, 0)
-            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
-            << order.deepest.at * 100 << " %";
-        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
-    }
+    for (const Size& start : {Size{300, 200, 150, 0, -1, 0}, Size{425, 238, 202, 0, -1, 0}})
+        for (int b = 0; b < boards; ++b) {
+            SCOPED_TRACE(testing::Message()
+                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
+            Size size = start;
+            size.board = b;
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+            EXPECT_EQ(order.deepest.depth, 0)
+                << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+                << order.deepest.at * 100 << " %";
+            EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+        }
 }
 
 // Folders with double walls and lids whose first order grazes by a board or two somewhere: the
