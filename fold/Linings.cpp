@@ -102,6 +102,14 @@ std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tr
                                       : net.hinges[static_cast<std::size_t>(h)].angle) > 1e-9;
     };
     const double facing = std::cos(8 * std::numbers::pi / 180);
+    // The double walls found so far: inward across each, its wall's middle, how deep its lining
+    // reaches and its hinge.
+    struct Double {
+        Vec3 across, at;
+        double reach;
+        int own;
+    };
+    std::vector<Double> doubles;
     for (std::size_t s = 0; s < n; ++s) {
         const auto& hs = hingesOf[s];
         if (hs.size() != 2 || reached[s] == n) continue;
@@ -131,6 +139,19 @@ std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tr
         if (std::abs(liningAt) > 8 * t + 1) continue;
         if (liningAt < 0) across = {-across.x, -across.y, -across.z};
         const double gap = std::abs(liningAt);
+        // The wall stands before its strip and lining fold over its top, and of two double walls
+        // facing each other nearer than their linings reach together, the one's lining is down
+        // before the other's strip turns.
+        if (moving(tree.hinge[w]) && moving(tree.hinge[s]))
+            out.push_back({tree.hinge[w], tree.hinge[s]});
+        const double reach = Depth(net.panels[l], net.hinges[static_cast<std::size_t>(own)]);
+        for (const Double& o : doubles) {
+            if (Dot(o.across, across) > -facing) continue;
+            const double apart = Dot(across, Minus(o.at, wallAt));
+            if (apart > 0 && apart < reach + o.reach && moving(tree.hinge[s]))
+                out.push_back({o.own, tree.hinge[s]});
+        }
+        doubles.push_back({across, wallAt, reach, own});
         // The lining's extent in its own flat frame.
         double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
         for (const Vec2& v : net.panels[l].outline)

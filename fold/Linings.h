@@ -28,10 +28,12 @@ void TurnStripLiningsIn(Net& best, const std::function<double(const Net&)>& off,
 
 // The order a strip-topped double wall's lining closes in, as pairs of hinges (the first turns
 // before the second) read from the folded box (poses, over tree): the lining folds over its strip
-// after the boards it holds against its wall (a side wall's corner flaps and the side wall that
-// brings them) and before a board laid inside it (a lid's tuck and the lid that brings it, not
-// the wall the lid hangs from): a pair of hands stands the wall, folds the lining down over what
-// it holds, then closes the lid. Hinges that turn nothing are left out.
+// after its wall stands and after the boards it holds against the wall (a side wall's corner
+// flaps and the side wall that brings them), and before a board laid inside it (a lid's tuck and
+// the lid that brings it, not the wall the lid hangs from): a pair of hands stands the wall,
+// folds the lining down over what it holds, then closes the lid. Of two double walls facing each
+// other nearer than their linings reach together (a folder's two end walls), the one's lining is
+// down before the other's strip turns. Hinges that turn nothing are left out.
 std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tree,
                                              std::span<const double> angles,
                                              std::span<const Pose> poses);
