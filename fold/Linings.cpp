@@ -86,7 +86,8 @@ void TurnStripLiningsIn(Net& best, const std::function<double(const Net&)>& off,
 
 std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tree,
                                              std::span<const double> angles,
-                                             std::span<const Pose> poses) {
+                                             std::span<const Pose> poses,
+                                             std::vector<int>* turnedFirst) {
     std::vector<std::pair<int, int>> out;
     const std::size_t n = net.panels.size();
     if (tree.parent.size() != n || tree.hinge.size() != n || poses.size() < n) return out;
@@ -102,6 +103,33 @@ std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tr
                                       : net.hinges[static_cast<std::size_t>(h)].angle) > 1e-9;
     };
     const double facing = std::cos(8 * std::numbers::pi / 180);
+    // Whether panel p carries nothing that turns, turns itself, hangs from a panel that closes
+    // over from its wall (not a wall's own corner flap), and every moving hinge on its way to the
+    // base turns about its folded face's normal (within a degree): p turned first then stays in
+    // the plane it folds into.
+    const double square = std::cos(std::numbers::pi / 180);
+    auto keptInPlane = [&](std::size_t p) {
+        if (!moving(tree.hinge[p])) return false;
+        for (std::size_t c = 0; c < n; ++c)
+            if (tree.parent[c] == static_cast<int>(p) && moving(tree.hinge[c])) return false;
+        const Vec3 normal = poses[p].Turn({0, 0, 1});
+        int turns = 0;
+        for (int q = tree.parent[p]; q >= 0 && tree.parent[static_cast<std::size_t>(q)] >= 0;
+             q = tree.parent[static_cast<std::size_t>(q)]) {
+            const int h = tree.hinge[static_cast<std::size_t>(q)];
+            if (!moving(h)) continue;
+            const Hinge& g = net.hinges[static_cast<std::size_t>(h)];
+            const Vec2 d{g.q.x - g.p.x, g.q.y - g.p.y};
+            const double len = std::hypot(d.x, d.y);
+            if (len <= 0) return false;
+            const Vec3 axis =
+                poses[static_cast<std::size_t>(tree.parent[static_cast<std::size_t>(q)])].Turn(
+                    {d.x / len, d.y / len, 0});
+            if (std::abs(Dot(axis, normal)) < square) return false;
+            ++turns;
+        }
+        return turns > 1;
+    };
     // The double walls found so far: inward across each, its wall's middle, how deep its lining
     // reaches and its hinge.
     struct Double {
@@ -163,6 +191,14 @@ std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tr
             if (std::abs(Dot(poses[p].Turn({0, 0, 1}), across)) < facing) continue;
             const Vec2 pc = net.panels[p].centroid;
             const double at = Dot(across, poses[p].Apply({pc.x, pc.y, 0})) - Dot(across, wallAt);
+            // Beside the lining, in its layer, a flap its panels' turns keep in its plane turns
+            // in with them from the start.
+            if (turnedFirst && std::abs(at - gap) < 0.5 * t && keptInPlane(p)) {
+                const int first = tree.hinge[p];
+                if (std::find(turnedFirst->begin(), turnedFirst->end(), first) ==
+                    turnedFirst->end())
+                    turnedFirst->push_back(first);
+            }
             // Between the two, or inside the lining; beside the lining, in its layer, neither.
             if (at <= 0.25 * t || at > gap + 8 * t + 1 || std::abs(at - gap) < 0.5 * t) continue;
             // Over the lining, seen square to it.

@@ -34,8 +34,15 @@ void TurnStripLiningsIn(Net& best, const std::function<double(const Net&)>& off,
 // folds the lining down over what it holds, then closes the lid. Of two double walls facing each
 // other nearer than their linings reach together (a folder's two end walls), the one's lining is
 // down before the other's strip turns. Hinges that turn nothing are left out.
+// Where turnedFirst is given, it takes the hinges of the flaps that lie beside a lining in its
+// layer, carry nothing, and that every moving hinge on their way to the base turns about an axis
+// square to their folded face (a side wall's top flap's small flaps at a folder's doubled ends):
+// each such flap, turned in with those panels from the start rather than after them, keeps
+// close to its folded plane while they turn, and so rides into place inside the standing end
+// wall, never out through the lining that stands up over the wall until it folds down beside it.
 std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tree,
                                              std::span<const double> angles,
-                                             std::span<const Pose> poses);
+                                             std::span<const Pose> poses,
+                                             std::vector<int>* turnedFirst = nullptr);
 
 }  // namespace fold

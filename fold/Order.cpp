@@ -559,6 +559,32 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
                     (*gluedWalls)[static_cast<std::size_t>(tree.parent[p])] = 1;
             }
     Graph graph(static_cast<std::size_t>(units));
+    // A flap beside a double wall's lining that its panels' turns keep in its plane turns with
+    // them from the start, not after them (Linings.h); not where those panels wait for the
+    // double wall anyway (a lid closing over the box after the lining is down brings its tuck's
+    // flaps in past nothing standing).
+    std::vector<int> turnedFirst;
+    const std::vector<std::pair<int, int>> liningTurns =
+        LiningTurns(net, tree, angles, folded, &turnedFirst);
+    for (int h : turnedFirst) {
+        if (unitOf[static_cast<std::size_t>(h)] < 0) continue;
+        const Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
+        const int flap =
+            hinge.a >= 0 && tree.hinge[static_cast<std::size_t>(hinge.a)] == h ? hinge.a : hinge.b;
+        std::vector<int> way;
+        for (int q = tree.parent[static_cast<std::size_t>(flap)];
+             q >= 0 && tree.parent[static_cast<std::size_t>(q)] >= 0;
+             q = tree.parent[static_cast<std::size_t>(q)]) {
+            const int up = tree.hinge[static_cast<std::size_t>(q)];
+            if (moving(up) && unitOf[static_cast<std::size_t>(up)] >= 0) way.push_back(up);
+        }
+        const bool waits = std::any_of(liningTurns.begin(), liningTurns.end(), [&](const auto& t) {
+            return std::find(way.begin(), way.end(), t.second) != way.end();
+        });
+        if (waits) continue;
+        for (int up : way)
+            graph.Add(unitOf[static_cast<std::size_t>(h)], unitOf[static_cast<std::size_t>(up)], 0);
+    }
     // A panel after the panel it hangs from; a wall on round the tube with the wall before it.
     for (std::size_t p = 0; p < n; ++p) {
         const int h = tree.hinge[p];
@@ -609,7 +635,7 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
                              tree.hinge[static_cast<std::size_t>(wall)])]);
     };
     // A double wall's lining after what it holds, before what lies inside it.
-    for (const auto& [before, after] : LiningTurns(net, tree, angles, folded))
+    for (const auto& [before, after] : liningTurns)
         if (unitOf[static_cast<std::size_t>(before)] >= 0 &&
             unitOf[static_cast<std::size_t>(after)] >= 0)
             graph.Add(unitOf[static_cast<std::size_t>(before)],

@@ -514,3 +514,46 @@ TEST(FoldOrder, DoubleEndWallsStandBeforeTheirInnerWallsFoldInOneAfterTheOther) 
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// FEFCO 0432: its end walls double, each lining folded down over a strip beside the small flaps
+// at the ends of the side walls' top flaps. The top flaps closed with the walls while the
+// linings stood up over the end walls, their small flaps still flat and reaching out past the
+// ends through the linings by some six boards (5.9 mm on 1 mm board): the search then spent its
+// whole budget mending it. Turned in first, each small flap stays in the plane it folds into
+// while its top flap and wall turn, and rides in inside the standing end wall. The first order's
+// first step (walls, top flaps, small flaps), read from the die and the folded box before any
+// search, crosses no deeper than a board, on every board.
+TEST(FoldOrder, SmallFlapsBesideADoubleEndWallTurnInBeforeTheirTopFlapsClose) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0432");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (int b = 0; b < boards; ++b) {
+        SCOPED_TRACE(testing::Message() << "board " << b);
+        Size size{300, 200, 150, b, -1, 0};
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(style, &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const fold::FoldOrder first = fold::FirstOrder(net, tree, angles);
+        ASSERT_GT(first.steps.size(), 1u);
+        // The first step as it stands, every later one held flat.
+        fold::FoldOrder walls = first;
+        for (std::size_t k = 1; k < walls.steps.size(); ++k)
+            for (fold::Turn& turn : walls.steps[k].turns) turn.to = 0;
+        const fold::OrderVerdict v =
+            fold::JudgeOrder(net, tree, walls, angles, fold::OrderJudge(net, tree, angles), false);
+        EXPECT_LE(v.deepest.depth, net.thickness)
+            << "panels " << v.deepest.a << " and " << v.deepest.b << " cross at "
+            << v.deepest.at * 100 << " %";
+    }
+}
+
+}  // namespace veltrano::sweep
