@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "fold/HingeLines.h"
@@ -107,6 +108,151 @@ void TurnStripLiningsIn(Net& best, const std::function<double(const Net&)>& off,
         if (carries && better(carried, trial)) trial = std::move(carried);
         if (better(trial, best)) best = std::move(trial);
     }
+}
+
+std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tree,
+                                             std::span<const double> angles,
+                                             std::span<const Pose> poses,
+                                             std::vector<int>* turnedFirst) {
+    std::vector<std::pair<int, int>> out;
+    const std::size_t n = net.panels.size();
+    if (tree.parent.size() != n || tree.hinge.size() != n || poses.size() < n) return out;
+    const double t = net.thickness;
+    const double strip = WidestStrip(t);
+    const std::vector<std::vector<std::size_t>> hingesOf = HingesOfPanels(net);
+    std::vector<std::size_t> reached(n, n);
+    for (std::size_t k = 0; k < tree.order.size(); ++k)
+        reached[static_cast<std::size_t>(tree.order[k])] = k;
+    auto moving = [&](int h) {
+        return h >= 0 && std::abs(static_cast<std::size_t>(h) < angles.size()
+                                      ? angles[static_cast<std::size_t>(h)]
+                                      : net.hinges[static_cast<std::size_t>(h)].angle) > 1e-9;
+    };
+    const double facing = std::cos(8 * std::numbers::pi / 180);
+    // Whether panel p carries nothing that turns, turns itself, hangs from a panel that closes
+    // over from its wall (not a wall's own corner flap), and every moving hinge on its way to the
+    // base turns about its folded face's normal (within a degree): p turned first then stays in
+    // the plane it folds into.
+    const double square = std::cos(std::numbers::pi / 180);
+    auto keptInPlane = [&](std::size_t p) {
+        if (!moving(tree.hinge[p])) return false;
+        for (std::size_t c = 0; c < n; ++c)
+            if (tree.parent[c] == static_cast<int>(p) && moving(tree.hinge[c])) return false;
+        const Vec3 normal = poses[p].Turn({0, 0, 1});
+        int turns = 0;
+        for (int q = tree.parent[p]; q >= 0 && tree.parent[static_cast<std::size_t>(q)] >= 0;
+             q = tree.parent[static_cast<std::size_t>(q)]) {
+            const int h = tree.hinge[static_cast<std::size_t>(q)];
+            if (!moving(h)) continue;
+            const Hinge& g = net.hinges[static_cast<std::size_t>(h)];
+            const Vec2 d{g.q.x - g.p.x, g.q.y - g.p.y};
+            const double len = std::hypot(d.x, d.y);
+            if (len <= 0) return false;
+            const Vec3 axis =
+                poses[static_cast<std::size_t>(tree.parent[static_cast<std::size_t>(q)])].Turn(
+                    {d.x / len, d.y / len, 0});
+            if (std::abs(Dot(axis, normal)) < square) return false;
+            ++turns;
+        }
+        return turns > 1;
+    };
+    // The double walls found so far: inward across each, its wall's middle, how deep its lining
+    // reaches and its hinge.
+    struct Double {
+        Vec3 across, at;
+        double reach;
+        int own;
+    };
+    std::vector<Double> doubles;
+    for (std::size_t s = 0; s < n; ++s) {
+        const auto& hs = hingesOf[s];
+        if (hs.size() != 2 || reached[s] == n) continue;
+        const Hinge& g = net.hinges[hs[0]];
+        const Hinge& h = net.hinges[hs[1]];
+        if (!Parallel(g, h)) continue;
+        const double width = std::abs(Across(g, h.p));
+        if (width < t || width > strip) continue;
+        int wall = g.a == static_cast<int>(s) ? g.b : g.a;
+        int lining = h.a == static_cast<int>(s) ? h.b : h.a;
+        if (wall == lining || wall < 0 || lining < 0) continue;
+        const double wallDepth = Depth(net.panels[static_cast<std::size_t>(wall)], g);
+        const double liningDepth = Depth(net.panels[static_cast<std::size_t>(lining)], h);
+        if (std::abs(wallDepth - liningDepth) > 2 * t + 1) continue;
+        // The lining hangs from the strip, the strip from its wall.
+        if (tree.parent[static_cast<std::size_t>(lining)] != static_cast<int>(s))
+            std::swap(wall, lining);
+        const std::size_t w = static_cast<std::size_t>(wall), l = static_cast<std::size_t>(lining);
+        if (tree.parent[l] != static_cast<int>(s) || tree.parent[s] != wall) continue;
+        const int own = tree.hinge[l];
+        if (!moving(own)) continue;
+        // Across the double wall: from the wall's board to the lining's.
+        Vec3 across = poses[w].Turn({0, 0, 1});
+        const Vec2 wc = net.panels[w].centroid, lc = net.panels[l].centroid;
+        const Vec3 wallAt = poses[w].Apply({wc.x, wc.y, 0});
+        const double liningAt = Dot(across, poses[l].Apply({lc.x, lc.y, 0})) - Dot(across, wallAt);
+        if (std::abs(liningAt) > 8 * t + 1) continue;
+        if (liningAt < 0) across = {-across.x, -across.y, -across.z};
+        const double gap = std::abs(liningAt);
+        // The wall stands before its strip and lining fold over its top, and of two double walls
+        // facing each other nearer than their linings reach together, the one's lining is down
+        // before the other's strip turns.
+        if (moving(tree.hinge[w]) && moving(tree.hinge[s]))
+            out.push_back({tree.hinge[w], tree.hinge[s]});
+        const double reach = Depth(net.panels[l], net.hinges[static_cast<std::size_t>(own)]);
+        for (const Double& o : doubles) {
+            if (Dot(o.across, across) > -facing) continue;
+            const double apart = Dot(across, Minus(o.at, wallAt));
+            if (apart > 0 && apart < reach + o.reach && moving(tree.hinge[s]))
+                out.push_back({o.own, tree.hinge[s]});
+        }
+        doubles.push_back({across, wallAt, reach, own});
+        // The lining's extent in its own flat frame.
+        double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+        for (const Vec2& v : net.panels[l].outline)
+            lo[0] = std::min(lo[0], v.x), lo[1] = std::min(lo[1], v.y),
+            hi[0] = std::max(hi[0], v.x), hi[1] = std::max(hi[1], v.y);
+        const Pose back = poses[l].Inverse();
+        for (std::size_t p = 0; p < n; ++p) {
+            if (p == w || p == l || p == s || reached[p] == n || tree.parent[p] < 0) continue;
+            if (std::abs(Dot(poses[p].Turn({0, 0, 1}), across)) < facing) continue;
+            const Vec2 pc = net.panels[p].centroid;
+            const double at = Dot(across, poses[p].Apply({pc.x, pc.y, 0})) - Dot(across, wallAt);
+            // Beside the lining, in its layer, a flap its panels' turns keep in its plane turns
+            // in with them from the start.
+            if (turnedFirst && std::abs(at - gap) < 0.5 * t && keptInPlane(p)) {
+                const int first = tree.hinge[p];
+                if (std::find(turnedFirst->begin(), turnedFirst->end(), first) ==
+                    turnedFirst->end())
+                    turnedFirst->push_back(first);
+            }
+            // Between the two, or inside the lining; beside the lining, in its layer, neither.
+            if (at <= 0.25 * t || at > gap + 8 * t + 1 || std::abs(at - gap) < 0.5 * t) continue;
+            // Over the lining, seen square to it.
+            double plo[2] = {1e300, 1e300}, phi[2] = {-1e300, -1e300};
+            for (const Vec2& v : net.panels[p].outline) {
+                const Vec3 q = back.Apply(poses[p].Apply({v.x, v.y, 0}));
+                plo[0] = std::min(plo[0], q.x), plo[1] = std::min(plo[1], q.y);
+                phi[0] = std::max(phi[0], q.x), phi[1] = std::max(phi[1], q.y);
+            }
+            if (std::min(hi[0], phi[0]) - std::max(lo[0], plo[0]) <= 2 * t ||
+                std::min(hi[1], phi[1]) - std::max(lo[1], plo[1]) <= 2 * t)
+                continue;
+            // The hinges that bring the board there: its way up to the panel hung from a base.
+            std::vector<int> way;
+            for (int q = static_cast<int>(p);
+                 q >= 0 && tree.parent[static_cast<std::size_t>(q)] >= 0;
+                 q = tree.parent[static_cast<std::size_t>(q)]) {
+                const int up = tree.parent[static_cast<std::size_t>(q)];
+                if (q == wall || q == static_cast<int>(s) || q == lining) break;
+                const bool fromBase = tree.parent[static_cast<std::size_t>(up)] < 0;
+                if (moving(tree.hinge[static_cast<std::size_t>(q)]) && (at < gap || !fromBase))
+                    way.push_back(tree.hinge[static_cast<std::size_t>(q)]);
+            }
+            for (int hinge : way)
+                out.push_back(at < gap ? std::pair{hinge, own} : std::pair{own, hinge});
+        }
+    }
+    return out;
 }
 
 }  // namespace fold

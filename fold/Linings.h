@@ -2,6 +2,9 @@
 // A search stage of the default angles: an inner wall folded down over a strip of a few boards
 // (the double wall's top) onto its wall.
 #include <functional>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "fold/Fold.h"
 
@@ -22,5 +25,24 @@ inline double WidestStrip(double thickness) {
 // sizes (off, by two thicknesses) and tears its rings no more (tear, by closed).
 void TurnStripLiningsIn(Net& best, const std::function<double(const Net&)>& off,
                         const std::function<double(const Net&)>& tear, double closed);
+
+// The order a strip-topped double wall's lining closes in, as pairs of hinges (the first turns
+// before the second) read from the folded box (poses, over tree): the lining folds over its strip
+// after its wall stands and after the boards it holds against the wall (a side wall's corner
+// flaps and the side wall that brings them), and before a board laid inside it (a lid's tuck and
+// the lid that brings it, not the wall the lid hangs from): a pair of hands stands the wall,
+// folds the lining down over what it holds, then closes the lid. Of two double walls facing each
+// other nearer than their linings reach together (a folder's two end walls), the one's lining is
+// down before the other's strip turns. Hinges that turn nothing are left out.
+// Where turnedFirst is given, it takes the hinges of the flaps that lie beside a lining in its
+// layer, carry nothing, and that every moving hinge on their way to the base turns about an axis
+// square to their folded face (a side wall's top flap's small flaps at a folder's doubled ends):
+// each such flap, turned in with those panels from the start rather than after them, keeps
+// close to its folded plane while they turn, and so rides into place inside the standing end
+// wall, never out through the lining that stands up over the wall until it folds down beside it.
+std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tree,
+                                             std::span<const double> angles,
+                                             std::span<const Pose> poses,
+                                             std::vector<int>* turnedFirst = nullptr);
 
 }  // namespace fold

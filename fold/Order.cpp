@@ -22,6 +22,7 @@
 #include "fold/InnerLid.h"
 #include "fold/Judge.h"
 #include "fold/LidWalls.h"
+#include "fold/Linings.h"
 #include "fold/Pieces.h"
 #include "fold/Slotted.h"
 #include "fold/TubeRoot.h"
@@ -562,6 +563,32 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
                     (*gluedWalls)[static_cast<std::size_t>(tree.parent[p])] = 1;
             }
     Graph graph(static_cast<std::size_t>(units));
+    // A flap beside a double wall's lining that its panels' turns keep in its plane turns with
+    // them from the start, not after them (Linings.h); not where those panels wait for the
+    // double wall anyway (a lid closing over the box after the lining is down brings its tuck's
+    // flaps in past nothing standing).
+    std::vector<int> turnedFirst;
+    const std::vector<std::pair<int, int>> liningTurns =
+        LiningTurns(net, tree, angles, folded, &turnedFirst);
+    for (int h : turnedFirst) {
+        if (unitOf[static_cast<std::size_t>(h)] < 0) continue;
+        const Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
+        const int flap =
+            hinge.a >= 0 && tree.hinge[static_cast<std::size_t>(hinge.a)] == h ? hinge.a : hinge.b;
+        std::vector<int> way;
+        for (int q = tree.parent[static_cast<std::size_t>(flap)];
+             q >= 0 && tree.parent[static_cast<std::size_t>(q)] >= 0;
+             q = tree.parent[static_cast<std::size_t>(q)]) {
+            const int up = tree.hinge[static_cast<std::size_t>(q)];
+            if (moving(up) && unitOf[static_cast<std::size_t>(up)] >= 0) way.push_back(up);
+        }
+        const bool waits = std::any_of(liningTurns.begin(), liningTurns.end(), [&](const auto& t) {
+            return std::find(way.begin(), way.end(), t.second) != way.end();
+        });
+        if (waits) continue;
+        for (int up : way)
+            graph.Add(unitOf[static_cast<std::size_t>(h)], unitOf[static_cast<std::size_t>(up)], 0);
+    }
     // A panel after the panel it hangs from; a wall on round the tube with the wall before it.
     for (std::size_t p = 0; p < n; ++p) {
         const int h = tree.hinge[p];
@@ -582,12 +609,50 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
         if (reached[p] && moving(h) && (carries[p] || !sharing[p]))
             flap[static_cast<std::size_t>(unitOf[static_cast<std::size_t>(h)])] = 0;
     }
+    // Whether panel hangs from the base over panels none of which is a wall of the tube, the
+    // first of them on a crease across that of wall, itself hung from the base, and carrying
+    // flaps at its ends only (a tray's side wall beside its end wall); in a tube glued shut,
+    // none: its ends close after it stands.
+    const bool gluedShut = std::find(glued.begin(), glued.end(), 1) != glued.end();
+    auto besideTheTube = [&](int panel, int wall) {
+        if (gluedShut || root(panel) || !root(tree.parent[static_cast<std::size_t>(wall)]))
+            return false;
+        int q = panel;
+        for (; !root(tree.parent[static_cast<std::size_t>(q)]);
+             q = tree.parent[static_cast<std::size_t>(q)])
+            if (tube[static_cast<std::size_t>(q)] || glued[static_cast<std::size_t>(q)] ||
+                tree.parent[static_cast<std::size_t>(q)] < 0)
+                return false;
+        const int own = tree.hinge[static_cast<std::size_t>(q)];
+        // A side wall carries flaps at its ends only (a lid carries its tuck along its crease).
+        for (std::size_t c = 0; c < n; ++c)
+            if (tree.parent[c] == q && own >= 0 && tree.hinge[c] >= 0 &&
+                Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[c])],
+                         net.hinges[static_cast<std::size_t>(own)]))
+                return false;
+        return !tube[static_cast<std::size_t>(q)] && !glued[static_cast<std::size_t>(q)] &&
+               own >= 0 &&
+               tree.parent[static_cast<std::size_t>(q)] ==
+                   tree.parent[static_cast<std::size_t>(wall)] &&
+               !Parallel(net.hinges[static_cast<std::size_t>(own)],
+                         net.hinges[static_cast<std::size_t>(
+                             tree.hinge[static_cast<std::size_t>(wall)])]);
+    };
+    // A double wall's lining after what it holds, before what lies inside it.
+    for (const auto& [before, after] : liningTurns)
+        if (unitOf[static_cast<std::size_t>(before)] >= 0 &&
+            unitOf[static_cast<std::size_t>(after)] >= 0)
+            graph.Add(unitOf[static_cast<std::size_t>(before)],
+                      unitOf[static_cast<std::size_t>(after)], 1);
     for (const Lap& lap : laps) {
         // A board inside a wall of the tube or the glue flap on it (a tuck behind the wall it
         // tucks into) goes in after the wall stands, as its own flap or lid brings it.
+        // A board stood up from the base beside the tube over panels of no wall of it (a
+        // folder's corner flap on its side wall, inside the back wall carrying the lid) closes
+        // under that wall as any other.
         if ((tube[static_cast<std::size_t>(lap.outer)] ||
              glued[static_cast<std::size_t>(lap.outer)]) &&
-            !glued[static_cast<std::size_t>(lap.inner)])
+            !glued[static_cast<std::size_t>(lap.inner)] && !besideTheTube(lap.inner, lap.outer))
             continue;
         int i = lap.inner, j = lap.outer;
         // Up to where their ways from the base meet, the moving hinges on the inner one's way,
@@ -846,6 +911,7 @@ class StepJudge {
 struct Score {
     int crossing = 0;
     double summed = 0;
+    double deepest = 0;
     int firstStep = -1;
     OrderCrossing first;
 };
@@ -855,13 +921,19 @@ Score ScoreOf(const std::vector<StepVerdict>& steps) {
     for (std::size_t k = 0; k < steps.size(); ++k) {
         s.crossing += steps[k].crossing;
         s.summed += steps[k].summed;
+        s.deepest = std::max(s.deepest, steps[k].deepest.depth);
         if (s.firstStep < 0 && steps[k].crossing > 0)
             s.firstStep = static_cast<int>(k), s.first = steps[k].first;
     }
     return s;
 }
 
-bool Better(const Score& a, const Score& b) {
+// board: the net's thickness.
+bool Better(const Score& a, const Score& b, double board) {
+    // Fewer samples crossing at the price of a board pushed through another (a lining swung in
+    // through the flaps it holds), deeper by more than a few boards than the order crossed, is
+    // no mend.
+    if (a.crossing > 0 && a.deepest > b.deepest + 4 * board) return false;
     if (a.crossing != b.crossing) return a.crossing < b.crossing;
     return a.summed < b.summed - 1e-9;
 }
@@ -912,7 +984,7 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
             for (std::size_t u = 0; u < order.steps[j].turns.size(); ++u) {
                 const Turn& turn = order.steps[j].turns[u];
                 if (turn.hinge != own || !(turn.to > 1)) continue;
-                for (double over : {1.1, 1.05, 1.25}) {
+                for (double over : {1.1, 1.05, 1.25, 1.5}) {
                     if (std::abs(over - turn.to) < 1e-9 || over * angle > 170) continue;
                     FoldOrder trial = order;
                     trial.steps[j].turns[u].to = over;
@@ -943,7 +1015,8 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
                                          [&](const Turn& t) { return t.hinge == own; });
             if (at == turns.end()) continue;
             if (at->to != 1) break;
-            for (double over : {1.05, 1.1, 1.25}) {
+            // (A tuck nearly as long as its lid is deep leans in by half its turn again.)
+            for (double over : {1.05, 1.1, 1.25, 1.5}) {
                 FoldOrder trial = order;
                 trial.steps[j].turns[static_cast<std::size_t>(at - turns.begin())].to =
                     std::min(over, 170 / angle);
@@ -1033,7 +1106,7 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
                 if (steps.Spent()) break;
                 std::vector<StepVerdict> v = steps.Judge(trial);
                 const Score s = ScoreOf(v);
-                if (Better(s, now)) {
+                if (Better(s, now, net.thickness)) {
                     order = std::move(trial);
                     verdicts = std::move(v);
                     now = s;

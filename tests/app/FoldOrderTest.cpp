@@ -506,3 +506,139 @@ TEST(FoldOrder, AFlapsStripStandsOnItBeforeTheFlapCloses) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A tray whose front is a double wall (FEFCO 0426: the front wall, a strip and the lining down
+// the inside over the side walls' corner flaps) and whose lid, hung from the back wall, tucks
+// inside the lining: the side walls and their corner flaps first, then the back wall, the front
+// wall and its lining folded down over the flaps, and only then the lid with its tuck. The lining
+// swung down before its wall stood passed through the corner flaps (54 mm on F), or came down
+// last between the wall and the tuck already in; the corner flaps at the back, closed after the
+// back wall that carries the lid (taken for a wall of a tube), passed through it by two boards.
+// At 425 x 238 x 202 the tuck, 202 mm under a lid 238 deep, must lean in by half its turn again
+// while the lid closes to pass inside the lining (a quarter, as the search turned it, left its
+// tip in the lining by up to three boards). Judged at every 1 %, on every board.
+TEST(FoldOrder, ADoubleWallsLiningFoldsOverWhatItHoldsBeforeTheLidCloses) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0426");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (const Size& start : {Size{300, 200, 150, 0, -1, 0}, Size{425, 238, 202, 0, -1, 0}})
+        for (int b = 0; b < boards; ++b) {
+            SCOPED_TRACE(testing::Message()
+                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
+            Size size = start;
+            size.board = b;
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+            EXPECT_EQ(order.deepest.depth, 0)
+                << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+                << order.deepest.at * 100 << " %";
+            EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+        }
+}
+
+// Folders with double walls and lids whose first order grazes by a board or two somewhere: the
+// search for a better order kept the one that crossed at fewer samples though it pushed a lining
+// or a tuck some 54 mm through the flaps beside it (on F, 0418, 0421 and 0427 alike). A change
+// that crosses deeper by more than a few boards than the order it mends is not kept: what is left
+// is the few boards of a flap brushing another.
+TEST(FoldOrder, AMendPushesNoBoardFarThroughAnother) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"0418", "0421", "0427"}) {
+        SCOPED_TRACE(name);
+        const auto at = std::find(styles.begin(), styles.end(), name);
+        ASSERT_NE(at, styles.end());
+        Size size{300, 200, 150, 0, -1, 0};
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_LE(order.deepest.depth, 4 * net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+            << order.deepest.at * 100 << " %";
+    }
+}
+
+// A folder with a double wall at each end (FEFCO 0433: the end wall, a strip over its top and the
+// inner wall down the inside): each end wall stands before its strip and inner wall fold over,
+// and the two inner walls, deeper together than the box is long at 229 x 264 x 213, come down
+// one after the other. Wall, strip and inner wall all turning at once swung each inner wall in
+// over the side walls' top flaps closed before it, through them by 32 mm on F at 300 x 200 x
+// 150 and 46 mm at 229 x 264 x 213; now no more than the two boards of a top flap's tab brushing
+// the inner wall's flap is left, at either size on any board.
+TEST(FoldOrder, DoubleEndWallsStandBeforeTheirInnerWallsFoldInOneAfterTheOther) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0433");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (const Size& start : {Size{300, 200, 150, 0, -1, 0}, Size{229, 264, 213, 0, -1, 0}})
+        for (int b = 0; b < boards; ++b) {
+            SCOPED_TRACE(testing::Message()
+                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
+            Size size = start;
+            size.board = b;
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+            EXPECT_LE(order.deepest.depth, 2.5 * net.thickness)
+                << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+                << order.deepest.at * 100 << " %";
+        }
+}
+
+// FEFCO 0432: its end walls double, each lining folded down over a strip beside the small flaps
+// at the ends of the side walls' top flaps. The top flaps closed with the walls while the
+// linings stood up over the end walls, their small flaps still flat and reaching out past the
+// ends through the linings by some six boards (5.9 mm on 1 mm board): the search then spent its
+// whole budget mending it. Turned in first, each small flap stays in the plane it folds into
+// while its top flap and wall turn, and rides in inside the standing end wall. The first order's
+// first step (walls, top flaps, small flaps), read from the die and the folded box before any
+// search, crosses no deeper than a board, on every board.
+TEST(FoldOrder, SmallFlapsBesideADoubleEndWallTurnInBeforeTheirTopFlapsClose) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0432");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (int b = 0; b < boards; ++b) {
+        SCOPED_TRACE(testing::Message() << "board " << b);
+        Size size{300, 200, 150, b, -1, 0};
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(style, &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const fold::FoldOrder first = fold::FirstOrder(net, tree, angles);
+        ASSERT_GT(first.steps.size(), 1u);
+        // The first step as it stands, every later one held flat.
+        fold::FoldOrder walls = first;
+        for (std::size_t k = 1; k < walls.steps.size(); ++k)
+            for (fold::Turn& turn : walls.steps[k].turns) turn.to = 0;
+        const fold::OrderVerdict v =
+            fold::JudgeOrder(net, tree, walls, angles, fold::OrderJudge(net, tree, angles), false);
+        EXPECT_LE(v.deepest.depth, net.thickness)
+            << "panels " << v.deepest.a << " and " << v.deepest.b << " cross at "
+            << v.deepest.at * 100 << " %";
+    }
+}
+
+}  // namespace veltrano::sweep

@@ -81,7 +81,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0420",
     "0421",
     "0425",
-    "0426",
     "0427",
     "0427 v2",
     "0429",
