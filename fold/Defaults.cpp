@@ -467,6 +467,8 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     if (off(nearest) < off(lined) - 2 * net.thickness) lined = std::move(nearest);
     if (!walls.empty()) {
         Net candidate = settled(lined);
+        // Rings closed only with the box's faces turned off square are left to the restarts.
+        if (ClosedOffSquare(candidate, lined)) candidate = lined;
         if ((off(candidate) < off(best) - 2 * net.thickness ||
              (together && asNearSharingLess(candidate, best))) &&
             tear(candidate) <= tear(best) + kClosed)

@@ -15,6 +15,7 @@
 #include "fold/FaceTriangles.h"
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
+#include "fold/PolygonLid.h"
 
 namespace fold {
 namespace {
@@ -494,6 +495,22 @@ void RoundNearlySquare(Net& net, const std::function<double(const Net&)>& tear, 
             g.angle = square, changes = true;
     }
     if (changes && tear(trial) <= std::max(tear(net), closed)) net = std::move(trial);
+}
+
+bool ClosedOffSquare(const Net& closed, const Net& open) {
+    if (closed.panels.size() != open.panels.size() || closed.panels.empty()) return false;
+    const std::vector<Vec2> edges = BaseEdgeDirections(open);
+    auto slanting = [&](const Net& n) {
+        const std::vector<Pose> poses = FoldPoses(n, AnglesOf(n), 1, n.base);
+        double area = 0;
+        for (std::size_t i = 0; i < n.panels.size(); ++i)
+            if (!n.panels[i].gable && !SquareToBase(edges, poses[i].Turn({0, 0, 1})))
+                area += n.panels[i].area;
+        return area;
+    };
+    double smallest = 1e300;
+    for (const Panel& p : open.panels) smallest = std::min(smallest, p.area);
+    return slanting(closed) > slanting(open) + smallest;
 }
 
 }  // namespace fold
