@@ -218,6 +218,22 @@ TEST(FoldOrder, ATaperedTubeStandsBeforeItsEndsClose) {
                   *std::max_element(tube.begin(), tube.end()));
         EXPECT_LT(*std::max_element(tube.begin(), tube.end()),
                   *std::min_element(ends.begin(), ends.end()));
+        // Nor does the mended order move a wall's crease to the end: its walls, judged beyond
+        // the creases they share, do not cross there as they turn from the flat.
+        const std::vector<int> mended =
+            StepOf(fold::FoldOrderOf(net, angles, net.base), net.hinges.size());
+        std::vector<int> tubeMended, endsMended;
+        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+            if (mended[h] < 0) continue;
+            const fold::Hinge& g = net.hinges[h];
+            const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y;
+            const double sine =
+                std::abs(wx * gy - wy * gx) / (std::hypot(wx, wy) * std::hypot(gx, gy));
+            (sine < 0.2 ? tubeMended : endsMended).push_back(mended[h]);
+        }
+        ASSERT_EQ(tubeMended.size(), 4u);
+        EXPECT_EQ(*std::max_element(tubeMended.begin(), tubeMended.end()), 0);
+        EXPECT_LT(0, *std::min_element(endsMended.begin(), endsMended.end()));
     }
 }
 
