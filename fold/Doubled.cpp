@@ -513,4 +513,31 @@ bool ClosedOffSquare(const Net& closed, const Net& open) {
     return slanting(closed) > slanting(open) + smallest;
 }
 
+bool OnARing(const Net& net, std::size_t hinge) {
+    const std::size_t n = net.panels.size();
+    if (hinge >= net.hinges.size()) return false;
+    const Hinge& h = net.hinges[hinge];
+    if (h.a < 0 || h.b < 0 || h.a == h.b || static_cast<std::size_t>(h.a) >= n ||
+        static_cast<std::size_t>(h.b) >= n)
+        return false;
+    std::vector<char> seen(n, 0);
+    std::vector<int> todo{h.b};
+    seen[static_cast<std::size_t>(h.b)] = 1;
+    while (!todo.empty()) {
+        const int p = todo.back();
+        todo.pop_back();
+        if (p == h.a) return true;
+        for (std::size_t k = 0; k < net.hinges.size(); ++k) {
+            const Hinge& g = net.hinges[k];
+            if (k == hinge || g.a < 0 || g.b < 0 || static_cast<std::size_t>(g.a) >= n ||
+                static_cast<std::size_t>(g.b) >= n || (g.a != p && g.b != p))
+                continue;
+            const int q = g.a == p ? g.b : g.a;
+            if (!seen[static_cast<std::size_t>(q)])
+                seen[static_cast<std::size_t>(q)] = 1, todo.push_back(q);
+        }
+    }
+    return false;
+}
+
 }  // namespace fold

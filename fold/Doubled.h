@@ -37,4 +37,9 @@ void RoundNearlySquare(Net& net, const std::function<double(const Net&)>& tear, 
 // all leaning, no face of the box square), by more than the smallest of its panels.
 bool ClosedOffSquare(const Net& closed, const Net& open);
 
+// Whether the hinge lies on a ring of creases: its two panels joined besides over other hinges
+// (a tray's wall to its bottom, round the corner webs), not a board that hangs on it alone (a
+// lining and what it carries).
+bool OnARing(const Net& net, std::size_t hinge);
+
 }  // namespace fold
