@@ -278,9 +278,11 @@ std::vector<std::pair<std::size_t, int>> DoubleWallHinges(const Net& net) {
         const Hinge& h = net.hinges[i];
         int lining = -1;
         double held = -1;
+        int ways = 0;
         for (const auto& [a, b] : {std::pair{h.a, h.b}, std::pair{h.b, h.a}}) {
             const Panel& wall = net.panels[static_cast<std::size_t>(a)];
             const Panel& lines = net.panels[static_cast<std::size_t>(b)];
+            bool reads = false;
             for (std::size_t j = 0; j < net.hinges.size(); ++j) {
                 const Hinge& g = net.hinges[j];
                 if (j == i || (g.a != a && g.b != a) || !Parallel(g, h)) continue;
@@ -288,12 +290,17 @@ std::vector<std::pair<std::size_t, int>> DoubleWallHinges(const Net& net) {
                 const int beyond = g.a == a ? g.b : g.a;
                 const double area = net.panels[static_cast<std::size_t>(beyond)].area;
                 if (width > 1 && std::abs(Depth(lines, h) - width) <= 2 * net.thickness + 1 &&
-                    Depth(wall, h) <= width + 2 * net.thickness + 1 && area > held) {
-                    lining = b;
-                    held = area;
+                    Depth(wall, h) <= width + 2 * net.thickness + 1) {
+                    reads = true;
+                    if (area > held) lining = b, held = area;
                 }
             }
+            ways += reads ? 1 : 0;
         }
+        // Read both ways and joined round a ring besides (a tray's side wall as deep as its
+        // bottom is wide, where L = H, the two hinged to the end walls over the corner webs):
+        // no lining, two faces of the box.
+        if (lining >= 0 && ways == 2 && OnARing(net, i)) continue;
         if (lining >= 0) out.emplace_back(i, lining);
     }
     return out;
@@ -468,6 +475,8 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     if (off(nearest) < off(lined) - 2 * net.thickness) lined = std::move(nearest);
     if (!walls.empty()) {
         Net candidate = settled(lined);
+        // Rings closed only with the box's faces turned off square are left to the restarts.
+        if (ClosedOffSquare(candidate, lined)) candidate = lined;
         if ((off(candidate) < off(best) - 2 * net.thickness ||
              (together && asNearSharingLess(candidate, best))) &&
             tear(candidate) <= tear(best) + kClosed)

@@ -15,6 +15,7 @@
 #include "fold/FaceTriangles.h"
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
+#include "fold/PolygonLid.h"
 
 namespace fold {
 namespace {
@@ -494,6 +495,49 @@ void RoundNearlySquare(Net& net, const std::function<double(const Net&)>& tear, 
             g.angle = square, changes = true;
     }
     if (changes && tear(trial) <= std::max(tear(net), closed)) net = std::move(trial);
+}
+
+bool ClosedOffSquare(const Net& closed, const Net& open) {
+    if (closed.panels.size() != open.panels.size() || closed.panels.empty()) return false;
+    const std::vector<Vec2> edges = BaseEdgeDirections(open);
+    auto slanting = [&](const Net& n) {
+        const std::vector<Pose> poses = FoldPoses(n, AnglesOf(n), 1, n.base);
+        double area = 0;
+        for (std::size_t i = 0; i < n.panels.size(); ++i)
+            if (!n.panels[i].gable && !SquareToBase(edges, poses[i].Turn({0, 0, 1})))
+                area += n.panels[i].area;
+        return area;
+    };
+    double smallest = 1e300;
+    for (const Panel& p : open.panels) smallest = std::min(smallest, p.area);
+    return slanting(closed) > slanting(open) + smallest;
+}
+
+bool OnARing(const Net& net, std::size_t hinge) {
+    const std::size_t n = net.panels.size();
+    if (hinge >= net.hinges.size()) return false;
+    const Hinge& h = net.hinges[hinge];
+    if (h.a < 0 || h.b < 0 || h.a == h.b || static_cast<std::size_t>(h.a) >= n ||
+        static_cast<std::size_t>(h.b) >= n)
+        return false;
+    std::vector<char> seen(n, 0);
+    std::vector<int> todo{h.b};
+    seen[static_cast<std::size_t>(h.b)] = 1;
+    while (!todo.empty()) {
+        const int p = todo.back();
+        todo.pop_back();
+        if (p == h.a) return true;
+        for (std::size_t k = 0; k < net.hinges.size(); ++k) {
+            const Hinge& g = net.hinges[k];
+            if (k == hinge || g.a < 0 || g.b < 0 || static_cast<std::size_t>(g.a) >= n ||
+                static_cast<std::size_t>(g.b) >= n || (g.a != p && g.b != p))
+                continue;
+            const int q = g.a == p ? g.b : g.a;
+            if (!seen[static_cast<std::size_t>(q)])
+                seen[static_cast<std::size_t>(q)] = 1, todo.push_back(q);
+        }
+    }
+    return false;
 }
 
 }  // namespace fold

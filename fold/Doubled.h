@@ -32,4 +32,14 @@ void StackWithWebs(Net& net, const std::function<void(Net&)>& stack);
 // before or than closed.
 void RoundNearlySquare(Net& net, const std::function<double(const Net&)>& tear, double closed);
 
+// Whether closed, the rings of open closed by the least squares, turns more board off square to
+// the base than open does (a tray's ring of corner webs twisted shut: walls, linings and webs
+// all leaning, no face of the box square), by more than the smallest of its panels.
+bool ClosedOffSquare(const Net& closed, const Net& open);
+
+// Whether the hinge lies on a ring of creases: its two panels joined besides over other hinges
+// (a tray's wall to its bottom, round the corner webs), not a board that hangs on it alone (a
+// lining and what it carries).
+bool OnARing(const Net& net, std::size_t hinge);
+
 }  // namespace fold

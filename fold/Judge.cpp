@@ -226,8 +226,13 @@ struct Placed {
     Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};  // both faces' box
 };
 
-// Placed anew in p, its lists' room kept.
-void PlaceInto(Placed& p, const std::vector<Vec2>& ring, const Pose& pose, double t) {
+// Placed anew in p, its lists' room kept. An edge along one of the lines given (the cuts beyond
+// a hinge that clipped the ring) keeps an axis of its own even within three degrees of another:
+// the boards on either side of a crease are apart by little more than the cut's margin, and an
+// axis a few degrees off that line runs across both (a tapered tube's wall, its crease some
+// degrees off its short side's, judged through the wall it stands from).
+void PlaceInto(Placed& p, const std::vector<Vec2>& ring, const Pose& pose, double t,
+               std::span<const Vec2> lines = {}) {
     p.pts.clear();
     p.edges.clear();
     p.dirs.clear();
@@ -251,6 +256,20 @@ void PlaceInto(Placed& p, const std::vector<Vec2>& ring, const Pose& pose, doubl
                 const Vec3 c = Cross(d, u);
                 seen = seen || Dot(c, c) < kSameDirection;
                 same = same || Dot(c, c) < 1e-18;
+            }
+            if (seen && !lines.empty()) {
+                const Vec2 a = ring[k], b = ring[(k + 1) % ring.size()];
+                const double ex = b.x - a.x, ey = b.y - a.y, el = std::hypot(ex, ey);
+                for (const Vec2& l : lines)
+                    if (std::abs(ex * l.y - ey * l.x) <= 1e-9 * el * std::hypot(l.x, l.y)) {
+                        // Along a cut: its own axis, unless one runs its way already.
+                        seen = false;
+                        for (const Vec3& d : p.dirs) {
+                            const Vec3 c = Cross(d, u);
+                            seen = seen || Dot(c, c) < 1e-18;
+                        }
+                        break;
+                    }
             }
             if (!seen) {
                 p.dirs.push_back(u);
@@ -610,6 +629,7 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
     };
     std::vector<const Placed*> pi, pj;
     std::vector<std::size_t> ki, kj;  // the slabs pi and pj are of
+    std::vector<Vec2> lines;          // the cuts that clipped a ring, each one's direction
     std::vector<std::size_t> byX;
     for (std::size_t i = 0; i < n; ++i)
         if (!slabs_[i].empty()) byX.push_back(i);
@@ -696,9 +716,13 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                     }
                     std::vector<Vec2> ring = slabs_[p][k].ring;
                     bool clipped = false;
+                    lines.clear();
                     for (const Cut& c : cuts) {
                         if (ring.empty()) break;
-                        ring = ClipBeyond(ring, c, clipped);
+                        bool by = false;
+                        ring = ClipBeyond(ring, c, by);
+                        if (by) lines.push_back({c.q.x - c.p.x, c.q.y - c.p.y});
+                        clipped = clipped || by;
                     }
                     if (clipped && ring.empty()) continue;
                     ++count;
@@ -708,7 +732,7 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                         out.push_back(&placedOf(p, k));
                     } else if (!ring.empty()) {
                         Placed& q = fresh();
-                        PlaceInto(q, ring, poses[p], t);
+                        PlaceInto(q, ring, poses[p], t, lines);
                         out.push_back(&q);
                     }
                 }
@@ -721,19 +745,27 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                 auto hull = [&](std::size_t p, const std::vector<Cut>& cuts) {
                     std::vector<Vec2> ring =
                         hulls_[p].ring.empty() ? slabs_[p].front().ring : hulls_[p].ring;
-                    bool clipped = false;
-                    for (const Cut& c : cuts)
-                        if (!ring.empty()) ring = ClipBeyond(ring, c, clipped);
+                    for (const Cut& c : cuts) {
+                        if (ring.empty()) break;
+                        bool by = false;
+                        ring = ClipBeyond(ring, c, by);
+                        if (by) lines.push_back({c.q.x - c.p.x, c.q.y - c.p.y});
+                    }
                     return ring;
                 };
-                const std::vector<Vec2> hi = hull(i, cutsI), hj = hull(j, cutsJ);
+                lines.clear();
+                const std::vector<Vec2> hi = hull(i, cutsI);
+                const std::vector<Vec2> linesI = lines;
+                lines.clear();
+                const std::vector<Vec2> hj = hull(j, cutsJ);
                 if (hi.empty() || hj.empty()) continue;
                 // An uncut hull as kept, else placed anew.
                 auto placedHull = [&](std::size_t p, const std::vector<Vec2>& ring,
-                                      const std::vector<Cut>& cuts) -> const Placed* {
+                                      const std::vector<Cut>& cuts,
+                                      std::span<const Vec2> along) -> const Placed* {
                     if (!cuts.empty()) {
                         Placed& q = fresh();
-                        PlaceInto(q, ring, poses[p], t);
+                        PlaceInto(q, ring, poses[p], t, along);
                         return &q;
                     }
                     Kept::Board& b = kept.boards[p];
@@ -741,8 +773,8 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                     if (b.hullStale) PlaceInto(*b.hull, ring, poses[p], t), b.hullStale = false;
                     return &*b.hull;
                 };
-                hullI = placedHull(i, hi, cutsI);
-                hullJ = placedHull(j, hj, cutsJ);
+                hullI = placedHull(i, hi, cutsI, linesI);
+                hullJ = placedHull(j, hj, cutsJ, lines);
                 if (!BoxesMeet(*hullI, *hullJ, tolerance) ||
                     Penetration(*hullI, *hullJ, tolerance, &parted_[pairKey(0)]) <= tolerance)
                     continue;

@@ -25,6 +25,7 @@
 #include "fold/Linings.h"
 #include "fold/Pieces.h"
 #include "fold/Slotted.h"
+#include "fold/Taper.h"
 #include "fold/TubeRoot.h"
 #include "fold/WebHalves.h"
 
@@ -482,7 +483,7 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
     for (std::size_t c = 0; c < n; ++c) {
         const int g = tree.parent[c];
         if (g < 0 || root(g) || !moving(tree.hinge[c])) continue;
-        ended[static_cast<std::size_t>(g)] |= !Parallel(
+        ended[static_cast<std::size_t>(g)] |= !RunsAlong(
             net.hinges[static_cast<std::size_t>(tree.hinge[c])],
             net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(g)])]);
     }
@@ -494,7 +495,7 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
         walled[p] = static_cast<char>(walled[p] || (carries[p] && ended[p]));
         const int g = tree.parent[p];
         if (!walled[p] || g < 0 || root(g) || !carries[static_cast<std::size_t>(g)] ||
-            !Parallel(
+            !RunsAlong(
                 net.hinges[static_cast<std::size_t>(tree.hinge[p])],
                 net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(g)])]))
             continue;
@@ -507,19 +508,20 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
         const std::size_t g = static_cast<std::size_t>(tree.parent[p]);
         const Hinge& own = net.hinges[static_cast<std::size_t>(tree.hinge[p])];
         if (!root(static_cast<int>(g)))
-            tube[p] = tube[g] && Parallel(own, net.hinges[static_cast<std::size_t>(tree.hinge[g])]);
+            tube[p] =
+                tube[g] && RunsAlong(own, net.hinges[static_cast<std::size_t>(tree.hinge[g])]);
         else
             for (std::size_t c = 0; c < n && !tube[p]; ++c)
                 tube[p] = tree.parent[c] == static_cast<int>(p) && carries[c] &&
-                          Parallel(own, net.hinges[static_cast<std::size_t>(tree.hinge[c])]);
+                          RunsAlong(own, net.hinges[static_cast<std::size_t>(tree.hinge[c])]);
     }
     // The tube's wall on the base's other side, alone there: its crease runs as the first's.
     for (std::size_t p = 0; p < n; ++p) {
         if (tube[p] || !walled[p] || !root(tree.parent[p])) continue;
         for (std::size_t w = 0; w < n && !tube[p]; ++w)
             tube[p] = tube[w] && tree.parent[w] == tree.parent[p] &&
-                      Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[p])],
-                               net.hinges[static_cast<std::size_t>(tree.hinge[w])]);
+                      RunsAlong(net.hinges[static_cast<std::size_t>(tree.hinge[p])],
+                                net.hinges[static_cast<std::size_t>(tree.hinge[w])]);
     }
     // A glue flap: a panel that carries nothing, under a wall glued over it on a crease that runs
     // as its own (the tube's last wall over the glue flap), going on round the tube from the
@@ -535,10 +537,10 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
         const bool round =
             root(g) ||
             (g >= 0 && tree.hinge[static_cast<std::size_t>(g)] >= 0 &&
-             Parallel(
+             RunsAlong(
                  own,
                  net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(g)])]));
-        if (round && Parallel(own, net.hinges[static_cast<std::size_t>(tree.hinge[o])]))
+        if (round && RunsAlong(own, net.hinges[static_cast<std::size_t>(tree.hinge[o])]))
             glued[i] = 1;
     }
     // The tube's last wall, on round from the walls before it, carrying the glue flap alone.
@@ -546,7 +548,7 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
         const std::size_t p = static_cast<std::size_t>(tree.order[k]);
         const int g = tree.parent[p];
         if (tube[p] || g < 0 || root(g) || !tube[static_cast<std::size_t>(g)] ||
-            !Parallel(
+            !RunsAlong(
                 net.hinges[static_cast<std::size_t>(tree.hinge[p])],
                 net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(g)])]))
             continue;
@@ -597,8 +599,8 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
                   to = unitOf[static_cast<std::size_t>(h)];
         if (from == to) continue;
         const bool onRound =
-            (carries[p] || glued[p]) && Parallel(net.hinges[static_cast<std::size_t>(above[p])],
-                                                 net.hinges[static_cast<std::size_t>(h)]);
+            (carries[p] || glued[p]) && RunsAlong(net.hinges[static_cast<std::size_t>(above[p])],
+                                                  net.hinges[static_cast<std::size_t>(h)]);
         graph.Add(from, to, onRound ? 0 : 1);
     }
     // The board underneath before the board closed over it.
@@ -681,8 +683,8 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
                 const std::size_t p = static_cast<std::size_t>(outerWay[at]);
                 const int up = tree.hinge[static_cast<std::size_t>(outerWay[at + 1])];
                 if (!carries[p] || !moving(up) ||
-                    !Parallel(net.hinges[static_cast<std::size_t>(up)],
-                              net.hinges[static_cast<std::size_t>(tree.hinge[p])]))
+                    !RunsAlong(net.hinges[static_cast<std::size_t>(up)],
+                               net.hinges[static_cast<std::size_t>(tree.hinge[p])]))
                     break;
                 outerFirst = up;
             }
@@ -715,7 +717,7 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
         for (std::size_t e = 0; e < n; ++e) {
             const int h = tree.hinge[e];
             if (tube[e] || glued[e] || !moving(h) || tree.parent[e] != tree.parent[w] ||
-                Parallel(wall, net.hinges[static_cast<std::size_t>(h)]))
+                RunsAlong(wall, net.hinges[static_cast<std::size_t>(h)]))
                 continue;
             graph.Add(unitOf[static_cast<std::size_t>(tree.hinge[w])],
                       unitOf[static_cast<std::size_t>(h)], 1);

@@ -392,4 +392,11 @@ bool FoldTaperedTube(Net& net) {
     return false;
 }
 
+bool RunsAlong(const Hinge& g, const Hinge& h) {
+    // A tapered tube's walls fan by some degrees each; a crease across runs far off that.
+    constexpr double kFanning = 10;
+    return Parallel(g, h) ||
+           SineBetween(DirectionOf(g), DirectionOf(h)) <= std::sin(kFanning * kDegree);
+}
+
 }  // namespace fold

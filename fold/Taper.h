@@ -19,4 +19,9 @@ namespace fold {
 // meets; the angles as they were otherwise.
 bool FoldTaperedTube(Net& net);
 
+// Whether two creases run as each other in the flat, as the side creases of one tube's walls do:
+// parallel, or fanning apart by a few degrees at most (a tapered tube's, laid out flat), not
+// across each other.
+bool RunsAlong(const Hinge& g, const Hinge& h);
+
 }  // namespace fold

@@ -68,6 +68,14 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {111, 47, 182, -1, -1, 0}},
         {EcmaCatalogue, "B10.04.00.00", {83, 45, 224, -1, -1, 0.56}},
         {EcmaCatalogue, "B10.04.00.00 bottom+lid", {131, 47, 165, -1, -1, 0.49}},
+        // A shirt box tray as deep as a third of its width: the least squares closed its ring of
+        // corner webs with every wall, lining and web leaning (52 boards through each other);
+        // closed from the webs doubled, its faces stand square.
+        {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {155, 58, 183, -1, -1, 0.65}},
+        // A tray as long as it is deep (L = H): its side wall as deep as the bottom is wide is no
+        // lining of the bottom (it stands joined to it round the corner webs); the side walls'
+        // own linings doubled down inside them, the webs on their walls under them.
+        {EcmaCatalogue, "B10.04.00.00", {158, 36, 158, -1, -1, 0.5}},
         // Double end walls over a strip: the inner wall down the inside onto the side walls'
         // ears, its locking tab in the bottom's slot (C, BC), not lying on the top.
         {FefcoCatalogue, "0432", {300, 200, 150, 3, -1, 0}},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -165,6 +166,74 @@ TEST(FoldOrder, TuckEndsTubeStandsBeforeItsLidsClose) {
         EXPECT_GE(lids, 1);
         EXPECT_GE(lastWall, 0);
         EXPECT_LT(lastWall, firstLid);
+    }
+}
+
+// A tapered tube (its walls fanned out in the flat, their creases some degrees apart): the
+// first order stands the tube, every wall and the glue flap, in one step before any flap on its
+// ends turns, as the tube of a straight one. Its creases read as across each other, the tube's
+// walls stood one by one among the end flaps, the lid closed before the last two walls stood.
+TEST(FoldOrder, ATaperedTubeStandsBeforeItsEndsClose) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"C20.20.55.20", "C20.20.60.20"}) {
+        SCOPED_TRACE(name);
+        const auto at = std::find(styles.begin(), styles.end(), name);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        const Size size{120, 40, 160, -1, -1, 0};
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const std::vector<int> step =
+            StepOf(fold::FirstOrder(net, tree, angles), net.hinges.size());
+        std::vector<char> carries(net.panels.size(), 0);
+        for (std::size_t p = 0; p < net.panels.size(); ++p)
+            if (tree.parent[p] >= 0) carries[static_cast<std::size_t>(tree.parent[p])] = 1;
+        // The first wall: the largest panel on the base that carries others; the tube's creases
+        // run within a few degrees of its, the ends' across.
+        int first = -1;
+        for (std::size_t p = 0; p < net.panels.size(); ++p)
+            if (tree.parent[p] == net.base && carries[p] &&
+                (first < 0 ||
+                 net.panels[p].area > net.panels[static_cast<std::size_t>(first)].area))
+                first = static_cast<int>(p);
+        ASSERT_GE(first, 0);
+        const fold::Hinge& wall =
+            net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(first)])];
+        const double wx = wall.q.x - wall.p.x, wy = wall.q.y - wall.p.y;
+        std::vector<int> tube, ends;
+        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+            if (step[h] < 0) continue;  // a glued corner lying flat in its flap
+            const fold::Hinge& g = net.hinges[h];
+            const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y;
+            const double sine =
+                std::abs(wx * gy - wy * gx) / (std::hypot(wx, wy) * std::hypot(gx, gy));
+            (sine < 0.2 ? tube : ends).push_back(step[h]);
+        }
+        ASSERT_EQ(tube.size(), 4u);  // three walls' creases and the glue flap's
+        EXPECT_EQ(*std::min_element(tube.begin(), tube.end()),
+                  *std::max_element(tube.begin(), tube.end()));
+        EXPECT_LT(*std::max_element(tube.begin(), tube.end()),
+                  *std::min_element(ends.begin(), ends.end()));
+        // Nor does the mended order move a wall's crease to the end: its walls, judged beyond
+        // the creases they share, do not cross there as they turn from the flat.
+        const std::vector<int> mended =
+            StepOf(fold::FoldOrderOf(net, angles, net.base), net.hinges.size());
+        std::vector<int> tubeMended, endsMended;
+        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+            if (mended[h] < 0) continue;
+            const fold::Hinge& g = net.hinges[h];
+            const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y;
+            const double sine =
+                std::abs(wx * gy - wy * gx) / (std::hypot(wx, wy) * std::hypot(gx, gy));
+            (sine < 0.2 ? tubeMended : endsMended).push_back(mended[h]);
+        }
+        ASSERT_EQ(tubeMended.size(), 4u);
+        EXPECT_EQ(*std::max_element(tubeMended.begin(), tubeMended.end()), 0);
+        EXPECT_LT(0, *std::min_element(endsMended.begin(), endsMended.end()));
     }
 }
 

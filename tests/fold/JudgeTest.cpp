@@ -162,6 +162,24 @@ TEST(BoardCrossings, AFoldsOwnCornerIsNoCrossing) {
     }
 }
 
+// A tapered tube's wall on the wall it stands from: their crease fans a degree or two off each
+// one's far side (within the three degrees the judge takes for one axis), the base's far side
+// first round its outline. Flat, just turned or stood, the two meet at their crease alone.
+TEST(BoardCrossings, WallsOnACreaseFannedOffTheirSidesMeetAtItAlone) {
+    const double t = 0.5;
+    fold::Net pair;
+    pair.panels = {fold::MakePanel({{0, 150}, {0, 0}, {100, 0}, {94, 160}}),
+                   fold::MakePanel({{100, 0}, {140, 0}, {138, 160}, {94, 160}})};
+    pair.hinges = {{0, 1, {100, 0}, {94, 160}}};
+    pair.base = 0;
+    pair.thickness = t;
+    for (double angle : {0.0, 0.9, 5.0, 45.0, 90.0, -20.0}) {
+        SCOPED_TRACE(angle);
+        const auto poses = fold::FoldPoses(pair, std::vector<double>{angle}, 1, 0);
+        EXPECT_TRUE(fold::BoardCrossings(pair, poses, t / 10).empty());
+    }
+}
+
 }  // namespace
 
 // A lid notched at both ends of its sides (the notches 2.7 mm deep, 57 mm long) and a lining
