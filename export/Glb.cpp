@@ -194,17 +194,20 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
         return q;
     };
     // A hinge that rises (a flap laid on the boards under it) moves its panel out of its own
-    // face by the share of its turn, before the turn.
+    // face by the share of its turn, before the turn; one that slides (a wall off its lid), off
+    // its crease.
     auto rising = [&](std::size_t i) {
-        return turned(i) && net.hinges[static_cast<std::size_t>(tree.hinge[i])].rise != 0;
+        if (!turned(i)) return false;
+        const fold::Hinge& h = net.hinges[static_cast<std::size_t>(tree.hinge[i])];
+        return h.rise != 0 || h.slide != 0;
     };
     auto rises = [&](double t) {
         const std::vector<double> at = fold::AnglesAlong(motion.order, angles, t);
-        std::vector<double> r(n, 0);
+        std::vector<fold::Vec3> r(n);
         for (std::size_t i = 0; i < n; ++i)
             if (rising(i)) {
                 const std::size_t h = static_cast<std::size_t>(tree.hinge[i]);
-                r[i] = fold::RiseAt(net.hinges[h], at[h]);
+                r[i] = fold::OffsetAt(net.panels[i], net.hinges[h], at[h]);
             }
         return r;
     };
@@ -224,7 +227,7 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
     const std::vector<fold::Pose> restSet =
         setBases.empty() ? std::vector<fold::Pose>() : setAt(restAt);
     const std::vector<std::array<double, 4>> rest = rotations(restAt);
-    const std::vector<double> restRise = rises(restAt);
+    const std::vector<fold::Vec3> restRise = rises(restAt);
 
     Views v;
     // Each panel's node (its mesh, the node its panels hang from), and the node that turns it
@@ -254,7 +257,7 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
         if (rising(i)) {
             turn.name = platform::text::Format(names.hinge, static_cast<int>(i + 1));
             turning = &turn;
-            node.translation = {0, 0, -restRise[i]};
+            node.translation = {restRise[i].x, restRise[i].y, restRise[i].z};
         }
         if (turned(i)) {
             const std::size_t up = static_cast<std::size_t>(tree.parent[i]);
@@ -346,11 +349,13 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
                 Append(keys, xyzw, sizeof xyzw);
             }
         risesAt = keys.size();
-        std::vector<std::vector<double>> up;
+        std::vector<std::vector<fold::Vec3>> up;
         for (double t : times) up.push_back(rises(t));
         for (int i : lifted)
             for (const auto& r : up) {
-                const float xyz[3] = {0, 0, static_cast<float>(-r[static_cast<std::size_t>(i)])};
+                const fold::Vec3& o = r[static_cast<std::size_t>(i)];
+                const float xyz[3] = {static_cast<float>(o.x), static_cast<float>(o.y),
+                                      static_cast<float>(o.z)};
                 Append(keys, xyz, sizeof xyz);
             }
         // Each set piece's base: its rotation at every key, then its translation.

@@ -219,10 +219,10 @@ void TurnOn(const Net& net, const HingeTree& tree, std::span<const double> angle
     const Hinge& hinge = net.hinges[h];
     const double degrees = (h < angles.size() ? angles[h] : hinge.angle) * fraction;
     Pose turn = HingeTurn(net.panels[to], hinge.p, hinge.q, degrees);
-    if (hinge.rise != 0) {
-        // Out of its own face (toward -z in the flat) first, then turned.
+    if (hinge.rise != 0 || hinge.slide != 0) {
+        // Out of its own face and off its crease first, then turned.
         Pose rise;
-        rise.t = {0, 0, -RiseAt(hinge, degrees)};
+        rise.t = OffsetAt(net.panels[to], hinge, degrees);
         turn = rise.Then(turn);
     }
     poses[to] = turn.Then(poses[static_cast<std::size_t>(tree.parent[to])]);
@@ -272,6 +272,20 @@ void RefoldBeyond(const Net& net, const HingeTree& tree, std::span<const double>
         beyond[to] = 1;
         TurnOn(net, tree, angles, fraction, to, poses);
     }
+}
+
+Vec3 OffsetAt(const Panel& panel, const Hinge& h, double degrees) {
+    Vec3 off{0, 0, -RiseAt(h, degrees)};
+    const double len = std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+    if (h.slide == 0 || len <= 0 || h.angle == 0 || !std::isfinite(degrees)) return off;
+    // Square to the crease, toward the panel's side of it, all the way in the first third of
+    // its turn: the flaps standing on their creases by the lid clear it as it closes.
+    const double share = std::clamp(3 * degrees / h.angle, 0.0, 1.0);
+    const double by =
+        h.slide * std::sin(share * std::numbers::pi / 2) * SideOf(panel, h.p, h.q) / len;
+    off.x = -(h.q.y - h.p.y) * by;
+    off.y = (h.q.x - h.p.x) * by;
+    return off;
 }
 
 double RiseAt(const Hinge& h, double degrees) {
@@ -345,7 +359,7 @@ double DoubledGiveOf(const Net& net, std::span<const Pose> poses, const Hinge& h
 }  // namespace
 
 double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h) {
-    return std::abs(h.rise) + DoubledGiveOf(net, poses, h);
+    return std::abs(h.rise) + std::abs(h.slide) + DoubledGiveOf(net, poses, h);
 }
 
 }  // namespace fold

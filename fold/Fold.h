@@ -72,6 +72,11 @@ struct Hinge {
     // one (StackPanels). The crease gives by as much: the board is crushed or stretched round
     // it. At part of its turn a hinge gives part of its rise (RiseAt); 0 for every other hinge.
     double rise = 0;
+    // Millimetres the panel stands off the crease in its own plane, away from it, once the hinge
+    // has turned: a wall hanging from a lid that lies over flaps whose creases stand less than a
+    // board under it stands off the lid by what they lack (StackPanels). The crease gives by as
+    // much; at part of its turn, that share of it. 0 for every other hinge.
+    double slide = 0;
 };
 
 enum class NetProblem {
@@ -115,6 +120,10 @@ void FindPieces(Net& net);
 // 0 to 1 (none turned the other way); going out, the sine of that share's quarter turn, most of
 // the way out in the first part of its turn.
 double RiseAt(const Hinge& h, double degrees);
+// Where the panel hanging from the hinge stands, in its own flat frame, from where the crease
+// puts it once the hinge has turned to degrees: out of its face by the rise it gives there
+// (RiseAt, toward -z) and off the crease by the share of its slide.
+Vec3 OffsetAt(const Panel& panel, const Hinge& h, double degrees);
 
 // The spanning tree of hinges the poses turn: breadth first from base (each panel over the
 // fewest hinges, the hinges taken in their order in the net), then from each of the net's other

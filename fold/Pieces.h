@@ -20,8 +20,8 @@ std::vector<int> PieceBases(const Net& net);
 // in net.
 Net PieceNet(const Net& net, int base, std::vector<int>& panels, std::vector<int>& hinges);
 
-// Gives the net's hinges and panels the angles, lifts, rises and gable marks of the piece PieceNet
-// made of them (its panels' and hinges' places in net).
+// Gives the net's hinges and panels the angles, lifts, rises, slides and gable marks of the piece
+// PieceNet made of them (its panels' and hinges' places in net).
 void PutPiece(Net& net, const Net& piece, const std::vector<int>& panels,
               const std::vector<int>& hinges);
 

@@ -10,6 +10,7 @@
 #include "fold/FaceTriangles.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
+#include "fold/LidOverFlaps.h"
 #include "fold/Roofs.h"
 #include "fold/Tucks.h"
 #include "fold/WebHalves.h"
@@ -367,6 +368,8 @@ void StackPanels(Net& net) {
     BringTucksOntoTheirWalls(net);
     // A carrier's roof resting on the flap closed across the walls' tops under it.
     RestRoofsOnTheirFlaps(net);
+    // A lid the base over flaps that went in under it through a board: the walls off the lid.
+    StandWallsOffTheirLid(net);
 }
 
 double ShownAngle(const Hinge& h, double poseAngle) {

@@ -49,6 +49,12 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // A full-overlap top: the outer flaps over each other and the inner ones.
         {FefcoCatalogue, "0203", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0230", {300, 200, 150, 0, -1, 0}},
+        // A lid that is the base, its crease half a board above the walls' tops: the dust flaps
+        // under it on their creases, clear of the glue flap's end, the box hanging half a board
+        // farther from its lid.
+        {FefcoCatalogue, "0212 v2", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0212 v2", {300, 200, 150, 3, -1, 0}},
+        {FefcoCatalogue, "0215 v2", {364, 195, 176, 5, -1, 0}},
         // Double end walls over the upper-edge flaps' ears: the inner wall's sides carried on in
         // its plane past the strip, their flaps turned along the side walls.
         {FefcoCatalogue, "0433", {300, 200, 150, 0, -1, 0}},

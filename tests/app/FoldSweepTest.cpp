@@ -35,8 +35,6 @@ namespace {
 const std::set<std::string, std::less<>> kStillCrossing = {
     "0207",
     "0210 v2",
-    "0212 v2",
-    "0215 v2",
     "0309",
     "0321 v2",
     "0410 v2",
@@ -163,19 +161,21 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
 
 // FEFCO styles whose folded box stands off the outer size the dialog shows by more than a board
 // (and the millimetre the dies give the walls' creases on C, EB and BC) at some sizes: a box
-// of its own shape (0350, 0351: octagons; 0403: hollow end walls; 0435, 0436: tongues above H),
-// or a fold that does not yet stand as the dialog's figure (README).
+// of its own shape (0350, 0351: octagons; 0403: hollow end walls; 0435, 0436: tongues above H;
+// 0212 v2, 0215 v2: the lid over its dust flaps over the glue flap, half a board more than the
+// die gives it), or a fold that does not yet stand as the dialog's figure (README).
 const std::set<std::string, std::less<>> kOffItsOuterSize = {
-    "0200 2pcs", "0201 2pcs", "0202",    "0202 2pcs", "0203 2pcs", "0204 2pcs", "0206 2pcs", "0207",
-    "0208",      "0209 2pcs", "0210 v2", "0217",      "0225",      "0226",      "0300",      "0301",
-    "0303",      "0304 v1",   "0304 v2", "0307",      "0309",      "0310",      "0312",      "0313",
-    "0314",      "0320",      "0321",    "0321 v2",   "0323",      "0330",      "0331",      "0350",
-    "0351",      "0401",      "0402",    "0403",      "0404",      "0406",      "0409",      "0410",
-    "0410 v2",   "0411",      "0412",    "0413",      "0415",      "0418",      "0420",      "0421",
-    "0422",      "0423",      "0425",    "0426",      "0427",      "0427 v2",   "0429",      "0431",
-    "0432",      "0433",      "0435",    "0436",      "0443",      "0444",      "0450",      "0451",
-    "0452",      "0453",      "0456",    "0457",      "0458",      "0460",      "0469",      "0470",
-    "0471",
+    "0200 2pcs", "0201 2pcs", "0202",      "0202 2pcs", "0203 2pcs", "0204 2pcs", "0206 2pcs",
+    "0207",      "0208",      "0209 2pcs", "0210 v2",   "0212 v2",   "0215 v2",   "0217",
+    "0225",      "0226",      "0300",      "0301",      "0303",      "0304 v1",   "0304 v2",
+    "0307",      "0309",      "0310",      "0312",      "0313",      "0314",      "0320",
+    "0321",      "0321 v2",   "0323",      "0330",      "0331",      "0350",      "0351",
+    "0401",      "0402",      "0403",      "0404",      "0406",      "0409",      "0410",
+    "0410 v2",   "0411",      "0412",      "0413",      "0415",      "0418",      "0420",
+    "0421",      "0422",      "0423",      "0425",      "0426",      "0427",      "0427 v2",
+    "0429",      "0431",      "0432",      "0433",      "0435",      "0436",      "0443",
+    "0444",      "0450",      "0451",      "0452",      "0453",      "0456",      "0457",
+    "0458",      "0460",      "0469",      "0470",      "0471",
 };
 
 const fold::BoardCrossing& c0(const FoldVerdict& v) {

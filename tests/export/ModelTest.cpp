@@ -328,6 +328,45 @@ void ExpectPanelsAt(const fold::Net& net, const tinygltf::Model& m, const std::v
 
 }  // namespace
 
+// A wall standing off its crease (a box hanging from its lid by what the lid's flaps lack) stands
+// off it in the model as the fold poses it, at rest and at every key of the animation, which
+// moves it off by a translation of its own.
+TEST(ModelGlb, AWallStandingOffItsCreaseStandsOffItAtEveryKey) {
+    fold::Net net = CubeNet();
+    net.hinges[1].slide = kBoard / 2;
+    net.hinges[4].rise = kBoard;
+    const std::vector<fold::Pose> folded = Folded(net, 1.0);
+    // The wall's top edge half a board farther from the base than its crease puts it.
+    EXPECT_NEAR(folded[2].Apply({2 * kSide, 0, 0}).z, kSide + kBoard / 2, 1e-9);
+    for (const double fraction : {0.3, 1.0}) {
+        SCOPED_TRACE(fraction);
+        const tinygltf::Model m = ReadGlb(WriteGlb(net, Motion(net, fraction), {}));
+        ExpectPanelsAt(net, m, WorldMatrices(m), Folded(net, fraction), 1e-7);
+        ASSERT_EQ(m.animations.size(), 1u);
+        const tinygltf::Animation& a = m.animations[0];
+        EXPECT_TRUE(std::any_of(a.channels.begin(), a.channels.end(), [&](const auto& c) {
+            return c.target_path == "translation" && c.target_node == NodeNamed(m, "panel 3");
+        }));
+        const std::vector<float> times = AccessorData<float>(m, a.samplers.at(0).input, 1);
+        for (std::size_t j = 0; j < times.size(); ++j) {
+            std::map<int, std::array<double, 4>> turned;
+            std::map<int, std::array<double, 3>> moved;
+            for (const tinygltf::AnimationChannel& c : a.channels) {
+                const bool turns = c.target_path == "rotation";
+                const std::vector<float> keys = AccessorData<float>(
+                    m, a.samplers.at(static_cast<std::size_t>(c.sampler)).output, turns ? 4 : 3);
+                const float* k = keys.data() + j * (turns ? 4 : 3);
+                if (turns)
+                    turned[c.target_node] = {k[0], k[1], k[2], k[3]};
+                else
+                    moved[c.target_node] = {k[0], k[1], k[2]};
+            }
+            ExpectPanelsAt(net, m, WorldMatrices(m, turned, moved),
+                           Folded(net, times[j] / kFoldSeconds), 1e-6);
+        }
+    }
+}
+
 // The order plays as the glTF's animation "fold": a rotation channel a panel the base turns,
 // linear, its keys from 0 to two seconds, one at every step's start and end; at each key, and
 // slerped half way between two, the panels stand as the order folds them at that time's
