@@ -24,6 +24,7 @@
 #include "fold/LidWalls.h"
 #include "fold/Pieces.h"
 #include "fold/TubeRoot.h"
+#include "fold/WallLaps.h"
 
 namespace fold {
 namespace {
@@ -1246,6 +1247,15 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
             if (!lids.steps.empty()) {
                 lids = MendOrder(net, tree, angles, std::move(lids), judge);
                 if (lids.deepest.depth <= 0) order = std::move(lids);
+            }
+        }
+        // Still crossing: boards that fold back onto their wall laid on it first
+        // (fold/WallLaps.h), kept where nothing then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder laps = CloseLapsOntoTheirWallsFirst(net, tree, angles, first, walls);
+            if (!laps.steps.empty()) {
+                laps = MendOrder(net, tree, angles, std::move(laps), judge);
+                if (laps.deepest.depth <= 0) order = std::move(laps);
             }
         }
     }
