@@ -28,6 +28,7 @@
 #include "fold/Taper.h"
 #include "fold/TubeRoot.h"
 #include "fold/WebHalves.h"
+#include "fold/WallLaps.h"
 
 namespace fold {
 namespace {
@@ -1334,6 +1335,15 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
             if (!reach.steps.empty()) {
                 reach = MendOrder(net, tree, angles, std::move(reach), judge);
                 if (reach.deepest.depth <= 0) order = std::move(reach);
+            }
+        }
+        // Still crossing: boards that fold back onto their wall laid on it first
+        // (fold/WallLaps.h), kept where nothing then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder laps = CloseLapsOntoTheirWallsFirst(net, tree, angles, first, walls);
+            if (!laps.steps.empty()) {
+                laps = MendOrder(net, tree, angles, std::move(laps), judge);
+                if (laps.deepest.depth <= 0) order = std::move(laps);
             }
         }
     }

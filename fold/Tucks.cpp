@@ -65,8 +65,13 @@ void BringTucksOntoTheirWalls(Net& net) {
                 // The nearest wall outside it, parallel, that the tuck's middle lies against.
                 const Vec3 normal = poses[c].Turn({0, 0, 1});
                 const Vec3 origin = poses[c].Apply({0, 0, 0});
-                const Vec3 middle =
-                    poses[c].Apply({net.panels[c].centroid.x, net.panels[c].centroid.y, 0});
+                // The tuck's middle, and half way from it to each corner: a wall with a thumb
+                // notch cut where the tuck's middle comes (a tamper strip's tab) still backs it.
+                const Panel& tuck = net.panels[c];
+                std::vector<Vec3> middles{poses[c].Apply({tuck.centroid.x, tuck.centroid.y, 0})};
+                for (const Vec2& v : tuck.outline)
+                    middles.push_back(poses[c].Apply(
+                        {(tuck.centroid.x + v.x) / 2, (tuck.centroid.y + v.y) / 2, 0}));
                 double gap = 1e300;
                 for (std::size_t w = 0; w < n; ++w) {
                     if (w == c || net.panels[w].gable ||
@@ -75,11 +80,15 @@ void BringTucksOntoTheirWalls(Net& net) {
                     // From the tuck's outside face to the wall's inside one, away from the inside.
                     const double off = -Dot(normal, Minus(poses[w].Apply({0, 0, 0}), origin)) - t;
                     if (off < 0.05 * t || off > kFarthest * t || off >= gap) continue;
-                    const Vec3 d = Minus(middle, poses[w].t);
                     const double* r = poses[w].r;
-                    const Vec2 local{r[0] * d.x + r[3] * d.y + r[6] * d.z,
-                                     r[1] * d.x + r[4] * d.y + r[7] * d.z};
-                    if (Inside(net.panels[w].outline, local)) gap = off;
+                    const bool behind =
+                        std::any_of(middles.begin(), middles.end(), [&](const Vec3& m) {
+                            const Vec3 d = Minus(m, poses[w].t);
+                            return Inside(net.panels[w].outline,
+                                          {r[0] * d.x + r[3] * d.y + r[6] * d.z,
+                                           r[1] * d.x + r[4] * d.y + r[7] * d.z});
+                        });
+                    if (behind) gap = off;
                 }
                 if (gap > kFarthest * t) continue;
                 Net trial = net;

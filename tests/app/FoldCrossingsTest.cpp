@@ -41,6 +41,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // A lid's tuck a little short of the wall it slides behind, the dust flaps under the
         // lid reaching past its crease: pushed onto the wall, clear of their tips.
         {EcmaCatalogue, "A60.21.00.03", {120, 35, 194, -1, -1, 0.65}},
+        // The same where the tamper strip's thumb tab is cut from the wall just where the tuck's
+        // middle comes: the wall round the notch still backs the tuck.
+        {EcmaCatalogue, "A20.20.01.03 v2 Pharmacy", {145, 29, 166, -1, -1, 0.3}},
+        {EcmaCatalogue, "A20.20.03.01 v2 Pharmacy", {177, 44, 225, -1, -1, 0.3}},
+        {EcmaCatalogue, "A20.20.03.03 v2 Pharmacy", {175, 40, 194, -1, -1, 0.33}},
         // A carrier's slanting roofs resting on the long dust flap closed across the walls'
         // tops under them, not running through its edge.
         {EcmaCatalogue, "A55.20.01.04 CarrierSnapLockBase", {120, 40, 160, -1, -1, 0}},

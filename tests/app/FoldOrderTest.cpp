@@ -237,6 +237,41 @@ TEST(FoldOrder, ATaperedTubeStandsBeforeItsEndsClose) {
     }
 }
 
+// A display outer's display end, hung from the top's strip folded back under it, lies down the
+// inside of the wall that carries it, as long as the box is high. Swung in with the tube
+// standing, it swept through the far wall by 9.5 mm half way; laid on its wall while the blank
+// lies flat and stood up with it, nothing crosses on the way (what crosses in the folded box, the
+// end in the glue flap's board, is the box's own). Judged at every 1 %.
+TEST(FoldOrder, ADisplayEndIsLaidOnItsWallBeforeTheTubeStands) {
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"A55.20.01.04 DisplayOuterSnapLockBase", {120, 40, 160, -1, -1, 0}},
+        {"A55.20.01.04 DisplayOuterSnapLockBase", {82, 29, 235, -1, -1, 0.7}},
+        {"A60.20.00.04 DisplayOuterCrashLockBase", {120, 40, 160, -1, -1, 0}},
+        {"A60.20.00.04 DisplayOuterCrashLockBase", {172, 54, 177, -1, -1, 0.56}},
+    };
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H);
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        Size size = row.size;
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+    }
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {
