@@ -27,8 +27,8 @@
 #include "fold/Slotted.h"
 #include "fold/Taper.h"
 #include "fold/TubeRoot.h"
-#include "fold/WebHalves.h"
 #include "fold/WallLaps.h"
+#include "fold/WebHalves.h"
 
 namespace fold {
 namespace {
