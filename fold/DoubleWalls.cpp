@@ -18,40 +18,7 @@ namespace {
 // Two boards are parallel where their normals lie within a degree of each other (either sense).
 const double kParallel = std::cos(std::numbers::pi / 180);
 
-struct Frame {
-    Vec3 normal, origin, u, v;  // the lining's inside normal, a point of it and two axes in it
-};
-
-// The panel's outline placed and seen in the frame: its extent along u and v, and its board's
-// along the normal (inside face and outside face both).
-struct Extent {
-    double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300, n0 = 1e300, n1 = -1e300;
-};
-
-Extent ExtentIn(const Net& net, const Pose& pose, std::size_t panel, const Frame& f) {
-    Extent e;
-    for (const Vec2& p : net.panels[panel].outline)
-        for (double z : {0.0, -net.thickness}) {
-            const Vec3 w = Minus(pose.Apply({p.x, p.y, z}), f.origin);
-            const double u = Dot(w, f.u), v = Dot(w, f.v), n = Dot(w, f.normal);
-            e.u0 = std::min(e.u0, u), e.u1 = std::max(e.u1, u);
-            e.v0 = std::min(e.v0, v), e.v1 = std::max(e.v1, v);
-            e.n0 = std::min(e.n0, n), e.n1 = std::max(e.n1, n);
-        }
-    return e;
-}
-
-// A point's place against a polygon: inside (counting crossings of a ray), and how far from its
-// edges.
-bool Inside(const std::vector<Vec2>& ring, Vec2 p) {
-    bool in = false;
-    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-        const Vec2 a = ring[i], b = ring[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            in = !in;
-    }
-    return in;
-}
+// How far a point lies from a polygon's edges.
 double Apart(const std::vector<Vec2>& ring, Vec2 p) {
     double least = 1e300;
     for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
@@ -80,10 +47,10 @@ double DipInto(const Net& net, const std::vector<Pose>& poses, std::size_t panel
             // Into the base's flat frame.
             const Vec2 q{b.r[0] * w.x + b.r[3] * w.y + b.r[6] * w.z,
                          b.r[1] * w.x + b.r[4] * w.y + b.r[7] * w.z};
-            if (!Inside(floor.outline, q)) continue;
+            if (!InsideRing(floor.outline, q)) continue;
             bool slot = false;
             for (const auto& hole : floor.holes)
-                slot = slot || Inside(hole, q) || Apart(hole, q) <= net.thickness;
+                slot = slot || InsideRing(hole, q) || Apart(hole, q) <= net.thickness;
             if (!slot) dip = -h;
         }
     return dip;
@@ -103,13 +70,13 @@ void TuckFlapsInsideLinings(Net& net, const std::vector<std::array<std::size_t, 
     auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
     std::vector<double> tucks(net.hinges.size(), 0);
     for (const auto& [lining, strip, wall] : doubled) {
-        Frame f;
+        LiningFrame f;
         f.normal = normalOf(lining);
         f.origin = poses[lining].Apply({0, 0, 0});
         f.u = poses[lining].Turn({1, 0, 0});
         f.v = poses[lining].Turn({0, 1, 0});
-        const Extent self = ExtentIn(net, poses[lining], lining, f);
-        const Extent wallAt = ExtentIn(net, poses[wall], wall, f);
+        const BoardExtent self = BoardExtentIn(net, poses[lining], lining, f);
+        const BoardExtent wallAt = BoardExtentIn(net, poses[wall], wall, f);
         for (std::size_t c = 0; c < n; ++c) {
             const int hung = tree.hinge[c], parent = tree.parent[c];
             if (hung < 0 || parent < 0 || c == lining || c == wall || c == strip) continue;
@@ -120,8 +87,8 @@ void TuckFlapsInsideLinings(Net& net, const std::vector<std::array<std::size_t, 
                 continue;
             // Hung from a panel that ends short of the lining (a lid between the double walls),
             // not from a side wall that reaches it.
-            if (ExtentIn(net, poses[pp], pp, f).n1 > self.n0 - 0.5 * t) continue;
-            const Extent e = ExtentIn(net, poses[c], c, f);
+            if (BoardExtentIn(net, poses[pp], pp, f).n1 > self.n0 - 0.5 * t) continue;
+            const BoardExtent e = BoardExtentIn(net, poses[c], c, f);
             const double du = std::min(e.u1, self.u1) - std::max(e.u0, self.u0);
             const double dv = std::min(e.v1, self.v1) - std::max(e.v0, self.v0);
             // The lining's inside faces its wall: the flap's board beyond the lining's, among the
@@ -169,14 +136,14 @@ void RestLiningsOnWhatTheyHold(Net& net) {
         }
         if (wall < 0) continue;
         const std::size_t wp = static_cast<std::size_t>(wall);
-        Frame f;
+        LiningFrame f;
         f.normal = normalOf(lining);
         if (Dot(f.normal, normalOf(wp)) > -kParallel) continue;
         f.origin = poses[lining].Apply({0, 0, 0});
         f.u = poses[lining].Turn({1, 0, 0});
         f.v = poses[lining].Turn({0, 1, 0});
-        const Extent self = ExtentIn(net, poses[lining], lining, f);
-        const Extent wallAt = ExtentIn(net, poses[wp], wp, f);
+        const BoardExtent self = BoardExtentIn(net, poses[lining], lining, f);
+        const BoardExtent wallAt = BoardExtentIn(net, poses[wp], wp, f);
         // The wall lies on the lining's inside (its board beyond the lining's inside face).
         if (wallAt.n1 <= 0 || wallAt.n0 < -t) continue;
         doubled.push_back({lining, sp, wp});
@@ -188,7 +155,7 @@ void RestLiningsOnWhatTheyHold(Net& net) {
                 (tree.hinge[b] < 0 && static_cast<int>(b) != net.base))
                 continue;
             if (std::abs(Dot(normalOf(b), f.normal)) < kParallel) continue;
-            const Extent e = ExtentIn(net, poses[b], b, f);
+            const BoardExtent e = BoardExtentIn(net, poses[b], b, f);
             const double du = std::min(e.u1, self.u1) - std::max(e.u0, self.u0);
             const double dv = std::min(e.v1, self.v1) - std::max(e.v0, self.v0);
             if (du <= t || dv <= t || e.n1 <= -t || e.n0 >= wallAt.n1) continue;
@@ -234,6 +201,20 @@ void RestLiningsOnWhatTheyHold(Net& net) {
         if (CrossedDepth(lifted) <= CrossedDepth(net)) net = std::move(lifted);
     }
     TuckFlapsInsideLinings(net, doubled);
+}
+
+BoardExtent BoardExtentIn(const Net& net, const Pose& pose, std::size_t panel,
+                          const LiningFrame& f) {
+    BoardExtent e;
+    for (const Vec2& p : net.panels[panel].outline)
+        for (double z : {0.0, -net.thickness}) {
+            const Vec3 w = Minus(pose.Apply({p.x, p.y, z}), f.origin);
+            const double u = Dot(w, f.u), v = Dot(w, f.v), n = Dot(w, f.normal);
+            e.u0 = std::min(e.u0, u), e.u1 = std::max(e.u1, u);
+            e.v0 = std::min(e.v0, v), e.v1 = std::max(e.v1, v);
+            e.n0 = std::min(e.n0, n), e.n1 = std::max(e.n1, n);
+        }
+    return e;
 }
 
 }  // namespace fold

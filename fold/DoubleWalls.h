@@ -5,6 +5,20 @@
 
 namespace fold {
 
+// A double wall's lining as a frame: its inside normal (toward the wall), a point of it and two
+// axes in it.
+struct LiningFrame {
+    Vec3 normal, origin, u, v;
+};
+
+// A panel's board seen in a lining's frame: its extent along u and v, and across the lining
+// along the normal, both faces.
+struct BoardExtent {
+    double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300, n0 = 1e300, n1 = -1e300;
+};
+BoardExtent BoardExtentIn(const Net& net, const Pose& pose, std::size_t panel,
+                          const LiningFrame& f);
+
 // Each lining of a strip-topped double wall, folded (its inside turned to its wall's), rests on
 // the nearest board it folds over: the ear between it and its wall, else the wall itself. The
 // die's strip spans the double wall with an allowance, so the rigid fold leaves the lining a gap

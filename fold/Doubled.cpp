@@ -232,17 +232,9 @@ bool LayOnce(Net& net) {
     auto shared = [&](std::size_t i, std::size_t j) {
         const Pose into = poses[j].Then(poses[i].Inverse());
         double area = 0;
+        // A board back to back with i's is seen from its outside: turned the other way.
         for (const FaceTriangle& tj : face(j)) {
-            FaceTriangle moved;
-            for (std::size_t c = 0; c < 3; ++c) {
-                const Vec3 p = into.Apply({tj[c].x, tj[c].y, 0});
-                moved[c] = {p.x, p.y};
-            }
-            // A board back to back with i's is seen from its outside: turned the other way.
-            if ((moved[1].x - moved[0].x) * (moved[2].y - moved[0].y) -
-                    (moved[1].y - moved[0].y) * (moved[2].x - moved[0].x) <
-                0)
-                std::swap(moved[1], moved[2]);
+            const FaceTriangle moved = MovedFlatInto(tj, into);
             for (const FaceTriangle& ti : face(i)) area += SharedArea(moved, ti);
         }
         return area;

@@ -56,4 +56,15 @@ double SharedArea(const FaceTriangle& s, const FaceTriangle& c, Vec2* moments) {
     return area;
 }
 
+FaceTriangle MovedFlatInto(const FaceTriangle& t, const Pose& into) {
+    FaceTriangle m;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const Vec3 w = into.Apply({t[k].x, t[k].y, 0});
+        m[k] = {w.x, w.y};
+    }
+    if ((m[1].x - m[0].x) * (m[2].y - m[0].y) - (m[1].y - m[0].y) * (m[2].x - m[0].x) < 0)
+        std::swap(m[1], m[2]);
+    return m;
+}
+
 }  // namespace fold

@@ -17,4 +17,9 @@ std::vector<FaceTriangle> FaceTriangles(const Panel& panel, double thickness);
 // first moments (centroid times area) are added to it.
 double SharedArea(const FaceTriangle& s, const FaceTriangle& c, Vec2* moments = nullptr);
 
+// The triangle moved by into into another board's flat frame, its height there dropped (a board
+// lying in that board's plane), counter-clockwise again where the move turned it over (a board
+// facing the other way).
+FaceTriangle MovedFlatInto(const FaceTriangle& t, const Pose& into);
+
 }  // namespace fold

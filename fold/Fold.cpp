@@ -74,6 +74,16 @@ double SideOf(const Panel& panel, Vec2 p, Vec2 q) {
     return far >= 0 ? 1 : -1;
 }
 
+bool InsideRing(std::span<const Vec2> ring, Vec2 p) {
+    bool in = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const Vec2 a = ring[i], b = ring[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y))
+            in = !in;
+    }
+    return in;
+}
+
 Vec3 Pose::Apply(Vec3 p) const {
     const Vec3 v = Turn(p);
     return {v.x + t.x, v.y + t.y, v.z + t.z};

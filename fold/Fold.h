@@ -141,6 +141,9 @@ HingeTree TreeOf(const Net& net, int base);
 // hinge's positive angle turns the panel on its left one way, on its right the other.
 double SideOf(const Panel& panel, Vec2 p, Vec2 q);
 
+// Whether p lies inside the ring (a panel's outline or a hole), counting the crossings of a ray.
+bool InsideRing(std::span<const Vec2> ring, Vec2 p);
+
 // Every hinge's angle, in the net's order (the angles FoldPoses takes).
 std::vector<double> AnglesOf(const Net& net);
 

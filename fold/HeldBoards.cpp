@@ -17,31 +17,8 @@ namespace {
 // Two boards are parallel where their normals lie within a degree of each other (either sense).
 const double kParallel = std::cos(std::numbers::pi / 180);
 
-// A panel's board seen along a double wall: its extent in the lining's plane (u, v) and across
-// it (n, toward the wall), both faces.
-struct Extent {
-    double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300, n0 = 1e300, n1 = -1e300;
-};
-
-struct Frame {
-    Vec3 normal, origin, u, v;
-};
-
-Extent ExtentIn(const Net& net, const Pose& pose, std::size_t panel, const Frame& f) {
-    Extent e;
-    for (const Vec2& p : net.panels[panel].outline)
-        for (double z : {0.0, -net.thickness}) {
-            const Vec3 w = Minus(pose.Apply({p.x, p.y, z}), f.origin);
-            const double u = Dot(w, f.u), v = Dot(w, f.v), n = Dot(w, f.normal);
-            e.u0 = std::min(e.u0, u), e.u1 = std::max(e.u1, u);
-            e.v0 = std::min(e.v0, v), e.v1 = std::max(e.v1, v);
-            e.n0 = std::min(e.n0, n), e.n1 = std::max(e.n1, n);
-        }
-    return e;
-}
-
 // The two boards overlap in the lining's plane by more than a board each way.
-bool Overlaps(const Extent& a, const Extent& b, double t) {
+bool Overlaps(const BoardExtent& a, const BoardExtent& b, double t) {
     return std::min(a.u1, b.u1) - std::max(a.u0, b.u0) > t &&
            std::min(a.v1, b.v1) - std::max(a.v0, b.v0) > t;
 }
@@ -96,14 +73,14 @@ void LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
     const std::size_t n = net.panels.size();
     const double t = net.thickness, eps = 0.05 * t;
     auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
-    Frame f;
+    LiningFrame f;
     f.normal = normalOf(dw.lining);  // the lining's inside faces its wall
     f.origin = poses[dw.lining].Apply({0, 0, 0});
     f.u = poses[dw.lining].Turn({1, 0, 0});
     f.v = poses[dw.lining].Turn({0, 1, 0});
-    std::vector<Extent> at(n);
-    for (std::size_t b = 0; b < n; ++b) at[b] = ExtentIn(net, poses[b], b, f);
-    const Extent wall = at[dw.wall];
+    std::vector<BoardExtent> at(n);
+    for (std::size_t b = 0; b < n; ++b) at[b] = BoardExtentIn(net, poses[b], b, f);
+    const BoardExtent wall = at[dw.wall];
     if (wall.n0 <= at[dw.lining].n1) return;
     // The boards between: parallel to the lining, over it, their middles between the lining's
     // and the wall's; none that carries the lining or its wall. Those on the lining's other side,
@@ -117,7 +94,7 @@ void LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
     for (std::size_t b = 0; b < n; ++b) {
         if (b == dw.lining || b == dw.wall || b == dw.strip || tree.hinge[b] < 0) continue;
         if (Below(tree, dw.lining, b) || Below(tree, dw.wall, b)) continue;
-        const Extent& e = at[b];
+        const BoardExtent& e = at[b];
         if (!Overlaps(e, at[dw.lining], t)) continue;
         if (std::abs(Dot(normalOf(b), f.normal)) < kParallel) continue;
         // Between where it lies or where its hinge puts it, before the stacking moved it (in
@@ -260,17 +237,17 @@ void CarryWhatRestsOn(Net& lifted, const Net& before) {
         // The way it goes, and its board along that way.
         const Vec3 in = normalOf(m);
         const double by = std::abs(lift[m]);
-        Frame f;
+        LiningFrame f;
         f.normal = lift[m] > 0 ? Vec3{-in.x, -in.y, -in.z} : in;
         f.origin = poses[m].Apply({0, 0, 0});
         f.u = poses[m].Turn({1, 0, 0});
         f.v = poses[m].Turn({0, 1, 0});
-        const Extent e = ExtentIn(before, poses[m], m, f);
+        const BoardExtent e = BoardExtentIn(before, poses[m], m, f);
         for (std::size_t o = 0; o < n; ++o) {
             if (o == m || tree.hinge[o] < 0 || std::abs(lift[o]) > eps) continue;
             if (std::abs(Dot(normalOf(o), in)) < kParallel) continue;
             if (Below(tree, o, m) || Below(tree, m, o)) continue;
-            const Extent eo = ExtentIn(before, poses[o], o, f);
+            const BoardExtent eo = BoardExtentIn(before, poses[o], o, f);
             if (!Overlaps(eo, e, t) || eo.n0 < e.n1 - eps || eo.n0 >= e.n1 + by - eps) continue;
             const double push = e.n1 + by - eo.n0;
             const double rise = -push * Dot(normalOf(o), f.normal);

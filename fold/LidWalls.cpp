@@ -13,14 +13,6 @@ namespace {
 // Boards stand square to each other where their normals lie within a few degrees of it.
 constexpr double kSquare = 0.1;
 
-// The step turning hinge h (its last turn), -1 none.
-int StepOf(const FoldOrder& order, int h) {
-    for (std::size_t k = order.steps.size(); k-- > 0;)
-        for (const Turn& t : order.steps[k].turns)
-            if (t.hinge == h) return static_cast<int>(k);
-    return -1;
-}
-
 }  // namespace
 
 FoldOrder TurnLidWallsFirst(const Net& net, const HingeTree& tree, std::span<const double> angles,
@@ -71,7 +63,7 @@ FoldOrder TurnLidWallsFirst(const Net& net, const HingeTree& tree, std::span<con
             walls.push_back(c);
         }
         if (walls.empty()) continue;
-        const int closes = StepOf(out, own);
+        const int closes = LastStepTurning(out, own);
         if (closes < 0) continue;
         // The walls' own turns, then what hangs from them, from the lid's step on.
         std::vector<char> wallHinge(net.hinges.size(), 0), carried(net.hinges.size(), 0);

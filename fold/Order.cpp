@@ -228,6 +228,13 @@ void ShareByTurn(const Net& net, std::span<const double> angles, FoldOrder& orde
     for (FoldStep& s : order.steps) s.share /= total;
 }
 
+int LastStepTurning(const FoldOrder& order, int h) {
+    for (std::size_t k = order.steps.size(); k-- > 0;)
+        for (const Turn& t : order.steps[k].turns)
+            if (t.hinge == h) return static_cast<int>(k);
+    return -1;
+}
+
 double StepStart(const FoldOrder& order, std::size_t step) {
     const double total = TotalShare(order);
     if (!(total > 0)) return step == 0 ? 0 : 1;

@@ -48,6 +48,9 @@ void ShareByTurn(const Net& net, std::span<const double> angles, FoldOrder& orde
 // Where step k starts in the whole fold (k = steps: 1).
 double StepStart(const FoldOrder& order, std::size_t step);
 
+// The step turning hinge h its last turn, -1 where no step turns it.
+int LastStepTurning(const FoldOrder& order, int h);
+
 // Each hinge's angle at the fraction t of the whole fold (0 flat, 1 folded): the steps before
 // t's done, t's own turned by its part, the rest held. A hinge no step turns turns by t (so an
 // empty order folds every hinge together); at t = 1 every hinge stands at angles exactly.

@@ -14,14 +14,6 @@ namespace {
 // Boards lie in one plane where every corner of one stands within so many boards of the other's.
 constexpr double kBand = 2.5;
 
-// The step turning hinge h (its last turn), -1 none.
-int StepOf(const FoldOrder& order, int h) {
-    for (std::size_t k = order.steps.size(); k-- > 0;)
-        for (const Turn& t : order.steps[k].turns)
-            if (t.hinge == h) return static_cast<int>(k);
-    return -1;
-}
-
 }  // namespace
 
 FoldOrder TurnReachingFlapsFirst(const Net& net, const HingeTree& tree,
@@ -58,15 +50,7 @@ FoldOrder TurnReachingFlapsFirst(const Net& net, const HingeTree& tree,
             if (!inPlane) continue;
             double shared = 0;
             for (const FaceTriangle& s : facesOf(q)) {
-                FaceTriangle m;
-                for (std::size_t k = 0; k < 3; ++k) {
-                    const Vec3 w = into.Apply({s[k].x, s[k].y, 0});
-                    m[k] = {w.x, w.y};
-                }
-                // Turned over (a board facing the other way): counter-clockwise again.
-                if ((m[1].x - m[0].x) * (m[2].y - m[0].y) - (m[1].y - m[0].y) * (m[2].x - m[0].x) <
-                    0)
-                    std::swap(m[1], m[2]);
+                const FaceTriangle m = MovedFlatInto(s, into);
                 for (const FaceTriangle& o : facesOf(c)) shared += SharedArea(m, o);
             }
             if (shared > least) over.push_back(static_cast<int>(q));
@@ -81,7 +65,7 @@ FoldOrder TurnReachingFlapsFirst(const Net& net, const HingeTree& tree,
             continue;
         const int flapHinge = tree.hinge[static_cast<std::size_t>(up)];
         if (!moving(flapHinge)) continue;
-        const int closes = StepOf(order, flapHinge), turns = StepOf(order, own);
+        const int closes = LastStepTurning(order, flapHinge), turns = LastStepTurning(order, own);
         if (closes < 0 || turns < closes) continue;
         const std::vector<int> across = reachesAcross(c, static_cast<std::size_t>(up));
         if (across.empty()) continue;
@@ -124,7 +108,7 @@ FoldOrder TurnReachingFlapsFirst(const Net& net, const HingeTree& tree,
         // and back to their angles with it.
         for (int f : flaps) {
             const int flapHinge = tree.hinge[static_cast<std::size_t>(f)];
-            if (StepOf(order, flapHinge) != static_cast<int>(k)) continue;
+            if (LastStepTurning(order, flapHinge) != static_cast<int>(k)) continue;
             const double flapAngle = std::abs(full[static_cast<std::size_t>(flapHinge)]);
             FoldStep level, closing{{{flapHinge, 1}}, 0};
             for (int h : reaching[static_cast<std::size_t>(f)]) {

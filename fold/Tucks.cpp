@@ -17,16 +17,6 @@ namespace {
 const double kParallel = std::cos(std::numbers::pi / 180);
 constexpr double kFarthest = 4;  // boards a tuck may stand off its wall and still be pushed on
 
-bool Inside(const std::vector<Vec2>& outline, Vec2 p) {
-    bool in = false;
-    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-        const Vec2 a = outline[i], b = outline[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y))
-            in = !in;
-    }
-    return in;
-}
-
 bool NoLarger(const BoxExtent& now, const BoxExtent& was) {
     return now.lo.x >= was.lo.x - 1e-6 && now.lo.y >= was.lo.y - 1e-6 &&
            now.lo.z >= was.lo.z - 1e-6 && now.hi.x <= was.hi.x + 1e-6 &&
@@ -84,9 +74,9 @@ void BringTucksOntoTheirWalls(Net& net) {
                     const bool behind =
                         std::any_of(middles.begin(), middles.end(), [&](const Vec3& m) {
                             const Vec3 d = Minus(m, poses[w].t);
-                            return Inside(net.panels[w].outline,
-                                          {r[0] * d.x + r[3] * d.y + r[6] * d.z,
-                                           r[1] * d.x + r[4] * d.y + r[7] * d.z});
+                            return InsideRing(net.panels[w].outline,
+                                              {r[0] * d.x + r[3] * d.y + r[6] * d.z,
+                                               r[1] * d.x + r[4] * d.y + r[7] * d.z});
                         });
                     if (behind) gap = off;
                 }

@@ -15,16 +15,6 @@ namespace {
 const double kParallel = std::cos(std::numbers::pi / 180);
 constexpr double kNear = 4;  // boards off the wall's plane a lap may lie
 
-bool Inside(const std::vector<Vec2>& outline, Vec2 p) {
-    bool in = false;
-    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-        const Vec2 a = outline[i], b = outline[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y))
-            in = !in;
-    }
-    return in;
-}
-
 }  // namespace
 
 FoldOrder CloseLapsOntoTheirWallsFirst(const Net& net, const HingeTree& tree,
@@ -57,7 +47,7 @@ FoldOrder CloseLapsOntoTheirWallsFirst(const Net& net, const HingeTree& tree,
         if (std::abs(Dot(nw, d)) > kNear * t) continue;
         const Vec2 local{w.r[0] * d.x + w.r[3] * d.y + w.r[6] * d.z,
                          w.r[1] * d.x + w.r[4] * d.y + w.r[7] * d.z};
-        if (!Inside(net.panels[static_cast<std::size_t>(wall)].outline, local)) continue;
+        if (!InsideRing(net.panels[static_cast<std::size_t>(wall)].outline, local)) continue;
         for (int k = static_cast<int>(p); k != wall; k = tree.parent[static_cast<std::size_t>(k)])
             first[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(k)])] = 1;
         any = true;

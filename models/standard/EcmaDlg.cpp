@@ -740,10 +740,8 @@ std::vector<EcmaFault> CEcmaDlg::Faults() const {
 
 SizeTyping CEcmaDlg::TypingOfSizes() {
     SizeTyping t;
-    t.type = [this](int field, double value) {
-        static constexpr std::array<int, 3> ids = {kL, kW, kH};
-        std::string& text = field == 0 ? LText : field == 1 ? WText : HText;
-        const int id = ids[static_cast<std::size_t>(field)];
+    // The value typed into the field's text between its focus handlers.
+    auto typeInto = [this](int id, std::string& text, double value) {
         ++ExchangeHeld;
         for (const auto& [f, handler] : setFocus_)
             if (f == id) handler();
@@ -751,6 +749,14 @@ SizeTyping CEcmaDlg::TypingOfSizes() {
         for (const auto& [f, handler] : killFocus_)
             if (f == id) handler();
         --ExchangeHeld;
+    };
+    t.type = [this, typeInto](int field, double value) {
+        static constexpr std::array<int, 3> ids = {kL, kW, kH};
+        typeInto(ids[static_cast<std::size_t>(field)],
+                 field == 0   ? LText
+                 : field == 1 ? WText
+                              : HText,
+                 value);
     };
     t.passes = [this] { return Faults().empty(); };
     t.used = [this](int field) {
@@ -776,15 +782,8 @@ SizeTyping CEcmaDlg::TypingOfSizes() {
     };
     t.fresh = [this] { return BeforeSizes; };
     t.thickness = [this] { return static_cast<double>(Thickness); };
-    t.typeThickness = [this](double value) {
-        if (!IsControlEnabled(kThickness)) return;
-        ++ExchangeHeld;
-        for (const auto& [f, handler] : setFocus_)
-            if (f == kThickness) handler();
-        ThicknessText = NumberText(value);
-        for (const auto& [f, handler] : killFocus_)
-            if (f == kThickness) handler();
-        --ExchangeHeld;
+    t.typeThickness = [this, typeInto](double value) {
+        if (IsControlEnabled(kThickness)) typeInto(kThickness, ThicknessText, value);
     };
     return t;
 }

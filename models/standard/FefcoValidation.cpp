@@ -210,15 +210,21 @@ void CFefcoDlg::OnOK() {
 
 SizeTyping CFefcoDlg::TypingOfSizes() {
     SizeTyping t;
-    t.type = [this](int field, double value) {
-        static constexpr std::array<int, 3> ids = {fefcodlg::kL, fefcodlg::kW, fefcodlg::kH};
-        std::string& text = field == 0 ? LText : field == 1 ? WText : HText;
-        const int id = ids[static_cast<std::size_t>(field)];
+    // The value typed into the field's text between its focus handlers.
+    auto typeInto = [this](int id, std::string& text, double value) {
         ++ExchangeHeld;
         RunSetFocus(id);
         text = ShowNumber(value);
         RunKillFocus(id);
         --ExchangeHeld;
+    };
+    t.type = [this, typeInto](int field, double value) {
+        static constexpr std::array<int, 3> ids = {fefcodlg::kL, fefcodlg::kW, fefcodlg::kH};
+        typeInto(ids[static_cast<std::size_t>(field)],
+                 field == 0   ? LText
+                 : field == 1 ? WText
+                              : HText,
+                 value);
     };
     t.passes = [this] { return CheckParameters().empty(); };
     t.used = [this](int field) {
@@ -248,13 +254,9 @@ SizeTyping CFefcoDlg::TypingOfSizes() {
     t.fresh = [this] { return BeforeSizes; };
     t.thickness = [this] { return static_cast<double>(Thickness); };
     t.boardThickness = [this] { return BoardThickness(); };
-    t.typeThickness = [this](double value) {
-        if (!IsControlEnabled(fefcodlg::kThickness)) return;
-        ++ExchangeHeld;
-        RunSetFocus(fefcodlg::kThickness);
-        ThicknessText = ShowNumber(value);
-        RunKillFocus(fefcodlg::kThickness);
-        --ExchangeHeld;
+    t.typeThickness = [this, typeInto](double value) {
+        if (IsControlEnabled(fefcodlg::kThickness))
+            typeInto(fefcodlg::kThickness, ThicknessText, value);
     };
     return t;
 }

@@ -421,15 +421,17 @@ void CCustomFoldingDlg::OnOK() {
 
 SizeTyping CCustomFoldingDlg::TypingOfSizes() {
     SizeTyping t;
-    t.type = [this](int field, double value) {
-        // The fields' focus handlers without the exchange: the rules on the entries alone.
-        static constexpr std::array<F, 3> fields = {F::L, F::W, F::H};
-        const F f = fields[static_cast<std::size_t>(field)];
+    // The fields' focus handlers without the exchange: the rules on the entries alone.
+    auto typeInto = [this](F f, double value) {
         mc::FoldingEntries& e = entries_;
         if (RemembersValue(f)) mc::FocusIn(e, f);
         e.Text(f) = mc::ShowDecimal(value);
         mc::FocusOut(e, f);
         ToMembers(Taken());
+    };
+    t.type = [typeInto](int field, double value) {
+        static constexpr std::array<F, 3> fields = {F::L, F::W, F::H};
+        typeInto(fields[static_cast<std::size_t>(field)], value);
     };
     // As OK takes the values: from what the fields show.
     t.passes = [this] {
@@ -454,13 +456,7 @@ SizeTyping CCustomFoldingDlg::TypingOfSizes() {
     };
     t.fresh = [this] { return BeforeSizes; };
     t.thickness = [this] { return static_cast<double>(Taken().t); };
-    t.typeThickness = [this](double value) {
-        mc::FoldingEntries& e = entries_;
-        if (RemembersValue(F::T)) mc::FocusIn(e, F::T);
-        e.Text(F::T) = mc::ShowDecimal(value);
-        mc::FocusOut(e, F::T);
-        ToMembers(Taken());
-    };
+    t.typeThickness = [typeInto](double value) { typeInto(F::T, value); };
     return t;
 }
 
