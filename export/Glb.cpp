@@ -221,6 +221,19 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
                     tree.hinge[static_cast<std::size_t>(b)] < 0)
                     setBases.push_back(b);
             }
+    // The pieces the order raises off the table (a layout's copy folded clear of its
+    // neighbours): each root's node moves the piece, as a set piece's does.
+    if (treed)
+        for (const fold::FoldStep& s : motion.order.steps)
+            for (const fold::Raise& r : s.raises) {
+                int b = r.panel;
+                if (b < 0 || static_cast<std::size_t>(b) >= n) continue;
+                while (tree.parent[static_cast<std::size_t>(b)] >= 0)
+                    b = tree.parent[static_cast<std::size_t>(b)];
+                if (tree.hinge[static_cast<std::size_t>(b)] < 0 &&
+                    std::find(setBases.begin(), setBases.end(), b) == setBases.end())
+                    setBases.push_back(b);
+            }
     auto setAt = [&](double t) { return fold::PosesAlong(net, tree, motion.order, angles, t); };
     const double restAt =
         std::isfinite(motion.fraction) ? std::clamp(motion.fraction, 0.0, 1.0) : 1.0;
@@ -317,6 +330,8 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
             }
             // A piece lifted, turned over and set down: keys enough to follow its way.
             if (k < steps && motion.order.steps[k].placed >= 0) parts = std::max(parts, 20);
+            // A piece raised or set down, eased in and out: keys enough to follow its pace.
+            if (k < steps && !motion.order.steps[k].raises.empty()) parts = std::max(parts, 8);
             for (int j = 1; j <= parts; ++j) {
                 const double t = j == parts ? end : start + (end - start) * j / parts;
                 if (t > times.back()) times.push_back(t);

@@ -357,13 +357,36 @@ std::vector<Pose> PosesAlong(const Net& net, const HingeTree& tree, const FoldOr
     for (std::size_t h = 0; h < full.size(); ++h) full[h] = AngleOf(net, angles, h);
     const std::vector<double> along = AnglesAlong(order, full, t);
     std::vector<Pose> poses = FoldPoses(net, tree, along, 1.0);
-    if (net.placed.empty() || tree.order.empty() || tree.order.front() != net.base) return poses;
+    const bool raising = std::any_of(order.steps.begin(), order.steps.end(),
+                                     [](const FoldStep& s) { return !s.raises.empty(); });
+    const bool setting =
+        !net.placed.empty() && !tree.order.empty() && tree.order.front() == net.base;
+    if (!raising && !setting) return poses;
     // Each piece's base, by the tree's walk.
     std::vector<int> root(poses.size(), -1);
     for (const int i : tree.order) {
         const int up = tree.parent[static_cast<std::size_t>(i)];
         root[static_cast<std::size_t>(i)] = up < 0 ? i : root[static_cast<std::size_t>(up)];
     }
+    if (raising) {
+        // How high each piece (by its root) stands: each raise from where the steps before left
+        // it, eased in and out over its step.
+        std::vector<double> high(poses.size(), 0);
+        for (std::size_t k = 0; k < order.steps.size(); ++k) {
+            const double s = StepPart(order, k, t);
+            if (s <= 0) continue;
+            for (const Raise& r : order.steps[k].raises) {
+                if (r.panel < 0 || static_cast<std::size_t>(r.panel) >= poses.size()) continue;
+                const int at = root[static_cast<std::size_t>(r.panel)];
+                if (at < 0) continue;
+                double& h = high[static_cast<std::size_t>(at)];
+                h = s >= 1 ? r.to : h + (r.to - h) * Smooth(s);
+            }
+        }
+        for (std::size_t i = 0; i < poses.size(); ++i)
+            if (root[i] >= 0) poses[i].t.z += high[static_cast<std::size_t>(root[i])];
+    }
+    if (!setting) return poses;
     for (std::size_t k = 0; k < order.steps.size(); ++k) {
         const int placed = order.steps[k].placed;
         if (placed < 0 || static_cast<std::size_t>(placed) >= net.placed.size()) continue;

@@ -18,6 +18,13 @@ struct Turn {
     double to = 1;
 };
 
+// A piece (by a panel of it) raised off where it lies or set back: from the height the steps
+// before left it at to `to` mm straight above its place.
+struct Raise {
+    int panel = -1;
+    double to = 0;
+};
+
 // Hinges turning together, each from where it stands to its turn's share of its angle.
 struct FoldStep {
     std::vector<Turn> turns;
@@ -25,6 +32,9 @@ struct FoldStep {
     // A piece folded whole set on another (net.placed[placed]: a lid on its tray), -1 none: the
     // piece is lifted off where it folded, turned over above the other and set down on it.
     int placed = -1;
+    // Pieces raised or set down while the step turns its hinges: a copy of a layout lifted clear
+    // of its neighbours to fold in the air, then set back in its place.
+    std::vector<Raise> raises = {};
 };
 
 // A pair of boards found crossing along the order: the panels, how deep (mm) and where (the
@@ -57,8 +67,9 @@ int LastStepTurning(const FoldOrder& order, int h);
 std::vector<double> AnglesAlong(const FoldOrder& order, std::span<const double> angles, double t);
 
 // The panels' poses at t along the order, over a tree already walked (TreeOf(net, base)); a
-// piece the order sets on another (a lid on its tray) is posed along its way there (LidAlong)
-// where the tree is the net's own base's.
+// piece the order raises stands as high as its raises leave it at t (each raise eased in and
+// out over its step), and a piece the order sets on another (a lid on its tray) is posed along
+// its way there (LidAlong) where the tree is the net's own base's.
 std::vector<Pose> PosesAlong(const Net& net, const HingeTree& tree, const FoldOrder& order,
                              std::span<const double> angles, double t);
 

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "fold/Defaults.h"
+#include "fold/Lifted.h"
 
 namespace fold {
 namespace {
@@ -431,6 +432,27 @@ FoldOrder PiecesOrder(const Net& net, const HingeTree& tree, std::span<const dou
     for (const bool lastFirst : {false, true}) {
         FoldOrder apart = oneByOne(lastFirst);
         if (apart.deepest.depth < best.deepest.depth) best = std::move(apart);
+        if (best.deepest.depth <= 0) return best;
+    }
+    // A copy folding beside another still reaches into it: each folded clear of the others,
+    // raised off the table while it folds (fold/Lifted.h).
+    std::vector<PieceSteps> runs;
+    for (const Piece& p : pieces) {
+        PieceSteps run;
+        run.base = p.panels.empty() ? -1 : p.panels[static_cast<std::size_t>(p.net.base)];
+        for (const FoldStep& step : ownOrder(p).steps) {
+            FoldStep s;
+            s.share = step.share;
+            turnsIn(p, step, s.turns);
+            run.steps.push_back(std::move(s));
+        }
+        runs.push_back(std::move(run));
+    }
+    for (const bool lastFirst : {false, true}) {
+        if (lastFirst) std::reverse(runs.begin(), runs.end());
+        FoldOrder lifted = FoldEachOffTheTable(net, tree, angles, runs, judge);
+        if (!lifted.steps.empty() && lifted.deepest.depth < best.deepest.depth)
+            best = std::move(lifted);
         if (best.deepest.depth <= 0) break;
     }
     return best;

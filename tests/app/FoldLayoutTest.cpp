@@ -195,17 +195,13 @@ TEST(FoldLayout, EachCopyFoldsAsTheBlankFoldsAlone) {
 // none. In shards, as the fold sweep.
 constexpr int kShards = 6;
 // Styles whose two copies still pass a board through each other near the end of the fold, where
-// the blank alone folds clean (README: what the fold does not do).
-// 0225's tube closes about its end wall with a bottom flap folded under the next walls: the
-// ring's far walls and that flap sweep some 300 mm past the base's edge, across the copy laid
-// below it, as they swing round. Beutelschachtel_02 and _05 fold to a box standing some 50 mm
-// beyond the copy's own blank, over its neighbour's. Each folds clean along its order once the
-// copies lie far enough apart (FoldLayout.CopiesThatReachEachOtherFoldCleanFartherApart).
+// the blank alone folds clean (README: what the fold does not do). Copies that reach into each
+// other folding side by side fold one at a time, the other raised clear
+// (FoldLayout.CopiesThatReachEachOtherFoldOneAtATimeRaisedClear); Beutelschachtel_04's folded
+// boxes reach over each other's place, so that either, set straight down in its place, comes
+// down through the other.
 const std::set<std::string, std::less<>> kStillCrossingTwoUp = {
-    "0225",
-    "Kormat Beutelschachtel_02",
     "Kormat Beutelschachtel_04",
-    "Kormat Beutelschachtel_05",
     "Morvelli Display+Wieko_01",
 };
 class FoldLayoutSweep : public ::testing::TestWithParam<int> {};
@@ -341,10 +337,12 @@ TEST(FoldLayout, TraysAndLidsFoldAsTheirBlanksAndEachLidSitsOnATray) {
     }
 }
 
-// The styles listed two up as reaching into each other: at the sweep's gap a board of one copy
-// passes through a board of the other (never through its own), and laid farther apart the
-// copies fold clean along their order, as their blank does alone.
-TEST(FoldLayout, CopiesThatReachEachOtherFoldCleanFartherApart) {
+// Copies laid close that reach into each other folding side by side and one after another
+// (0225's ring sweeping some 300 mm past its base across the copy laid below it, the bags
+// standing over their neighbour's blank): the other copy is raised clear while the first folds
+// on the table, then folds in the air and is set down in its place, without a board through
+// another along the way; laid far enough apart they fold on the table, none raised.
+TEST(FoldLayout, CopiesThatReachEachOtherFoldOneAtATimeRaisedClear) {
     struct Row {
         const Catalogue& (*catalogue)();
         const char* style;
@@ -357,15 +355,10 @@ TEST(FoldLayout, CopiesThatReachEachOtherFoldCleanFartherApart) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.style);
-        ASSERT_TRUE(kStillCrossingTwoUp.count(row.style));
         Rig rig(row.catalogue());
         const std::vector<std::string> styles = rig.Styles();
         const auto at = std::find(styles.begin(), styles.end(), row.style);
         ASSERT_NE(at, styles.end());
-        rig.NewDrawing();
-        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &row.size).taken);
-        const fold::Net single = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-        ASSERT_EQ(fold::FoldOrderOf(single, fold::AnglesOf(single), single.base).deepest.depth, 0);
         for (const int gap : {5, row.apart}) {
             SCOPED_TRACE(testing::Message() << "gap " << gap);
             rig.NewDrawing();
@@ -373,16 +366,46 @@ TEST(FoldLayout, CopiesThatReachEachOtherFoldCleanFartherApart) {
             ASSERT_TRUE(LayOut(rig, 1, 2, -1, gap)) << rig.host.LastMessageText();
             const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::LayoutBottom);
             ASSERT_EQ(net.problem, fold::NetProblem::None);
-            const fold::OrderCrossing d =
-                fold::FoldOrderOf(net, fold::AnglesOf(net), net.base).deepest;
-            if (gap != row.apart) {
-                ASSERT_GT(d.depth, 0);
-                const std::vector<int> of = fold::PieceBases(net);
-                EXPECT_NE(of[static_cast<std::size_t>(d.a)], of[static_cast<std::size_t>(d.b)])
-                    << "panels " << d.a << " and " << d.b << " of one copy";
-            } else {
-                EXPECT_EQ(d.depth, 0)
-                    << "panels " << d.a << " and " << d.b << " at " << d.at * 100 << " %";
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+            EXPECT_EQ(order.deepest.depth, 0)
+                << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
+                << order.deepest.at * 100 << " %";
+            const bool raises =
+                std::any_of(order.steps.begin(), order.steps.end(),
+                            [](const fold::FoldStep& s) { return !s.raises.empty(); });
+            EXPECT_EQ(raises, gap != row.apart);
+            // Raised off the table on the way and set back: the raised bases rise and come
+            // down a little each 1 %, no jump, and at the end lie where the folded box puts
+            // them, higher on the way than the folded box stands.
+            std::set<int> raised;
+            for (const fold::FoldStep& s : order.steps)
+                for (const fold::Raise& r : s.raises) raised.insert(r.panel);
+            const fold::HingeTree tree = fold::TreeOf(net, net.base);
+            std::vector<fold::Pose> before = fold::PosesAlong(net, tree, order, angles, 0);
+            double highest = 0, farthest = 0;
+            for (int i = 1; i <= 100; ++i) {
+                const std::vector<fold::Pose> poses =
+                    fold::PosesAlong(net, tree, order, angles, i / 100.0);
+                for (const int p : raised) {
+                    const fold::Vec2 c = net.panels[static_cast<std::size_t>(p)].centroid;
+                    const fold::Vec3 a = before[static_cast<std::size_t>(p)].Apply({c.x, c.y, 0}),
+                                     b = poses[static_cast<std::size_t>(p)].Apply({c.x, c.y, 0});
+                    farthest = std::max(farthest, std::hypot(a.x - b.x, a.y - b.y, a.z - b.z));
+                    highest = std::max(highest, b.z);
+                }
+                before = poses;
+            }
+            const std::vector<fold::Pose> folded = fold::FoldPoses(net, tree, angles, 1);
+            double tall = 0;
+            for (std::size_t p = 0; p < net.panels.size(); ++p) {
+                EXPECT_NEAR(fold::Minus(before[p].t, folded[p].t).z, 0, 1e-9) << p;
+                for (const fold::Vec2& v : net.panels[p].outline)
+                    tall = std::max(tall, folded[p].Apply({v.x, v.y, 0}).z);
+            }
+            if (raises) {
+                EXPECT_GT(highest, tall);
+                EXPECT_LT(farthest, highest / 10);
             }
         }
     }

@@ -469,6 +469,80 @@ TEST(ModelGlb, CarriesTheOrderAsAnAnimation) {
                    fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base), 2e-6);
 }
 
+// Two cubes side by side, the second raised clear (by its lid: the piece it is of rises) while
+// the first folds, folded up there and set down: at every key of the animation each panel stands
+// where the order poses it, the second cube's root node carrying it up and down, and the
+// validator finds no error.
+TEST(ModelGlb, APieceRaisedClearRisesAndComesDownAtItsKeys) {
+    fold::Net net = CubeNet();
+    const int six = static_cast<int>(net.panels.size());
+    const std::size_t hinges = net.hinges.size();
+    for (int i = 0; i < six; ++i) {
+        fold::Panel p = net.panels[static_cast<std::size_t>(i)];
+        for (fold::Vec2& v : p.outline) v.x += 400;
+        p.centroid.x += 400;
+        net.panels.push_back(p);
+    }
+    for (std::size_t h = 0; h < hinges; ++h) {
+        fold::Hinge g = net.hinges[h];
+        g.a += six, g.b += six, g.p.x += 400, g.q.x += 400;
+        net.hinges.push_back(g);
+    }
+    net.otherBases = {six};
+    ModelMotion motion = Motion(net, 0.6);
+    fold::FoldOrder order;
+    order.steps.push_back({{}, 0.25, -1, {{six + 5, 450}}});
+    for (std::size_t piece = 0; piece < 2; ++piece) {
+        fold::FoldStep folding{{}, 0.25};
+        for (std::size_t h = 0; h < hinges; ++h)
+            folding.turns.push_back({static_cast<int>(piece * hinges + h), 1});
+        order.steps.push_back(folding);
+    }
+    order.steps.push_back({{}, 0.25, -1, {{six + 5, 0}}});
+    motion.order = order;
+    const std::vector<fold::Pose> rest = PosesOf(net, motion);
+    EXPECT_GT(rest[static_cast<std::size_t>(six)].t.z, 0);  // up there, folding
+    const std::string bytes = WriteGlb(net, motion, {});
+    const tinygltf::Model m = ReadGlb(bytes);
+    ExpectPanelsAt(net, m, WorldMatrices(m), rest, 1e-7);
+    ASSERT_EQ(m.animations.size(), 1u);
+    const tinygltf::Animation& a = m.animations[0];
+    const std::vector<float> times = AccessorData<float>(m, a.samplers.at(0).input, 1);
+    int moving = 0;
+    for (const tinygltf::AnimationChannel& c : a.channels)
+        moving += c.target_path == "translation" && c.target_node == NodeNamed(m, "panel 7");
+    EXPECT_EQ(moving, 1);
+    for (std::size_t j = 0; j < times.size(); ++j) {
+        SCOPED_TRACE("key at " + std::to_string(times[j]) + " s");
+        std::map<int, std::array<double, 4>> turned;
+        std::map<int, std::array<double, 3>> moved;
+        for (const tinygltf::AnimationChannel& c : a.channels) {
+            const bool turns = c.target_path == "rotation";
+            const int width = turns ? 4 : 3;
+            const std::vector<float> keys = AccessorData<float>(
+                m, a.samplers.at(static_cast<std::size_t>(c.sampler)).output, width);
+            ASSERT_EQ(keys.size(), times.size() * static_cast<std::size_t>(width));
+            const float* k = &keys[static_cast<std::size_t>(width) * j];
+            if (turns)
+                turned[c.target_node] = {k[0], k[1], k[2], k[3]};
+            else
+                moved[c.target_node] = {k[0], k[1], k[2]};
+        }
+        ExpectPanelsAt(
+            net, m, WorldMatrices(m, turned, moved),
+            fold::PosesAlong(net, motion.tree, order, motion.angles, times[j] / kFoldSeconds),
+            2e-6);
+    }
+    if (!exporttest::HaveTool("node")) return;
+    const std::string validator = std::string(VELTRANO_SOURCE_DIR) + "/.deps/gltf-validator";
+    const std::string script = std::string(VELTRANO_SOURCE_DIR) + "/tests/export/gltf_validate.js";
+    if (!std::filesystem::exists(validator + "/node_modules/gltf-validator")) return;
+    const std::string path = WriteArtifact("cubes-raised.glb", bytes);
+    const exporttest::RunResult r =
+        Shell("node '" + script + "' '" + validator + "' '" + path + "'");
+    EXPECT_EQ(r.status, 0) << path << "\n" << r.output;
+}
+
 // The Khronos validator finds no error in the folded, the half-folded and the flat cube.
 TEST(ModelGlb, PassesTheKhronosValidator) {
     if (!exporttest::HaveTool("node")) GTEST_SKIP() << "node is not installed: no glTF validator";
