@@ -11,6 +11,7 @@
 #include "FoldJudging.h"
 #include "OutlineSweep.h"
 #include "doc/Records.h"
+#include "fold/Layers.h"
 #include "fold/Order.h"
 #include "models/standard/FefcoModels.h"
 
@@ -252,6 +253,49 @@ TEST(FoldCrossings, GableFinsLieBoardOnBoardAtTheRidge) {
         }
         for (const fold::FoldNote& note : v.notes)
             EXPECT_NE(note.kind, fold::FoldNoteKind::Tear) << "hinge " << note.hinge;
+    }
+}
+
+// A gable top's glue flap carries on above its crease as a triangle that folds with the gusset
+// over it, and its wall's top is a gusset of its own, so both hang on the top's rings and the
+// stacks (which move only panels whose crease closes none) left the glue flap in its wall's
+// board. It goes in under the wall, and the side of the gusset doubled under the roof beyond it
+// slides on the roof with it: no two parallel boards below the top share space, and no crease
+// opens beyond its give (moved alone, the flap or the wall opened the gusset's crease by a board).
+TEST(FoldCrossings, AGableTopsGlueFlapGoesInUnderItsWallEveryCreaseShut) {
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"A01.70.00.00", {120, 40, 160, -1, -1, 0}}, {"A01.70.00.00", {106, 28, 134, -1, -1, 0.65}},
+        {"A55.70.01.00", {120, 40, 160, -1, -1, 0}}, {"A55.70.01.00", {250, 80, 120, -1, -1, 0.8}},
+        {"A60.70.00.00", {120, 40, 160, -1, -1, 0}}, {"A60.70.00.00", {165, 49, 219, -1, -1, 0.4}},
+    };
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H);
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        Size size = row.size;
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<fold::Pose> poses =
+            fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        for (const fold::BoardCrossing& c : v.crossings) {
+            const std::size_t a = static_cast<std::size_t>(c.a), b = static_cast<std::size_t>(c.b);
+            if (net.panels[a].gable || net.panels[b].gable) continue;
+            EXPECT_LT(fold::Dot(poses[a].Turn({0, 0, 1}), poses[b].Turn({0, 0, 1})), 0.9998)
+                << "parallel panels " << c.a << " and " << c.b << " cross by "
+                << c.depth / net.thickness << " boards";
+        }
+        const fold::CreaseGaps gaps = fold::CreaseGapsOf(net, poses);
+        for (std::size_t h = 0; h < gaps.apart.size(); ++h)
+            EXPECT_LE(gaps.apart[h], gaps.give[h] + fold::CrossingTolerance(net)) << "hinge " << h;
     }
 }
 
