@@ -8,6 +8,7 @@
 #include "fold/BackToBack.h"
 #include "fold/Doubled.h"
 #include "fold/FaceTriangles.h"
+#include "fold/Gables.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
 #include "fold/LidOverFlaps.h"
@@ -362,6 +363,8 @@ void StackPanels(Net& net) {
     });
     // Then parallel boards the stacks could not move, their creases closing rings.
     LayParallelBoardsApart(net);
+    // A gable top's glue flap, hung on the top's rings, in under its wall.
+    LayGlueFlapsUnderTheirWallsOnRings(net);
     // A web's halves on each other and on what lies on their wall, a lid resting on them.
     LayWebHalvesOnEachOther(net);
     // Last, a tuck standing off the wall it slides behind, pushed onto it.

@@ -253,7 +253,12 @@ void FlapTrayStyle(doc::CVeltranoDoc& d, bool reflectedLid) {
     FlapTrayBottom(d, p, n);
 
     d.m_nCurrentLayer = 1;
-    const double Ll = FlapLidLength(p), Wl = FlapLidWidth(p);
+    // The lid's corner flaps fold inside the lid's walls that close over the tray's walls across
+    // them (its side walls; 0301's lid turned, its end walls): those stand a board farther
+    // apart, so that the flaps' board lies beside the tray's walls, not half a board a side in
+    // them.
+    const double Ll = FlapLidLength(p) + (reflectedLid ? T(p) : 0.0);
+    const double Wl = FlapLidWidth(p) + (reflectedLid ? 0.0 : T(p));
     const bool fit = p.FitFlapsToSheet != 0;
     const FlapTrayGeom g =
         reflectedLid ? FlapTrayOf(p, Wl, Ll, p.H2, fit) : FlapTrayOf(p, Ll, Wl, p.H2, fit);

@@ -11,6 +11,7 @@
 #include "FoldJudging.h"
 #include "OutlineSweep.h"
 #include "doc/Records.h"
+#include "fold/Layers.h"
 #include "fold/Order.h"
 #include "models/standard/FefcoModels.h"
 
@@ -255,6 +256,49 @@ TEST(FoldCrossings, GableFinsLieBoardOnBoardAtTheRidge) {
     }
 }
 
+// A gable top's glue flap carries on above its crease as a triangle that folds with the gusset
+// over it, and its wall's top is a gusset of its own, so both hang on the top's rings and the
+// stacks (which move only panels whose crease closes none) left the glue flap in its wall's
+// board. It goes in under the wall, and the side of the gusset doubled under the roof beyond it
+// slides on the roof with it: no two parallel boards below the top share space, and no crease
+// opens beyond its give (moved alone, the flap or the wall opened the gusset's crease by a board).
+TEST(FoldCrossings, AGableTopsGlueFlapGoesInUnderItsWallEveryCreaseShut) {
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"A01.70.00.00", {120, 40, 160, -1, -1, 0}}, {"A01.70.00.00", {106, 28, 134, -1, -1, 0.65}},
+        {"A55.70.01.00", {120, 40, 160, -1, -1, 0}}, {"A55.70.01.00", {250, 80, 120, -1, -1, 0.8}},
+        {"A60.70.00.00", {120, 40, 160, -1, -1, 0}}, {"A60.70.00.00", {165, 49, 219, -1, -1, 0.4}},
+    };
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H);
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        Size size = row.size;
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<fold::Pose> poses =
+            fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        for (const fold::BoardCrossing& c : v.crossings) {
+            const std::size_t a = static_cast<std::size_t>(c.a), b = static_cast<std::size_t>(c.b);
+            if (net.panels[a].gable || net.panels[b].gable) continue;
+            EXPECT_LT(fold::Dot(poses[a].Turn({0, 0, 1}), poses[b].Turn({0, 0, 1})), 0.9998)
+                << "parallel panels " << c.a << " and " << c.b << " cross by "
+                << c.depth / net.thickness << " boards";
+        }
+        const fold::CreaseGaps gaps = fold::CreaseGapsOf(net, poses);
+        for (std::size_t h = 0; h < gaps.apart.size(); ++h)
+            EXPECT_LE(gaps.apart[h], gaps.give[h] + fold::CrossingTolerance(net)) << "hinge " << h;
+    }
+}
+
 }  // namespace
 }  // namespace veltrano::sweep
 
@@ -302,6 +346,73 @@ TEST(FoldCrossings, AnOctagonalTubeStandsRoundOnEveryBoard) {
                 << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
                 << order.deepest.at * 100 << " %";
         }
+    }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A gusseted gable top (the .75 tops): each gusset's halves, doubled under the two roofs,
+// reached the ridge where the roofs meet, both in the one corner there, a board's square along
+// it; cut short of the ridge by what the board needs there, they lie under the roofs clear of
+// each other and of the glue flap's run-on (the roofs themselves aside), on thin board and thick,
+// at a top as steep as it is wide and at flatter and steeper ones. (The glue flap's ring still lays
+// the flap in its wall's board lower down: those crossings are not at the ridge.)
+TEST(FoldCrossings, GussetHalvesUnderTheRoofsClearTheRidge) {
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"A55.75.01.03", {120, 40, 160, -1, -1, 0}},
+        {"A55.75.01.03", {100, 60, 200, -1, -1, 0.3}},
+        {"A55.75.01.03 v2", {120, 40, 160, -1, -1, 0}},
+        {"A55.75.01.03 v2", {100, 60, 200, -1, -1, 0.3}},
+        {"A60.75.00.03", {120, 40, 160, -1, -1, 0}},
+        {"A60.75.00.03", {100, 60, 200, -1, -1, 0.3}},
+        {"A60.75.00.03 v2", {120, 40, 160, -1, -1, 0}},
+        {"A60.75.00.03 v2", {100, 60, 200, -1, -1, 0.3}},
+    };
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H);
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        Size size = row.size;
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<fold::Pose> poses =
+            fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+        // Where a crossing lies on a panel's die, against the top of that panel (the top is
+        // the ridge's side).
+        auto belowTop = [&](int panel, fold::Vec3 p) {
+            const fold::Panel& face = net.panels[static_cast<std::size_t>(panel)];
+            double top = -1e300;
+            for (const fold::Vec2& q : face.outline) top = std::max(top, q.y);
+            return top - poses[static_cast<std::size_t>(panel)].Inverse().Apply(p).y;
+        };
+        // The roofs, the two largest panels of the top, are not the gussets.
+        std::vector<std::size_t> top;
+        for (std::size_t p = 0; p < net.panels.size(); ++p)
+            if (net.panels[p].gable) top.push_back(p);
+        ASSERT_GE(top.size(), 6u);
+        std::sort(top.begin(), top.end(), [&](std::size_t a, std::size_t b) {
+            return net.panels[a].area > net.panels[b].area;
+        });
+        auto roof = [&](int p) {
+            return static_cast<std::size_t>(p) == top[0] || static_cast<std::size_t>(p) == top[1];
+        };
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        const double t = net.thickness;
+        for (const fold::BoardCrossing& c : v.crossings)
+            EXPECT_FALSE(!roof(c.a) && !roof(c.b) && belowTop(c.a, c.at) < 2 * t &&
+                         belowTop(c.b, c.at) < 2 * t)
+                << "panels " << c.a << " and " << c.b << " cross at the ridge by " << c.depth / t
+                << " boards";
     }
 }
 

@@ -276,6 +276,14 @@ TEST(FoldLayout, TraysAndLidsFoldAsTheirBlanksAndEachLidSitsOnATray) {
     } rows[] = {
         {FefcoCatalogue, "0303", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0304 v1", {300, 200, 150, 3, -1, 0}},
+        // Lids whose corner flaps fold inside their walls across the tray's (0301's turned): a
+        // board of room for the flaps, not half a board a side in the tray's walls.
+        {FefcoCatalogue, "0300", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0300", {412, 187, 96, 3, -1, 0}},
+        {FefcoCatalogue, "0300", {300, 200, 150, 5, -1, 0}},
+        {FefcoCatalogue, "0301", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0301", {236, 254, 120, 2, -1, 0}},
+        {FefcoCatalogue, "0301", {300, 200, 150, 5, -1, 0}},
     };
     for (const Row& row : rows) {
         Rig rig(row.catalogue());

@@ -42,8 +42,6 @@ const RefusedByTheDieCheck kRefused = {
     {"ECMA A55.21.01.03", "rule outside the blank at narrow W"},
     {"ECMA A55.40.01.03 SideTuckSnapLockBase", "crossing knives at narrow W"},
     {"ECMA A55.70.01.00", "open outline at narrow W and low H"},
-    {"ECMA A55.75.01.03", "open outline at narrow W"},
-    {"ECMA A55.75.01.03 v2", "rule outside the blank at narrow W and low H"},
     {"ECMA A60.01.00.00 OpenEndCrashLockBase", "rule outside the blank at low H"},
     {"ECMA A60.10.00.03 SquareFlapSkilletCrashLockBase", "rule outside the blank at low H"},
     {"ECMA A60.20.00.01 CarrierCrashLockBase", "rule outside the blank at narrow W"},

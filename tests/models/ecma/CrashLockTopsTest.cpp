@@ -665,8 +665,19 @@ TEST(EcmaCrashLockGable, ArchedHandle) {
     EXPECT_NEAR(arc.cy, cy, 1e-5);
     EXPECT_TRUE(pr.hasSegment(1, 50, YR - sl / 2, 80, YR - sl / 2, 1e-5));
     EXPECT_TRUE(pr.hasSegment(1, 50, YR - sl / 2 - 3, 80, YR - sl / 2 - 3, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(1, 0, YR, 155, YR, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(1, 255, YR, kX4, YR, 1e-5));
+    // The gusset halves and the glue flap end T H2 / (W / 2) short of the ridge, the roofs'
+    // sides free above; the diagonals cut on from there to the gusset's tip.
+    const double yC = YR - kT * 30 / 20, run = 20 * (sl - kT * 30 / 20) / sl;
+    EXPECT_TRUE(pr.hasSegment(1, 15, YR, 115, YR, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, 0, yC, 15, yC, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, 115, yC, 115 + run, yC, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, 155 - run, yC, 155, yC, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, 255, yC, 255 + run, yC, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(2, 115, 40, 115 + run, yC, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, 115 + run, yC, 135, YR, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, kX4, yC, kX4, 40, 1e-5));
+    for (double x : {15.0, 115.0, 155.0, 255.0})
+        EXPECT_TRUE(pr.hasSegment(1, x, yC, x, YR, 1e-5)) << x;
     EXPECT_EQ(pr.outlineProblem(), "");
     const double maxY = cy + rf;
     EXPECT_NEAR(f.d.DieBox(0)->maxY, maxY, 1e-5);
@@ -700,7 +711,8 @@ TEST(EcmaCrashLockGable, GripHandleRules) {
         EXPECT_TRUE(pr.hasArc(1, X3 - 35 - c.rh, ym + c.TFH - c.rh, c.rh, 0, 90, 1e-5));
         EXPECT_TRUE(pr.hasSegment(2, X2 + 35, ym, X3 - 35, ym, 1e-5));
         EXPECT_TRUE(pr.hasSegment(2, X2 + 2 * T, YR + T, X3 - 2 * T, YR + T, 1e-5));
-        EXPECT_TRUE(pr.hasSegment(1, 0, YR, X2 + 2 * T, YR, 1e-5));
+        EXPECT_TRUE(pr.hasSegment(1, 15, YR, 115, YR, 1e-5));
+        EXPECT_TRUE(pr.hasSegment(1, X2, YR, X2 + 2 * T, YR, 1e-5));
         EXPECT_TRUE(pr.hasSegment(1, 50, YR - sl / 2, 50, YR - sl / 2 + 3, 1e-5));
         EXPECT_EQ(pr.outlineProblem(), "");
         EXPECT_NEAR(f.n.AltV1OffsetY, YR + ym + c.TFH, 1e-5);

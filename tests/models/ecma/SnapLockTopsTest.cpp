@@ -369,10 +369,22 @@ TEST(EcmaSnapLockGable, PointedTabHandValues) {
     EXPECT_TRUE(q.hasSegment(1, 55, 62, 75, 62));
     EXPECT_TRUE(q.hasSegment(1, 55, 65, 55, 62));
     EXPECT_TRUE(q.hasSegment(1, 75, 65, 75, 62));
-    EXPECT_TRUE(q.hasSegment(1, 0, 90, 175, 90));
-    EXPECT_TRUE(q.hasSegment(1, 275, 90, 334.5, 90));
-    EXPECT_TRUE(q.hasSegment(1, 334.5, 90, 334.5, 40));
-    for (double x : {15.0, 115.0, 175.0, 275.0}) EXPECT_TRUE(q.hasSegment(2, x, 40, x, 90)) << x;
+    // The gusset halves and the glue flap end T H2 / (W / 2) = 2/3 short of the ridge, the
+    // diagonals cut on from there to the gusset's tip at the ridge, the roofs' sides free above.
+    const double yC = 90 - 2.0 / 3;
+    EXPECT_TRUE(q.hasSegment(1, 15, 90, 115, 90));
+    for (auto [a, b] :
+         {std::pair{0.0, 15.0}, {115.0, 144.6}, {145.4, 175.0}, {275.0, 304.6}, {305.4, 334.5}})
+        EXPECT_TRUE(q.hasSegment(1, a, yC, b, yC, 1e-9)) << a;
+    EXPECT_TRUE(q.hasSegment(2, 115, 40, 144.6, yC, 1e-9));
+    EXPECT_TRUE(q.hasSegment(1, 144.6, yC, 145, 90, 1e-9));
+    EXPECT_TRUE(q.hasSegment(1, 145, 90, 145.4, yC, 1e-9));
+    EXPECT_TRUE(q.hasSegment(2, 305.4, yC, 334.5, 90 - 29.5 * 50 / 30, 1e-9));
+    EXPECT_TRUE(q.hasSegment(1, 334.5, yC, 334.5, 40, 1e-9));
+    for (double x : {15.0, 115.0, 175.0, 275.0}) {
+        EXPECT_TRUE(q.hasSegment(2, x, 40, x, yC, 1e-9)) << x;
+        EXPECT_TRUE(q.hasSegment(1, x, yC, x, 90, 1e-9)) << x;
+    }
     EXPECT_EQ(q.outlineProblem(), "");
     const double maxY = cy + 14;
     EXPECT_NEAR(q.dieBox().maxY, maxY, 1e-4);
@@ -441,8 +453,10 @@ TEST(EcmaSnapLockGable, LidTabHandValues) {
     EXPECT_TRUE(q.hasSegment(1, 45, 65, 45, 68));
     EXPECT_TRUE(q.hasSegment(1, 85, 65, 85, 68));
     EXPECT_FALSE(q.hasSegment(1, 45, 62, 85, 62));
-    EXPECT_TRUE(q.hasSegment(1, 0, 90, 176, 90));
-    EXPECT_TRUE(q.hasSegment(1, 274, 90, 334.5, 90));
+    EXPECT_TRUE(q.hasSegment(1, 15, 90, 115, 90));
+    EXPECT_TRUE(q.hasSegment(1, 175, 90, 176, 90));
+    EXPECT_TRUE(q.hasSegment(1, 274, 90, 275, 90));
+    EXPECT_TRUE(q.hasSegment(1, 145.4, 90 - 2.0 / 3, 175, 90 - 2.0 / 3, 1e-9));
     EXPECT_EQ(q.outlineProblem(), "");
     for (auto [a, b] : {std::pair{-40.5, 40.0}, {40.0, 90.5}, {90.5, 115.5}, {115.5, 130.5}})
         EXPECT_TRUE(q.hasDimension(255, a, 255, b)) << a;

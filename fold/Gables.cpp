@@ -1,0 +1,151 @@
+// A gable top's glue flap laid in under its wall. The glue flap's top folds with the gusset over
+// it and its wall's top is a gusset of its own, so both hang on the top's rings, which the stacks
+// leave where the creases put them: the glue flap in its wall's board. A hand glues the flap on
+// the wall's inside; the gussets beyond follow, the side of a gusset doubled under its roof
+// sliding on the roof by as much, so that no crease of the ring opens.
+#include "fold/Gables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "fold/Judge.h"
+#include "fold/Layers.h"
+
+namespace fold {
+namespace {
+
+const double kFacing = std::cos(std::numbers::pi / 180);
+constexpr int kRounds = 4;
+constexpr int kPasses = 3;  // rounds of closing a ring's creases after a move
+
+bool Beyond(const HingeTree& tree, int p, int of) {
+    for (int k = p; k >= 0; k = tree.parent[static_cast<std::size_t>(k)])
+        if (k == of) return true;
+    return false;
+}
+
+bool Valid(const Net& net, const Hinge& h) {
+    const std::size_t n = net.panels.size();
+    return h.a >= 0 && h.b >= 0 && h.a != h.b && static_cast<std::size_t>(h.a) < n &&
+           static_cast<std::size_t>(h.b) < n;
+}
+
+// How far each hinge's ends lie apart beyond its give.
+std::vector<double> OpenOf(const Net& net, std::span<const Pose> poses) {
+    const CreaseGaps g = CreaseGapsOf(net, poses);
+    std::vector<double> open(g.apart.size(), 0);
+    for (std::size_t h = 0; h < open.size(); ++h) open[h] = g.apart[h] - g.give[h];
+    return open;
+}
+
+// The move, in the box, of panel p when the hinge it hangs from slides it by a millimetre.
+Vec3 SlideOf(const Net& net, const HingeTree& tree, std::span<const Pose> poses, int p) {
+    Hinge h = net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(p)])];
+    h.rise = 0;
+    h.slide = 1;
+    const Vec3 off = OffsetAt(net.panels[static_cast<std::size_t>(p)], h, h.angle);
+    return poses[static_cast<std::size_t>(p)].Turn({off.x, off.y, 0});
+}
+
+// Panel p (and what hangs beyond it) moved by `by` along its normal (positive: to the inside),
+// then each crease of a ring the move opened closed again where its other panel lies doubled on
+// the panel it hangs from and can slide there by the same move. The moved net's poses.
+std::vector<Pose> MoveRing(Net& trial, const HingeTree& tree, std::span<const Pose> poses, int p,
+                           double by) {
+    const double t = trial.thickness;
+    const std::size_t nh = trial.hinges.size();
+    const Vec3 n = poses[static_cast<std::size_t>(p)].Turn({0, 0, 1});
+    const Vec3 v{n.x * by, n.y * by, n.z * by};
+    const std::vector<double> was = OpenOf(trial, poses);
+    trial.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(p)])].rise -= by;
+    std::vector<Pose> at = FoldPoses(trial, tree, AnglesOf(trial), 1);
+    std::vector<char> moved(trial.panels.size(), 0);
+    for (std::size_t q = 0; q < moved.size(); ++q) moved[q] = Beyond(tree, static_cast<int>(q), p);
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const std::vector<double> open = OpenOf(trial, at);
+        bool slid = false;
+        for (std::size_t h = 0; h < nh; ++h) {
+            const Hinge& k = trial.hinges[h];
+            if (!Valid(trial, k) || open[h] <= std::max(was[h], 0.0) + 1e-3 * t) continue;
+            const std::size_t a = static_cast<std::size_t>(k.a), b = static_cast<std::size_t>(k.b);
+            if (moved[a] == moved[b]) continue;
+            const int q = moved[a] ? k.b : k.a;
+            const int up = tree.hinge[static_cast<std::size_t>(q)];
+            if (q == trial.base || up < 0 || up == static_cast<int>(h) ||
+                std::abs(std::abs(trial.hinges[static_cast<std::size_t>(up)].angle) - 180) > 1)
+                continue;
+            // The move must lie in its plane, square to its crease.
+            const Vec3 d = SlideOf(trial, tree, at, q);
+            const double along = Dot(v, d);
+            const Vec3 rest{v.x - d.x * along, v.y - d.y * along, v.z - d.z * along};
+            if (std::sqrt(Dot(rest, rest)) > 1e-3 * t) continue;
+            trial.hinges[static_cast<std::size_t>(up)].slide += along;
+            for (std::size_t r = 0; r < moved.size(); ++r)
+                if (Beyond(tree, static_cast<int>(r), q)) moved[r] = 1;
+            slid = true;
+        }
+        if (!slid) break;
+        at = FoldPoses(trial, tree, AnglesOf(trial), 1);
+    }
+    return at;
+}
+
+}  // namespace
+
+void LayGlueFlapsUnderTheirWallsOnRings(Net& net) {
+    const std::size_t n = net.panels.size();
+    if (n < 3 || net.base < 0 || static_cast<std::size_t>(net.base) >= n ||
+        std::none_of(net.panels.begin(), net.panels.end(), [](const Panel& p) { return p.gable; }))
+        return;
+    const double t = net.thickness, tolerance = CrossingTolerance(net), room = 1e-3 * t;
+    // A crease opened by a board across and a board along lies the root of two boards apart,
+    // the give of a doubled crease (DoubledGive), to the numbers' noise: a hundredth of a board.
+    const double noise = 1e-2 * t;
+    const HingeTree tree = TreeOf(net, net.base);
+    const BoardJudge judge(net);
+    std::vector<Pose> poses = FoldPoses(net, tree, AnglesOf(net), 1);
+    std::vector<BoardCrossing> crossings = judge.Crossings(poses, tolerance);
+    double depth = SummedDepth(crossings);
+    if (depth <= 0) return;
+    const CreaseGaps gaps = CreaseGapsOf(net, poses);
+    const BoxExtent extent = ExtentLessGables(net, poses);
+    auto movable = [&](int p) {
+        return p != net.base && tree.hinge[static_cast<std::size_t>(p)] >= 0;
+    };
+    for (int round = 0; round < kRounds && depth > 0; ++round) {
+        Net best;
+        double bestDepth = depth - room;
+        bool found = false;
+        for (const BoardCrossing& c : crossings) {
+            const std::size_t a = static_cast<std::size_t>(c.a), b = static_cast<std::size_t>(c.b);
+            if (net.panels[a].gable || net.panels[b].gable ||
+                Dot(poses[a].Turn({0, 0, 1}), poses[b].Turn({0, 0, 1})) < kFacing)
+                continue;
+            const bool aLarger = net.panels[a].area >= net.panels[b].area;
+            const int wall = aLarger ? c.a : c.b, flap = aLarger ? c.b : c.a;
+            // The glue flap in under its wall, the wall standing square; else the wall out.
+            for (const auto& [p, by] : {std::pair{flap, c.depth}, std::pair{wall, -c.depth}}) {
+                if (!movable(p)) continue;
+                Net trial = net;
+                const std::vector<Pose> at = MoveRing(trial, tree, poses, p, by);
+                const double d = SummedDepth(judge.Crossings(at, tolerance));
+                if (d >= bestDepth ||
+                    !KeepsTheBox(trial, at, gaps, extent, noise, p == wall ? c.depth : 0))
+                    continue;
+                best = std::move(trial);
+                bestDepth = d;
+                found = true;
+                break;
+            }
+        }
+        if (!found) break;
+        net = std::move(best);
+        poses = FoldPoses(net, tree, AnglesOf(net), 1);
+        crossings = judge.Crossings(poses, tolerance);
+        depth = SummedDepth(crossings);
+    }
+}
+
+}  // namespace fold

@@ -1,0 +1,21 @@
+#pragma once
+// A gable top's tube: its glue flap carries on above its crease as a triangle folding with the
+// gusset over it, so the glue flap, its wall and the gussets between them hang on the top's rings,
+// and the stacks (which move only panels whose crease closes no ring) leave the glue flap in its
+// wall's board.
+#include "fold/Fold.h"
+
+namespace fold {
+
+// Where a board of the folded box (every hinge at its angle) that is no part of a top lies in the
+// board of a larger one facing the same way (a glue flap in its wall's), the smaller goes in
+// under the larger, or else the larger out over it, by as far as they cross: the hinge it hangs
+// from rises by the move (Hinge::rise), carrying what hangs beyond it. The ring it closes moves
+// as one: a panel of the ring lying doubled on the panel it hangs from (a gusset's side folded
+// under its roof) slides in its own plane by the same move (Hinge::slide), where the move lies in
+// that plane square to its crease, so that the crease between them stays shut. Kept only where
+// the box then crosses less, stands no larger (the wall out: by the move), and no crease opens
+// beyond its give more than it did.
+void LayGlueFlapsUnderTheirWallsOnRings(Net& net);
+
+}  // namespace fold
