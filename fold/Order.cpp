@@ -580,6 +580,8 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
     std::vector<int> turnedFirst;
     const std::vector<std::pair<int, int>> liningTurns =
         LiningTurns(net, tree, angles, folded, &turnedFirst);
+    const LiningSweeps sweeps = SweptByLiningFlaps(net, tree, angles, folded);
+    std::vector<char> withTheirPanel(hinges, 0);
     for (int h : turnedFirst) {
         if (unitOf[static_cast<std::size_t>(h)] < 0) continue;
         const Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
@@ -596,9 +598,26 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
             return std::find(way.begin(), way.end(), t.second) != way.end();
         });
         if (waits) continue;
+        // A panel on its way that closes after a lining's flaps come in under it brings the flap
+        // in with it, turning together.
+        const auto late = std::find_if(way.begin(), way.end(), [&](int up) {
+            return std::any_of(sweeps.after.begin(), sweeps.after.end(),
+                               [&](const auto& t) { return t.second == up; });
+        });
+        if (late != way.end()) {
+            withTheirPanel[static_cast<std::size_t>(h)] = 1;
+            continue;
+        }
         for (int up : way)
             graph.Add(unitOf[static_cast<std::size_t>(h)], unitOf[static_cast<std::size_t>(up)], 0);
     }
+    // A lining's flap that must stand before its lining comes down turns while the lining lies
+    // flat (Linings.h), not after it.
+    for (const auto& [flap, lining] : sweeps.before)
+        if (unitOf[static_cast<std::size_t>(flap)] >= 0 &&
+            unitOf[static_cast<std::size_t>(lining)] >= 0)
+            graph.Add(unitOf[static_cast<std::size_t>(flap)],
+                      unitOf[static_cast<std::size_t>(lining)], 1);
     // A panel after the panel it hangs from; a wall on round the tube with the wall before it.
     for (std::size_t p = 0; p < n; ++p) {
         const int h = tree.hinge[p];
@@ -607,8 +626,9 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
                   to = unitOf[static_cast<std::size_t>(h)];
         if (from == to) continue;
         const bool onRound =
-            (carries[p] || glued[p]) && RunsAlong(net.hinges[static_cast<std::size_t>(above[p])],
-                                                  net.hinges[static_cast<std::size_t>(h)]);
+            withTheirPanel[static_cast<std::size_t>(h)] ||
+            ((carries[p] || glued[p]) && RunsAlong(net.hinges[static_cast<std::size_t>(above[p])],
+                                                   net.hinges[static_cast<std::size_t>(h)]));
         graph.Add(from, to, onRound ? 0 : 1);
     }
     // The board underneath before the board closed over it.
@@ -648,8 +668,11 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
                          net.hinges[static_cast<std::size_t>(
                              tree.hinge[static_cast<std::size_t>(wall)])]);
     };
-    // A double wall's lining after what it holds, before what lies inside it.
-    for (const auto& [before, after] : liningTurns)
+    // A double wall's lining after what it holds, before what lies inside it, and before the
+    // boards its flaps come in through as it folds down.
+    std::vector<std::pair<int, int>> liningPairs = liningTurns;
+    liningPairs.insert(liningPairs.end(), sweeps.after.begin(), sweeps.after.end());
+    for (const auto& [before, after] : liningPairs)
         if (unitOf[static_cast<std::size_t>(before)] >= 0 &&
             unitOf[static_cast<std::size_t>(after)] >= 0)
             graph.Add(unitOf[static_cast<std::size_t>(before)],

@@ -746,4 +746,76 @@ TEST(FoldOrder, SmallFlapsBesideADoubleEndWallTurnInBeforeTheirTopFlapsClose) {
     }
 }
 
+// FEFCO 0432 again: each lining carries two locking flaps that fold the other way from it, into
+// the box along the side walls. Turned in after the lining was down they swung out through the
+// side walls (three boards); turned first while the linings lay flat, they came down along the
+// side walls through the top flaps closed over them with the walls (two boards, through half the
+// linings' turn). The first order, read from the die and the folded box, turns the locking flaps
+// with the walls, folds the linings down, then closes the top flaps with their small flaps: the
+// order needs no search to cross by less than two boards, on every board.
+TEST(FoldOrder, LockingFlapsStandBeforeTheirLiningsAndTheTopFlapsCloseOverThem) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0432");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (int b = 0; b < boards; ++b) {
+        SCOPED_TRACE(testing::Message() << "board " << b);
+        Size size{300, 200, 150, b, -1, 0};
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(style, &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const fold::FoldOrder first = fold::FirstOrder(net, tree, angles);
+        const std::vector<int> step = StepOf(first, net.hinges.size());
+        // The linings: panels whose own hinge carries flaps folding the other way; the top flaps:
+        // the flaps hung from the side walls on creases along the bottom's.
+        int linings = 0;
+        std::vector<int> liningHinges;
+        for (std::size_t l = 0; l < net.panels.size(); ++l) {
+            const int own = tree.hinge[l];
+            if (own < 0 || std::abs(angles[static_cast<std::size_t>(own)]) < 1) continue;
+            for (std::size_t f = 0; f < net.panels.size(); ++f) {
+                const int h = tree.hinge[f];
+                if (tree.parent[f] != static_cast<int>(l) ||
+                    angles[static_cast<std::size_t>(h)] * angles[static_cast<std::size_t>(own)] >=
+                        0)
+                    continue;
+                ++linings;
+                liningHinges.push_back(own);
+                EXPECT_LT(step[static_cast<std::size_t>(h)], step[static_cast<std::size_t>(own)])
+                    << "locking flap " << f << " of lining " << l;
+            }
+        }
+        EXPECT_EQ(linings, 4);  // two locking flaps on each lining
+        int topFlaps = 0;
+        for (std::size_t w = 0; w < net.panels.size(); ++w) {
+            if (tree.parent[w] != net.base) continue;
+            for (std::size_t f = 0; f < net.panels.size(); ++f) {
+                if (tree.parent[f] != static_cast<int>(w)) continue;
+                const fold::Hinge& own = net.hinges[static_cast<std::size_t>(tree.hinge[f])];
+                const fold::Hinge& wall = net.hinges[static_cast<std::size_t>(tree.hinge[w])];
+                const bool along = std::abs((own.q.x - own.p.x) * (wall.q.y - wall.p.y) -
+                                            (own.q.y - own.p.y) * (wall.q.x - wall.p.x)) < 1e-6;
+                if (!along || net.panels[f].area < 0.1 * net.panels[w].area) continue;
+                ++topFlaps;
+                for (int lining : liningHinges)
+                    EXPECT_GT(step[static_cast<std::size_t>(tree.hinge[f])],
+                              step[static_cast<std::size_t>(lining)])
+                        << "top flap " << f << " closes before the lining on hinge " << lining;
+            }
+        }
+        EXPECT_EQ(topFlaps, 2);
+        const fold::OrderVerdict v =
+            fold::JudgeOrder(net, tree, first, angles, fold::OrderJudge(net, tree, angles), false);
+        EXPECT_LT(v.deepest.depth, 2 * net.thickness)
+            << "panels " << v.deepest.a << " and " << v.deepest.b << " cross at "
+            << v.deepest.at * 100 << " %";
+    }
+}
+
 }  // namespace veltrano::sweep
