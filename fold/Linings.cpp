@@ -381,6 +381,36 @@ LiningSweeps SweptByLiningFlaps(const Net& net, const HingeTree& tree,
         if (std::find(swept.begin(), swept.end(), 1) == swept.end()) continue;
         for (std::size_t p = 0; p < n; ++p)
             if (swept[p]) out.after.push_back({d.own, tree.hinge[p]});
+        // A board held between the wall and its lining that lies beyond the wall while flat (a
+        // side wall's corner flap reaching past the box's end) swings in to its place round the
+        // wall's edge: it turns before the wall stands.
+        for (std::size_t p = 0; p < n; ++p) {
+            const int h = tree.hinge[p];
+            if (p == d.wall || p == d.strip || beyond(p, d.lining) || beyond(d.wall, p) ||
+                tree.parent[p] == static_cast<int>(d.wall) || net.panels[p].outline.empty() ||
+                !moving(h) || !moving(tree.hinge[d.wall]))
+                continue;
+            // A wall's own flap: the panel it hangs from stands from the base.
+            const int from = tree.parent[p];
+            if (from < 0 || tree.parent[static_cast<std::size_t>(from)] < 0 ||
+                tree.parent[static_cast<std::size_t>(
+                    tree.parent[static_cast<std::size_t>(from)])] >= 0)
+                continue;
+            if (std::abs(Dot(poses[p].Turn({0, 0, 1}), d.across)) < 0.99) continue;
+            const Vec2 pc = net.panels[p].centroid;
+            const double at =
+                Dot(d.across, poses[p].Apply({pc.x, pc.y, 0})) - Dot(d.across, d.wallAt);
+            if (at <= -0.5 * t || at >= d.gap + 0.5 * t) continue;
+            const double angle = turned[static_cast<std::size_t>(h)];
+            turned[static_cast<std::size_t>(h)] = 0;
+            const Pose flat = FoldPoses(net, tree, turned, 1.0)[p];
+            turned[static_cast<std::size_t>(h)] = angle;
+            double least = 0;
+            for (const Vec2& v : net.panels[p].outline)
+                least = std::min(
+                    least, Dot(d.across, flat.Apply({v.x, v.y, 0})) - Dot(d.across, d.wallAt));
+            if (least < -2 * t) out.before.push_back({h, tree.hinge[d.wall]});
+        }
         // A flap that would pass through a board standing (not one closing after the lining)
         // turned on the lining down turns before the lining folds.
         for (std::size_t f : flaps) {

@@ -52,9 +52,12 @@ std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tr
 // it) closes after the lining is down: `after` pairs the lining's hinge with the board's own.
 // A flap that, turned on the lining already down, would pass through a board standing then (the
 // side wall its locking flap lies against) turns first, while the lining lies flat: `before`
-// pairs the flap's hinge with the lining's. Boards that already cross the flap in the folded box,
-// the double wall's own and those the lining carries are left out; so are boards whose own hinge
-// does not turn.
+// pairs the flap's hinge with the lining's. A wall's own flap held between the wall and the
+// lining that lies beyond the wall while flat (a side wall's corner flap reaching past the box's
+// end) would swing in round the wall's edge: it turns before the wall stands (`before` pairs its
+// hinge with the wall's). Only linings whose flaps fold the other way from them are read. Boards
+// that already cross the flap in the folded box, the double wall's own and those the lining carries
+// are left out; so are boards whose own hinge does not turn.
 struct LiningSweeps {
     std::vector<std::pair<int, int>> after, before;
 };

@@ -581,7 +581,6 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
     const std::vector<std::pair<int, int>> liningTurns =
         LiningTurns(net, tree, angles, folded, &turnedFirst);
     const LiningSweeps sweeps = SweptByLiningFlaps(net, tree, angles, folded);
-    std::vector<char> withTheirPanel(hinges, 0);
     for (int h : turnedFirst) {
         if (unitOf[static_cast<std::size_t>(h)] < 0) continue;
         const Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
@@ -598,14 +597,19 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
             return std::find(way.begin(), way.end(), t.second) != way.end();
         });
         if (waits) continue;
-        // A panel on its way that closes after a lining's flaps come in under it brings the flap
-        // in with it, turning together.
+        // A panel on its way that closes after a lining's flaps come in under it: the flap
+        // turns once the lining is down, just before that panel closes.
         const auto late = std::find_if(way.begin(), way.end(), [&](int up) {
             return std::any_of(sweeps.after.begin(), sweeps.after.end(),
                                [&](const auto& t) { return t.second == up; });
         });
         if (late != way.end()) {
-            withTheirPanel[static_cast<std::size_t>(h)] = 1;
+            for (const auto& [lining, board] : sweeps.after)
+                if (board == *late && unitOf[static_cast<std::size_t>(lining)] >= 0)
+                    graph.Add(unitOf[static_cast<std::size_t>(lining)],
+                              unitOf[static_cast<std::size_t>(h)], 1);
+            graph.Add(unitOf[static_cast<std::size_t>(h)], unitOf[static_cast<std::size_t>(*late)],
+                      1);
             continue;
         }
         for (int up : way)
@@ -626,9 +630,8 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
                   to = unitOf[static_cast<std::size_t>(h)];
         if (from == to) continue;
         const bool onRound =
-            withTheirPanel[static_cast<std::size_t>(h)] ||
-            ((carries[p] || glued[p]) && RunsAlong(net.hinges[static_cast<std::size_t>(above[p])],
-                                                   net.hinges[static_cast<std::size_t>(h)]));
+            (carries[p] || glued[p]) && RunsAlong(net.hinges[static_cast<std::size_t>(above[p])],
+                                                  net.hinges[static_cast<std::size_t>(h)]);
         graph.Add(from, to, onRound ? 0 : 1);
     }
     // The board underneath before the board closed over it.

@@ -750,9 +750,12 @@ TEST(FoldOrder, SmallFlapsBesideADoubleEndWallTurnInBeforeTheirTopFlapsClose) {
 // the box along the side walls. Turned in after the lining was down they swung out through the
 // side walls (three boards); turned first while the linings lay flat, they came down along the
 // side walls through the top flaps closed over them with the walls (two boards, through half the
-// linings' turn). The first order, read from the die and the folded box, turns the locking flaps
-// with the walls, folds the linings down, then closes the top flaps with their small flaps: the
-// order needs no search to cross by less than two boards, on every board.
+// linings' turn); the side walls' corner flaps, turned in once the end walls stood, swung in
+// round the end walls' edges from beyond the box's ends (two boards). The first order, read from
+// the die and the folded box, stands the side walls with the locking flaps turned, turns the
+// corner flaps in, stands the end walls, folds the linings down, turns the top flaps' small
+// flaps and closes the top flaps: it needs no search to cross by less than two boards (a board
+// and a half at most, a small flap brushing the strip as its top flap lands), on every board.
 TEST(FoldOrder, LockingFlapsStandBeforeTheirLiningsAndTheTopFlapsCloseOverThem) {
     Rig rig(FefcoCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -810,9 +813,37 @@ TEST(FoldOrder, LockingFlapsStandBeforeTheirLiningsAndTheTopFlapsCloseOverThem) 
             }
         }
         EXPECT_EQ(topFlaps, 2);
+        // The side walls' corner flaps, flat reaching past the box's ends, turn in before the
+        // end walls (on creases that run as theirs) stand over them.
+        auto parallel = [&](const fold::Hinge& g, const fold::Hinge& h) {
+            return std::abs((g.q.x - g.p.x) * (h.q.y - h.p.y) - (g.q.y - g.p.y) * (h.q.x - h.p.x)) <
+                   1e-6 * std::hypot(g.q.x - g.p.x, g.q.y - g.p.y) *
+                       std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+        };
+        int cornerFlaps = 0;
+        for (std::size_t f = 0; f < net.panels.size(); ++f) {
+            const int w = tree.parent[f];
+            if (w < 0 || tree.parent[static_cast<std::size_t>(w)] != net.base) continue;
+            const fold::Hinge& own = net.hinges[static_cast<std::size_t>(tree.hinge[f])];
+            const fold::Hinge& wall =
+                net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(w)])];
+            if (parallel(own, wall) ||
+                net.panels[f].area < 0.1 * net.panels[static_cast<std::size_t>(w)].area)
+                continue;
+            ++cornerFlaps;
+            for (std::size_t e = 0; e < net.panels.size(); ++e) {
+                if (tree.parent[e] != net.base ||
+                    !parallel(own, net.hinges[static_cast<std::size_t>(tree.hinge[e])]))
+                    continue;
+                EXPECT_LT(step[static_cast<std::size_t>(tree.hinge[f])],
+                          step[static_cast<std::size_t>(tree.hinge[e])])
+                    << "corner flap " << f << " after end wall " << e;
+            }
+        }
+        EXPECT_EQ(cornerFlaps, 4);
         const fold::OrderVerdict v =
             fold::JudgeOrder(net, tree, first, angles, fold::OrderJudge(net, tree, angles), false);
-        EXPECT_LT(v.deepest.depth, 2 * net.thickness)
+        EXPECT_LE(v.deepest.depth, 1.6 * net.thickness)
             << "panels " << v.deepest.a << " and " << v.deepest.b << " cross at "
             << v.deepest.at * 100 << " %";
     }
