@@ -110,6 +110,71 @@ void TurnStripLiningsIn(Net& best, const std::function<double(const Net&)>& off,
     }
 }
 
+namespace {
+
+// A strip-topped double wall as the folded box holds it: its wall, strip and lining (the lining
+// hung from the strip, the strip from the wall, over the tree), the lining's own hinge (moving),
+// across it from the wall's board to the lining's, the wall's middle and how far the lining
+// stands from it.
+struct StripLining {
+    std::size_t wall = 0, strip = 0, lining = 0;
+    int own = -1;
+    Vec3 across, wallAt;
+    double gap = 0;
+};
+
+std::vector<StripLining> StripLiningsOf(const Net& net, const HingeTree& tree,
+                                        std::span<const double> angles,
+                                        std::span<const Pose> poses) {
+    std::vector<StripLining> out;
+    const std::size_t n = net.panels.size();
+    if (tree.parent.size() != n || tree.hinge.size() != n || poses.size() < n) return out;
+    const double t = net.thickness;
+    const double strip = WidestStrip(t);
+    const std::vector<std::vector<std::size_t>> hingesOf = HingesOfPanels(net);
+    std::vector<std::size_t> reached(n, n);
+    for (std::size_t k = 0; k < tree.order.size(); ++k)
+        reached[static_cast<std::size_t>(tree.order[k])] = k;
+    auto moving = [&](int h) {
+        return h >= 0 && std::abs(static_cast<std::size_t>(h) < angles.size()
+                                      ? angles[static_cast<std::size_t>(h)]
+                                      : net.hinges[static_cast<std::size_t>(h)].angle) > 1e-9;
+    };
+    for (std::size_t s = 0; s < n; ++s) {
+        const auto& hs = hingesOf[s];
+        if (hs.size() != 2 || reached[s] == n) continue;
+        const Hinge& g = net.hinges[hs[0]];
+        const Hinge& h = net.hinges[hs[1]];
+        if (!Parallel(g, h)) continue;
+        const double width = std::abs(Across(g, h.p));
+        if (width < t || width > strip) continue;
+        int wall = g.a == static_cast<int>(s) ? g.b : g.a;
+        int lining = h.a == static_cast<int>(s) ? h.b : h.a;
+        if (wall == lining || wall < 0 || lining < 0) continue;
+        const double wallDepth = Depth(net.panels[static_cast<std::size_t>(wall)], g);
+        const double liningDepth = Depth(net.panels[static_cast<std::size_t>(lining)], h);
+        if (std::abs(wallDepth - liningDepth) > 2 * t + 1) continue;
+        // The lining hangs from the strip, the strip from its wall.
+        if (tree.parent[static_cast<std::size_t>(lining)] != static_cast<int>(s))
+            std::swap(wall, lining);
+        const std::size_t w = static_cast<std::size_t>(wall), l = static_cast<std::size_t>(lining);
+        if (tree.parent[l] != static_cast<int>(s) || tree.parent[s] != wall) continue;
+        const int own = tree.hinge[l];
+        if (!moving(own)) continue;
+        // Across the double wall: from the wall's board to the lining's.
+        Vec3 across = poses[w].Turn({0, 0, 1});
+        const Vec2 wc = net.panels[w].centroid, lc = net.panels[l].centroid;
+        const Vec3 wallAt = poses[w].Apply({wc.x, wc.y, 0});
+        const double liningAt = Dot(across, poses[l].Apply({lc.x, lc.y, 0})) - Dot(across, wallAt);
+        if (std::abs(liningAt) > 8 * t + 1) continue;
+        if (liningAt < 0) across = {-across.x, -across.y, -across.z};
+        out.push_back({w, s, l, own, across, wallAt, std::abs(liningAt)});
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tree,
                                              std::span<const double> angles,
                                              std::span<const Pose> poses,
@@ -118,8 +183,6 @@ std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tr
     const std::size_t n = net.panels.size();
     if (tree.parent.size() != n || tree.hinge.size() != n || poses.size() < n) return out;
     const double t = net.thickness;
-    const double strip = WidestStrip(t);
-    const std::vector<std::vector<std::size_t>> hingesOf = HingesOfPanels(net);
     std::vector<std::size_t> reached(n, n);
     for (std::size_t k = 0; k < tree.order.size(); ++k)
         reached[static_cast<std::size_t>(tree.order[k])] = k;
@@ -164,35 +227,11 @@ std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tr
         int own;
     };
     std::vector<Double> doubles;
-    for (std::size_t s = 0; s < n; ++s) {
-        const auto& hs = hingesOf[s];
-        if (hs.size() != 2 || reached[s] == n) continue;
-        const Hinge& g = net.hinges[hs[0]];
-        const Hinge& h = net.hinges[hs[1]];
-        if (!Parallel(g, h)) continue;
-        const double width = std::abs(Across(g, h.p));
-        if (width < t || width > strip) continue;
-        int wall = g.a == static_cast<int>(s) ? g.b : g.a;
-        int lining = h.a == static_cast<int>(s) ? h.b : h.a;
-        if (wall == lining || wall < 0 || lining < 0) continue;
-        const double wallDepth = Depth(net.panels[static_cast<std::size_t>(wall)], g);
-        const double liningDepth = Depth(net.panels[static_cast<std::size_t>(lining)], h);
-        if (std::abs(wallDepth - liningDepth) > 2 * t + 1) continue;
-        // The lining hangs from the strip, the strip from its wall.
-        if (tree.parent[static_cast<std::size_t>(lining)] != static_cast<int>(s))
-            std::swap(wall, lining);
-        const std::size_t w = static_cast<std::size_t>(wall), l = static_cast<std::size_t>(lining);
-        if (tree.parent[l] != static_cast<int>(s) || tree.parent[s] != wall) continue;
-        const int own = tree.hinge[l];
-        if (!moving(own)) continue;
-        // Across the double wall: from the wall's board to the lining's.
-        Vec3 across = poses[w].Turn({0, 0, 1});
-        const Vec2 wc = net.panels[w].centroid, lc = net.panels[l].centroid;
-        const Vec3 wallAt = poses[w].Apply({wc.x, wc.y, 0});
-        const double liningAt = Dot(across, poses[l].Apply({lc.x, lc.y, 0})) - Dot(across, wallAt);
-        if (std::abs(liningAt) > 8 * t + 1) continue;
-        if (liningAt < 0) across = {-across.x, -across.y, -across.z};
-        const double gap = std::abs(liningAt);
+    for (const StripLining& d : StripLiningsOf(net, tree, angles, poses)) {
+        const std::size_t s = d.strip, w = d.wall, l = d.lining;
+        const int wall = static_cast<int>(w), lining = static_cast<int>(l), own = d.own;
+        const Vec3 across = d.across, wallAt = d.wallAt;
+        const double gap = d.gap;
         // The wall stands before its strip and lining fold over its top, and of two double walls
         // facing each other nearer than their linings reach together, the one's lining is down
         // before the other's strip turns.
@@ -250,6 +289,138 @@ std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tr
             }
             for (int hinge : way)
                 out.push_back(at < gap ? std::pair{hinge, own} : std::pair{own, hinge});
+        }
+    }
+    return out;
+}
+
+LiningSweeps SweptByLiningFlaps(const Net& net, const HingeTree& tree,
+                                std::span<const double> angles, std::span<const Pose> poses) {
+    LiningSweeps out;
+    const std::size_t n = net.panels.size();
+    const std::vector<StripLining> linings = StripLiningsOf(net, tree, angles, poses);
+    if (linings.empty()) return out;
+    const double t = net.thickness;
+    auto moving = [&](int h) {
+        return h >= 0 && static_cast<std::size_t>(h) < angles.size() &&
+               std::abs(angles[static_cast<std::size_t>(h)]) > 1e-9;
+    };
+    // Whether panel p lies beyond panel q over the tree (q itself included).
+    auto beyond = [&](std::size_t p, std::size_t q) {
+        for (int r = static_cast<int>(p); r >= 0; r = tree.parent[static_cast<std::size_t>(r)])
+            if (r == static_cast<int>(q)) return true;
+        return false;
+    };
+    std::vector<Pose> backs(n);
+    for (std::size_t p = 0; p < n; ++p) backs[p] = poses[p].Inverse();
+    // Whether point x (the whole net's frame) lies in panel p's board, its faces a tenth of the
+    // board in.
+    auto inBoard = [&](std::size_t p, const Vec3& x) {
+        const Vec3 q = backs[p].Apply(x);
+        return q.z < -0.1 * t && q.z > -0.9 * t && InsideRing(net.panels[p].outline, {q.x, q.y});
+    };
+    // Points along a flap's outline, half a board apart, in the middle of its board.
+    auto along = [&](std::size_t f) {
+        std::vector<Vec3> pts;
+        const std::vector<Vec2>& o = net.panels[f].outline;
+        for (std::size_t k = 0; k < o.size(); ++k) {
+            const Vec2 a = o[k], b = o[(k + 1) % o.size()];
+            const int parts = std::clamp(
+                static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / (0.5 * t))), 1, 1000);
+            for (int j = 0; j < parts; ++j) {
+                const double u = static_cast<double>(j) / parts;
+                pts.push_back({a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u, -0.5 * t});
+            }
+        }
+        return pts;
+    };
+    constexpr int kBack = 20;  // the lining's turn back from where it lies, in parts
+    for (const StripLining& d : linings) {
+        // The lining's flaps that fold the other way from it, into the box (its locking flaps).
+        const double own = angles[static_cast<std::size_t>(d.own)];
+        std::vector<std::size_t> flaps;
+        for (std::size_t f = 0; f < n; ++f)
+            if (tree.parent[f] == static_cast<int>(d.lining) && moving(tree.hinge[f]) &&
+                angles[static_cast<std::size_t>(tree.hinge[f])] * own < 0)
+                flaps.push_back(f);
+        if (flaps.empty()) continue;
+        // The boards it may pass: moving, not the double wall's own nor what the lining carries,
+        // and not crossing the flap where it lies.
+        std::vector<std::size_t> boards;
+        for (std::size_t p = 0; p < n; ++p) {
+            if (p == d.wall || p == d.strip || beyond(p, d.lining) ||
+                net.panels[p].outline.empty() || !moving(tree.hinge[p]))
+                continue;
+            bool own = false;
+            for (std::size_t f : flaps)
+                for (const Vec3& x : along(f)) own = own || inBoard(p, poses[f].Apply(x));
+            if (!own) boards.push_back(p);
+        }
+        std::vector<double> turned(net.hinges.size());
+        for (std::size_t h = 0; h < turned.size(); ++h)
+            turned[h] = h < angles.size() ? angles[h] : net.hinges[h].angle;
+        // Which of boards a point of flap f passes through as hinge h turns from flat to where
+        // it lies, marked in hit.
+        auto sweep = [&](std::size_t f, int h, std::vector<char>& hit) {
+            const std::vector<Vec3> pts = along(f);
+            const double angle = turned[static_cast<std::size_t>(h)];
+            for (int k = 1; k < kBack; ++k) {
+                turned[static_cast<std::size_t>(h)] = angle * (1 - static_cast<double>(k) / kBack);
+                const Pose at = FoldPoses(net, tree, turned, 1.0)[f];
+                for (const Vec3& x : pts) {
+                    const Vec3 w = at.Apply(x);
+                    for (std::size_t p : boards)
+                        if (!hit[p] && inBoard(p, w)) hit[p] = 1;
+                }
+            }
+            turned[static_cast<std::size_t>(h)] = angle;
+        };
+        std::vector<char> swept(n, 0);
+        for (std::size_t f : flaps) sweep(f, d.own, swept);
+        // Only where the lining's flaps come in under a board closing over them.
+        if (std::find(swept.begin(), swept.end(), 1) == swept.end()) continue;
+        for (std::size_t p = 0; p < n; ++p)
+            if (swept[p]) out.after.push_back({d.own, tree.hinge[p]});
+        // A board held between the wall and its lining that lies beyond the wall while flat (a
+        // side wall's corner flap reaching past the box's end) swings in to its place round the
+        // wall's edge: it turns before the wall stands.
+        for (std::size_t p = 0; p < n; ++p) {
+            const int h = tree.hinge[p];
+            if (p == d.wall || p == d.strip || beyond(p, d.lining) || beyond(d.wall, p) ||
+                tree.parent[p] == static_cast<int>(d.wall) || net.panels[p].outline.empty() ||
+                !moving(h) || !moving(tree.hinge[d.wall]))
+                continue;
+            // A wall's own flap: the panel it hangs from stands from the base.
+            const int from = tree.parent[p];
+            if (from < 0 || tree.parent[static_cast<std::size_t>(from)] < 0 ||
+                tree.parent[static_cast<std::size_t>(
+                    tree.parent[static_cast<std::size_t>(from)])] >= 0)
+                continue;
+            if (std::abs(Dot(poses[p].Turn({0, 0, 1}), d.across)) < 0.99) continue;
+            const Vec2 pc = net.panels[p].centroid;
+            const double at =
+                Dot(d.across, poses[p].Apply({pc.x, pc.y, 0})) - Dot(d.across, d.wallAt);
+            if (at <= -0.5 * t || at >= d.gap + 0.5 * t) continue;
+            const double angle = turned[static_cast<std::size_t>(h)];
+            turned[static_cast<std::size_t>(h)] = 0;
+            const Pose flat = FoldPoses(net, tree, turned, 1.0)[p];
+            turned[static_cast<std::size_t>(h)] = angle;
+            double least = 0;
+            for (const Vec2& v : net.panels[p].outline)
+                least = std::min(
+                    least, Dot(d.across, flat.Apply({v.x, v.y, 0})) - Dot(d.across, d.wallAt));
+            if (least < -2 * t) out.before.push_back({h, tree.hinge[d.wall]});
+        }
+        // A flap that would pass through a board standing (not one closing after the lining)
+        // turned on the lining down turns before the lining folds.
+        for (std::size_t f : flaps) {
+            std::vector<char> hit = swept;
+            sweep(f, tree.hinge[f], hit);
+            for (std::size_t p = 0; p < n; ++p)
+                if (hit[p] && !swept[p]) {
+                    out.before.push_back({tree.hinge[f], d.own});
+                    break;
+                }
         }
     }
     return out;

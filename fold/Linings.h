@@ -45,4 +45,23 @@ std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tr
                                              std::span<const Pose> poses,
                                              std::vector<int>* turnedFirst = nullptr);
 
+// The boards a double wall's lining brings its own flaps in through as it folds down over its
+// strip, read from the folded box (poses, over tree): each flap of the lining turned back with it
+// from where it lies, and a board some point of the flap then passes through (a side wall's top
+// flap closed over the box where the lining's locking flap comes in along the side wall under
+// it) closes after the lining is down: `after` pairs the lining's hinge with the board's own.
+// A flap that, turned on the lining already down, would pass through a board standing then (the
+// side wall its locking flap lies against) turns first, while the lining lies flat: `before`
+// pairs the flap's hinge with the lining's. A wall's own flap held between the wall and the
+// lining that lies beyond the wall while flat (a side wall's corner flap reaching past the box's
+// end) would swing in round the wall's edge: it turns before the wall stands (`before` pairs its
+// hinge with the wall's). Only linings whose flaps fold the other way from them are read. Boards
+// that already cross the flap in the folded box, the double wall's own and those the lining carries
+// are left out; so are boards whose own hinge does not turn.
+struct LiningSweeps {
+    std::vector<std::pair<int, int>> after, before;
+};
+LiningSweeps SweptByLiningFlaps(const Net& net, const HingeTree& tree,
+                                std::span<const double> angles, std::span<const Pose> poses);
+
 }  // namespace fold

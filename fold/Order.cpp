@@ -603,6 +603,7 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
     std::vector<int> turnedFirst;
     const std::vector<std::pair<int, int>> liningTurns =
         LiningTurns(net, tree, angles, folded, &turnedFirst);
+    const LiningSweeps sweeps = SweptByLiningFlaps(net, tree, angles, folded);
     for (int h : turnedFirst) {
         if (unitOf[static_cast<std::size_t>(h)] < 0) continue;
         const Hinge& hinge = net.hinges[static_cast<std::size_t>(h)];
@@ -619,9 +620,31 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
             return std::find(way.begin(), way.end(), t.second) != way.end();
         });
         if (waits) continue;
+        // A panel on its way that closes after a lining's flaps come in under it: the flap
+        // turns once the lining is down, just before that panel closes.
+        const auto late = std::find_if(way.begin(), way.end(), [&](int up) {
+            return std::any_of(sweeps.after.begin(), sweeps.after.end(),
+                               [&](const auto& t) { return t.second == up; });
+        });
+        if (late != way.end()) {
+            for (const auto& [lining, board] : sweeps.after)
+                if (board == *late && unitOf[static_cast<std::size_t>(lining)] >= 0)
+                    graph.Add(unitOf[static_cast<std::size_t>(lining)],
+                              unitOf[static_cast<std::size_t>(h)], 1);
+            graph.Add(unitOf[static_cast<std::size_t>(h)], unitOf[static_cast<std::size_t>(*late)],
+                      1);
+            continue;
+        }
         for (int up : way)
             graph.Add(unitOf[static_cast<std::size_t>(h)], unitOf[static_cast<std::size_t>(up)], 0);
     }
+    // A lining's flap that must stand before its lining comes down turns while the lining lies
+    // flat (Linings.h), not after it.
+    for (const auto& [flap, lining] : sweeps.before)
+        if (unitOf[static_cast<std::size_t>(flap)] >= 0 &&
+            unitOf[static_cast<std::size_t>(lining)] >= 0)
+            graph.Add(unitOf[static_cast<std::size_t>(flap)],
+                      unitOf[static_cast<std::size_t>(lining)], 1);
     // A panel after the panel it hangs from; a wall on round the tube with the wall before it.
     for (std::size_t p = 0; p < n; ++p) {
         const int h = tree.hinge[p];
@@ -671,8 +694,11 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
                          net.hinges[static_cast<std::size_t>(
                              tree.hinge[static_cast<std::size_t>(wall)])]);
     };
-    // A double wall's lining after what it holds, before what lies inside it.
-    for (const auto& [before, after] : liningTurns)
+    // A double wall's lining after what it holds, before what lies inside it, and before the
+    // boards its flaps come in through as it folds down.
+    std::vector<std::pair<int, int>> liningPairs = liningTurns;
+    liningPairs.insert(liningPairs.end(), sweeps.after.begin(), sweeps.after.end());
+    for (const auto& [before, after] : liningPairs)
         if (unitOf[static_cast<std::size_t>(before)] >= 0 &&
             unitOf[static_cast<std::size_t>(after)] >= 0)
             graph.Add(unitOf[static_cast<std::size_t>(before)],

@@ -746,4 +746,107 @@ TEST(FoldOrder, SmallFlapsBesideADoubleEndWallTurnInBeforeTheirTopFlapsClose) {
     }
 }
 
+// FEFCO 0432 again: each lining carries two locking flaps that fold the other way from it, into
+// the box along the side walls. Turned in after the lining was down they swung out through the
+// side walls (three boards); turned first while the linings lay flat, they came down along the
+// side walls through the top flaps closed over them with the walls (two boards, through half the
+// linings' turn); the side walls' corner flaps, turned in once the end walls stood, swung in
+// round the end walls' edges from beyond the box's ends (two boards). The first order, read from
+// the die and the folded box, stands the side walls with the locking flaps turned, turns the
+// corner flaps in, stands the end walls, folds the linings down, turns the top flaps' small
+// flaps and closes the top flaps: it needs no search to cross by less than two boards (a board
+// and a half at most, a small flap brushing the strip as its top flap lands), on every board.
+TEST(FoldOrder, LockingFlapsStandBeforeTheirLiningsAndTheTopFlapsCloseOverThem) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0432");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (int b = 0; b < boards; ++b) {
+        SCOPED_TRACE(testing::Message() << "board " << b);
+        Size size{300, 200, 150, b, -1, 0};
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(style, &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const fold::FoldOrder first = fold::FirstOrder(net, tree, angles);
+        const std::vector<int> step = StepOf(first, net.hinges.size());
+        // The linings: panels whose own hinge carries flaps folding the other way; the top flaps:
+        // the flaps hung from the side walls on creases along the bottom's.
+        int linings = 0;
+        std::vector<int> liningHinges;
+        for (std::size_t l = 0; l < net.panels.size(); ++l) {
+            const int own = tree.hinge[l];
+            if (own < 0 || std::abs(angles[static_cast<std::size_t>(own)]) < 1) continue;
+            for (std::size_t f = 0; f < net.panels.size(); ++f) {
+                const int h = tree.hinge[f];
+                if (tree.parent[f] != static_cast<int>(l) ||
+                    angles[static_cast<std::size_t>(h)] * angles[static_cast<std::size_t>(own)] >=
+                        0)
+                    continue;
+                ++linings;
+                liningHinges.push_back(own);
+                EXPECT_LT(step[static_cast<std::size_t>(h)], step[static_cast<std::size_t>(own)])
+                    << "locking flap " << f << " of lining " << l;
+            }
+        }
+        EXPECT_EQ(linings, 4);  // two locking flaps on each lining
+        int topFlaps = 0;
+        for (std::size_t w = 0; w < net.panels.size(); ++w) {
+            if (tree.parent[w] != net.base) continue;
+            for (std::size_t f = 0; f < net.panels.size(); ++f) {
+                if (tree.parent[f] != static_cast<int>(w)) continue;
+                const fold::Hinge& own = net.hinges[static_cast<std::size_t>(tree.hinge[f])];
+                const fold::Hinge& wall = net.hinges[static_cast<std::size_t>(tree.hinge[w])];
+                const bool along = std::abs((own.q.x - own.p.x) * (wall.q.y - wall.p.y) -
+                                            (own.q.y - own.p.y) * (wall.q.x - wall.p.x)) < 1e-6;
+                if (!along || net.panels[f].area < 0.1 * net.panels[w].area) continue;
+                ++topFlaps;
+                for (int lining : liningHinges)
+                    EXPECT_GT(step[static_cast<std::size_t>(tree.hinge[f])],
+                              step[static_cast<std::size_t>(lining)])
+                        << "top flap " << f << " closes before the lining on hinge " << lining;
+            }
+        }
+        EXPECT_EQ(topFlaps, 2);
+        // The side walls' corner flaps, flat reaching past the box's ends, turn in before the
+        // end walls (on creases that run as theirs) stand over them.
+        auto parallel = [&](const fold::Hinge& g, const fold::Hinge& h) {
+            return std::abs((g.q.x - g.p.x) * (h.q.y - h.p.y) - (g.q.y - g.p.y) * (h.q.x - h.p.x)) <
+                   1e-6 * std::hypot(g.q.x - g.p.x, g.q.y - g.p.y) *
+                       std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+        };
+        int cornerFlaps = 0;
+        for (std::size_t f = 0; f < net.panels.size(); ++f) {
+            const int w = tree.parent[f];
+            if (w < 0 || tree.parent[static_cast<std::size_t>(w)] != net.base) continue;
+            const fold::Hinge& own = net.hinges[static_cast<std::size_t>(tree.hinge[f])];
+            const fold::Hinge& wall =
+                net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(w)])];
+            if (parallel(own, wall) ||
+                net.panels[f].area < 0.1 * net.panels[static_cast<std::size_t>(w)].area)
+                continue;
+            ++cornerFlaps;
+            for (std::size_t e = 0; e < net.panels.size(); ++e) {
+                if (tree.parent[e] != net.base ||
+                    !parallel(own, net.hinges[static_cast<std::size_t>(tree.hinge[e])]))
+                    continue;
+                EXPECT_LT(step[static_cast<std::size_t>(tree.hinge[f])],
+                          step[static_cast<std::size_t>(tree.hinge[e])])
+                    << "corner flap " << f << " after end wall " << e;
+            }
+        }
+        EXPECT_EQ(cornerFlaps, 4);
+        const fold::OrderVerdict v =
+            fold::JudgeOrder(net, tree, first, angles, fold::OrderJudge(net, tree, angles), false);
+        EXPECT_LE(v.deepest.depth, 1.6 * net.thickness)
+            << "panels " << v.deepest.a << " and " << v.deepest.b << " cross at "
+            << v.deepest.at * 100 << " %";
+    }
+}
+
 }  // namespace veltrano::sweep
