@@ -56,9 +56,9 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "B11.02.00.00 ShirtboxStyleTray",
     "C10.40.55.90",
     "C10.40.90.90",
-    // The slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09): 0717 with its
-    // cells folded at the angles of a plain case, its creases torn apart; the others' partitions
-    // and inserts still through their walls or each other.
+    // The slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09): partitions and
+    // inserts still a board through their walls or each other (0717's erected, and on B and BC at
+    // some sizes still folded as a plain case, its creases torn).
     "0701 v2",
     "0715",
     "0715 v2",
