@@ -24,6 +24,7 @@
 #include "fold/Linings.h"
 #include "fold/Overlap.h"
 #include "fold/PolygonLid.h"
+#include "fold/ReadyGlued.h"
 #include "fold/Square.h"
 #include "fold/Stack.h"
 #include "fold/Taper.h"
@@ -614,6 +615,7 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
         if (tear(best) > kClosed) best = open;  // not closed after all: as it was
         if (tear(best) <= kClosed) firstRings = open, restarted = true;
     }
+    FoldGluedPartitions(best, off, tear, CloseRings, kClosed);
     best.base = shown;
     FoldDoubledCrossings(best, walls, off, tear, kClosed);
     FoldWebsToTheirRings(best, tree, off, tear, kClosed);

@@ -417,3 +417,38 @@ TEST(FoldCrossings, GussetHalvesUnderTheRoofsClearTheRidge) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A ready-glued case whose cells' partitions each hang between a wall and the strip they stand
+// from (FEFCO 0717): folded at a plain case's angles its creases parted by 425 to 865 mm. Each
+// end partition doubles onto its wall and turns square off its strip; the case stands erected,
+// every crease met, as wide as its end walls.
+TEST(FoldCrossings, AReadyGluedCasesPartitionsCloseItsCreases) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0717");
+    ASSERT_NE(at, styles.end());
+    const Size sizes[] = {
+        {300, 200, 150, 0, -1, 0},
+        {300, 200, 150, 3, -1, 0},
+        {297, 285, 113, 5, -1, 0},
+    };
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(testing::Message()
+                     << size.L << " x " << size.W << " x " << size.H << " board " << size.board);
+        rig.NewDrawing();
+        Size drawn = size;
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &drawn).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        for (const fold::FoldNote& note : v.notes)
+            EXPECT_NE(note.kind, fold::FoldNoteKind::Tear)
+                << "panels " << note.a << " and " << note.b << " torn by " << note.mm << " mm";
+        // As wide as its end walls (not spread open to close the rings another way).
+        EXPECT_NEAR(v.sides[1], rig.drawing->m_dWidth, 4 * net.thickness);
+    }
+}
+
+}  // namespace veltrano::sweep

@@ -56,6 +56,22 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "B11.02.00.00 ShirtboxStyleTray",
     "C10.40.55.90",
     "C10.40.90.90",
+    // The slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09): partitions and
+    // inserts still a board through their walls or each other (0717's erected, and on B and BC at
+    // some sizes still folded as a plain case, its creases torn).
+    "0701 v2",
+    "0715",
+    "0715 v2",
+    "0717",
+    "0723",
+    "0759",
+    "0803",
+    "0885",
+    "0886",
+    "0913",
+    "0946",
+    "0947",
+    "0972",
 };
 
 // Styles whose fold's order still passes a board through another on the way at some sizes or
@@ -149,6 +165,24 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "C10.40.90.90",
     "C20.20.55.20",
     "C20.20.60.20",
+    // The slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09).
+    "0713",
+    "0715",
+    "0715 v2",
+    "0717",
+    "0723",
+    "0759",
+    "0802",
+    "0803",
+    "0872",
+    "0885",
+    "0886",
+    "0913",
+    "0940",
+    "0946",
+    "0947",
+    "0971",
+    "0972",
 };
 
 // FEFCO styles whose folded box stands off the outer size the dialog shows by more than a board
@@ -168,6 +202,17 @@ const std::set<std::string, std::less<>> kOffItsOuterSize = {
     "0429",      "0431",      "0432",      "0433",      "0435",      "0436",      "0443",
     "0444",      "0450",      "0451",      "0452",      "0453",      "0456",      "0457",
     "0458",      "0460",      "0469",      "0470",      "0471",
+};
+// The same of the slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09): a
+// slide's sleeve or tray, a case that folds flat glued and then erects, a fitting's pad or
+// partition, each still measured against the outer size of a box.
+const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
+    "0501",    "0502",    "0503", "0504", "0505",    "0507",    "0701", "0701 bottom+lid",
+    "0701 v2", "0703 v2", "0714", "0715", "0715 v2", "0717",    "0723", "0759",
+    "0770",    "0771",    "0802", "0803", "0872",    "0885",    "0886", "0901",
+    "0902",    "0903",    "0904", "0905", "0906",    "0907",    "0908", "0909",
+    "0910",    "0913",    "0914", "0930", "0931",    "0931 v2", "0940", "0946",
+    "0947",    "0951",    "0970", "0971", "0972",
 };
 
 const fold::BoardCrossing& c0(const FoldVerdict& v) {
@@ -191,6 +236,7 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
     const char* filter = std::getenv("VELTRANO_FOLD_SWEEP");
     const Family families[] = {
         {FefcoCatalogue, {"02", "03", "04"}, {300, 200, 150, 0, -1, 0}, true},
+        {FefcoCatalogue, {"05", "07", "08", "09"}, {300, 200, 150, 0, -1, 0}, true},
         {EcmaCatalogue, {"A", "B", "C"}, {120, 40, 160, -1, -1, 0}, false},
         {CorrugatedCatalogue, {}, {300, 200, 150, -1, -1, 0}, false},
         {FoldingCatalogue, {}, {200, 150, 50, -1, -1, 0}, false},
@@ -268,7 +314,8 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                         // Within a board, and the millimetre more the dies span the walls'
                         // creases on the thick boards.
                         const double t = net.thickness;
-                        if (off > t + (t > 3 ? 1 : 0) + 1e-6 && !kOffItsOuterSize.count(name))
+                        if (off > t + (t > 3 ? 1 : 0) + 1e-6 && !kOffItsOuterSize.count(name) &&
+                            !kCasesAndFittingsOffItsOuterSize.count(name))
                             failures.push_back(label + ": " + std::to_string(off / t) +
                                                " boards off the outer size the dialog shows");
                         if (std::getenv("VELTRANO_FOLD_SWEEP_SIZES"))
@@ -277,15 +324,25 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                                 name.c_str(), off / net.thickness, v.sides[0], v.sides[1],
                                 v.sides[2], outer[0], outer[1], outer[2]);
                     }
-                    if (filter)
+                    if (filter) {
+                        // And the creases the folded box tears, the widest first.
+                        const auto tear = std::find_if(
+                            v.notes.begin(), v.notes.end(), [](const fold::FoldNote& n) {
+                                return n.kind == fold::FoldNoteKind::Tear;
+                            });
                         std::printf(
-                            "%-50s %zu crossings%s %zu notes\n", label.c_str(), v.crossings.size(),
+                            "%-50s %zu crossings%s %zu notes%s\n", label.c_str(),
+                            v.crossings.size(),
                             v.crossings.empty()
                                 ? ""
                                 : (" deepest " +
                                    std::to_string(v.crossings[0].depth / net.thickness) + " t")
                                       .c_str(),
-                            v.notes.size());
+                            v.notes.size(),
+                            tear == v.notes.end()
+                                ? ""
+                                : (" torn " + std::to_string(tear->mm) + " mm").c_str());
+                    }
                     if (v.crossings.empty()) {
                         ++uncrossed;
                         continue;

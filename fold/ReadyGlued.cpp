@@ -1,0 +1,91 @@
+#include "fold/ReadyGlued.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "fold/HingeLines.h"
+
+namespace fold {
+namespace {
+
+// A partition: its panel and its two creases, in the die's order along their common normal.
+struct Partition {
+    std::size_t panel;
+    std::size_t first, second;
+};
+
+std::vector<Partition> PartitionsOf(const Net& net) {
+    std::vector<Partition> out;
+    const auto on = HingesOfPanels(net);
+    for (std::size_t i = 0; i < net.panels.size(); ++i) {
+        if (on[i].size() != 2) continue;
+        const Hinge &g = net.hinges[on[i][0]], &k = net.hinges[on[i][1]];
+        if (!Parallel(g, k) || LengthOf(g) <= 0 || LengthOf(k) <= 0) continue;
+        // One crease on either side of the panel: its centroid between their lines.
+        const Vec2 c = net.panels[i].centroid;
+        const double kAcross = Across(g, {(k.p.x + k.q.x) / 2, (k.p.y + k.q.y) / 2});
+        if (std::abs(kAcross) <= net.thickness) continue;  // on one line
+        const double cAcross = Across(g, c);
+        if (cAcross * kAcross <= 0 || std::abs(cAcross) >= std::abs(kAcross)) continue;
+        // Ordered along the normal of the creases, pointing the same way for every partition
+        // cut alike in the die.
+        const double nx = -(g.q.y - g.p.y), ny = g.q.x - g.p.x;
+        const double sx = nx < 0 || (nx == 0 && ny < 0) ? -1 : 1;
+        auto along = [&](const Hinge& h) {
+            return sx * (nx * (h.p.x + h.q.x) + ny * (h.p.y + h.q.y));
+        };
+        const bool gFirst = along(g) <= along(k);
+        out.push_back({i, gFirst ? on[i][0] : on[i][1], gFirst ? on[i][1] : on[i][0]});
+    }
+    return out;
+}
+
+}  // namespace
+
+void FoldGluedPartitions(Net& best, const std::function<double(const Net&)>& off,
+                         const std::function<double(const Net&)>& tear,
+                         const std::function<void(Net&)>& closeRings, double closed) {
+    if (tear(best) <= closed) return;
+    const std::vector<Partition> parts = PartitionsOf(best);
+    if (parts.empty()) return;
+    auto alike = [&](const Partition& x, const Partition& y) {
+        const double ax = best.panels[x.panel].area, ay = best.panels[y.panel].area;
+        return std::abs(ax - ay) <= 0.02 * std::max(ax, ay) &&
+               std::abs(LengthOf(best.hinges[x.first]) - LengthOf(best.hinges[y.first])) <= 0.5 &&
+               std::abs(LengthOf(best.hinges[x.second]) - LengthOf(best.hinges[y.second])) <= 0.5;
+    };
+    // The partitions alike each other together, each set once, then each alone.
+    std::vector<std::vector<std::size_t>> moves;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::vector<std::size_t> set;
+        for (std::size_t j = 0; j < parts.size(); ++j)
+            if (alike(parts[i], parts[j])) set.push_back(j);
+        if (set.size() > 1 && set.front() == i) moves.push_back(set);
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) moves.push_back({i});
+    const Net start = best;
+    const double before = off(best);
+    double torn = tear(best);
+    for (const auto& move : moves) {
+        if (torn <= closed) break;
+        for (const auto& [a, b] : {std::pair{-90.0, 180.0}, std::pair{180.0, -90.0}}) {
+            Net trial = best;
+            for (std::size_t j : move) {
+                trial.hinges[parts[j].first].angle = a;
+                trial.hinges[parts[j].second].angle = b;
+            }
+            closeRings(trial);
+            const double t = tear(trial);
+            if (t < torn - closed && off(trial) <= before + 2 * best.thickness) {
+                best = std::move(trial);
+                torn = t;
+                break;
+            }
+        }
+    }
+    if (torn > closed) best = start;  // not closed after all: as it was
+}
+
+}  // namespace fold
