@@ -47,6 +47,12 @@ struct PieceBox {
     int base = -1;
     double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
     double baseLo[2] = {1e300, 1e300}, baseHi[2] = {-1e300, -1e300};
+    double inside = 0;  // how high the boards lying on the base reach, its inside face 0
+    // The room between the boards standing round the base, where BoxOn found them.
+    double roomLo[2] = {-1e300, -1e300}, roomHi[2] = {1e300, 1e300};
+    double RoomMid(int k) const {
+        return roomLo[k] > -1e300 && roomHi[k] < 1e300 ? (roomLo[k] + roomHi[k]) / 2 : BaseMid(k);
+    }
     double Side(int k) const { return hi[k] - lo[k]; }
     double Mid(int k) const { return (hi[k] + lo[k]) / 2; }
     double BaseMid(int k) const { return (baseHi[k] + baseLo[k]) / 2; }
@@ -458,17 +464,15 @@ FoldOrder PiecesOrder(const Net& net, const HingeTree& tree, std::span<const dou
     return best;
 }
 
-void PlaceLids(Net& net) {
-    net.placed.clear();
-    if (net.otherBases.empty() || net.problem != NetProblem::None) return;
-    const std::vector<Pose> poses = FoldPoses(net, TreeOf(net, net.base), AnglesOf(net), 1);
-    const std::vector<int> of = PieceBases(net);
-    std::vector<int> bases{net.base};
-    bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
+namespace {
+
+// Each piece's folded box in the frame its base lies in, by the bases (a base named twice has
+// two boxes alike).
+std::vector<PieceBox> BoxesOf(const Net& net, const std::vector<Pose>& poses,
+                              const std::vector<int>& of, const std::vector<int>& bases) {
     std::vector<PieceBox> boxes(bases.size());
     const double t = net.thickness;
-    // Each panel adds to the boxes of the pieces whose base is its piece's (a base named twice
-    // has two boxes alike).
+    // Each panel adds to the boxes of the pieces whose base is its piece's.
     std::vector<std::size_t> boxStart(net.panels.size() + 1, 0), boxOf(bases.size());
     for (const int b : bases)
         if (b >= 0 && static_cast<std::size_t>(b) < net.panels.size())
@@ -504,6 +508,82 @@ void PlaceLids(Net& net) {
             }
         }
     }
+    return boxes;
+}
+
+// The box of the piece of the given panels folded as poses has them, in the frame where the
+// panel bottom (one of them) lies where it was drawn: the piece stood on that panel. Its base
+// is the face bottom makes with the panels folded into its plane (the two halves of a bottom
+// its flaps close, each half the largest panel).
+PieceBox BoxOn(const Net& net, const std::vector<Pose>& poses, const std::vector<int>& panels,
+               int bottom) {
+    PieceBox box;
+    box.base = bottom;
+    const Pose back = poses[static_cast<std::size_t>(bottom)].Inverse();
+    const double t = net.thickness, flat = 0.01 + t / 20;
+    std::vector<Vec3> folded;
+    struct Extent {
+        double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+    };
+    std::vector<Extent> standing;
+    for (const int i : panels) {
+        const Pose on = poses[static_cast<std::size_t>(i)].Then(back);
+        folded.clear();
+        for (const Vec2& v : net.panels[static_cast<std::size_t>(i)].outline)
+            for (const double z : {0.0, -t}) folded.push_back(on.Apply({v.x, v.y, z}));
+        bool face = true;
+        for (const Vec3& p : folded) {
+            const double c[3] = {p.x, p.y, p.z};
+            for (int d = 0; d < 3; ++d)
+                box.lo[d] = std::min(box.lo[d], c[d]), box.hi[d] = std::max(box.hi[d], c[d]);
+            face &= p.z >= -t - flat && p.z <= flat;
+        }
+        standing.push_back({});
+        Extent& e = standing.back();
+        for (const Vec3& p : folded) {
+            const double c[3] = {p.x, p.y, p.z};
+            for (int d = 0; d < 3; ++d)
+                e.lo[d] = std::min(e.lo[d], c[d]), e.hi[d] = std::max(e.hi[d], c[d]);
+        }
+        // Flaps folded flat onto the face (a bottom's inner flaps under its outer ones).
+        double lo = 1e300, hi = -1e300;
+        for (const Vec3& p : folded) lo = std::min(lo, p.z), hi = std::max(hi, p.z);
+        if (hi - lo <= t + flat && lo >= -t - flat && lo <= 2 * t + flat)
+            box.inside = std::max(box.inside, hi);
+        if (!face) continue;
+        for (const Vec3& p : folded) {
+            box.baseLo[0] = std::min(box.baseLo[0], p.x);
+            box.baseLo[1] = std::min(box.baseLo[1], p.y);
+            box.baseHi[0] = std::max(box.baseHi[0], p.x);
+            box.baseHi[1] = std::max(box.baseHi[1], p.y);
+        }
+    }
+    // A board standing up from the face (a wall, a glue flap on a wall's inside), a few boards
+    // thick across x or y: on the side of the face's middle it stands on, it bounds the room.
+    for (const Extent& e : standing) {
+        if (e.hi[2] - e.lo[2] <= 2 * t) continue;
+        for (int d = 0; d < 2; ++d) {
+            if (e.hi[d] - e.lo[d] > 3 * t + flat) continue;
+            if ((e.lo[d] + e.hi[d]) / 2 < box.BaseMid(d))
+                box.roomLo[d] = std::max(box.roomLo[d], e.hi[d]);
+            else
+                box.roomHi[d] = std::min(box.roomHi[d], e.lo[d]);
+        }
+    }
+    return box;
+}
+
+}  // namespace
+
+void PlaceLids(Net& net) {
+    net.placed.clear();
+    if (net.otherBases.empty() || net.problem != NetProblem::None) return;
+    std::vector<Pose> poses = FoldPoses(net, TreeOf(net, net.base), AnglesOf(net), 1);
+    const std::vector<int> of = PieceBases(net);
+    std::vector<int> bases{net.base};
+    bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
+    std::vector<PieceBox> boxes = BoxesOf(net, poses, of, bases);
+    const double t = net.thickness;
     // An open box: its walls stand up round its base (nothing below the base's outside face,
     // nothing farther out than a few boards), as high as a board or more.
     const double reach = 3 * t + 1;
@@ -519,6 +599,15 @@ void PlaceLids(Net& net) {
     auto fits = [&](const PieceBox& lid, int i, const PieceBox& tray, int j) {
         const double over = (lid.baseHi[i] - lid.baseLo[i]) - (tray.baseHi[j] - tray.baseLo[j]);
         return over >= 2 * t - t / 2 && over <= 2 * t + play;
+    };
+    // Along, else across (a quarter turned); neither: -1.
+    auto fitsOver = [&](const PieceBox& lid, const PieceBox& tray) {
+        if (fits(lid, 0, tray, 0) && fits(lid, 1, tray, 1)) return 0;
+        if (fits(lid, 0, tray, 1) && fits(lid, 1, tray, 0)) return 1;
+        return -1;
+    };
+    auto apart = [](const PieceBox& a, const PieceBox& b) {
+        return std::hypot(a.BaseMid(0) - b.BaseMid(0), a.BaseMid(1) - b.BaseMid(1));
     };
     std::vector<char> used(bases.size(), 0);
     std::vector<std::size_t> byArea(bases.size());
@@ -536,6 +625,11 @@ void PlaceLids(Net& net) {
         std::stable_sort(bySide[d].begin(), bySide[d].end(),
                          [&](std::size_t i, std::size_t j) { return side(i, d) < side(j, d); });
     }
+    struct Pair {
+        std::size_t lid, tray;
+        bool across;
+    };
+    std::vector<Pair> pairs;
     std::vector<std::size_t> maybe;
     for (const std::size_t l : byArea) {
         const PieceBox& lid = boxes[l];
@@ -557,16 +651,103 @@ void PlaceLids(Net& net) {
         for (const std::size_t k : maybe) {
             const PieceBox& tray = boxes[k];
             if (k == l || used[k] || !open(tray)) continue;
-            const bool along = fits(lid, 0, tray, 0) && fits(lid, 1, tray, 1);
-            const bool turned = fits(lid, 0, tray, 1) && fits(lid, 1, tray, 0);
-            if (!along && !turned) continue;
-            const double d =
-                std::hypot(lid.BaseMid(0) - tray.BaseMid(0), lid.BaseMid(1) - tray.BaseMid(1));
-            if (d < nearest) nearest = d, best = k, across = !along;
+            const int how = fitsOver(lid, tray);
+            if (how < 0) continue;
+            const double d = apart(lid, tray);
+            if (d < nearest) nearest = d, best = k, across = how == 1;
         }
         if (best == bases.size()) continue;
         used[l] = used[best] = 1;
-        const PieceBox& tray = boxes[best];
+        pairs.push_back({l, best, across});
+    }
+    // Left over, a lid whose top or a tray whose bottom is two halves its flaps close (its
+    // largest panel one half), or a tray that lies on a wall (its largest panel, as its blank
+    // lies alone): each piece stood on each face it is open on, its base that face; a tray
+    // stood on its bottom to take a lid, the nearest that fits each lid.
+    const std::size_t firstStood = pairs.size();
+    std::vector<std::vector<int>> panelsOf(net.panels.size());
+    std::vector<std::vector<PieceBox>> stands(bases.size());
+    std::vector<char> stood(bases.size(), 0);
+    for (std::size_t k = 0; k < bases.size(); ++k)
+        if (!used[k]) stood[k] = 1;
+    if (std::count(stood.begin(), stood.end(), 1) >= 2) {
+        for (std::size_t i = 0; i < net.panels.size(); ++i)
+            if (of[i] >= 0)
+                panelsOf[static_cast<std::size_t>(of[i])].push_back(static_cast<int>(i));
+        for (std::size_t k = 0; k < bases.size(); ++k) {
+            if (!stood[k] || bases[k] < 0) continue;
+            const std::vector<int>& panels = panelsOf[static_cast<std::size_t>(bases[k])];
+            for (const int i : panels) {
+                const PieceBox on = BoxOn(net, poses, panels, i);
+                if (open(on)) stands[k].push_back(on);
+            }
+        }
+    }
+    // A piece is never set on a copy of itself: the same panels, the same board.
+    std::vector<double> areaOf(bases.size(), 0);
+    std::vector<std::size_t> countOf(bases.size(), 0);
+    for (std::size_t k = 0; k < bases.size(); ++k)
+        if (!stands[k].empty())
+            for (const int i : panelsOf[static_cast<std::size_t>(bases[k])]) {
+                areaOf[k] += net.panels[static_cast<std::size_t>(i)].area;
+                ++countOf[k];
+            }
+    auto copies = [&](std::size_t a, std::size_t b) {
+        return countOf[a] == countOf[b] &&
+               std::abs(areaOf[a] - areaOf[b]) <= 1e-4 * areaOf[a] + 0.01;
+    };
+    bool rebased = false;
+    for (const std::size_t l : byArea) {
+        if (used[l] || bases[l] < 0) continue;
+        // The lid as it lies, on its own base's face.
+        const auto own = std::find_if(stands[l].begin(), stands[l].end(),
+                                      [&](const PieceBox& b) { return b.base == bases[l]; });
+        if (own == stands[l].end()) continue;
+        const PieceBox lid = *own;
+        std::size_t best = bases.size();
+        PieceBox bottom;
+        bool across = false;
+        double nearest = 1e300;
+        for (std::size_t k = 0; k < bases.size(); ++k) {
+            if (k == l || used[k] || stands[k].empty() || copies(k, l)) continue;
+            const PieceBox* on = nullptr;
+            int how = -1;
+            for (const PieceBox& b : stands[k]) {
+                const int fit = fitsOver(lid, b);
+                if (fit < 0) continue;
+                const double area = net.panels[static_cast<std::size_t>(b.base)].area;
+                // The largest; of two alike (a bottom's halves) the later drawn.
+                if (on == nullptr || area >= net.panels[static_cast<std::size_t>(on->base)].area)
+                    on = &b, how = fit;
+            }
+            if (on == nullptr) continue;
+            const double d = apart(lid, *on);
+            if (d < nearest) nearest = d, best = k, bottom = *on, across = how == 1;
+        }
+        if (best == bases.size()) continue;
+        used[l] = used[best] = 1;
+        if (bottom.base != bases[best]) {
+            bases[best] = bottom.base;
+            if (best == 0)
+                net.base = bottom.base;
+            else
+                net.otherBases[best - 1] = bottom.base;
+            rebased = true;
+        }
+        pairs.push_back({l, best, across});
+    }
+    if (rebased) poses = FoldPoses(net, TreeOf(net, net.base), AnglesOf(net), 1);
+    const std::vector<int> ofNow = rebased ? PieceBases(net) : of;
+    for (std::size_t k = firstStood; k < pairs.size(); ++k)
+        for (const std::size_t piece : {pairs[k].lid, pairs[k].tray}) {
+            std::vector<int> panels;
+            for (std::size_t i = 0; i < net.panels.size(); ++i)
+                if (ofNow[i] == bases[piece]) panels.push_back(static_cast<int>(i));
+            boxes[piece] = BoxOn(net, poses, panels, bases[piece]);
+        }
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const Pair& pair = pairs[k];
+        const PieceBox &lid = boxes[pair.lid], &tray = boxes[pair.tray];
         // Turned over about the line along x through its middle, a quarter turn more where it
         // fits across, its inside face on the tray's rim.
         Net::Placed placed;
@@ -574,9 +755,14 @@ void PlaceLids(Net& net) {
         Pose& m = placed.onto;
         const double over[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1};
         const double quarter[9] = {0, 1, 0, 1, 0, 0, 0, 0, -1};  // the quarter turn, then over
-        std::copy(across ? quarter : over, (across ? quarter : over) + 9, m.r);
-        const Vec3 from = m.Turn({lid.BaseMid(0), lid.BaseMid(1), 0});
-        m.t = {tray.BaseMid(0) - from.x, tray.BaseMid(1) - from.y, tray.hi[2] - from.z};
+        std::copy(pair.across ? quarter : over, (pair.across ? quarter : over) + 9, m.r);
+        // Stood on a face: the room inside the lid's walls over the tray's walls.
+        const bool room = k >= firstStood;
+        const Vec3 from = room ? m.Turn({lid.RoomMid(0), lid.RoomMid(1), lid.inside})
+                               : m.Turn({lid.BaseMid(0), lid.BaseMid(1), 0});
+        const double to[2] = {room ? tray.Mid(0) : tray.BaseMid(0),
+                              room ? tray.Mid(1) : tray.BaseMid(1)};
+        m.t = {to[0] - from.x, to[1] - from.y, tray.hi[2] - from.z};
         net.placed.push_back(placed);
     }
 }

@@ -42,7 +42,8 @@ void FoldPieces(Net& net, std::vector<Net> known, bool style);
 
 // Sets net.placed: each piece folded whole that fits over another with walls round it (a lid a
 // little larger than its tray, its walls outside the tray's) is turned over and put on it, the
-// nearest such piece each.
+// nearest such piece each. Left over, a tray that lies on a wall is stood on the face it is
+// open on (a bottom its flaps close) to take a lid: its base in net becomes that face's panel.
 void PlaceLids(Net& net);
 
 // The order a die of several pieces folds in at angles from base (tree: the net's, TreeOf from

@@ -327,7 +327,10 @@ void DrawFefco0210(doc::CVeltranoDoc& d, LidPanel lid) {
             const double Ef = r.E;
             DrawEndTuckLid(pen, r, b.C3, b.endX, b.C3 + (p.W + p.FlapAllowance) / 2.0);
             DrawFirstPanelDustSide(pen, r, b.GF);
-            DrawSlantedDustFlap(pen, r, b.GF + T / 2.0, b.C1, b.GF);
+            // The flap's crease from where the glue flap's cut, a board below the body's edge at
+            // the glue flap's crease, crosses it.
+            DrawSlantedDustFlap(pen, r, b.GF + T / 2.0, b.C1,
+                                b.GF + T / 2.0 / (1.0 + kTan15Rounded7 / 2.0));
             DrawSlantedDustFlap(pen, r, b.C3 - T / 2.0, b.C2, b.C3);
             DrawClosingEdge(pen, r, b.C1 - T - Ef, b.C2 + T + Ef, (b.C1 + b.C2) / 2.0);
         }
@@ -335,9 +338,11 @@ void DrawFefco0210(doc::CVeltranoDoc& d, LidPanel lid) {
     const TuckRow& top = rows[1];
     const double h = b.h, E = b.endX;
     if (v2) {
-        up.Line(kKnife, 0.0, -h + b.t, 0.0, h - b.t);
-        DrawGlueFlapRunOn(up, b.GF, b.t, T, h);
-        DrawGlueFlapRunOn(up.Mirrored(1.0, -1.0), b.GF, b.t, T, h);
+        up.Line(kKnife, 0.0, -h + b.t + T, 0.0, h - b.t - T);
+        for (const Pen& row : {up, up.Mirrored(1.0, -1.0)}) {
+            row.Line(kKnife, 0.0, h - b.t - T, b.GF, h - T);
+            row.Line(kKnife, b.GF, h - T, b.GF + T / 2.0, h + T * kTan15Rounded7 / 2.0);
+        }
         const double yR = top.lidTipY - top.R;
         up.Polyline(kKnife, {E, yR, E, h + p.SC, E, -h - p.SC, E, -yR});
     } else {
@@ -347,7 +352,13 @@ void DrawFefco0210(doc::CVeltranoDoc& d, LidPanel lid) {
         else
             up.Line(kKnife, E, h, E, -h);
     }
-    DrawTwoEndBody(up, b, p.H);
+    if (v2) {
+        up.Line(kCrease, b.GF, -h + T, b.GF, h - T);
+        for (double x : {b.C1, b.C2, b.C3}) up.Line(kCrease, x, -h, x, h);
+        up.DimensionChainX(-h + p.H / 5.0, {0.0, b.GF, b.C1, b.C2, b.C3, b.endX});
+    } else {
+        DrawTwoEndBody(up, b, p.H);
+    }
     const double chainX = lid == LidPanel::First ? b.C1 - p.L / 5.0
                           : v2                   ? E - p.W / 5.0
                                                  : b.C3 - p.L / 5.0;

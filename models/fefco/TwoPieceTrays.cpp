@@ -201,7 +201,9 @@ void Fefco0320(doc::CVeltranoDoc& d) {
     d.m_nCurrentLayer = 1;
     const Pen pen(d);
     const double Ll = p.L + 2.0 * t + p.LidLengthCorrection;
-    const double Wl = p.W + 2.0 * t + p.LidWidthCorrection;
+    // The lid's glue flap lies inside one of its long walls: the long walls stand a board
+    // farther apart, so that the flap's board lies beside the tray's wall, not in it.
+    const double Wl = p.W + 3.0 * t + p.LidWidthCorrection;
     const Strip s = MakeStrip(p, Ll, Wl, Ll, Wl, true);
     const SlottedLevels v = SlottedLevelsOf(p, Ll, Wl, p.H2, p.FlapAllowance, p.PA2);
 

@@ -452,3 +452,44 @@ TEST(FoldCrossings, AReadyGluedCasesPartitionsCloseItsCreases) {
 }
 
 }  // namespace veltrano::sweep
+namespace veltrano::sweep {
+
+// A lid on the last wall closing over the dust flap of the first wall beside the glue flap (FEFCO
+// 0210 v2): the glue flap reached the body's edge at its crease, the dust flap beside it closed
+// across its end, and the walls stood off the lid by what that flap lacked, the box two boards
+// over the outer size its dialog shows. Ending a board lower, the glue flap leaves the flap room:
+// on every board the box stands within a board of that size (and the millimetre more the thick
+// boards' creases take), no board through another.
+TEST(FoldCrossings, AGlueFlapEndsClearOfTheDustFlapBesideIt) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0210 v2");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (const Size start : {Size{300, 200, 150, 0, -1, 0}, Size{258, 187, 222, 0, -1, 0}})
+        for (int b = 0; b < boards; ++b) {
+            SCOPED_TRACE(testing::Message()
+                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
+            Size size = start;
+            size.board = b;
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            models::standard::FefcoDimensions dims;
+            dims.L = size.L, dims.W = size.W, dims.H = size.H;
+            dims.Thickness = rig.drawing->m_fThickness;
+            models::standard::ComputeOuterDimensions("0210 v2", dims);
+            std::array<double, 3> outer{dims.OuterL, dims.OuterW, dims.OuterH};
+            std::sort(outer.begin(), outer.end(), std::greater<>());
+            const FoldVerdict v = JudgeFoldAt(net, 1);
+            EXPECT_TRUE(v.crossings.empty());
+            const double t = net.thickness, room = t + (t > 3 ? 1 : 0) + 1e-6;
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_NEAR(v.sides[k], outer[k], room) << "side " << k;
+        }
+}
+
+}  // namespace veltrano::sweep

@@ -284,6 +284,11 @@ TEST(FoldLayout, TraysAndLidsFoldAsTheirBlanksAndEachLidSitsOnATray) {
         {FefcoCatalogue, "0301", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0301", {236, 254, 120, 2, -1, 0}},
         {FefcoCatalogue, "0301", {300, 200, 150, 5, -1, 0}},
+        // A tray whose blank folds lying on a wall (its largest panel) and a lid whose top is
+        // two halves its flaps close: the tray stood on its bottom, the lid on it, its glue
+        // flap inside its wall a board of room beside the tray's.
+        {FefcoCatalogue, "0320", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0320", {300, 200, 150, 5, -1, 0}},
     };
     for (const Row& row : rows) {
         Rig rig(row.catalogue());

@@ -218,14 +218,20 @@ TEST(FefcoTuckLid, Style0210v2Geometry) {
                    "FEFCO 0210 v2",
                    nullptr,
                    {
-                       {1, 0, -80 + t30, 0, 80 - t30},
-                       {1, 0, 80 - t30, 32, 80 + run},
-                       {1, 0, -80 + t30, 32, -80 - run},
+                       // The glue flap ends a board below the body's edge at its crease, clear
+                       // of the dust flap on P1 that closes under the lid beside it; that flap's
+                       // crease starts where the cut crosses the edge.
+                       {1, 0, -80 + t30 + 4, 0, 80 - t30 - 4},
+                       {1, 0, 80 - t30 - 4, 30, 76},
+                       {1, 30, 76, 32, 80 + run},
+                       {1, 0, -80 + t30 + 4, 30, -76},
+                       {1, 30, -76, 32, -80 - run},
+                       {2, 30, -76, 30, 76},
                        {1, 32, 80 + run, 32, 140},
                        {1, 32, -80 - run, 32, -140},
                        {1, 32, 140, 332 - slant, 140},
                        {1, 325, 100, 325, 80},
-                       {2, 30, 80, 325, 80},
+                       {2, 30 + 2 / (1 + run / 4), 80, 325, 80},
                        {1, 837, 140, 535 + slant, 140},
                        {1, 542, 100, 542, 80},
                        {2, 542, 80, 839, 80},

@@ -54,7 +54,7 @@ void Check(const Case& c) {
 }  // namespace
 
 // Bottom: creases 435, 735, 1135, free end 1432; yF 152, yT 252, slot arcs on 150, flaps to 0.
-// Lid 408 x 308: creases 443, 751, 1159, free end 1464; yF' 156, yT' 216, arcs on 154.
+// Lid 408 x 312: creases 443, 755, 1163, free end 1472; yF' 158, yT' 218, arcs on 156.
 TEST(TwoPieceTrays, Fefco0320SlottedTrays) {
     Check({"rounded slots, thumb cuts",
            "FEFCO 0320",
@@ -71,21 +71,21 @@ TEST(TwoPieceTrays, Fefco0320SlottedTrays) {
                {0, 2, 435 + kRoot5, 152, 735 - kRoot5, 152},  // W panel: half chord
                {0, 2, 1135 + kRoot5, 152, 1432, 152},         // last panel: no inset at the end
                {0, 2, 435, 153, 435, 252},
-               {1, 1, 35, 216, 219, 216},
-               {1, 1, 259, 216, 935, 216},
-               {1, 1, 975, 216, 1464, 216},
-               {1, 1, 1464, 216, 1464, 156},
-               {1, 1, 1464, 156, 1464, 0},
-               {1, 2, 443 + kRoot5, 156, 751 - kRoot5, 156},
+               {1, 1, 35, 218, 219, 218},
+               {1, 1, 259, 218, 939, 218},
+               {1, 1, 979, 218, 1472, 218},
+               {1, 1, 1472, 218, 1472, 158},
+               {1, 1, 1472, 158, 1472, 0},
+               {1, 2, 443 + kRoot5, 158, 755 - kRoot5, 158},
            },
            {{0, 35, 150, 3, 0, 90},
             {0, 435, 150, 3, 0, 180},
             {0, 1135, 150, 3, 0, 180},
-            {1, 443, 154, 3, 0, 180},
-            {1, 239, 216, 20, 180, 360},
-            {1, 955, 216, 20, 180, 360}},
+            {1, 443, 156, 3, 0, 180},
+            {1, 239, 218, 20, 180, 360},
+            {1, 959, 218, 20, 180, 360}},
            {0, 0, 1432, 252},
-           {0, 0, 1464, 216},
+           {0, 0, 1472, 218},
            {
                {FIELD(n.AltV1OffsetX), 1432},
                {FIELD(n.AltV1OffsetY), 504},
@@ -102,14 +102,14 @@ TEST(TwoPieceTrays, Fefco0320SlottedTrays) {
                {FIELD(p.FoldedWidth), 252},
                {FIELD(p.FoldedThickness), 12},
                {FIELD(p.GluingPoints), 1},
-               {FIELD(n.LidAltV1OffsetX), 1464},
-               {FIELD(n.LidAltV1StepX), 1464},
-               {FIELD(n.LidAltV1OffsetY), 432},
-               {FIELD(n.LidAltV2OffsetX), 1502},
-               {FIELD(n.LidAltV2OffsetY), 432},
+               {FIELD(n.LidAltV1OffsetX), 1472},
+               {FIELD(n.LidAltV1StepX), 1472},
+               {FIELD(n.LidAltV1OffsetY), 436},
+               {FIELD(n.LidAltV2OffsetX), 1510},
+               {FIELD(n.LidAltV2OffsetY), 436},
                {FIELD(n.LidOptimalSet), 2},
-               {FIELD(p.LidFoldedLength), 717},
-               {FIELD(p.LidFoldedWidth), 216},
+               {FIELD(p.LidFoldedLength), 721},
+               {FIELD(p.LidFoldedWidth), 218},
                {FIELD(p.LidGluingPoints), 1},
            },
            4,
@@ -122,8 +122,8 @@ TEST(TwoPieceTrays, Fefco0320SlottedTrays) {
             {0, 1, 432, 153, 438, 153},
             {0, 1, 38, 153, 38, 0},
             {0, 2, 438, 152, 732, 152},
-            {1, 1, 1464, 216, 1464, 156}},
-           {{1, 443, 154, 3, 0, 180}},
+            {1, 1, 1472, 218, 1472, 158}},
+           {{1, 443, 156, 3, 0, 180}},
            {0, 0, 1432, 252},
            kAnyBox,
            {},
@@ -153,7 +153,7 @@ TEST(TwoPieceTrays, Fefco0320SlottedTrays) {
             {0, 1, 238, 52, 532, 52},
             {0, 1, 38, 0, 232, 0},
             {0, 1, 1032, 152, 1032, 52},
-            {1, 1, 1064, 156, 1064, 52}},
+            {1, 1, 1072, 158, 1072, 54}},
            {},
            {0, 0, 1032, 252},
            kAnyBox,
@@ -164,13 +164,13 @@ TEST(TwoPieceTrays, Fefco0320SlottedTrays) {
                p.L = 200;
                p.FitFlapsToSheet = 1;
            },
-           {{0, 1, 38, 52, 232, 52}, {0, 1, 38, 150, 38, 52}, {1, 1, 38, 52, 240, 52}},
+           {{0, 1, 38, 52, 232, 52}, {0, 1, 38, 150, 38, 52}, {1, 1, 38, 54, 240, 54}},
            {},
            {0, 52, 1032, 252},
-           {0, 52, 1064, 216},
+           {0, 54, 1072, 218},
            {{FIELD(n.AltV1StepY), -104},
             {FIELD(n.AltV2StepY), -104},
-            {FIELD(n.LidAltV1StepY), -104}}});
+            {FIELD(n.LidAltV1StepY), -108}}});
     // W 301, FA 0.7: yF = trunc(153.2) = 153, yT 253, tips 153 - trunc(100.7) = 53; the split
     // point (W + FlapAllowance)/2 + SC = 152.5 stays unrounded.
     Check(
@@ -191,10 +191,10 @@ TEST(TwoPieceTrays, Fefco0320SlottedTrays) {
     Check({"negative thumb cut",
            "FEFCO 0320",
            [](doc::ModelParams& p) { p.TC = -5; },
-           {{1, 1, 35, 216, 1464, 216}},
+           {{1, 1, 35, 218, 1472, 218}},
            {},
            kAnyBox,
-           {0, 0, 1464, 216},
+           {0, 0, 1472, 218},
            {},
            4,
            4});
@@ -627,7 +627,8 @@ TEST(TwoPieceTrays, HostileSizesFinish) {
 }
 
 // Full-size symbols (every side at least 40) have one shape, so their boxes differ by the shift
-// between their points: 0320 and 0321 bottoms at (935, 201), lids at (955, 185); the width-first
+// between their points: 0320 and 0321 bottoms at (935, 201), lids at (955, 185), 0320's at
+// (959, 187), its lid a board wider; the width-first
 // 0320 bottom at (535, 201); 0323 at the origin of both layers; the octagonal tube at
 // (35 + 3.5p, H/2) and none on its lid.
 TEST(TwoPieceTrays, DirectionSymbolPoints) {
@@ -647,7 +648,7 @@ TEST(TwoPieceTrays, DirectionSymbolPoints) {
         p.H = 200;
     };
     const Row rows[] = {
-        {"0320 lid", "FEFCO 0320", nullptr, 0, "FEFCO 0320", nullptr, 1, 20, -16},
+        {"0320 lid", "FEFCO 0320", nullptr, 0, "FEFCO 0320", nullptr, 1, 24, -14},
         {"0320 width first", "FEFCO 0320", nullptr, 0, "FEFCO 0320", widthFirst, 0, -400, 0},
         {"0321", "FEFCO 0320", nullptr, 0, "FEFCO 0321", nullptr, 0, 0, 0},
         {"0321 lid", "FEFCO 0320", nullptr, 0, "FEFCO 0321", nullptr, 1, 20, -16},
@@ -699,11 +700,11 @@ TEST(TwoPieceTrays, DimensionLines) {
           {0, 0, 1055, 150, 1055, 252},
           {0, 0, 1372, 0, 1372, 152},
           {0, 0, 1372, 152, 1372, 252},
-          {1, 0, 0, 166, 35, 166},
-          {1, 0, 1159, 166, 1464, 166},
-          {1, 0, 1079, 0, 1079, 154},
-          {1, 0, 1079, 154, 1079, 216},
-          {1, 0, 1404, 156, 1404, 216}}},
+          {1, 0, 0, 168, 35, 168},
+          {1, 0, 1163, 168, 1472, 168},
+          {1, 0, 1083, 0, 1083, 156},
+          {1, 0, 1083, 156, 1083, 218},
+          {1, 0, 1412, 158, 1412, 218}}},
         {"FEFCO 0320",
          [](doc::ModelParams& q) { q.FirstWall = 1; },
          {{0, 0, 975, 0, 975, 152},
