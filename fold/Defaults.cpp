@@ -26,6 +26,7 @@
 #include "fold/PolygonLid.h"
 #include "fold/Square.h"
 #include "fold/Stack.h"
+#include "fold/StraightLinings.h"
 #include "fold/Taper.h"
 #include "fold/Tongues.h"
 #include "fold/Tube.h"
@@ -788,10 +789,11 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     for (std::size_t i = 0; i < net.panels.size(); ++i) net.panels[i].gable = best.panels[i].gable;
     net.base = best.base;  // off a carrier's handle or a low gable's roof
     // Last, the panels the fold closes over each other rest on each other, and a double wall's
-    // lining on what it holds.
+    // lining on what it holds (over a strip, or folded straight over its wall's top).
     StackPanels(net);
     RestLiningsOnWhatTheyHold(net);
     LayHeldBoards(net);
+    LayHeldUnderStraightLinings(net);
 }
 
 }  // namespace fold

@@ -255,6 +255,47 @@ TEST(FoldCrossings, GableFinsLieBoardOnBoardAtTheRidge) {
     }
 }
 
+// A tray with double walls all round (FEFCO 0456): each end wall's lining folds straight over
+// its top, and between them lie the corner flaps, each doubled over its side wall's top (from
+// the wall and from the side lining) and back on itself, four boards at each corner. The
+// stacking left them, their creases closing rings, in the end wall's board and one another's,
+// a board deep, sixteen pairs of them. Laid board on board from the end wall in, the lining
+// resting on the innermost, no two boards facing the same way share space, on every board, and
+// every crease still meets within its give.
+TEST(FoldCrossings, CornerFlapsLieBoardOnBoardUnderAStraightLining) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0456");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (const Size& start : {Size{381, 288, 116, 0, -1, 0}, Size{300, 200, 100, 0, -1, 0}})
+        for (int b = 0; b < boards; ++b) {
+            SCOPED_TRACE(testing::Message()
+                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
+            Size size = start;
+            size.board = b;
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            const std::vector<fold::Pose> poses =
+                fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+            const FoldVerdict v = JudgeFoldAt(net, 1);
+            for (const fold::BoardCrossing& c : v.crossings) {
+                const double along =
+                    fold::Dot(poses[static_cast<std::size_t>(c.a)].Turn({0, 0, 1}),
+                              poses[static_cast<std::size_t>(c.b)].Turn({0, 0, 1}));
+                EXPECT_LT(std::abs(along), 0.9998)
+                    << "parallel panels " << c.a << " and " << c.b << " cross by "
+                    << c.depth / net.thickness << " boards";
+            }
+            for (const fold::FoldNote& note : v.notes)
+                EXPECT_NE(note.kind, fold::FoldNoteKind::Tear) << "hinge " << note.hinge;
+        }
+}
+
 }  // namespace
 }  // namespace veltrano::sweep
 
