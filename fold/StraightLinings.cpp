@@ -10,6 +10,7 @@
 #include "fold/DoubleWalls.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
+#include "fold/Order.h"
 
 namespace fold {
 namespace {
@@ -45,39 +46,74 @@ struct Doubled {
 // How deep the box crosses with its hinges risen by so much more (one a hinge).
 using Crossed = std::function<double(const std::vector<double>& rises)>;
 
+// The boards one straight lining holds: parallel to it, over it, reaching past its face toward
+// the wall and not wholly beyond the wall; none that carries the lining or its wall, nor hangs
+// from the lining.
+std::vector<std::size_t> HeldBetween(const Net& net, const HingeTree& tree,
+                                     const std::vector<Pose>& poses, std::size_t lining,
+                                     std::size_t wall, const LiningFrame& f) {
+    const std::size_t n = net.panels.size();
+    const double t = net.thickness, eps = 0.05 * t;
+    const BoardExtent wallAt = BoardExtentIn(net, poses[wall], wall, f);
+    const BoardExtent self = BoardExtentIn(net, poses[lining], lining, f);
+    std::vector<std::size_t> held;
+    if (wallAt.n0 < self.n1 - eps) return held;
+    for (std::size_t b = 0; b < n; ++b) {
+        if (b == lining || b == wall || tree.hinge[b] < 0) continue;
+        if (Beyond(tree, lining, b) || Beyond(tree, wall, b) || Beyond(tree, b, lining)) continue;
+        if (std::abs(Dot(poses[b].Turn({0, 0, 1}), f.normal)) < kParallel) continue;
+        const BoardExtent e = BoardExtentIn(net, poses[b], b, f);
+        if (!Overlaps(e, self, t) || e.n1 <= self.n1 + eps || e.n0 >= wallAt.n1 - eps) continue;
+        held.push_back(b);
+    }
+    return held;
+}
+
+// The lining's frame: its inside normal (toward its wall), a point of it and two axes in it.
+LiningFrame FrameOf(const std::vector<Pose>& poses, std::size_t lining) {
+    LiningFrame f;
+    f.normal = poses[lining].Turn({0, 0, 1});
+    f.origin = poses[lining].Apply({0, 0, 0});
+    f.u = poses[lining].Turn({1, 0, 0});
+    f.v = poses[lining].Turn({0, 1, 0});
+    return f;
+}
+
+// Each lining doubled straight over the top of a wall standing on the base, and its wall.
+std::vector<std::pair<std::size_t, std::size_t>> StraightLiningsOf(const Net& net,
+                                                                   const HingeTree& tree,
+                                                                   const std::vector<Pose>& poses) {
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    for (std::size_t lining = 0; lining < net.panels.size(); ++lining) {
+        const int h = tree.hinge[lining], wall = tree.parent[lining];
+        if (h < 0 || wall < 0 || wall == net.base) continue;
+        if (tree.parent[static_cast<std::size_t>(wall)] != net.base) continue;
+        if (std::abs(net.hinges[static_cast<std::size_t>(h)].angle) < 179) continue;
+        if (Dot(poses[lining].Turn({0, 0, 1}),
+                poses[static_cast<std::size_t>(wall)].Turn({0, 0, 1})) > -kParallel)
+            continue;
+        out.emplace_back(lining, static_cast<std::size_t>(wall));
+    }
+    return out;
+}
+
 // The rises that lay the boards one straight lining holds (its wall hung from the base) board
 // on board from the wall in and rest the lining on the innermost, added to rises; false where
 // it holds none or they cannot be laid so.
 bool LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& poses,
             std::size_t lining, std::size_t wall, const Crossed& crossed,
-            std::vector<double>& rises) {
+            std::vector<double>& rises, std::vector<double>& sense) {
     const std::size_t n = net.panels.size();
     const double t = net.thickness, eps = 0.05 * t;
     auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
-    LiningFrame f;
-    f.normal = normalOf(lining);  // the lining's inside faces its wall
-    f.origin = poses[lining].Apply({0, 0, 0});
-    f.u = poses[lining].Turn({1, 0, 0});
-    f.v = poses[lining].Turn({0, 1, 0});
+    const LiningFrame f = FrameOf(poses, lining);
     std::vector<BoardExtent> at(n);
     for (std::size_t b = 0; b < n; ++b) at[b] = BoardExtentIn(net, poses[b], b, f);
-    const BoardExtent wallAt = at[wall], self = at[lining];
-    if (wallAt.n0 < self.n1 - eps) return false;
-    // The boards between: parallel to the lining, over it, reaching past its face toward the
-    // wall and not wholly beyond the wall; none that carries the lining or its wall, nor hangs
-    // from the lining.
-    std::vector<std::size_t> held;
-    std::vector<char> isHeld(n, 0);
-    for (std::size_t b = 0; b < n; ++b) {
-        if (b == lining || b == wall || tree.hinge[b] < 0) continue;
-        if (Beyond(tree, lining, b) || Beyond(tree, wall, b) || Beyond(tree, b, lining)) continue;
-        if (std::abs(Dot(normalOf(b), f.normal)) < kParallel) continue;
-        const BoardExtent& e = at[b];
-        if (!Overlaps(e, self, t) || e.n1 <= self.n1 + eps || e.n0 >= wallAt.n1 - eps) continue;
-        held.push_back(b);
-        isHeld[b] = 1;
-    }
+    const BoardExtent wallAt = at[wall];
+    std::vector<std::size_t> held = HeldBetween(net, tree, poses, lining, wall, f);
     if (held.empty()) return false;
+    std::vector<char> isHeld(n, 0);
+    for (std::size_t b : held) isHeld[b] = 1;
     // The sets of them joined by their creases doubled back (a corner flap folded over the
     // wall's top and back on itself), and those creases.
     std::vector<std::size_t> set(n);
@@ -178,6 +214,15 @@ bool LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
         if (bestAt.empty()) return false;
         at = std::move(bestAt);
         moved = std::move(bestMoved);
+        // Each crease of the set turns its boards the way round they lie: inside faces
+        // together, or outside faces (a corner flap's folds turn the same way in space as the
+        // flap folds back on itself, not through each other).
+        for (const Doubled& c : creases) {
+            if (root(c.a) != root(first)) continue;
+            const double apart = insideOf(at, c.b) - insideOf(at, c.a);
+            const bool facing = (Dot(normalOf(c.a), f.normal) > 0 ? apart : -apart) > -eps;
+            sense[c.hinge] = facing ? 1 : -1;
+        }
         laid.insert(laid.end(), members.begin(), members.end());
     }
     // The lining on the innermost of them.
@@ -209,19 +254,10 @@ void LayHeldUnderStraightLinings(Net& net) {
     const Crossed crossed = [&](const std::vector<double>& rises) {
         return SummedDepth(judge.Crossings(risen(rises), tolerance));
     };
-    std::vector<double> rises(net.hinges.size(), 0);
+    std::vector<double> rises(net.hinges.size(), 0), sense(net.hinges.size(), 0);
     bool any = false;
-    for (std::size_t lining = 0; lining < n; ++lining) {
-        const int h = tree.hinge[lining], wall = tree.parent[lining];
-        if (h < 0 || wall < 0 || wall == net.base) continue;
-        // A wall standing on the base, its lining doubled straight over its top onto it.
-        if (tree.parent[static_cast<std::size_t>(wall)] != net.base) continue;
-        if (std::abs(net.hinges[static_cast<std::size_t>(h)].angle) < 179) continue;
-        if (Dot(poses[lining].Turn({0, 0, 1}),
-                poses[static_cast<std::size_t>(wall)].Turn({0, 0, 1})) > -kParallel)
-            continue;
-        any |= LayOne(net, tree, poses, lining, static_cast<std::size_t>(wall), crossed, rises);
-    }
+    for (const auto& [lining, wall] : StraightLiningsOf(net, tree, poses))
+        any |= LayOne(net, tree, poses, lining, wall, crossed, rises, sense);
     if (!any) return;
     const std::vector<Pose> at = risen(rises);
     // The box no larger, and no crease opened beyond its give more than it was.
@@ -234,7 +270,79 @@ void LayHeldUnderStraightLinings(Net& net) {
     const CreaseGaps gaps = CreaseGapsOf(net, poses), now = CreaseGapsOf(trial, at);
     for (std::size_t k = 0; k < now.apart.size(); ++k)
         if (now.apart[k] - now.give[k] > std::max(gaps.apart[k] - gaps.give[k], 0.0) + room) return;
-    if (CrossedDepth(trial) < was - 0.05 * net.thickness) net = std::move(trial);
+    if (CrossedDepth(trial) >= was - 0.05 * net.thickness) return;
+    // Turned either way a doubled crease folds its boards to one place.
+    for (std::size_t k = 0; k < sense.size(); ++k)
+        if (sense[k] != 0) trial.hinges[k].angle = sense[k] * std::abs(trial.hinges[k].angle);
+    net = std::move(trial);
+}
+
+}  // namespace fold
+
+namespace fold {
+
+FoldOrder FoldHeldFlapsInTurn(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                              const FoldOrder& first) {
+    const std::size_t n = net.panels.size();
+    if (n < 4 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return {};
+    const std::vector<Pose> poses = FoldPoses(net, tree, AnglesOf(net), 1);
+    // The boards held doubled on each other under each straight lining.
+    std::vector<char> held(n, 0);
+    for (const auto& [lining, wall] : StraightLiningsOf(net, tree, poses)) {
+        const std::vector<std::size_t> between =
+            HeldBetween(net, tree, poses, lining, wall, FrameOf(poses, lining));
+        for (const Hinge& h : net.hinges) {
+            if (h.a < 0 || h.b < 0 || h.a == h.b || std::abs(h.angle) < 179) continue;
+            const std::size_t a = static_cast<std::size_t>(h.a), b = static_cast<std::size_t>(h.b);
+            if (std::find(between.begin(), between.end(), a) != between.end() &&
+                std::find(between.begin(), between.end(), b) != between.end())
+                held[a] = held[b] = 1;
+        }
+    }
+    // Their folds back on themselves (between two of them), and their turns in (from their wall
+    // or lining).
+    std::vector<char> back(net.hinges.size(), 0), in(net.hinges.size(), 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!held[i] || tree.hinge[i] < 0) continue;
+        const int parent = tree.parent[i];
+        (parent >= 0 && held[static_cast<std::size_t>(parent)]
+             ? back
+             : in)[static_cast<std::size_t>(tree.hinge[i])] = 1;
+    }
+    FoldOrder order;
+    FoldStep backs, ins;
+    bool placed = false;
+    for (const FoldStep& step : first.steps) {
+        FoldStep kept = step;
+        kept.turns.clear();
+        bool had = false;
+        for (const Turn& turn : step.turns) {
+            const std::size_t h = static_cast<std::size_t>(turn.hinge);
+            if (back[h])
+                backs.turns.push_back(turn), had = true;
+            else if (in[h])
+                ins.turns.push_back(turn), had = true;
+            else
+                kept.turns.push_back(turn);
+        }
+        if (!kept.turns.empty() || kept.placed >= 0) order.steps.push_back(std::move(kept));
+        // Flat in their wall's and lining's planes while the lining folds over the top, then
+        // each folded back on itself, then turned in.
+        if (had && !placed) {
+            placed = true;
+            order.steps.push_back(FoldStep{});
+            order.steps.push_back(FoldStep{});
+        }
+    }
+    if (!placed || backs.turns.empty() || ins.turns.empty()) return {};
+    for (std::size_t k = 0; k < order.steps.size(); ++k)
+        if (order.steps[k].turns.empty() && order.steps[k].placed < 0) {
+            order.steps[k] = std::move(backs);
+            order.steps[k + 1] = std::move(ins);
+            break;
+        }
+    ShareByTurn(net, angles, order);
+    return order;
 }
 
 }  // namespace fold

@@ -1,7 +1,10 @@
 #pragma once
 // A double wall whose lining folds straight over its wall's top (no strip between them), and
 // what it holds: a tray's corner flaps doubled on themselves, lying against the wall.
+#include <span>
+
 #include "fold/Fold.h"
+#include "fold/Order.h"
 
 namespace fold {
 
@@ -11,5 +14,12 @@ namespace fold {
 // then resting on the innermost, its crease giving. Kept where the box then crosses less and no
 // crease opens beyond its give.
 void LayHeldUnderStraightLinings(Net& net);
+
+// The first order with the corner flaps straight linings hold folded in turn: flat in their
+// wall's and lining's planes while the lining folds over the wall's top, then each folded back
+// on itself, then turned in, in the step after the one that turned them. Empty where the order
+// turns none.
+FoldOrder FoldHeldFlapsInTurn(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                              const FoldOrder& first);
 
 }  // namespace fold
