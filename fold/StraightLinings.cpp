@@ -239,10 +239,13 @@ bool LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
 void LayHeldUnderStraightLinings(Net& net) {
     const std::size_t n = net.panels.size();
     if (n < 4 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
-    const double was = CrossedDepth(net);
-    if (was <= 0) return;
     const HingeTree tree = TreeOf(net, net.base);
     const std::vector<Pose> poses = FoldPoses(net, tree, AnglesOf(net), 1);
+    // Most boxes have no such lining: they are not judged again here.
+    const auto linings = StraightLiningsOf(net, tree, poses);
+    if (linings.empty()) return;
+    const double was = CrossedDepth(net);
+    if (was <= 0) return;
     const BoardJudge judge(net);
     const double tolerance = CrossingTolerance(net);
     Net trial = net;
@@ -256,7 +259,7 @@ void LayHeldUnderStraightLinings(Net& net) {
     };
     std::vector<double> rises(net.hinges.size(), 0), sense(net.hinges.size(), 0);
     bool any = false;
-    for (const auto& [lining, wall] : StraightLiningsOf(net, tree, poses))
+    for (const auto& [lining, wall] : linings)
         any |= LayOne(net, tree, poses, lining, wall, crossed, rises, sense);
     if (!any) return;
     const std::vector<Pose> at = risen(rises);
