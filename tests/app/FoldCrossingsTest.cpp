@@ -66,6 +66,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FefcoCatalogue, "0433", {300, 200, 150, 3, -1, 0}},
         {FefcoCatalogue, "0433", {600, 544, 381, 5, -1, 0}},
         {FefcoCatalogue, "0410", {300, 200, 150, 0, -1, 0}},
+        // A folder whose lid, hung from the back wall, is as deep as the wall is high (H near
+        // W + a board): the lid closes over the walls' end flaps, wider than the wall, and is
+        // no lining to double onto it (folded so, its flaps and front flap ran into the walls).
+        {FefcoCatalogue, "0410 v2", {279, 216, 224, 4, -1, 0}},
+        {FefcoCatalogue, "0410 v2", {279, 216, 224, 5, -1, 0}},
         {EcmaCatalogue, "B10.04.00.00", {133, 128, 110, -1, -1, 0}},
         // Trays' corner webs doubled flat: one half on its wall, the other back to back on it, the
         // lining folded down over both (on the wall whose lining leaves them room); on the

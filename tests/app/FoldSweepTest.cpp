@@ -37,7 +37,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0210 v2",
     "0309",
     "0321 v2",
-    "0410 v2",
     "0456",
     "0469",
     "A01.70.00.00",
