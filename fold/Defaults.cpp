@@ -27,6 +27,7 @@
 #include "fold/ReadyGlued.h"
 #include "fold/Square.h"
 #include "fold/Stack.h"
+#include "fold/StraightLinings.h"
 #include "fold/Taper.h"
 #include "fold/Tongues.h"
 #include "fold/Tube.h"
@@ -269,6 +270,18 @@ void CloseRings(Net& net) {
 
 namespace {
 
+// How far the panel reaches along the hinge's line, end to end.
+double AlongHinge(const Panel& panel, const Hinge& h) {
+    const double len = LengthOf(h);
+    const double ux = (h.q.x - h.p.x) / len, uy = (h.q.y - h.p.y) / len;
+    double lo = 1e300, hi = -1e300;
+    for (const Vec2& v : panel.outline) {
+        const double u = (v.x - h.p.x) * ux + (v.y - h.p.y) * uy;
+        lo = std::min(lo, u), hi = std::max(hi, u);
+    }
+    return hi > lo ? hi - lo : 0;
+}
+
 // The hinges that may fold a double wall: the wall a strip between two parallel hinges, the
 // lining beyond it as deep as the strip is wide (an inner wall as high as the wall it lines),
 // each with the lining. Read both ways, the wall is the one whose other hinge holds the larger
@@ -302,6 +315,15 @@ std::vector<std::pair<std::size_t, int>> DoubleWallHinges(const Net& net) {
         // bottom is wide, where L = H, the two hinged to the end walls over the corner webs):
         // no lining, two faces of the box.
         if (lining >= 0 && ways == 2 && OnARing(net, i)) continue;
+        // A lining lies inside its wall: a panel reaching past the wall's ends along the hinge
+        // by more than the boards at the corners (a lid over the walls' end flaps, wider than
+        // the back wall it hangs from) closes the box, it does not line it.
+        if (lining >= 0) {
+            const int wall = lining == h.a ? h.b : h.a;
+            if (AlongHinge(net.panels[static_cast<std::size_t>(lining)], h) >
+                AlongHinge(net.panels[static_cast<std::size_t>(wall)], h) + 2 * net.thickness + 1)
+                continue;
+        }
         if (lining >= 0) out.emplace_back(i, lining);
     }
     return out;
@@ -790,10 +812,11 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     for (std::size_t i = 0; i < net.panels.size(); ++i) net.panels[i].gable = best.panels[i].gable;
     net.base = best.base;  // off a carrier's handle or a low gable's roof
     // Last, the panels the fold closes over each other rest on each other, and a double wall's
-    // lining on what it holds.
+    // lining on what it holds (over a strip, or folded straight over its wall's top).
     StackPanels(net);
     RestLiningsOnWhatTheyHold(net);
     LayHeldBoards(net);
+    LayHeldUnderStraightLinings(net);
 }
 
 }  // namespace fold

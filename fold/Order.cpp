@@ -25,6 +25,7 @@
 #include "fold/Linings.h"
 #include "fold/Pieces.h"
 #include "fold/Slotted.h"
+#include "fold/StraightLinings.h"
 #include "fold/Taper.h"
 #include "fold/TubeRoot.h"
 #include "fold/WallLaps.h"
@@ -1400,6 +1401,16 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
             if (!laps.steps.empty()) {
                 laps = MendOrder(net, tree, angles, std::move(laps), judge);
                 if (laps.deepest.depth <= 0) order = std::move(laps);
+            }
+        }
+        // Still crossing: corner flaps held under straight linings folded in turn
+        // (fold/StraightLinings.h), kept where less then crosses: turned all at once their
+        // layers pass through each other by the flaps' depth.
+        if (order.deepest.depth > 0) {
+            FoldOrder held = FoldHeldFlapsInTurn(net, tree, angles, first);
+            if (!held.steps.empty()) {
+                held = MendOrder(net, tree, angles, std::move(held), judge);
+                if (held.deepest.depth < order.deepest.depth) order = std::move(held);
             }
         }
     }

@@ -67,6 +67,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FefcoCatalogue, "0433", {300, 200, 150, 3, -1, 0}},
         {FefcoCatalogue, "0433", {600, 544, 381, 5, -1, 0}},
         {FefcoCatalogue, "0410", {300, 200, 150, 0, -1, 0}},
+        // A folder whose lid, hung from the back wall, is as deep as the wall is high (H near
+        // W + a board): the lid closes over the walls' end flaps, wider than the wall, and is
+        // no lining to double onto it (folded so, its flaps and front flap ran into the walls).
+        {FefcoCatalogue, "0410 v2", {279, 216, 224, 4, -1, 0}},
+        {FefcoCatalogue, "0410 v2", {279, 216, 224, 5, -1, 0}},
         {EcmaCatalogue, "B10.04.00.00", {133, 128, 110, -1, -1, 0}},
         // Trays' corner webs doubled flat: one half on its wall, the other back to back on it, the
         // lining folded down over both (on the wall whose lining leaves them room); on the
@@ -297,6 +302,47 @@ TEST(FoldCrossings, AGableTopsGlueFlapGoesInUnderItsWallEveryCreaseShut) {
         for (std::size_t h = 0; h < gaps.apart.size(); ++h)
             EXPECT_LE(gaps.apart[h], gaps.give[h] + fold::CrossingTolerance(net)) << "hinge " << h;
     }
+}
+
+// A tray with double walls all round (FEFCO 0456): each end wall's lining folds straight over
+// its top, and between them lie the corner flaps, each doubled over its side wall's top (from
+// the wall and from the side lining) and back on itself, four boards at each corner. The
+// stacking left them, their creases closing rings, in the end wall's board and one another's,
+// a board deep, sixteen pairs of them. Laid board on board from the end wall in, the lining
+// resting on the innermost, no two boards facing the same way share space, on every board, and
+// every crease still meets within its give.
+TEST(FoldCrossings, CornerFlapsLieBoardOnBoardUnderAStraightLining) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0456");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (const Size& start : {Size{381, 288, 116, 0, -1, 0}, Size{300, 200, 100, 0, -1, 0}})
+        for (int b = 0; b < boards; ++b) {
+            SCOPED_TRACE(testing::Message()
+                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
+            Size size = start;
+            size.board = b;
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            const std::vector<fold::Pose> poses =
+                fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+            const FoldVerdict v = JudgeFoldAt(net, 1);
+            for (const fold::BoardCrossing& c : v.crossings) {
+                const double along =
+                    fold::Dot(poses[static_cast<std::size_t>(c.a)].Turn({0, 0, 1}),
+                              poses[static_cast<std::size_t>(c.b)].Turn({0, 0, 1}));
+                EXPECT_LT(std::abs(along), 0.9998)
+                    << "parallel panels " << c.a << " and " << c.b << " cross by "
+                    << c.depth / net.thickness << " boards";
+            }
+            for (const fold::FoldNote& note : v.notes)
+                EXPECT_NE(note.kind, fold::FoldNoteKind::Tear) << "hinge " << note.hinge;
+        }
 }
 
 }  // namespace

@@ -849,4 +849,33 @@ TEST(FoldOrder, LockingFlapsStandBeforeTheirLiningsAndTheTopFlapsCloseOverThem) 
     }
 }
 
+// FEFCO 0456: a tray whose corner flaps, each doubled over its side wall's top (from the wall and
+// from the side lining) and back on itself, lie four boards deep under the end walls' linings.
+// Folded with its walls' linings in one step, every layer of a corner turned at once, the flaps'
+// halves swung through each other by 25 to 38 mm. Folded in turn (flat in the wall's and
+// lining's planes while the lining goes over the top, then each folded back on itself, then
+// turned in), they pass no deeper than a board into each other on any board (a fifth of one
+// from F to EB, as the layers' rises come at their own pace while they turn in).
+TEST(FoldOrder, CornerFlapsHeldUnderAStraightLiningFoldInTurn) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0456");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (int b = 0; b < boards; ++b) {
+        SCOPED_TRACE(testing::Message() << "board " << b);
+        Size size{381, 288, 116, b, -1, 0};
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(style, &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_LE(order.deepest.depth, net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+            << order.deepest.at * 100 << " %";
+    }
+}
+
 }  // namespace veltrano::sweep
