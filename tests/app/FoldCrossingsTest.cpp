@@ -83,6 +83,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // corner webs with every wall, lining and web leaning (52 boards through each other);
         // closed from the webs doubled, its faces stand square.
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {155, 58, 183, -1, -1, 0.65}},
+        // A narrow shirt box on board over half a millimetre: its long walls' linings, four boards
+        // shorter than the walls (they stand on the webs and the end linings' feet), are still
+        // linings, doubled down inside, not left standing with the end linings across the top.
+        {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {144, 32, 120, -1, -1, 0.67}},
+        {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {143, 49, 134, -1, -1, 0.58}},
         // A tray as long as it is deep (L = H): its side wall as deep as the bottom is wide is no
         // lining of the bottom (it stands joined to it round the corner webs); the side walls'
         // own linings doubled down inside them, the webs on their walls under them.
