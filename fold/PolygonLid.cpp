@@ -141,9 +141,11 @@ std::optional<std::array<double, 3>> FoldPolygonalTube(Net& net) {
                 path = path && own <= 2;
             }
             if (!path || creases.size() + 1 != strip.size()) continue;
-            // n walls a side wide; the rest (a glue flap) under half a side. A wall may be two
-            // panels a crease apart that together are a side wide (a wall creased down its
-            // middle so that the box folds flat): that crease stays flat.
+            // n walls a side wide; the rest (a glue flap) under half a side. Under a lid that is
+            // the base, a wall may be two panels a crease apart that together are a side wide (a
+            // wall creased down its middle so that the box folds flat): that crease stays flat.
+            // (Stood on a wall, the search after this one would turn such a tube's corners back
+            // flat again.)
             std::size_t walls = 0;
             double height = 0;
             const Vec2 up{-e.y, e.x};
@@ -153,6 +155,7 @@ std::optional<std::array<double, 3>> FoldPolygonalTube(Net& net) {
             std::vector<char> halved(count, 0);
             std::vector<std::size_t> middles;
             for (std::size_t h : creases) {
+                if (lid != static_cast<std::size_t>(net.base)) break;
                 const auto a = static_cast<std::size_t>(net.hinges[h].a);
                 const auto b = static_cast<std::size_t>(net.hinges[h].b);
                 if (whole(a) || whole(b) || halved[a] || halved[b] ||

@@ -318,18 +318,33 @@ namespace veltrano::sweep {
 // A triangular tube under its triangle lid whose third wall is two panels a crease apart (the
 // box folds flat on it): read as a box of four walls it folded as a rectangle 200 x 100 with its
 // tucks through the dust flaps. It stands as its triangle, the wall's middle crease flat, the
-// tube's other creases at 120 degrees, and no two boards cross, folded or along its order.
+// tube's other creases at 120 degrees, and no two boards cross, folded or along its order. Where
+// a wall is larger than the triangle (the base then), it folds as before, nothing crossing.
 TEST(FoldCrossings, ATriangleWithAWallCreasedDownItsMiddleStandsAsItsTriangle) {
     Rig rig(FoldingCatalogue());
     const std::vector<std::string> styles = rig.Styles();
     const auto at = std::find(styles.begin(), styles.end(), "Kormat 3-Eck-Schachtel_01");
     ASSERT_NE(at, styles.end());
-    for (const Size& size : {Size{200, 150, 50, -1, -1, 0}, Size{157, 103, 51, -1, -1, 0.6}}) {
+    const struct {
+        Size size;
+        bool triangle;
+    } rows[] = {
+        {{200, 150, 50, -1, -1, 0}, true},
+        {{157, 103, 51, -1, -1, 0.6}, true},
+        {{145, 211, 66, -1, -1, 0}, false},
+    };
+    for (const auto& row : rows) {
+        const Size& size = row.size;
         SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
         rig.NewDrawing();
         ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
         const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
         ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        for (const fold::BoardCrossing& c : v.crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                          << c.depth / net.thickness << " boards";
+        if (!row.triangle) continue;
         int flat = 0, turned = 0;
         for (const fold::Hinge& h : net.hinges) {
             flat += h.angle == 0;
@@ -337,14 +352,10 @@ TEST(FoldCrossings, ATriangleWithAWallCreasedDownItsMiddleStandsAsItsTriangle) {
         }
         EXPECT_EQ(flat, 1);
         EXPECT_EQ(turned, 3);  // two corners and the glue flap
-        const FoldVerdict v = JudgeFoldAt(net, 1);
         // A side, the triangle's height and the depth, each within a few boards.
         const double side = v.sides[0];
         EXPECT_NEAR(v.sides[1], side * std::sqrt(3.0) / 2, 4 * net.thickness + 1);
         EXPECT_LT(v.sides[2], side / 2);
-        for (const fold::BoardCrossing& c : v.crossings)
-            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
-                          << c.depth / net.thickness << " boards";
         const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
         EXPECT_EQ(order.deepest.depth, 0)
             << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
