@@ -93,6 +93,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // lining of the bottom (it stands joined to it round the corner webs); the side walls'
         // own linings doubled down inside them, the webs on their walls under them.
         {EcmaCatalogue, "B10.04.00.00", {158, 36, 158, -1, -1, 0.5}},
+        // A self-locking tray's linings doubled over the rim: at each corner the long lining's
+        // end stops a board short of the end lining doubled inside the corner flap.
+        {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", {120, 40, 160, -1, -1, 0}},
+        {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", {200, 100, 50, -1, -1, 0.5}},
+        {EcmaCatalogue, "B10.02.00.00 bottom+lid", {107, 33, 139, -1, -1, 0.8}},
         // Double end walls over a strip: the inner wall down the inside onto the side walls'
         // ears, its locking tab in the bottom's slot (C, BC), not lying on the top.
         {FefcoCatalogue, "0432", {300, 200, 150, 3, -1, 0}},

@@ -51,8 +51,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "A60.75.00.03",
     "A60.75.00.03 v2",
     "A60.99.00.03 WebbedTuckCrashLockBase",
-    "B10.02.00.00 SelfLockingTray",
-    "B10.02.00.00 bottom+lid",
     "C10.40.55.90",
     "C10.40.90.90",
 };
