@@ -303,7 +303,12 @@ std::vector<std::pair<std::size_t, int>> DoubleWallHinges(const Net& net) {
                 const double width = std::abs(Across(h, g.p));
                 const int beyond = g.a == a ? g.b : g.a;
                 const double area = net.panels[static_cast<std::size_t>(beyond)].area;
-                if (width > 1 && std::abs(Depth(lines, h) - width) <= 2 * net.thickness + 1 &&
+                // A lining may stand short of its wall by the boards it rests on at the foot
+                // (a tray's webs and the other linings' feet: four on a shirt box), on thick
+                // board two millimetres more at most.
+                const double over = Depth(lines, h) - width;
+                if (width > 1 && over <= 2 * net.thickness + 1 &&
+                    over >= -(2 * net.thickness + 1 + std::min(2 * net.thickness, 2.0)) &&
                     Depth(wall, h) <= width + 2 * net.thickness + 1) {
                     reads = true;
                     if (area > held) lining = b, held = area;

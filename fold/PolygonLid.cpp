@@ -141,24 +141,50 @@ std::optional<std::array<double, 3>> FoldPolygonalTube(Net& net) {
                 path = path && own <= 2;
             }
             if (!path || creases.size() + 1 != strip.size()) continue;
-            // n walls a side wide; the rest (a glue flap) under half a side.
+            // n walls a side wide; the rest (a glue flap) under half a side. Under a lid that is
+            // the base, a wall may be two panels a crease apart that together are a side wide (a
+            // wall creased down its middle so that the box folds flat): that crease stays flat.
+            // (Stood on a wall, the search after this one would turn such a tube's corners back
+            // flat again.)
             std::size_t walls = 0;
             double height = 0;
             const Vec2 up{-e.y, e.x};
+            const double within = std::max(2.0, 4 * net.thickness);
+            auto widthOf = [&](std::size_t p) { return Extent(net.panels[p].outline, e); };
+            auto whole = [&](std::size_t p) { return std::abs(widthOf(p) - side) <= within; };
+            std::vector<char> halved(count, 0);
+            std::vector<std::size_t> middles;
+            for (std::size_t h : creases) {
+                if (lid != static_cast<std::size_t>(net.base)) break;
+                const auto a = static_cast<std::size_t>(net.hinges[h].a);
+                const auto b = static_cast<std::size_t>(net.hinges[h].b);
+                if (whole(a) || whole(b) || halved[a] || halved[b] ||
+                    std::min(widthOf(a), widthOf(b)) < side / 4 ||
+                    std::abs(widthOf(a) + widthOf(b) - side) > within)
+                    continue;
+                halved[a] = halved[b] = 1;
+                middles.push_back(h);
+                ++walls;
+                height = std::max(
+                    {height, Extent(net.panels[a].outline, up), Extent(net.panels[b].outline, up)});
+            }
             bool narrow = true;
             for (std::size_t p : strip) {
-                const double width = Extent(net.panels[p].outline, e);
-                if (std::abs(width - side) <= std::max(2.0, 4 * net.thickness)) {
+                if (halved[p]) continue;
+                if (whole(p)) {
                     ++walls;
                     height = std::max(height, Extent(net.panels[p].outline, up));
                 } else {
-                    narrow = narrow && width < side / 2;
+                    narrow = narrow && widthOf(p) < side / 2;
                 }
             }
             if (walls != n || !narrow) continue;
             const double exterior = 360.0 / static_cast<double>(n);
             for (std::size_t h : creases)
-                net.hinges[h].angle = net.hinges[h].angle < 0 ? -exterior : exterior;
+                net.hinges[h].angle = std::find(middles.begin(), middles.end(), h) != middles.end()
+                                          ? 0
+                                      : net.hinges[h].angle < 0 ? -exterior
+                                                                : exterior;
             // The box across the base's axes: the lid's own where it is the base, else across
             // the wall's (its width along the hinge, its depth off it).
             const bool flat = lid == static_cast<std::size_t>(net.base);

@@ -14,9 +14,11 @@ namespace fold {
 // notched: the sides are its long edges, met where their lines cross) hinged along one side to
 // a strip of as many walls as the polygon has sides, each as wide as a side (and a glue flap,
 // narrower), folds each crease between the walls (and the glue flap's) by the polygon's
-// exterior angle, so the walls close around the lid's outline. Returns the box the tube then
-// stands as, sides longest first: the polygon's extents and the walls' height; none where no
-// panel is such a lid. The first such lid from the base on is taken.
+// exterior angle, so the walls close around the lid's outline. Under a lid that is the base, a
+// wall may be two panels of the strip, each at least a quarter side wide, that together are a side
+// wide (a wall creased down its middle so that the box folds flat): the crease between them stays
+// flat. Returns the box the tube then stands as, sides longest first: the polygon's extents and the
+// walls' height; none where no panel is such a lid. The first such lid from the base on is taken.
 std::optional<std::array<double, 3>> FoldPolygonalTube(Net& net);
 
 // The directions in the base's plane that a box's faces stand square to: the base's edges (those

@@ -1,4 +1,5 @@
 // The ECMA trays and boxes with lids (67 to 81).
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
@@ -95,20 +96,27 @@ void DrawB10Pass(doc::CVeltranoDoc& d, TrayKind kind, double Ls, double Ws, doub
         if (E > Xo) E = Xo;
         const bool hook = E >= Xw + 3.0;
         if (!hook && E > Xw - 2.0) E = Xw - 2.0;
+        // The long lining's rim ends a board short of the end lining doubled inside the corner
+        // flap (end wall, flap and lining each a board), its chamfer a board long; a wider
+        // corner clearance keeps the lining out to the clearance.
+        const double Xt = std::min(Xs, Xb - 2 * T);
         for (double sx : kSigns) {
             for (double sy : kSigns) {
                 o.Poly(kKnife, {sx * Xo, sy * (Yb - T - TFH), sx * (Xo - TFH), sy * (Yb - T),
                                 sx * (Xw + T), sy * (Yb - T), sx * Xw, sy * Yb, sx * Xs, sy * Yb});
-                o.Poly(kKnife, {sx * (Xb - 3 * T - TFH), sy * Yo, sx * (Xb - 3 * T), sy * Yp,
-                                sx * (Xb - 3 * T), sy * (Yw + 3 * T - SC), sx * (Xb + 2 * T - SC),
-                                sy * (Yw - 2 * T), sx * E, sy * (Yw - 2 * T)});
+                o.Poly(kKnife,
+                       {sx * (Xb - 3 * T - TFH), sy * Yo, sx * (Xb - 3 * T), sy * Yp,
+                        sx * (Xb - 3 * T), sy * (Yw + Xt - (Xb - 3 * T)), sx * Xt, sy * Yw});
+                if (Xt < Xs) o.Line(kKnife, sx * Xt, sy * Yw, sx * Xs, sy * Yw);
+                o.Poly(kKnife, {sx * Xs, sy * Yw, sx * (Xb + 2 * T - SC), sy * (Yw - 2 * T), sx * E,
+                                sy * (Yw - 2 * T)});
                 if (hook)
                     o.Poly(kKnife, {sx * E, sy * (Yw - 2 * T), sx * E, sy * (Yb + 12 * T),
                                     sx * (Xw - 2), sy * (Yb + 4 * T), sx * (Xw - 2), sy * Yb});
                 else
                     o.Line(kKnife, sx * E, sy * (Yw - 2 * T), sx * E, sy * Yb);
                 o.Line(kCrease, sx * Xs, sy * Yb, sx * Xs, sy * Yw);
-                if (hole) o.Line(kCrease, sx * Xs, sy * Yw, sx * TC, sy * Yw);
+                if (hole) o.Line(kCrease, sx * Xt, sy * Yw, sx * TC, sy * Yw);
             }
             const double yk = Yb - T - TFH;
             o.Line(kKnife, sx * Xo, yk, sx * Xo, -yk);
@@ -123,7 +131,7 @@ void DrawB10Pass(doc::CVeltranoDoc& d, TrayKind kind, double Ls, double Ws, doub
             if (hole)
                 o.Arc(kKnife, 0.0, sy * Yw, TC, 0.0, 360.0);
             else
-                o.Line(kCrease, Xs, sy * Yw, -Xs, sy * Yw);
+                o.Line(kCrease, Xt, sy * Yw, -Xt, sy * Yw);
             o.Line(kCrease, Xs, sy * Yb, -Xs, sy * Yb);
         }
     } else {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,10 +90,20 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // corner webs with every wall, lining and web leaning (52 boards through each other);
         // closed from the webs doubled, its faces stand square.
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {155, 58, 183, -1, -1, 0.65}},
+        // A narrow shirt box on board over half a millimetre: its long walls' linings, four boards
+        // shorter than the walls (they stand on the webs and the end linings' feet), are still
+        // linings, doubled down inside, not left standing with the end linings across the top.
+        {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {144, 32, 120, -1, -1, 0.67}},
+        {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {143, 49, 134, -1, -1, 0.58}},
         // A tray as long as it is deep (L = H): its side wall as deep as the bottom is wide is no
         // lining of the bottom (it stands joined to it round the corner webs); the side walls'
         // own linings doubled down inside them, the webs on their walls under them.
         {EcmaCatalogue, "B10.04.00.00", {158, 36, 158, -1, -1, 0.5}},
+        // A self-locking tray's linings doubled over the rim: at each corner the long lining's
+        // end stops a board short of the end lining doubled inside the corner flap.
+        {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", {120, 40, 160, -1, -1, 0}},
+        {EcmaCatalogue, "B10.02.00.00 SelfLockingTray", {200, 100, 50, -1, -1, 0.5}},
+        {EcmaCatalogue, "B10.02.00.00 bottom+lid", {107, 33, 139, -1, -1, 0.8}},
         // Double end walls over a strip: the inner wall down the inside onto the side walls'
         // ears, its locking tab in the bottom's slot (C, BC), not lying on the top.
         {FefcoCatalogue, "0432", {300, 200, 150, 3, -1, 0}},
@@ -536,6 +547,58 @@ TEST(FoldCrossings, AGlueFlapEndsClearOfTheDustFlapBesideIt) {
             for (std::size_t k = 0; k < 3; ++k)
                 EXPECT_NEAR(v.sides[k], outer[k], room) << "side " << k;
         }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A triangular tube under its triangle lid whose third wall is two panels a crease apart (the
+// box folds flat on it): read as a box of four walls it folded as a rectangle 200 x 100 with its
+// tucks through the dust flaps. It stands as its triangle, the wall's middle crease flat, the
+// tube's other creases at 120 degrees, and no two boards cross, folded or along its order. Where
+// a wall is larger than the triangle (the base then), it folds as before, nothing crossing.
+TEST(FoldCrossings, ATriangleWithAWallCreasedDownItsMiddleStandsAsItsTriangle) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "Kormat 3-Eck-Schachtel_01");
+    ASSERT_NE(at, styles.end());
+    const struct {
+        Size size;
+        bool triangle;
+    } rows[] = {
+        {{200, 150, 50, -1, -1, 0}, true},
+        {{157, 103, 51, -1, -1, 0.6}, true},
+        {{145, 211, 66, -1, -1, 0}, false},
+    };
+    for (const auto& row : rows) {
+        const Size& size = row.size;
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        for (const fold::BoardCrossing& c : v.crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                          << c.depth / net.thickness << " boards";
+        if (!row.triangle) continue;
+        int flat = 0, turned = 0;
+        for (const fold::Hinge& h : net.hinges) {
+            flat += h.angle == 0;
+            turned += std::abs(std::abs(h.angle) - 120) < 1e-6;
+        }
+        EXPECT_EQ(flat, 1);
+        EXPECT_EQ(turned, 3);  // two corners and the glue flap
+        // A side, the triangle's height and the depth, each within a few boards.
+        const double side = v.sides[0];
+        EXPECT_NEAR(v.sides[1], side * std::sqrt(3.0) / 2, 4 * net.thickness + 1);
+        EXPECT_LT(v.sides[2], side / 2);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+            << order.deepest.at * 100 << " %";
+    }
 }
 
 }  // namespace veltrano::sweep

@@ -72,6 +72,32 @@ TEST(EcmaTrays, SelfLockingEarAndResults) {
     ExpectFour(hooked, 1, 148, 77, 148, 75);
 }
 
+// The long lining's rim ends a board short of the end lining's (Xb - 2 T) where the corner
+// clearance is less than two boards, its chamfer a board long and the rim's last piece cut; a
+// clearance of two boards or more draws as before.
+TEST(EcmaTrays, SelfLockingLiningRimLeavesTheEndLiningItsBoard) {
+    Fixture f(Tray);
+    for (double sc : {0.5, 0.0}) {
+        SCOPED_TRACE(sc);
+        f.p.SC = sc;
+        const LayerProbe probe = f.Run(kSelfLocking);
+        EXPECT_EQ(probe.outlineProblem(), "");
+        EXPECT_EQ(probe.asymmetryUnder(true, true), "");
+        // Xb 100, Yw 100, T 0.5: the lining's chamfer from (98.5, 100.5) to (99, 100).
+        ExpectFour(probe, 1, 98.5, 100.5, 99, 100);
+        ExpectFour(probe, 1, 99, 100, 100 - sc, 100);
+        ExpectFour(probe, 1, 100 - sc, 100, 101 - sc, 99);
+        EXPECT_TRUE(probe.hasSegment(2, 99, 100, -99, 100));
+        EXPECT_TRUE(probe.hasSegment(2, 100 - sc, 50, -(100 - sc), 50));
+        EXPECT_EQ(probe.countHorizontal(1, 100), 2);
+    }
+    f.p.SC = 1;
+    const LayerProbe wide = f.Run(kSelfLocking);
+    ExpectFour(wide, 1, 98.5, 100.5, 99, 100);
+    ExpectFour(wide, 1, 99, 100, 100, 99);
+    EXPECT_EQ(wide.countHorizontal(1, 100), 0);
+}
+
 // The lid: 8 T longer and 6 T wider, H2 high, drawn on layer 1 with the thumb hole; TC <= 0
 // keeps the full top crease.
 TEST(EcmaTrays, SelfLockingLidOnLayerOne) {
