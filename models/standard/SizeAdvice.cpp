@@ -203,9 +203,11 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
         }
         if (std::none_of(ways.begin(), ways.end(), [](const Way& w) { return w.open; })) break;
     }
-    // No step drew, but a size a tenth wide may, between the steps near the sizes typed (an
-    // island the doubling stepped over): every tenth within reach of each size, nearest first,
-    // before two sizes are moved together.
+    if (SizeAdvice pair = NearestSoundPair(sizes, sound)) return pair;
+    // Neither one size nor two drew at the steps, but a size a tenth wide may, between the steps
+    // near the sizes typed (an island the doubling stepped over): every tenth within reach of
+    // each size, nearest first. Tried last, since each is a die more for every refusal that
+    // nothing near draws.
     for (int k = 1; k * kSearchStep <= kFineReach + kSearchStep / 2; ++k) {
         for (const Way& w : ways) {
             const double v = valueAt(w.field, w.up, k * kSearchStep);
@@ -218,7 +220,7 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
             return best;
         }
     }
-    return NearestSoundPair(sizes, sound);
+    return {};
 }
 
 SizeAdvice NearestSoundThickness(double thickness, const std::function<bool(double)>& sound) {

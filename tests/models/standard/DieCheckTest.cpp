@@ -324,8 +324,9 @@ TEST(DieCheck, NearestSoundSizeNamesARangeOnlyWhereItDraws) {
         for (std::size_t j = i + 1; j < asked.size(); ++j) EXPECT_NE(asked[i], asked[j]);
 }
 
-// Where no step of the doubling draws, an island a tenth wide between its steps near the sizes
-// typed is found by trying every tenth within 2 mm, nearest first, before two sizes are moved:
+// Where no step of the doubling draws, nor two sizes moved together, an island a tenth wide
+// between the steps near the sizes typed is found by trying every tenth within 2 mm, nearest
+// first:
 // ECMA B40.23.00.00 at 355 x 13 x 5 draws at H 6,5 alone, which the steps 6 and 7 step over.
 TEST(DieCheck, NearestSoundSizeFindsATenthWideIslandBetweenTheSteps) {
     struct Case {
@@ -354,8 +355,8 @@ TEST(DieCheck, NearestSoundSizeFindsATenthWideIslandBetweenTheSteps) {
         EXPECT_EQ(a.up, c.up);
         EXPECT_TRUE(a.exact);
     }
-    // Of two islands the nearer, and at one distance L before H; one past the reach is left to
-    // the pairs, as before.
+    // Of two islands the nearer, and at one distance L before H; none past the reach; a pair
+    // that draws is told before an island.
     SizeAdvice a = NearestSoundSize({100, 30, 50}, [](const Sizes& s) {
         return (std::lround(s[0] * 10) == 1013 && s[2] == 50) ||
                (std::lround(s[2] * 10) == 487 && s[0] == 100);
@@ -366,6 +367,10 @@ TEST(DieCheck, NearestSoundSizeFindsATenthWideIslandBetweenTheSteps) {
         return std::lround(s[2] * 10) == 523 && s[0] == 100 && s[1] == 30;
     });
     EXPECT_FALSE(a);
+    a = NearestSoundSize({100, 30, 50}, [](const Sizes& s) {
+        return (std::lround(s[2] * 10) == 487 && s[0] == 100) || (s[0] >= 110 && s[2] >= 60);
+    });
+    EXPECT_EQ(a.field2, 2);
 }
 
 // Each fault's message is known again by its kind, in either language, and other texts are no
