@@ -52,11 +52,13 @@ Vec2 ArcPoint(const doc::DieArc& a, double degrees) {
 
 std::vector<Seg> Pieces(const doc::DieShape& shape) {
     std::vector<Seg> segs;
+    segs.reserve(shape.lines.size() + 4 * shape.arcs.size());
     for (const doc::DieLine& l : shape.lines)
         if (l.kind == doc::kind::Knife || FoldKind(l.kind))
             segs.push_back({{l.x1, l.y1}, {l.x2, l.y2}, l.kind});
     // Where another rule ends on an arc, a chord ends too, so that the rule meets it.
     std::vector<Vec2> ends;
+    ends.reserve(2 * (shape.lines.size() + shape.arcs.size()));
     for (const doc::DieLine& l : shape.lines)
         if (l.kind == doc::kind::Knife || FoldKind(l.kind))
             ends.push_back({l.x1, l.y1}), ends.push_back({l.x2, l.y2});
@@ -68,10 +70,11 @@ std::vector<Seg> Pieces(const doc::DieShape& shape) {
     for (std::size_t k = 0; k < ends.size(); ++k) endBoxes[k].Add(ends[k].x, ends[k].y);
     const doc::diecheck::BoxIndex endIndex(endBoxes, kTol);
     std::vector<std::size_t> near;
+    std::vector<double> at;  // one buffer for every arc's places
     for (const doc::DieArc& a : shape.arcs) {
         if (!(a.kind == doc::kind::Knife || FoldKind(a.kind)) || !(a.r > 0)) continue;
         const double sweep = doc::ArcSweep(a.start, a.end);
-        std::vector<double> at{0, sweep};
+        at.assign({0, sweep});
         // The ends on its circle: those near its box.
         endIndex.Near(doc::ArcBounds(a.cx, a.cy, a.r, a.start, a.end), near);
         for (std::size_t k : near) {
@@ -179,9 +182,17 @@ void ReachNearRules(std::vector<Seg>& segs, double thickness) {
     }
 }
 
-// The places (0..1) along each piece where it is to be split.
-std::vector<std::vector<double>> SplitPlaces(const std::vector<Seg>& segs) {
-    std::vector<std::vector<double>> cuts(segs.size());
+// A place (0..1) along a piece where it is to be split.
+struct SplitPlace {
+    std::size_t piece;
+    double at;
+};
+
+// The places along the pieces where they are to be split, in one array ordered by piece (and
+// along each piece): a drawing of a million rules splits most of them, and a list a piece was
+// a small allocation each.
+std::vector<SplitPlace> SplitPlaces(const std::vector<Seg>& segs) {
+    std::vector<SplitPlace> cuts;
     std::vector<std::size_t> order(segs.size());
     std::iota(order.begin(), order.end(), 0);
     auto minX = [&](std::size_t i) { return std::min(segs[i].a.x, segs[i].b.x); };
@@ -212,9 +223,11 @@ std::vector<std::vector<double>> SplitPlaces(const std::vector<Seg>& segs) {
                 continue;
             bool endOnRun = false;
             for (Vec2 e : {t.a, t.b})
-                if (const double u = RunPlace(s, e); u >= 0) cuts[i].push_back(u), endOnRun = true;
+                if (const double u = RunPlace(s, e); u >= 0)
+                    cuts.push_back({i, u}), endOnRun = true;
             for (Vec2 e : {s.a, s.b})
-                if (const double u = RunPlace(t, e); u >= 0) cuts[j].push_back(u), endOnRun = true;
+                if (const double u = RunPlace(t, e); u >= 0)
+                    cuts.push_back({j, u}), endOnRun = true;
             if (endOnRun) continue;
             // A crossing inside both, away from every end.
             const double d1 = Cross(t.a, t.b, s.a), d2 = Cross(t.a, t.b, s.b);
@@ -224,10 +237,13 @@ std::vector<std::vector<double>> SplitPlaces(const std::vector<Seg>& segs) {
                 continue;
             const double u = d1 / (d1 - d2), v = d3 / (d3 - d4);
             const double ls = Dist(s.a, s.b), lt = Dist(t.a, t.b);
-            if (u * ls > kTol && (1 - u) * ls > kTol) cuts[i].push_back(u);
-            if (v * lt > kTol && (1 - v) * lt > kTol) cuts[j].push_back(v);
+            if (u * ls > kTol && (1 - u) * ls > kTol) cuts.push_back({i, u});
+            if (v * lt > kTol && (1 - v) * lt > kTol) cuts.push_back({j, v});
         }
     }
+    std::sort(cuts.begin(), cuts.end(), [](const SplitPlace& x, const SplitPlace& y) {
+        return x.piece < y.piece || (x.piece == y.piece && x.at < y.at);
+    });
     return cuts;
 }
 
@@ -318,11 +334,13 @@ Arrangement Arrange(const std::vector<Seg>& segs) {
         return static_cast<int>(n);
     };
     const auto cuts = SplitPlaces(segs);
-    KeyTable seen(ends);  // each pair of nodes' edge
+    KeyTable seen(ends);     // each pair of nodes' edge
+    std::vector<double> at;  // one buffer for every piece's places
+    std::size_t c = 0;       // the piece's first place in cuts
     for (std::size_t i = 0; i < segs.size(); ++i) {
         const Seg& s = segs[i];
-        std::vector<double> at = cuts[i];
-        at.push_back(0);
+        at.assign(1, 0);
+        for (; c < cuts.size() && cuts[c].piece == i; ++c) at.push_back(cuts[c].at);
         at.push_back(1);
         std::sort(at.begin(), at.end());
         int from = node(s.a);
@@ -561,16 +579,37 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
     // the one leaving just clockwise of the way back.
     std::vector<int> cycleOf(2 * ne, -1);
     std::vector<Cycle> cycles;
+    {
+        // As many as a plane's faces: E - V + 2 a component, of the kept edges and the nodes
+        // they reach.
+        std::vector<char> reached(g.nodes.size(), 0);
+        std::size_t edges = 0, nodes = 0, components = 0;
+        for (std::size_t e = 0; e < ne; ++e) {
+            if (!kept[e]) continue;
+            ++edges;
+            for (int n : {g.edges[e].u, g.edges[e].v}) {
+                char& r = reached[static_cast<std::size_t>(n)];
+                if (!r) r = 1, ++nodes, components += root(n) == n;
+            }
+        }
+        if (edges + 2 * components > nodes) cycles.reserve(edges + 2 * components - nodes);
+    }
+    // Each cycle traced into these first and then copied at its size: a cycle's own lists
+    // grown step by step were four allocations each where a drawing has a hundred thousand.
+    std::vector<int> tracedEdges;
+    std::vector<Vec2> tracedRing;
     for (std::size_t e = 0; e < ne; ++e) {
         if (!kept[e]) continue;
         for (int h0 : {static_cast<int>(2 * e), static_cast<int>(2 * e + 1)}) {
             if (cycleOf[static_cast<std::size_t>(h0)] >= 0) continue;
             Cycle c;
             const int id = static_cast<int>(cycles.size());
+            tracedEdges.clear();
+            tracedRing.clear();
             for (int h = h0; cycleOf[static_cast<std::size_t>(h)] < 0;) {
                 cycleOf[static_cast<std::size_t>(h)] = id;
-                c.halfEdges.push_back(h);
-                c.ring.push_back(g.nodes[static_cast<std::size_t>(from(h))]);
+                tracedEdges.push_back(h);
+                tracedRing.push_back(g.nodes[static_cast<std::size_t>(from(h))]);
                 const int back = h ^ 1;
                 const auto m = static_cast<std::size_t>(to(h));
                 const auto count = static_cast<int>(outStart[m + 1] - outStart[m]);
@@ -578,6 +617,8 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
                            static_cast<std::size_t>(
                                (pos[static_cast<std::size_t>(back)] + count - 1) % count)];
             }
+            c.halfEdges.assign(tracedEdges.begin(), tracedEdges.end());
+            c.ring.assign(tracedRing.begin(), tracedRing.end());
             c.area = RingArea(c.ring);
             c.component = root(from(h0));
             cycles.push_back(std::move(c));

@@ -186,6 +186,16 @@ void ApplyModelDefaults(FoldingEntries& e) {
     }
 }
 
+double folding_rules::StartingParameter(std::string_view model, char name) {
+    for (const DefaultsRow& r : kDefaults) {
+        if (model != r.model) continue;
+        FoldingEntries e;
+        ApplyValues(e, r.values);
+        return e.Par(name);
+    }
+    return 0;
+}
+
 void ModelTypeRefresh(FoldingEntries& e, bool keepValues) {
     if (!keepValues) {
         e.lockType = 0;

@@ -228,6 +228,9 @@ void WidthRules(FoldingEntries& e) {
         RecalcInnerParams(e);
     }
     if (e.model == "Box+Insert_02") {
+        FollowSize(e, 'D', e.WAtFocus, W, [d = StartingParameter(e.model, 'D')](double w) {
+            return std::min(d, Whole(w - 10));
+        });
         if (W - 10 < D) D = Whole(W - 10);
         RecalcInnerParams(e);
     }
@@ -251,7 +254,12 @@ void WidthRules(FoldingEntries& e) {
         if (Is(e, {"Kormat Tragegriff_01", "Kormat Tragegriff_02"})) C = 20;
         RecalcParamN(e);
     }
-    if (Begins(e, "Kormat Hamburger_01") && W / 2 < A) A = Whole(W / 3);
+    if (Begins(e, "Kormat Hamburger_01")) {
+        FollowSize(e, 'A', e.WAtFocus, W, [a = StartingParameter(e.model, 'A')](double w) {
+            return w / 2 < a ? Whole(w / 3) : a;
+        });
+        if (W / 2 < A) A = Whole(W / 3);
+    }
     if (Is(e,
            {"Kormat Beutelschachtel_01", "Kormat Beutelschachtel_02", "Kormat Beutelschachtel_04",
             "Kormat Beutelschachtel_05", "Kormat WineBottleNormalTop_01",
@@ -296,7 +304,11 @@ void WidthRules(FoldingEntries& e) {
         RecalcInnerParams(e);
         RecalcParamN(e);
     }
-    if (e.model == kDrawer && C > W) C = W;
+    if (e.model == kDrawer) {
+        FollowSize(e, 'C', e.WAtFocus, W,
+                   [c = StartingParameter(e.model, 'C')](double w) { return std::min(c, w); });
+        if (C > W) C = W;
+    }
     if (Tray(e)) {
         C = 2 * e.Par('O') + W;
         e.PAtFocus[2] = C;
@@ -314,7 +326,14 @@ void HeightRules(FoldingEntries& e) {
     const double t = static_cast<double>(e.t);
     if (e.model == "Box+Insert_01") e.Par('E') = Whole(e.H - 20);
     if (e.model == "Box+Insert_02") {
+        const double E = e.Par('E');
+        FollowSize(e, 'E', e.HAtFocus, e.H, [d = StartingParameter(e.model, 'E')](double h) {
+            return std::min(d, Whole(h - 2));
+        });
         if (e.H - 2 < e.Par('E')) e.Par('E') = Whole(e.H - 2);
+        FollowSize(e, 'F', E, e.Par('E'), [f = StartingParameter(e.model, 'F')](double top) {
+            return std::min(f, top - 2);
+        });
         e.Par('F') = std::min(e.Par('F'), e.Par('E') - 2);
     }
     if (Begins(e, "Luvenor24 Dno+Wieko Szkielet+Oklejka_01")) {

@@ -77,6 +77,19 @@ inline double FolderTongueRoom(const FoldingEntries& e) {
     return std::floor(e.W - DegTan(10) * e.L - 2 * static_cast<double>(e.t));
 }
 
+// The parameter's value in the model's row of starting values (0 where the row has none).
+double StartingParameter(std::string_view model, char name);
+
+// A parameter a size bounds: fresh(size) is what a fresh dialog derives from the size (the
+// model's starting value, or less where the size leaves less room). A value the rule derived
+// from the size at focus, not one typed by hand, follows the size both ways, so that retyping
+// a size shows what a fresh dialog at that size shows.
+template <class Fresh>
+void FollowSize(FoldingEntries& e, char name, double atFocus, double size, Fresh fresh) {
+    double& v = e.Par(name);
+    if (v == fresh(atFocus)) v = fresh(size);
+}
+
 // The fields a model's refresh shows again, in their order.
 inline constexpr FoldingField kShown[] = {
     FoldingField::L,  FoldingField::W, FoldingField::H, FoldingField::A, FoldingField::B,

@@ -357,13 +357,22 @@ bool ChordsCross(const Chords& one, const Chords& other, Joint joint) {
         minX = std::min({minX, p.x, q.x}), maxX = std::max({maxX, p.x, q.x});
         minY = std::min({minY, p.y, q.y}), maxY = std::max({maxY, p.y, q.y});
     }
+    // Two chords whose boxes lie apart do not meet: each chord of the one set is met only by
+    // those of the other whose box reaches its own (a hair wider, for the rounding of Meets).
+    constexpr double hair = 1e-9;
     Point at{0, 0};
     for (const auto& u : other) {
-        if (std::max(u.first.x, u.second.x) < minX || std::min(u.first.x, u.second.x) > maxX ||
-            std::max(u.first.y, u.second.y) < minY || std::min(u.first.y, u.second.y) > maxY)
-            continue;
-        for (const auto& c : one)
+        const double ux0 = std::min(u.first.x, u.second.x), ux1 = std::max(u.first.x, u.second.x);
+        const double uy0 = std::min(u.first.y, u.second.y), uy1 = std::max(u.first.y, u.second.y);
+        if (ux1 < minX || ux0 > maxX || uy1 < minY || uy0 > maxY) continue;
+        for (const auto& c : one) {
+            if (std::max(c.first.x, c.second.x) < ux0 - hair ||
+                std::min(c.first.x, c.second.x) > ux1 + hair ||
+                std::max(c.first.y, c.second.y) < uy0 - hair ||
+                std::min(c.first.y, c.second.y) > uy1 + hair)
+                continue;
             if (Meets(c, u, at) && !joint(at) && !Tangent(c.from, u.from)) return true;
+        }
     }
     return false;
 }

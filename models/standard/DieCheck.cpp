@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "doc/DocEnvironment.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "models/catalogue/OutlineKinds.h"
@@ -19,10 +22,37 @@
 
 namespace models::standard {
 
+namespace {
+
+// The document's environment for a die drawn aside, but that it reads no small files: a new
+// document reads the exchange rates and the save folder from disk, which a die never uses, and
+// the advice search draws a hundred dies or more. The aside takes both from the document.
+class AsideEnvironment : public doc::DocEnvironment {
+  public:
+    explicit AsideEnvironment(const doc::DocEnvironment& of) : of_(of) {}
+    std::string ProgramFolder() const override { return of_.ProgramFolder(); }
+    std::string DatabaseFolder() const override { return of_.DatabaseFolder(); }
+    std::optional<std::string> ReadFile(const std::string&) const override { return std::nullopt; }
+    const doc::BitmapLoader* Bitmaps() const override { return of_.Bitmaps(); }
+    std::string ImportedBitmapsFolder() const override { return of_.ImportedBitmapsFolder(); }
+    bool UserLanguageIsPolish() const override { return of_.UserLanguageIsPolish(); }
+    const platform::Clock& Clock() const override { return of_.Clock(); }
+
+  private:
+    const doc::DocEnvironment& of_;
+};
+
+}  // namespace
+
 doc::DieFault CheckDieAside(const doc::CVeltranoDoc& d,
                             const std::function<void(doc::CVeltranoDoc&)>& fill, bool area,
                             bool judging) {
-    doc::CVeltranoDoc aside(d.Environment());
+    const AsideEnvironment env(d.Environment());
+    doc::CVeltranoDoc aside(env);
+    aside.m_dRateUSD = d.m_dRateUSD;
+    aside.m_dRateEUR = d.m_dRateEUR;
+    aside.m_dRatePLN = d.m_dRatePLN;
+    aside.m_strSaveFolder = d.m_strSaveFolder;
     static_cast<doc::BoxParameters&>(aside) = d;
     // What the generators read besides the parameters: the sheets the flaps may be fitted to
     // and the glue zone of the flaps.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "doc/DieCheck.h"
+#include "doc/Merge.h"
 #include "models/catalogue/OutlineKinds.h"
 #include "models/standard/SizeAdvice.h"
 
@@ -102,6 +103,8 @@ class TypedSizes {
 
   private:
     void TypeAfresh(const Sizes& s);
+    // Every die the search draws merges the same symbol files: read once for the search.
+    doc::DrawingFilesHeld files_;
     const SizeTyping& typing_;
     Sizes typed_;
     Kept held_;

@@ -15,6 +15,8 @@ constexpr double kSmallestSize = 1.0, kLargestSize = 4000.0, kSearchStep = 0.1;
 // How many places of each way between the field's value and the nearest sound size found are
 // tried again for a nearer one (an island of sound sizes the doubling steps stepped over).
 constexpr int kIslandSamples = 24;
+// Where no step draws, every tenth this near each size is tried (an island a tenth wide).
+constexpr double kFineReach = 2.0;
 // Two sizes are moved together from 4 mm (narrowed down from there to a tenth) as far as 128
 // mm each: twelve ways of three pairs, so the search of a refusal nothing near draws stays
 // within a few dozen dies more.
@@ -201,7 +203,24 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
         }
         if (std::none_of(ways.begin(), ways.end(), [](const Way& w) { return w.open; })) break;
     }
-    return NearestSoundPair(sizes, sound);
+    if (SizeAdvice pair = NearestSoundPair(sizes, sound)) return pair;
+    // Neither one size nor two drew at the steps, but a size a tenth wide may, between the steps
+    // near the sizes typed (an island the doubling stepped over): every tenth within reach of
+    // each size, nearest first. Tried last, since each is a die more for every refusal that
+    // nothing near draws.
+    for (int k = 1; k * kSearchStep <= kFineReach + kSearchStep / 2; ++k) {
+        for (const Way& w : ways) {
+            const double v = valueAt(w.field, w.up, k * kSearchStep);
+            if (!inRange(v) || !soundAt(w.field, v)) continue;
+            SizeAdvice best{w.field, v, w.up};
+            for (int j = 1; j <= 5 && !best.exact; ++j) {
+                const double u = best.value + (best.up ? j : -j) * kSearchStep;
+                if (inRange(u) && !soundAt(best.field, u)) best.exact = true;
+            }
+            return best;
+        }
+    }
+    return {};
 }
 
 SizeAdvice NearestSoundThickness(double thickness, const std::function<bool(double)>& sound) {

@@ -30,10 +30,11 @@ using Sizes = std::array<double, 3>;
 // down to a tenth of a millimetre. Of the sizes found sound at the same step, the one nearest its
 // own value is told (L before W before H at a tie), as a range (at least, at most) where the
 // five tenths past it draw too (sound sizes may lie in islands), else as the value alone. Where
-// no one size draws, two sizes are moved together, each pair both ways, the same distance
-// (the larger of the two moves, at 4, 8 ... 128 mm, narrowed down along that diagonal from
-// nothing to the first that draws): the pair nearest in that measure is told. Each value is
-// asked of sound once.
+// no one size draws, two sizes are moved together, each pair both ways, the same distance (the
+// larger of the two moves, at 4, 8 ... 128 mm, narrowed down along that diagonal from nothing to
+// the first that draws): the pair nearest in that measure is told. Where no pair draws either,
+// every tenth within 2 mm of each size is tried, nearest first (an island a tenth wide between
+// the steps). Each value is asked of sound once.
 SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound);
 
 // The nearest board thickness at which sound says the die is sound, the sizes as typed: tried

@@ -88,6 +88,11 @@ TEST(DieAdvice, TheAdvisedValueIsTheNearest) {
         double nearest;     // a sound value of that field no farther than the advice may be
     } cases[] = {
         {{CorrugatedCatalogue, "Elmsgard NORLO_Wrap_02", 551, 128, 16, "BC", -1, 0}, "(H)", 17.5},
+        // The burger box's postal-lock tongue narrowed at W 11 stayed narrow when W was typed
+        // back up, so no width the search typed drew ("Change the sizes.") while a fresh dialog
+        // draws from W 33 (t 0,50) and 39 (t 0,30).
+        {{FoldingCatalogue, "Kormat Hamburger_01", 340, 11, 30, "", 1, 0}, "(W)", 33},
+        {{FoldingCatalogue, "Kormat Hamburger_01", 340, 11, 30, "", 1, 0.3}, "(W)", 39},
     };
     for (const auto& n : cases) {
         const Case& c = n.c;

@@ -183,6 +183,13 @@ TEST_F(CliCallTest, TheAdvisedSizesDrawWhenTypedBack) {
          4000},
         // 19,1, then 19,2 ... while 26 draws.
         {{"folding", "Kormat Display_03", "--L", "191", "--W", "17", "--H", "95"}, "W", 17, 26},
+        // No step of the search drew and the heights that draw lie a tenth wide between the
+        // steps 6 and 7: said "Change the sizes.".
+        {{"ecma", "B40.23.00.00 OutfoldFourCornerGluedTray", "--L", "355", "--W", "13", "--H", "5",
+          "--thickness", "0,36"},
+         "H",
+         5,
+         7},
         // BC typed 1,9 mm thick draws at no size: said "Change the sizes.".
         {{"fefco", "0211", "--L", "548", "--W", "354", "--H", "1103", "--board", "BC",
           "--thickness", "1,9"},

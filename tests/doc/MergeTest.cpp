@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "FileTestSupport.h"
 #include "FixtureContent.h"
+#include "doc/Merge.h"
 #include "doc/Undo.h"
 #include "platform/testing/ScriptedHost.h"
 
@@ -166,4 +168,57 @@ TEST_F(MergeFixture, DirectionSymbolScalesOnlyForAuto) {
     CVeltranoDoc& d = Doc();
     d.InsertSymbol("Symbols\\Dir.veltra", 5, 5);
     EXPECT_EQ(d.GetLine(0)->x2, 45.0);
+}
+
+// A file merged is read once and kept while it keeps its size and modification time: a symbol
+// edited in place to the same size, or removed, is looked at again; while the files are held
+// (a search drawing many dies) what a path gave the first time stands.
+TEST_F(MergeFixture, KeptFileIsReadAgainOnceEditedOrRemoved) {
+    namespace fs = std::filesystem;
+    const std::string path = tmp.Folder() + "Symbols/Kept.veltra";
+    auto write = [&](double x2, int hoursAgo) {
+        FixtureSpec s;
+        s.layers[0].lines = {{20, 0, 0, x2, 0}};
+        Put("Kept.veltra", FixtureBuilder::Build("Veltrano_file_ver.2.2.0", 220, s));
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+    };
+    auto merged = [&] {
+        CVeltranoDoc& d = Doc();
+        CUndoStep step;
+        d.MergeDrawingFile("Symbols\\Kept.veltra", 0, 0, 1, step);
+        return d.GetLineCount() == 0 ? -1.0 : d.GetLine(0)->x2;
+    };
+    write(40, 3);
+    const auto size = fs::file_size(path);
+    EXPECT_EQ(merged(), 40.0);
+    EXPECT_EQ(merged(), 40.0);
+    write(30, 2);  // the same size, another time
+    ASSERT_EQ(fs::file_size(path), size);
+    EXPECT_EQ(merged(), 30.0);
+    {
+        DrawingFilesHeld held;
+        EXPECT_EQ(merged(), 30.0);
+        write(20, 1);
+        EXPECT_EQ(merged(), 30.0);
+        fs::remove(path);
+        EXPECT_EQ(merged(), 30.0);
+        EXPECT_EQ(merged(), 30.0);
+    }
+    EXPECT_EQ(merged(), -1.0);
+    {
+        DrawingFilesHeld held;
+        EXPECT_EQ(merged(), -1.0);
+        write(10, 1);
+        EXPECT_EQ(merged(), -1.0);  // missing when first asked, missing for the search
+    }
+    EXPECT_EQ(merged(), 10.0);
+    // A file written just now is read every time: it could be written again within one step
+    // of the clock of modification times and keep both.
+    FixtureSpec s;
+    s.layers[0].lines = {{20, 0, 0, 40, 0}};
+    Put("Kept.veltra", FixtureBuilder::Build("Veltrano_file_ver.2.2.0", 220, s));
+    EXPECT_EQ(merged(), 40.0);
+    s.layers[0].lines = {{20, 0, 0, 50, 0}};
+    Put("Kept.veltra", FixtureBuilder::Build("Veltrano_file_ver.2.2.0", 220, s));
+    EXPECT_EQ(merged(), 50.0);
 }

@@ -453,3 +453,42 @@ TEST(FoldingSampleRules, StartingSizesPassTheChecks) {
     mc::TakeStartingSizes(surface);
     EXPECT_EQ(surface.L, 120);
 }
+
+// A size retyped into the open dialog shows every value a fresh dialog at those sizes shows: a
+// parameter the rules narrowed for a small width or height widens again with it (the burger
+// box's tongue A stayed 3 from W 11 at W 39, where a fresh dialog shows 13 and draws).
+TEST(FoldingSampleRules, SizeRetypedShowsWhatAFreshDialogShows) {
+    auto fresh = [](const std::string& model, double L, double W, double H) {
+        FoldingEntries e;
+        e.model = model;
+        mc::ModelTypeRefresh(e, false);
+        mc::TakeStartingSizes(e);
+        for (auto [f, v] : {std::pair{F::L, L}, std::pair{F::W, W}, std::pair{F::H, H}})
+            Enter(e, f, mc::ShowDecimal(v));
+        return e;
+    };
+    const std::string hand = "Kormat Hamburger_01";
+    for (const std::string& model : mc::FoldingSampleNames())
+        for (const F f : {F::W, F::H})
+            for (const auto [from, to] : {std::pair{11.0, 39.0}, std::pair{20.0, 80.0},
+                                          std::pair{60.0, 39.0}, std::pair{11.0, 80.0}}) {
+                SCOPED_TRACE(model + (f == F::W ? " W " : " H ") + std::to_string(from) + " -> " +
+                             std::to_string(to));
+                const double W = f == F::W ? from : 100, H = f == F::H ? 2 * from : 30;
+                FoldingEntries typed = fresh(model, 340, W, H);
+                Enter(typed, f, mc::ShowDecimal(f == F::W ? to : 2 * to));
+                const FoldingEntries at =
+                    fresh(model, 340, f == F::W ? to : 100, f == F::H ? 2 * to : 30);
+                EXPECT_EQ(typed.P, at.P);
+                EXPECT_EQ(typed.N, at.N);
+            }
+    // A value typed by hand is kept where the new width leaves room for it.
+    FoldingEntries e = fresh(hand, 340, 100, 30);
+    e.lockType = 1;
+    Enter(e, F::A, "25");
+    Enter(e, F::W, "11");
+    EXPECT_EQ(e.Par('A'), 3);
+    Enter(e, F::A, "4");
+    Enter(e, F::W, "60");
+    EXPECT_EQ(e.Par('A'), 4);
+}

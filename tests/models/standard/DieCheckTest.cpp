@@ -324,6 +324,55 @@ TEST(DieCheck, NearestSoundSizeNamesARangeOnlyWhereItDraws) {
         for (std::size_t j = i + 1; j < asked.size(); ++j) EXPECT_NE(asked[i], asked[j]);
 }
 
+// Where no step of the doubling draws, nor two sizes moved together, an island a tenth wide
+// between the steps near the sizes typed is found by trying every tenth within 2 mm, nearest
+// first:
+// ECMA B40.23.00.00 at 355 x 13 x 5 draws at H 6,5 alone, which the steps 6 and 7 step over.
+TEST(DieCheck, NearestSoundSizeFindsATenthWideIslandBetweenTheSteps) {
+    struct Case {
+        Sizes typed;
+        int field;
+        double island, value;
+        bool up;
+    } cases[] = {
+        {{355, 13, 5}, 2, 6.5, 6.5, true},       // between the steps 6 and 7
+        {{355, 13, 5}, 1, 11.3, 11.3, false},    // between 12 and 11, W down
+        {{120, 40, 30}, 0, 121.9, 121.9, true},  // 1,9 mm up, between 122 and 121
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.island);
+        // That value alone, the other sizes as typed.
+        auto only = [&](const Sizes& s) {
+            for (std::size_t f = 0; f < 3; ++f)
+                if (static_cast<int>(f) != c.field && s[f] != c.typed[f]) return false;
+            return std::lround(s[static_cast<std::size_t>(c.field)] * 10) ==
+                   std::lround(c.island * 10);
+        };
+        const SizeAdvice a = NearestSoundSize(c.typed, only);
+        EXPECT_EQ(a.field, c.field);
+        EXPECT_EQ(a.field2, -1);
+        EXPECT_NEAR(a.value, c.value, 1e-9);
+        EXPECT_EQ(a.up, c.up);
+        EXPECT_TRUE(a.exact);
+    }
+    // Of two islands the nearer, and at one distance L before H; none past the reach; a pair
+    // that draws is told before an island.
+    SizeAdvice a = NearestSoundSize({100, 30, 50}, [](const Sizes& s) {
+        return (std::lround(s[0] * 10) == 1013 && s[2] == 50) ||
+               (std::lround(s[2] * 10) == 487 && s[0] == 100);
+    });
+    EXPECT_EQ(a.field, 0);
+    EXPECT_NEAR(a.value, 101.3, 1e-9);
+    a = NearestSoundSize({100, 30, 50}, [](const Sizes& s) {
+        return std::lround(s[2] * 10) == 523 && s[0] == 100 && s[1] == 30;
+    });
+    EXPECT_FALSE(a);
+    a = NearestSoundSize({100, 30, 50}, [](const Sizes& s) {
+        return (std::lround(s[2] * 10) == 487 && s[0] == 100) || (s[0] >= 110 && s[2] >= 60);
+    });
+    EXPECT_EQ(a.field2, 2);
+}
+
 // Each fault's message is known again by its kind, in either language, and other texts are no
 // die refusal.
 // A dialog whose rule of W reads the L it finds (D = L x W, worked out as W is left): L
