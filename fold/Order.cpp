@@ -27,6 +27,7 @@
 #include "fold/Slotted.h"
 #include "fold/Taper.h"
 #include "fold/TubeRoot.h"
+#include "fold/TuckGive.h"
 #include "fold/WallLaps.h"
 #include "fold/WebHalves.h"
 
@@ -357,6 +358,7 @@ std::vector<Pose> PosesAlong(const Net& net, const HingeTree& tree, const FoldOr
     for (std::size_t h = 0; h < full.size(); ++h) full[h] = AngleOf(net, angles, h);
     const std::vector<double> along = AnglesAlong(order, full, t);
     std::vector<Pose> poses = FoldPoses(net, tree, along, 1.0);
+    LeanWallsAlong(net, order, t, poses);
     if (net.placed.empty() || tree.order.empty() || tree.order.front() != net.base) return poses;
     // Each piece's base, by the tree's walk.
     std::vector<int> root(poses.size(), -1);
@@ -1352,6 +1354,12 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
                 laps = MendOrder(net, tree, angles, std::move(laps), judge);
                 if (laps.deepest.depth <= 0) order = std::move(laps);
             }
+        }
+        // Still crossing: the wall a tuck goes behind leaned out and the dust flaps pushed back
+        // while the tuck passes (fold/TuckGive.h), kept where nothing then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder give = GiveWallsToTucks(net, tree, angles, order, judge);
+            if (!give.steps.empty()) order = std::move(give);
         }
     }
     if (net.placed.empty() || base != net.base) return order;
