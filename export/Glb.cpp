@@ -241,6 +241,38 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
         setBases.empty() ? std::vector<fold::Pose>() : setAt(restAt);
     const std::vector<std::array<double, 4>> rest = rotations(restAt);
     const std::vector<fold::Vec3> restRise = rises(restAt);
+    // The panels the order leans for a while (walls giving to a tuck, a lid carried on its
+    // wall): each leaned in its own node's frame, under the node that holds what hangs from it
+    // where its hinges put it.
+    std::vector<int> leaning;
+    for (const fold::Lean& l : motion.order.leans) {
+        std::vector<int> moved = l.with;
+        moved.push_back(l.panel);
+        for (int p : moved)
+            if (p >= 0 && static_cast<std::size_t>(p) < n &&
+                std::find(leaning.begin(), leaning.end(), p) == leaning.end())
+                leaning.push_back(p);
+    }
+    const fold::FoldOrder upright = fold::Upright(motion.order);
+    // Each leaning panel's lean at t: its pose against the one its hinges give it, in its
+    // node's frame (whose origin is the panel's pivot).
+    auto leansAt = [&](double t) {
+        std::vector<fold::Pose> out(leaning.size());
+        if (leaning.empty() || !treed) return out;
+        const std::vector<fold::Pose> leaned = fold::PosesAlong(net, tree, motion.order, angles, t);
+        const std::vector<fold::Pose> still = fold::PosesAlong(net, tree, upright, angles, t);
+        for (std::size_t k = 0; k < leaning.size(); ++k) {
+            const std::size_t i = static_cast<std::size_t>(leaning[k]);
+            fold::Pose m = leaned[i].Then(still[i].Inverse());
+            const fold::Vec2 at = pivot(i);
+            const fold::Vec3 moved = m.Apply({at.x, at.y, 0});
+            m.t = {moved.x - at.x, moved.y - at.y, moved.z};
+            out[k] = m;
+        }
+        return out;
+    };
+    const std::vector<fold::Pose> restLean = leansAt(restAt);
+    std::vector<int> leanOf(n, -1);
 
     Views v;
     // Each panel's node (its mesh, the node its panels hang from), and the node that turns it
@@ -294,11 +326,30 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
             m.nodes[static_cast<std::size_t>(parent)].children.push_back(turnOf[i]);
             parent = turnOf[i];
         }
+        const bool leans =
+            std::find(leaning.begin(), leaning.end(), static_cast<int>(i)) != leaning.end();
+        tinygltf::Node board;
+        if (leans) {
+            board.name = node.name;
+            board.mesh = node.mesh;
+            node.mesh = -1;
+            node.name = platform::text::Format(names.upright, static_cast<int>(i + 1));
+            const fold::Pose& p = restLean[static_cast<std::size_t>(
+                std::find(leaning.begin(), leaning.end(), static_cast<int>(i)) - leaning.begin())];
+            const std::array<double, 4> q = MatrixQuaternion(p.r);
+            if (q[3] != 1) board.rotation = {q[0], q[1], q[2], q[3]};
+            if (p.t.x != 0 || p.t.y != 0 || p.t.z != 0) board.translation = {p.t.x, p.t.y, p.t.z};
+        }
         m.nodes.push_back(std::move(node));
         const int index = static_cast<int>(m.nodes.size()) - 1;
         nodeOf[i] = index;
         if (turnOf[i] < 0) turnOf[i] = index;
         m.nodes[static_cast<std::size_t>(parent)].children.push_back(index);
+        if (leans) {
+            m.nodes.push_back(std::move(board));
+            leanOf[i] = static_cast<int>(m.nodes.size()) - 1;
+            m.nodes[static_cast<std::size_t>(index)].children.push_back(leanOf[i]);
+        }
     }
 
     // The fold as an animation: the keys at each step's start and end, and within a step as
@@ -345,7 +396,7 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
         if (turned(i)) animated.push_back(static_cast<int>(i));
         if (rising(i)) lifted.push_back(static_cast<int>(i));
     }
-    std::size_t timesAt = 0, rotationsAt = 0, risesAt = 0, setsAt = 0;
+    std::size_t timesAt = 0, rotationsAt = 0, risesAt = 0, setsAt = 0, tiltsAt = 0;
     if (!animated.empty()) {
         for (double t : times) {
             const float seconds = static_cast<float>(t * kFoldSeconds);
@@ -390,6 +441,24 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
                 const fold::Vec3 t = poses[static_cast<std::size_t>(b)].t;
                 const float xyz[3] = {static_cast<float>(t.x), static_cast<float>(t.y),
                                       static_cast<float>(t.z)};
+                Append(keys, xyz, sizeof xyz);
+            }
+        }
+        // Each leaning panel's lean: its rotation at every key, then its translation.
+        tiltsAt = keys.size();
+        std::vector<std::vector<fold::Pose>> tilted;
+        if (!leaning.empty())
+            for (double t : times) tilted.push_back(leansAt(t));
+        for (std::size_t k = 0; k < leaning.size(); ++k) {
+            for (const auto& at : tilted) {
+                const std::array<double, 4> q = MatrixQuaternion(at[k].r);
+                const float xyzw[4] = {static_cast<float>(q[0]), static_cast<float>(q[1]),
+                                       static_cast<float>(q[2]), static_cast<float>(q[3])};
+                Append(keys, xyzw, sizeof xyzw);
+            }
+            for (const auto& at : tilted) {
+                const float xyz[3] = {static_cast<float>(at[k].t.x), static_cast<float>(at[k].t.y),
+                                      static_cast<float>(at[k].t.z)};
                 Append(keys, xyz, sizeof xyz);
             }
         }
@@ -467,6 +536,12 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
                 const int node = nodeOf[static_cast<std::size_t>(setBases[k])];
                 channelOf(setsAt + k * each, true, node);
                 channelOf(setsAt + k * each + times.size() * 4 * sizeof(float), false, node);
+            }
+            // The leaning panels: turned and moved on the nodes that hold what hangs from them.
+            for (std::size_t k = 0; k < leaning.size(); ++k) {
+                const int node = leanOf[static_cast<std::size_t>(leaning[k])];
+                channelOf(tiltsAt + k * each, true, node);
+                channelOf(tiltsAt + k * each + times.size() * 4 * sizeof(float), false, node);
             }
             m.animations.push_back(std::move(fold));
         }

@@ -31,7 +31,8 @@ const ModelTexts& ModelTextsFor(int language) {
         "The die check refuses the layer (%s), so it does not fold into a box; no 3-D model "
         "was written.",
         "The knives of the layer enclose no panel to fold; no 3-D model was written.",
-        {"box", "panel %d", "inside", "outside", "cut edge", "fold", "panel %d hinge"},
+        {"box", "panel %d", "inside", "outside", "cut edge", "fold", "panel %d hinge",
+         "panel %d upright"},
         0};
     static const ModelTexts kPolish{
         "Eksportuj model 3D",
@@ -44,7 +45,7 @@ const ModelTexts& ModelTextsFor(int language) {
         "zapisano modelu 3D.",
         "Noże warstwy nie zamykają żadnego panelu do złożenia; nie zapisano modelu 3D.",
         {"pudełko", "panel %d", "strona wewnętrzna", "strona zewnętrzna", "krawędź cięcia",
-         "składanie", "zgięcie panelu %d"},
+         "składanie", "zgięcie panelu %d", "panel %d w pionie"},
         1};
     return language == 1 ? kPolish : kEnglish;
 }

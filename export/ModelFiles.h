@@ -16,6 +16,9 @@ struct ModelNames {
     std::string inside = "inside", outside = "outside", edge = "cut edge";
     std::string animation = "fold";
     std::string hinge = "panel %d hinge";  // the node that turns a panel whose hinge rises
+    // The node that holds what hangs from a panel the fold leans for a while (a wall giving to
+    // a tuck), where its hinges put it; the panel's own node leans on it.
+    std::string upright = "panel %d upright";
 };
 
 // The fold a model is written at and plays: the tree of hinges from the base, every hinge's

@@ -28,6 +28,7 @@
 #include "fold/StraightLinings.h"
 #include "fold/Taper.h"
 #include "fold/TubeRoot.h"
+#include "fold/TuckGive.h"
 #include "fold/WallLaps.h"
 #include "fold/WebHalves.h"
 
@@ -358,6 +359,7 @@ std::vector<Pose> PosesAlong(const Net& net, const HingeTree& tree, const FoldOr
     for (std::size_t h = 0; h < full.size(); ++h) full[h] = AngleOf(net, angles, h);
     const std::vector<double> along = AnglesAlong(order, full, t);
     std::vector<Pose> poses = FoldPoses(net, tree, along, 1.0);
+    LeanWallsAlong(net, order, t, poses);
     const bool raising = std::any_of(order.steps.begin(), order.steps.end(),
                                      [](const FoldStep& s) { return !s.raises.empty(); });
     const bool setting =
@@ -1412,6 +1414,12 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
                 held = MendOrder(net, tree, angles, std::move(held), judge);
                 if (held.deepest.depth < order.deepest.depth) order = std::move(held);
             }
+        }
+        // Still crossing: the wall a tuck goes behind leaned out and the dust flaps pushed back
+        // while the tuck passes (fold/TuckGive.h), kept where nothing then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder give = GiveWallsToTucks(net, tree, angles, order, judge);
+            if (!give.steps.empty()) order = std::move(give);
         }
     }
     if (net.placed.empty() || base != net.base) return order;

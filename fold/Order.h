@@ -35,6 +35,27 @@ struct FoldStep {
     // Pieces raised or set down while the step turns its hinges: a copy of a layout lifted clear
     // of its neighbours to fold in the air, then set back in its place.
     std::vector<Raise> raises = {};
+    // Walls giving while a tuck passes behind them, each leaned from where the steps before left
+    // it to its turn's share of its lean.
+    struct LeanTurn {
+        int lean = -1;  // of FoldOrder::leans
+        double to = 0;
+    };
+    std::vector<LeanTurn> leans = {};
+};
+
+// A board that gives as a hand's board does while a tuck slides down behind a wall: the wall
+// leaned out of the box about a line of its own face (its crease across from the tuck's) by
+// degrees, a thumb holding it, then back onto the tuck; a dust flap pushed back along its crease
+// by slide, then springing back. The line runs p to q in the flat frame of panel, which turns
+// about it as a hinge's negative angle turns it (to the outside, -z) and moves by slide in its
+// own plane (mm, its flat frame); the panels of with go with it.
+struct Lean {
+    int panel = -1;
+    Vec2 p, q;
+    double degrees = 0;
+    Vec2 slide;
+    std::vector<int> with;
 };
 
 // A pair of boards found crossing along the order: the panels, how deep (mm) and where (the
@@ -47,6 +68,7 @@ struct OrderCrossing {
 
 struct FoldOrder {
     std::vector<FoldStep> steps;
+    std::vector<Lean> leans;  // the walls the steps lean (FoldStep::leans)
     // The deepest crossing the judge still finds along the order (depth 0: none, or not judged).
     OrderCrossing deepest;
 };
@@ -66,10 +88,23 @@ int LastStepTurning(const FoldOrder& order, int h);
 // empty order folds every hinge together); at t = 1 every hinge stands at angles exactly.
 std::vector<double> AnglesAlong(const FoldOrder& order, std::span<const double> angles, double t);
 
+// Each of the order's leans at the fraction t of the whole fold: the share of its degrees the
+// steps before t's left it at, t's own step leaning it by its part. 0 at t = 1 where the order
+// leans each wall back.
+std::vector<double> LeansAlong(const FoldOrder& order, double t);
+
+// The motion of a leaned panel in its own flat frame (before its pose): turned about the lean's
+// line by share of its degrees and moved by that share of its slide.
+Pose LeanMotion(const Panel& panel, const Lean& lean, double share);
+// The order without its leans: the same steps, every wall where its hinges put it.
+FoldOrder Upright(FoldOrder order);
+
 // The panels' poses at t along the order, over a tree already walked (TreeOf(net, base)); a
 // piece the order raises stands as high as its raises leave it at t (each raise eased in and
 // out over its step), and a piece the order sets on another (a lid on its tray) is posed along
-// its way there (LidAlong) where the tree is the net's own base's.
+// its way there (LidAlong) where the tree is the net's own base's; a wall the order leans
+// (FoldOrder::leans) leaned by its share at t with what it carries (Lean::with; what else hangs
+// from it stays where its hinges put it).
 std::vector<Pose> PosesAlong(const Net& net, const HingeTree& tree, const FoldOrder& order,
                              std::span<const double> angles, double t);
 

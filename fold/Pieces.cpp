@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
+#include <tuple>
 
 #include "fold/Defaults.h"
 #include "fold/Lifted.h"
@@ -345,6 +347,7 @@ FoldOrder PiecesOrder(const Net& net, const HingeTree& tree, std::span<const dou
         std::vector<double> angles;
         int copies = -1;           // the piece (its place) this one is a copy of, -1 none
         std::vector<int> hingeOf;  // that piece's hinge -> this one's
+        std::vector<int> panelOf;  // that piece's panel -> this one's
         FoldOrder order;           // of a piece of its own
     };
     std::vector<Piece> pieces;
@@ -373,10 +376,11 @@ FoldOrder PiecesOrder(const Net& net, const HingeTree& tree, std::span<const dou
                        std::abs(from.rise - to.rise) <= 1e-9 &&
                        std::abs(from.slide - to.slide) <= 1e-9;
             }
-            if (same) p.copies = static_cast<int>(k);
+            if (same) p.copies = static_cast<int>(k), p.panelOf = panelOf;
         }
         if (p.copies < 0) {
             p.hingeOf.clear();
+            p.panelOf.clear();
             p.order = FoldOrderOf(p.net, p.angles, p.net.base);
         }
         pieces.push_back(std::move(p));
@@ -394,6 +398,50 @@ FoldOrder PiecesOrder(const Net& net, const HingeTree& tree, std::span<const dou
     auto ownOrder = [&](const Piece& p) -> const FoldOrder& {
         return p.copies >= 0 ? pieces[static_cast<std::size_t>(p.copies)].order : p.order;
     };
+    // The boards a step of the order p folds along leans for a while (fold/TuckGive.h), as
+    // leans of p's panels in the whole net (a copy's moved as the copy lies on the die), added
+    // to whole's leans once a piece.
+    std::map<std::tuple<const FoldOrder*, const Piece*, int>, int> leanOf;
+    auto leansIn = [&](const Piece& p, const FoldStep& step, FoldStep& out, FoldOrder& whole) {
+        const FoldOrder& own = ownOrder(p);
+        for (const FoldStep::LeanTurn& turn : step.leans) {
+            if (turn.lean < 0 || static_cast<std::size_t>(turn.lean) >= own.leans.size()) continue;
+            auto [at, added] = leanOf.try_emplace({&whole, &p, turn.lean}, -1);
+            if (added) {
+                Lean lean = own.leans[static_cast<std::size_t>(turn.lean)];
+                auto place = [&](int q) {
+                    if (p.copies >= 0) q = p.panelOf[static_cast<std::size_t>(q)];
+                    return p.panels[static_cast<std::size_t>(q)];
+                };
+                if (p.copies >= 0) {
+                    // The die's motion from the copied piece to this one, by two panels' middles.
+                    const Piece& o = pieces[static_cast<std::size_t>(p.copies)];
+                    const Vec2 a0 = o.net.panels[0].centroid, a1 = o.net.panels.back().centroid;
+                    const Vec2 b0 = p.net.panels[static_cast<std::size_t>(p.panelOf[0])].centroid;
+                    const Vec2 b1 =
+                        p.net.panels[static_cast<std::size_t>(p.panelOf.back())].centroid;
+                    const double turnBy =
+                        std::atan2(b1.y - b0.y, b1.x - b0.x) - std::atan2(a1.y - a0.y, a1.x - a0.x);
+                    const double c = std::cos(turnBy), s = std::sin(turnBy);
+                    auto turned = [&](Vec2 v) {
+                        return Vec2{c * v.x - s * v.y, s * v.x + c * v.y};
+                    };
+                    auto moved = [&](Vec2 v) {
+                        const Vec2 r = turned({v.x - a0.x, v.y - a0.y});
+                        return Vec2{b0.x + r.x, b0.y + r.y};
+                    };
+                    lean.p = moved(lean.p);
+                    lean.q = moved(lean.q);
+                    lean.slide = turned(lean.slide);
+                }
+                lean.panel = place(lean.panel);
+                for (int& q : lean.with) q = place(q);
+                whole.leans.push_back(std::move(lean));
+                at->second = static_cast<int>(whole.leans.size()) - 1;
+            }
+            out.leans.push_back({at->second, turn.to});
+        }
+    };
     // Side by side: each piece ordered of its own with its copies, step for step.
     FoldOrder together;
     std::size_t groups = 0;
@@ -404,9 +452,12 @@ FoldOrder PiecesOrder(const Net& net, const HingeTree& tree, std::span<const dou
             FoldStep s;
             s.share = step.share / static_cast<double>(groups);
             turnsIn(p, step, s.turns);
+            leansIn(p, step, s, together);
             for (const Piece& c : pieces)
-                if (c.copies >= 0 && &pieces[static_cast<std::size_t>(c.copies)] == &p)
+                if (c.copies >= 0 && &pieces[static_cast<std::size_t>(c.copies)] == &p) {
                     turnsIn(c, step, s.turns);
+                    leansIn(c, step, s, together);
+                }
             together.steps.push_back(std::move(s));
         }
     }
@@ -428,6 +479,7 @@ FoldOrder PiecesOrder(const Net& net, const HingeTree& tree, std::span<const dou
                 FoldStep s;
                 s.share = step.share / static_cast<double>(folding);
                 turnsIn(p, step, s.turns);
+                leansIn(p, step, s, apart);
                 apart.steps.push_back(std::move(s));
             }
         }

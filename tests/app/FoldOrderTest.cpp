@@ -13,7 +13,9 @@
 #include "fold/Fold.h"
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
+#include "fold/Notes.h"
 #include "fold/Order.h"
+#include "fold/TubeRoot.h"
 
 namespace veltrano::sweep {
 namespace {
@@ -875,6 +877,74 @@ TEST(FoldOrder, CornerFlapsHeldUnderAStraightLiningFoldInTurn) {
         EXPECT_LE(order.deepest.depth, net.thickness)
             << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
             << order.deepest.at * 100 << " %";
+    }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A tuck box of the custom catalogues whose tuck slides down behind its wall past the dust flaps'
+// ends: the die leaves them one board off that wall, the tuck is a board thick and comes in at a
+// slant, and no order of rigid lid and tuck brought it in (crossed by a third to half a
+// millimetre). As a pair of hands does, the wall leans out about its crease across from the
+// tuck's by a board or two at the top (a thumb holding it), the dust flaps are pushed back
+// toward the lid's wall by what they stand off it, the tuck comes in turned on past its angle
+// while the lid closes, and all of it comes back once the lid is down: nothing crosses along the
+// order, judged at every 1 %; no crease of a board that gives opens by more than a crease gives
+// (no crease noted torn at any 1 %); and the folded box is the one the angles fold, nothing left
+// leaning.
+TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
+    struct Row {
+        const Catalogue& (*catalogue)();
+        const char* style;
+        Size size;
+    } rows[] = {
+        {CorrugatedCatalogue, "NORLO_SpareParts_03", {300, 200, 150, -1, -1, 0}},
+        {CorrugatedCatalogue, "NORLO_SpareParts_04", {300, 200, 150, -1, -1, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.style);
+        Rig rig(row.catalogue());
+        const std::vector<std::string> styles = rig.Styles();
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        Size size = row.size;
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+            << order.deepest.at * 100 << " %";
+        ASSERT_FALSE(order.leans.empty());
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+        for (double lean : fold::LeansAlong(order, 1)) EXPECT_EQ(lean, 0);
+        const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+        const std::vector<fold::Pose> folded = fold::FoldPoses(net, tree, angles, 1.0);
+        const std::vector<fold::Pose> end = fold::PosesAlong(net, tree, order, angles, 1);
+        for (std::size_t p = 0; p < folded.size(); ++p)
+            for (int k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(end[p].r[k], folded[p].r[k]) << p;
+        double most = 0;
+        for (int i = 0; i <= fold::kOrderSamples; ++i) {
+            const double t = static_cast<double>(i) / fold::kOrderSamples;
+            for (double lean : fold::LeansAlong(order, t)) most = std::max(most, lean);
+            // A crease the hinges themselves part there (the order's own) is no give's.
+            std::map<int, double> own;
+            for (const fold::FoldNote& note :
+                 fold::FoldNotes(net, fold::PosesAlong(net, tree, fold::Upright(order), angles, t)))
+                if (note.kind == fold::FoldNoteKind::Tear) own[note.hinge] = note.mm;
+            for (const fold::FoldNote& note :
+                 fold::FoldNotes(net, fold::PosesAlong(net, tree, order, angles, t)))
+                EXPECT_FALSE(note.kind == fold::FoldNoteKind::Tear &&
+                             note.mm > own[note.hinge] + 1e-6)
+                    << "panels " << note.a << " and " << note.b << " at " << t * 100
+                    << " %: " << note.mm / net.thickness << " boards, "
+                    << own[note.hinge] / net.thickness << " upright";
+        }
+        EXPECT_EQ(most, 1) << "no board gave all the way";
     }
 }
 

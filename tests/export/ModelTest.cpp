@@ -367,6 +367,93 @@ TEST(ModelGlb, AWallStandingOffItsCreaseStandsOffItAtEveryKey) {
     }
 }
 
+// The cube's order with its back side leaning for a while (turned about its far line and moved
+// in its plane, carrying the lid): out in a step of its own after the first, back in one at the
+// end.
+namespace {
+ModelMotion LeaningMotion(const fold::Net& net) {
+    ModelMotion motion = Motion(net, 1.0);
+    fold::Lean lean;
+    lean.panel = 4;
+    lean.p = {0, 2 * kSide};
+    lean.q = {kSide, 2 * kSide};
+    lean.degrees = 3;
+    lean.slide = {kBoard / 2, 0};
+    lean.with = {5};
+    motion.order.leans = {lean};
+    fold::FoldStep out, back;
+    out.leans = {{0, 1}};
+    back.leans = {{0, 0}};
+    out.share = back.share = 0.1;
+    auto& steps = motion.order.steps;
+    steps.insert(steps.begin() + 1, out);
+    steps.push_back(back);
+    double total = 0;
+    for (const fold::FoldStep& s : steps) total += s.share;
+    for (fold::FoldStep& s : steps) s.share /= total;
+    return motion;
+}
+}  // namespace
+
+// A wall the order leans for a while (giving to a tuck: turned about its far line and moved in
+// its plane, carrying the lid with it) leans in the model as the fold poses it: at rest and at
+// every key its board stands leaned, what hangs from it where its own hinges and leans put it,
+// the lean carried by a rotation and a translation channel of the board's own node under the
+// one that holds the rest. At the end nothing leans.
+TEST(ModelGlb, AWallLeaningForAWhileLeansAtEveryKey) {
+    const fold::Net net = CubeNet();
+    ModelMotion motion = LeaningMotion(net);
+    ASSERT_GT(motion.order.steps.size(), 3u);
+    // Half way through the lean, and leaning in full after it.
+    const double leaning = fold::StepStart(motion.order, 2) + 0.01;
+    for (const double fraction : {fold::StepStart(motion.order, 1) + 0.02, leaning, 1.0}) {
+        SCOPED_TRACE(fraction);
+        motion.fraction = fraction;
+        const tinygltf::Model m = ReadGlb(WriteGlb(net, motion, {}));
+        const std::vector<fold::Pose> posed =
+            fold::PosesAlong(net, motion.tree, motion.order, motion.angles, fraction);
+        ExpectPanelsAt(net, m, WorldMatrices(m), posed, 1e-7);
+        EXPECT_GE(NodeNamed(m, "panel 5 upright"), 0);
+        ASSERT_EQ(m.animations.size(), 1u);
+        const tinygltf::Animation& a = m.animations[0];
+        const std::vector<float> times = AccessorData<float>(m, a.samplers.at(0).input, 1);
+        for (std::size_t j = 0; j < times.size(); ++j) {
+            std::map<int, std::array<double, 4>> turned;
+            std::map<int, std::array<double, 3>> moved;
+            for (const tinygltf::AnimationChannel& c : a.channels) {
+                const bool turns = c.target_path == "rotation";
+                const std::vector<float> keys = AccessorData<float>(
+                    m, a.samplers.at(static_cast<std::size_t>(c.sampler)).output, turns ? 4 : 3);
+                const float* k = keys.data() + j * (turns ? 4 : 3);
+                if (turns)
+                    turned[c.target_node] = {k[0], k[1], k[2], k[3]};
+                else
+                    moved[c.target_node] = {k[0], k[1], k[2]};
+            }
+            ExpectPanelsAt(net, m, WorldMatrices(m, turned, moved),
+                           fold::PosesAlong(net, motion.tree, motion.order, motion.angles,
+                                            times[j] / kFoldSeconds),
+                           1e-6);
+        }
+    }
+    // Leaning, the wall and its lid stand off where their hinges put them; at the end, not.
+    const std::vector<fold::Pose> upright =
+        fold::PosesAlong(net, motion.tree, fold::Upright(motion.order), motion.angles, leaning);
+    const std::vector<fold::Pose> leaned =
+        fold::PosesAlong(net, motion.tree, motion.order, motion.angles, leaning);
+    for (int p : {4, 5}) {
+        const fold::Vec3 a =
+            upright[static_cast<std::size_t>(p)].Apply({kSide / 2, 1.5 * kSide, 0});
+        const fold::Vec3 b = leaned[static_cast<std::size_t>(p)].Apply({kSide / 2, 1.5 * kSide, 0});
+        EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y, a.z - b.z), 1) << p;
+    }
+    const std::vector<fold::Pose> end =
+        fold::PosesAlong(net, motion.tree, motion.order, motion.angles, 1);
+    const std::vector<fold::Pose> folded = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+    for (std::size_t p = 0; p < end.size(); ++p)
+        for (int k = 0; k < 9; ++k) EXPECT_NEAR(end[p].r[k], folded[p].r[k], 1e-12) << p;
+}
+
 // The order plays as the glTF's animation "fold": a rotation channel a panel the base turns,
 // linear, its keys from 0 to two seconds, one at every step's start and end; at each key, and
 // slerped half way between two, the panels stand as the order folds them at that time's
@@ -544,6 +631,8 @@ TEST(ModelGlb, APieceRaisedClearRisesAndComesDownAtItsKeys) {
 }
 
 // The Khronos validator finds no error in the folded, the half-folded and the flat cube.
+// The Khronos validator finds no error in the folded, the half-folded and the flat cube, nor in
+// one whose side leans for a while.
 TEST(ModelGlb, PassesTheKhronosValidator) {
     if (!exporttest::HaveTool("node")) GTEST_SKIP() << "node is not installed: no glTF validator";
     const std::string validator = std::string(VELTRANO_SOURCE_DIR) + "/.deps/gltf-validator";
@@ -559,6 +648,13 @@ TEST(ModelGlb, PassesTheKhronosValidator) {
             Shell("node '" + script + "' '" + validator + "' '" + path + "'");
         EXPECT_EQ(r.status, 0) << path << "\n" << r.output;
     }
+    // With a side leaning for a while, caught leaning.
+    ModelMotion leaning = LeaningMotion(net);
+    leaning.fraction = fold::StepStart(leaning.order, 2) + 0.01;
+    const std::string path = WriteArtifact("cube-leaning.glb", WriteGlb(net, leaning, {}));
+    const exporttest::RunResult r =
+        Shell("node '" + script + "' '" + validator + "' '" + path + "'");
+    EXPECT_EQ(r.status, 0) << path << "\n" << r.output;
 }
 
 // The STL: every posed triangle in millimetres, +z up, the count its header gives; each panel's

@@ -1,0 +1,341 @@
+// Walls that give while a tuck slides down behind them: read from the folded box (a flap on one
+// crease, hung from a lid, lying against the inside of the wall across the box from the lid's),
+// both walls leaned toward the tuck's side in a step of their own while the lid closes, the tuck
+// turned on past its angle as it comes in, and all of it back once the lid is down.
+#include "fold/TuckGive.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <numbers>
+
+#include "fold/Judge.h"
+
+namespace fold {
+namespace {
+
+const double kParallel = std::cos(std::numbers::pi / 180);
+constexpr double kNearest = 3;       // boards a tuck's middle may lie off its wall's inside
+constexpr double kLeanShare = 0.02;  // of the fold, each step leaning the walls out or back
+// Boards the walls give at the lid's crease, the least tried first (a crease opened by more than
+// two is torn: fold/Notes.h).
+constexpr double kGives[] = {1, 1.5, 1.9};
+// The tuck's turn while its lid closes, of its angle.
+constexpr double kOvers[] = {1, 1.05, 1.1, 1.15, 1.2, 1.25, 1.3, 1.4};
+
+// A tuck and the walls that give to it: the one it goes behind and the one its lid hangs from.
+struct Passage {
+    int lidHinge = -1, tuckHinge = -1;
+    Lean out;                // its degrees still to be set
+    double outHeight = 0;    // how far the wall reaches from its line, mm
+    std::vector<Lean> dust;  // the flaps under the lid, each pushed back by what it stands off
+};
+
+// The line of wall's outline farthest across from the crease a -> b (in the box's frame): the
+// lean's line, and how far the wall reaches from it.
+bool FarLine(const Net& net, const Pose& pose, int wall, Vec3 a, Vec3 b, Lean& lean,
+             double& height) {
+    const Pose back = pose.Inverse();
+    const Vec3 fa = back.Apply(a), fb = back.Apply(b);
+    const double len = std::hypot(fb.x - fa.x, fb.y - fa.y);
+    if (!(len > 0)) return false;
+    const Vec2 along{(fb.x - fa.x) / len, (fb.y - fa.y) / len};
+    Vec2 far{};
+    height = 0;
+    for (const Vec2& v : net.panels[static_cast<std::size_t>(wall)].outline) {
+        const double d = std::abs(along.x * (v.y - fa.y) - along.y * (v.x - fa.x));
+        if (d > height) height = d, far = v;
+    }
+    lean.panel = wall;
+    lean.p = far;
+    lean.q = {far.x + along.x * len, far.y + along.y * len};
+    // As far as the wall reaches from that line (its creases open by the lean there at most).
+    for (const Vec2& v : net.panels[static_cast<std::size_t>(wall)].outline)
+        height = std::max(height, std::abs(along.x * (v.y - far.y) - along.y * (v.x - far.x)));
+    return height > net.thickness;
+}
+
+std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
+                                std::span<const double> angles) {
+    const std::size_t n = net.panels.size();
+    std::vector<Passage> out;
+    if (n < 3 || tree.hinge.size() != n || tree.parent.size() != n) return out;
+    std::vector<double> full(net.hinges.size());
+    for (std::size_t h = 0; h < full.size(); ++h)
+        full[h] = h < angles.size() ? angles[h] : net.hinges[h].angle;
+    const std::vector<Pose> poses = FoldPoses(net, tree, full, 1.0);
+    const double t = net.thickness;
+    std::vector<int> creases(n, 0), hingeOf(n, -1);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& k = net.hinges[h];
+        if (k.a < 0 || k.b < 0 || k.a == k.b || static_cast<std::size_t>(k.a) >= n ||
+            static_cast<std::size_t>(k.b) >= n)
+            continue;
+        for (int p : {k.a, k.b}) {
+            ++creases[static_cast<std::size_t>(p)];
+            hingeOf[static_cast<std::size_t>(p)] = static_cast<int>(h);
+        }
+    }
+    for (std::size_t c = 0; c < n; ++c) {
+        if (creases[c] != 1 || static_cast<int>(c) == net.base) continue;
+        const Hinge& k = net.hinges[static_cast<std::size_t>(hingeOf[c])];
+        const int lid = k.a == static_cast<int>(c) ? k.b : k.a;
+        if (tree.parent[static_cast<std::size_t>(lid)] == static_cast<int>(c)) continue;
+        const int lidHinge = tree.hinge[static_cast<std::size_t>(lid)];
+        const int home = tree.parent[static_cast<std::size_t>(lid)];
+        if (lidHinge < 0 || home < 0) continue;
+        const Panel& tuck = net.panels[c];
+        const Vec3 normal = poses[c].Turn({0, 0, 1});
+        const Vec3 middle = poses[c].Apply({tuck.centroid.x, tuck.centroid.y, -t / 2});
+        // The nearest wall outside it, parallel, the tuck's middle over its face, and facing the
+        // wall the lid hangs from across the box.
+        int wall = -1;
+        double nearest = kNearest * t;
+        for (std::size_t w = 0; w < n; ++w) {
+            if (w == c || static_cast<int>(w) == lid || static_cast<int>(w) == home ||
+                creases[w] < 2)
+                continue;
+            const Vec3 up = poses[w].Turn({0, 0, 1});
+            if (Dot(up, normal) < kParallel ||
+                Dot(up, poses[static_cast<std::size_t>(home)].Turn({0, 0, 1})) > -kParallel)
+                continue;
+            const double off = Dot(up, middle) - Dot(up, poses[w].t);
+            if (off < 0 || off > nearest) continue;
+            const Vec3 flat = poses[w].Inverse().Apply(middle);
+            if (!InsideRing(net.panels[w].outline, {flat.x, flat.y})) continue;
+            wall = static_cast<int>(w), nearest = off;
+        }
+        if (wall < 0) continue;
+        Passage p;
+        p.lidHinge = lidHinge;
+        p.tuckHinge = hingeOf[c];
+        const Vec3 a = poses[c].Apply({k.p.x, k.p.y, 0}), b = poses[c].Apply({k.q.x, k.q.y, 0});
+        if (!FarLine(net, poses[static_cast<std::size_t>(wall)], wall, a, b, p.out, p.outHeight))
+            continue;
+        // The flaps under the lid, between the two walls (the dust flaps): pushed back along their
+        // creases toward the lid's wall by what they stand off it, less a tenth of a board.
+        const Vec3 lidUp = poses[static_cast<std::size_t>(lid)].Turn({0, 0, 1});
+        const Vec3 homeUp = poses[static_cast<std::size_t>(home)].Turn({0, 0, 1});
+        const double homeFace = Dot(homeUp, poses[static_cast<std::size_t>(home)].t);
+        for (std::size_t d = 0; d < n; ++d) {
+            if (creases[d] != 1 || d == c || static_cast<int>(d) == lid ||
+                static_cast<int>(d) == net.base)
+                continue;
+            // Not a flap of the leaning wall itself: its crease would part by both gives.
+            const Hinge& dk = net.hinges[static_cast<std::size_t>(hingeOf[d])];
+            if (dk.a == wall || dk.b == wall) continue;
+            const Vec3 up = poses[d].Turn({0, 0, 1});
+            if (std::abs(Dot(up, lidUp)) < kParallel) continue;
+            const Panel& flap = net.panels[d];
+            const Vec3 mid = poses[d].Apply({flap.centroid.x, flap.centroid.y, -t / 2});
+            const double under =
+                Dot(lidUp, mid) - Dot(lidUp, poses[static_cast<std::size_t>(lid)].t);
+            if (under < 0 || under > kNearest * t) continue;
+            double back = 1e300;
+            for (const Vec2& v : flap.outline)
+                for (double z : {0.0, -t})
+                    back = std::min(back, Dot(homeUp, poses[d].Apply({v.x, v.y, z})) - homeFace);
+            const double by = std::min(back - 0.15 * t, 1.5 * t);
+            if (!(by > 0)) continue;
+            const Vec3 toward = poses[d].Inverse().Turn({-homeUp.x, -homeUp.y, -homeUp.z});
+            Lean push;
+            push.panel = static_cast<int>(d);
+            push.slide = {toward.x * by, toward.y * by};
+            p.dust.push_back(push);
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
+double TotalShare(const FoldOrder& order) {
+    double total = 0;
+    for (const FoldStep& s : order.steps) total += std::max(s.share, 0.0);
+    return total;
+}
+
+// The order with each passage's walls leaned toward the tuck by give boards at the lid's crease
+// before the step closing the lid, the tuck turned to over of its angle until the lid is down,
+// then the tuck onto its wall and the walls back.
+FoldOrder Leaned(const Net& net, const FoldOrder& order, const std::vector<Passage>& passages,
+                 double give, std::span<const double> overs) {
+    FoldOrder out = order;
+    out.leans.clear();
+    struct Put {
+        std::size_t after;  // the original step it follows
+        FoldStep step;
+    };
+    std::vector<Put> before, after;
+    const double each = kLeanShare * TotalShare(order);
+    for (std::size_t i = 0; i < passages.size(); ++i) {
+        const Passage& p = passages[i];
+        const int lid = LastStepTurning(order, p.lidHinge);
+        if (lid < 0) continue;
+        // The tuck's last turn up to the lid's step leans it in; then back onto its wall.
+        const double over = i < overs.size() ? overs[i] : 1;
+        bool tucked = false;
+        if (over != 1)
+            for (int k = lid; k >= 0 && !tucked; --k)
+                for (Turn& turn : out.steps[static_cast<std::size_t>(k)].turns)
+                    if (turn.hinge == p.tuckHinge && turn.to == 1) {
+                        turn.to = over;
+                        tucked = true;
+                    }
+        FoldStep lean, back, tuck;
+        Lean wall = p.out;
+        wall.degrees = std::atan(give * net.thickness / p.outHeight) * 180 / std::numbers::pi;
+        std::vector<Lean> gives = p.dust;
+        gives.push_back(std::move(wall));
+        for (Lean& l : gives) {
+            out.leans.push_back(std::move(l));
+            const int at = static_cast<int>(out.leans.size()) - 1;
+            lean.leans.push_back({at, 1});
+            back.leans.push_back({at, 0});
+        }
+        lean.share = back.share = each;
+        before.push_back({static_cast<std::size_t>(lid), std::move(lean)});
+        const int last = std::max(lid, LastStepTurning(order, p.tuckHinge));
+        if (tucked) {
+            tuck.turns.push_back({p.tuckHinge, 1});
+            tuck.share = each;
+            after.push_back({static_cast<std::size_t>(last), std::move(tuck)});
+        }
+        after.push_back({static_cast<std::size_t>(last), std::move(back)});
+    }
+    if (out.leans.empty()) return {};
+    std::vector<FoldStep> steps;
+    for (std::size_t k = 0; k < out.steps.size(); ++k) {
+        for (Put& put : before)
+            if (put.after == k) steps.push_back(std::move(put.step));
+        steps.push_back(std::move(out.steps[k]));
+        for (Put& put : after)
+            if (put.after == k) steps.push_back(std::move(put.step));
+    }
+    out.steps = std::move(steps);
+    const double total = TotalShare(out);
+    if (total > 0)
+        for (FoldStep& s : out.steps) s.share /= total;
+    return out;
+}
+
+}  // namespace
+
+std::vector<double> LeansAlong(const FoldOrder& order, double t) {
+    t = std::isfinite(t) ? std::clamp(t, 0.0, 1.0) : 1.0;
+    std::vector<double> at(order.leans.size(), 0);
+    for (std::size_t k = 0; k < order.steps.size(); ++k) {
+        const FoldStep& s = order.steps[k];
+        if (s.leans.empty()) continue;
+        const double start = StepStart(order, k), end = StepStart(order, k + 1);
+        const double part = t >= 1 || t >= end ? 1.0
+                            : t <= start       ? 0.0
+                                               : (t - start) / (end - start);
+        if (part <= 0) continue;
+        for (const FoldStep::LeanTurn& turn : s.leans) {
+            if (turn.lean < 0 || static_cast<std::size_t>(turn.lean) >= at.size()) continue;
+            double& lean = at[static_cast<std::size_t>(turn.lean)];
+            lean = part >= 1 ? turn.to : lean + (turn.to - lean) * part;
+        }
+    }
+    return at;
+}
+
+Pose LeanMotion(const Panel& panel, const Lean& lean, double share) {
+    Pose m;
+    const double len = std::hypot(lean.q.x - lean.p.x, lean.q.y - lean.p.y);
+    const double degrees = lean.degrees * share;
+    if (!std::isfinite(share) || share == 0) return m;
+    if (!(len > 0) || !std::isfinite(degrees) || degrees == 0) {
+        m.t = {lean.slide.x * share, lean.slide.y * share, 0};
+        return m;
+    }
+    const Vec3 u{(lean.q.x - lean.p.x) / len, (lean.q.y - lean.p.y) / len, 0};
+    // A right-hand turn about p -> q lifts what lies left of it: out is the other way.
+    const double angle = -SideOf(panel, lean.p, lean.q) * degrees * std::numbers::pi / 180;
+    const double c = std::cos(angle), s = std::sin(angle), k = 1 - c;
+    m.r[0] = c + u.x * u.x * k, m.r[1] = u.x * u.y * k, m.r[2] = u.y * s;
+    m.r[3] = u.y * u.x * k, m.r[4] = c + u.y * u.y * k, m.r[5] = -u.x * s;
+    m.r[6] = -u.y * s, m.r[7] = u.x * s, m.r[8] = c;
+    const Vec3 at{lean.p.x, lean.p.y, 0};
+    const Vec3 moved = m.Turn(at);
+    m.t = {at.x - moved.x + lean.slide.x * share, at.y - moved.y + lean.slide.y * share,
+           at.z - moved.z};
+    return m;
+}
+
+FoldOrder Upright(FoldOrder order) {
+    order.leans.clear();
+    for (FoldStep& s : order.steps) s.leans.clear();
+    return order;
+}
+
+void LeanWallsAlong(const Net& net, const FoldOrder& order, double t, std::vector<Pose>& poses) {
+    if (order.leans.empty()) return;
+    const std::vector<double> shares = LeansAlong(order, t);
+    const std::vector<Pose> upright = poses;
+    for (std::size_t i = 0; i < order.leans.size(); ++i) {
+        const Lean& lean = order.leans[i];
+        if (shares[i] == 0 || lean.panel < 0 ||
+            static_cast<std::size_t>(lean.panel) >= poses.size())
+            continue;
+        // The lean in the box's frame, as the wall stands upright.
+        const Pose& wall = upright[static_cast<std::size_t>(lean.panel)];
+        const Pose moved =
+            wall.Inverse()
+                .Then(LeanMotion(net.panels[static_cast<std::size_t>(lean.panel)], lean, shares[i]))
+                .Then(wall);
+        poses[static_cast<std::size_t>(lean.panel)] =
+            poses[static_cast<std::size_t>(lean.panel)].Then(moved);
+        for (int q : lean.with)
+            if (q >= 0 && static_cast<std::size_t>(q) < poses.size() && q != lean.panel)
+                poses[static_cast<std::size_t>(q)] = poses[static_cast<std::size_t>(q)].Then(moved);
+    }
+}
+
+FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                           const FoldOrder& order, const CrossingJudge& judge) {
+    if (!judge || order.steps.empty()) return {};
+    const std::vector<Passage> passages = PassagesOf(net, tree, angles);
+    if (passages.empty()) return {};
+    // The tucks' turns searched at the most the boards give, one tuck after another (the
+    // others' as found so far), a scan given up once it crosses more twice running; where that
+    // comes clean, the least give that still does with the same turns.
+    const double most = kGives[std::size(kGives) - 1];
+    std::vector<double> overs(passages.size(), 1);
+    double now = 1e300;
+    FoldOrder clean;
+    for (std::size_t i = 0; i < passages.size() && clean.steps.empty(); ++i) {
+        double kept = 1, last = 1e300;
+        int worse = 0;
+        for (double over : kOvers) {
+            overs[i] = over;
+            FoldOrder leaned = Leaned(net, order, passages, most, overs);
+            if (leaned.steps.empty()) return {};
+            const OrderVerdict v = JudgeOrder(net, tree, leaned, angles, judge, true);
+            if (v.crossing == 0) {
+                leaned.deepest = v.deepest;
+                clean = std::move(leaned);
+                kept = over;
+                break;
+            }
+            if (v.summed < now - 1e-9) now = v.summed, kept = over;
+            worse = v.summed > last + 1e-9 ? worse + 1 : 0;
+            last = v.summed;
+            if (worse >= 2) break;
+        }
+        overs[i] = kept;
+    }
+    if (clean.steps.empty()) return {};
+    for (double give : kGives) {
+        if (give >= most) break;
+        FoldOrder leaned = Leaned(net, order, passages, give, overs);
+        const OrderVerdict v = JudgeOrder(net, tree, leaned, angles, judge, true);
+        if (v.crossing == 0) {
+            leaned.deepest = v.deepest;
+            return leaned;
+        }
+    }
+    return clean;
+}
+
+}  // namespace fold

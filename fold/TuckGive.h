@@ -1,0 +1,36 @@
+#pragma once
+// A wall giving while a tuck slides down behind it. The dies leave a tuck end's dust flaps one
+// board off the wall its tuck goes behind, and the tuck is a board thick: coming in at a slant,
+// it needs more than that. A pair of hands presses the wall out with a thumb as the tuck's edge
+// slides down its inside, and lets it spring back onto the tuck once the lid is down: the wall
+// leans out about its crease across from the tuck's by a board or two at the top, and the dust
+// flaps are pushed back toward the wall the lid hangs from by what they stand off it; the
+// creases of the boards that give open by less than the two boards a crease gives, and all
+// comes back as the lid closes.
+#include <span>
+#include <vector>
+
+#include "fold/Fold.h"
+#include "fold/Order.h"
+
+namespace fold {
+
+// The walls the order leans at t, leaned in poses (PosesAlong's last motion).
+void LeanWallsAlong(const Net& net, const FoldOrder& order, double t, std::vector<Pose>& poses);
+
+// The order with the boards giving to each tuck while its lid closes: a tuck is a flap on one
+// crease, hung from a lid, lying in the folded box against the inside of a wall parallel to it
+// that faces the wall the lid hangs from. In a step of their own before the step that closes
+// the lid, the tuck's wall leans out about its line across from the tuck's crease and the flaps
+// under the lid between the two walls (the dust flaps, but one hung from the leaning wall) are
+// pushed back along their creases toward the lid's wall by what they stand off it, less a tenth
+// of a board, a board and a half at most; the tuck, turned on past its angle while the lid
+// closes, comes onto its wall after it, and the boards go back in a step of their own. The
+// tuck's turn is searched with the wall giving nearly two boards where it reaches farthest,
+// judged at every 1 %; where that crosses nothing, the least of one, one and a half and nearly
+// two boards that still does. Empty where no tuck lies against such a wall, or nothing comes
+// clean.
+FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                           const FoldOrder& order, const CrossingJudge& judge);
+
+}  // namespace fold
