@@ -470,8 +470,8 @@ TEST(FoldingSampleRules, SizeRetypedShowsWhatAFreshDialogShows) {
     const std::string hand = "Kormat Hamburger_01";
     for (const std::string& model : mc::FoldingSampleNames())
         for (const F f : {F::W, F::H})
-            for (const auto [from, to] : {std::pair{11.0, 39.0}, std::pair{20.0, 80.0},
-                                          std::pair{60.0, 39.0}, std::pair{11.0, 80.0}}) {
+            for (const auto& [from, to] : {std::pair{11.0, 39.0}, std::pair{20.0, 80.0},
+                                           std::pair{60.0, 39.0}, std::pair{11.0, 80.0}}) {
                 SCOPED_TRACE(model + (f == F::W ? " W " : " H ") + std::to_string(from) + " -> " +
                              std::to_string(to));
                 const double W = f == F::W ? from : 100, H = f == F::H ? 2 * from : 30;
