@@ -46,4 +46,26 @@ inline std::vector<std::vector<std::size_t>> HingesOfPanels(const Net& net) {
     return on;
 }
 
+// How many creases each panel has, and the last of them in the net's order (a panel on one
+// crease alone: that crease, -1 none); hinges between a panel and itself or outside the net left
+// out.
+struct PanelCreases {
+    std::vector<int> count, last;
+};
+inline PanelCreases CreasesOfPanels(const Net& net) {
+    const std::size_t n = net.panels.size();
+    PanelCreases out{std::vector<int>(n, 0), std::vector<int>(n, -1)};
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& k = net.hinges[h];
+        if (k.a < 0 || k.b < 0 || k.a == k.b || static_cast<std::size_t>(k.a) >= n ||
+            static_cast<std::size_t>(k.b) >= n)
+            continue;
+        for (int p : {k.a, k.b}) {
+            ++out.count[static_cast<std::size_t>(p)];
+            out.last[static_cast<std::size_t>(p)] = static_cast<int>(h);
+        }
+    }
+    return out;
+}
+
 }  // namespace fold

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <numbers>
 
+#include "fold/HingeLines.h"
 #include "fold/Judge.h"
 
 namespace fold {
@@ -65,17 +66,7 @@ std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
         full[h] = h < angles.size() ? angles[h] : net.hinges[h].angle;
     const std::vector<Pose> poses = FoldPoses(net, tree, full, 1.0);
     const double t = net.thickness;
-    std::vector<int> creases(n, 0), hingeOf(n, -1);
-    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
-        const Hinge& k = net.hinges[h];
-        if (k.a < 0 || k.b < 0 || k.a == k.b || static_cast<std::size_t>(k.a) >= n ||
-            static_cast<std::size_t>(k.b) >= n)
-            continue;
-        for (int p : {k.a, k.b}) {
-            ++creases[static_cast<std::size_t>(p)];
-            hingeOf[static_cast<std::size_t>(p)] = static_cast<int>(h);
-        }
-    }
+    const auto [creases, hingeOf] = CreasesOfPanels(net);
     for (std::size_t c = 0; c < n; ++c) {
         if (creases[c] != 1 || static_cast<int>(c) == net.base) continue;
         const Hinge& k = net.hinges[static_cast<std::size_t>(hingeOf[c])];

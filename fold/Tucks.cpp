@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "fold/HingeLines.h"
 #include "fold/Judge.h"
 
 namespace fold {
@@ -33,17 +34,7 @@ void BringTucksOntoTheirWalls(Net& net) {
     std::vector<BoardCrossing> crossings = BoardCrossings(net, poses, tolerance);
     if (crossings.empty()) return;
     // A flap on one crease alone: it carries nothing and closes no ring.
-    std::vector<int> creases(n, 0), hinge(n, -1);
-    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
-        const Hinge& k = net.hinges[h];
-        if (k.a < 0 || k.b < 0 || k.a == k.b || static_cast<std::size_t>(k.a) >= n ||
-            static_cast<std::size_t>(k.b) >= n)
-            continue;
-        for (int p : {k.a, k.b}) {
-            ++creases[static_cast<std::size_t>(p)];
-            hinge[static_cast<std::size_t>(p)] = static_cast<int>(h);
-        }
-    }
+    const auto [creases, hinge] = CreasesOfPanels(net);
     std::vector<char> tried(n, 0);
     for (std::size_t round = 0; round < n && !crossings.empty(); ++round) {
         bool moved = false;
