@@ -123,6 +123,21 @@ struct StripLining {
     double gap = 0;
 };
 
+// Where each panel comes in the tree's walk (n where the walk never reaches it).
+std::vector<std::size_t> ReachedAt(const HingeTree& tree, std::size_t n) {
+    std::vector<std::size_t> reached(n, n);
+    for (std::size_t k = 0; k < tree.order.size(); ++k)
+        reached[static_cast<std::size_t>(tree.order[k])] = k;
+    return reached;
+}
+
+// Whether hinge h turns at all at angles (the net's own angle where angles has none for it).
+bool Turning(const Net& net, std::span<const double> angles, int h) {
+    return h >= 0 && std::abs(static_cast<std::size_t>(h) < angles.size()
+                                  ? angles[static_cast<std::size_t>(h)]
+                                  : net.hinges[static_cast<std::size_t>(h)].angle) > 1e-9;
+}
+
 std::vector<StripLining> StripLiningsOf(const Net& net, const HingeTree& tree,
                                         std::span<const double> angles,
                                         std::span<const Pose> poses) {
@@ -132,14 +147,8 @@ std::vector<StripLining> StripLiningsOf(const Net& net, const HingeTree& tree,
     const double t = net.thickness;
     const double strip = WidestStrip(t);
     const std::vector<std::vector<std::size_t>> hingesOf = HingesOfPanels(net);
-    std::vector<std::size_t> reached(n, n);
-    for (std::size_t k = 0; k < tree.order.size(); ++k)
-        reached[static_cast<std::size_t>(tree.order[k])] = k;
-    auto moving = [&](int h) {
-        return h >= 0 && std::abs(static_cast<std::size_t>(h) < angles.size()
-                                      ? angles[static_cast<std::size_t>(h)]
-                                      : net.hinges[static_cast<std::size_t>(h)].angle) > 1e-9;
-    };
+    const std::vector<std::size_t> reached = ReachedAt(tree, n);
+    auto moving = [&](int h) { return Turning(net, angles, h); };
     for (std::size_t s = 0; s < n; ++s) {
         const auto& hs = hingesOf[s];
         if (hs.size() != 2 || reached[s] == n) continue;
@@ -183,14 +192,8 @@ std::vector<std::pair<int, int>> LiningTurns(const Net& net, const HingeTree& tr
     const std::size_t n = net.panels.size();
     if (tree.parent.size() != n || tree.hinge.size() != n || poses.size() < n) return out;
     const double t = net.thickness;
-    std::vector<std::size_t> reached(n, n);
-    for (std::size_t k = 0; k < tree.order.size(); ++k)
-        reached[static_cast<std::size_t>(tree.order[k])] = k;
-    auto moving = [&](int h) {
-        return h >= 0 && std::abs(static_cast<std::size_t>(h) < angles.size()
-                                      ? angles[static_cast<std::size_t>(h)]
-                                      : net.hinges[static_cast<std::size_t>(h)].angle) > 1e-9;
-    };
+    const std::vector<std::size_t> reached = ReachedAt(tree, n);
+    auto moving = [&](int h) { return Turning(net, angles, h); };
     const double facing = std::cos(8 * std::numbers::pi / 180);
     // Whether panel p carries nothing that turns, turns itself, hangs from a panel that closes
     // over from its wall (not a wall's own corner flap), and every moving hinge on its way to the
