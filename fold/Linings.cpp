@@ -389,16 +389,31 @@ LiningSweeps SweptByLiningFlaps(const Net& net, const HingeTree& tree,
             turned[h] = h < angles.size() ? angles[h] : net.hinges[h].angle;
         // Which of boards a point of flap f passes through as hinge h turns from flat to where
         // it lies, marked in hit.
+        std::vector<Vec3> placed;  // the flap's points where it stands at one part of the sweep
         auto sweep = [&](std::size_t f, int h, std::vector<char>& hit) {
             const std::vector<Vec3>& pts = along(f);
             const double angle = turned[static_cast<std::size_t>(h)];
             for (int k = 1; k < kBack; ++k) {
                 turned[static_cast<std::size_t>(h)] = angle * (1 - static_cast<double>(k) / kBack);
                 const Pose at = FoldPoses(net, tree, turned, 1.0)[f];
+                placed.clear();
+                std::array<double, 6> box{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
                 for (const Vec3& x : pts) {
-                    const Vec3 w = at.Apply(x);
-                    for (std::size_t p : boards)
-                        if (!hit[p] && inBoard(p, w)) hit[p] = 1;
+                    const Vec3 w = placed.emplace_back(at.Apply(x));
+                    box = {std::min(box[0], w.x), std::min(box[1], w.y), std::min(box[2], w.z),
+                           std::max(box[3], w.x), std::max(box[4], w.y), std::max(box[5], w.z)};
+                }
+                // Each board the flap's points may reach there, point by point.
+                for (std::size_t p : boards) {
+                    const std::array<double, 6>& b = boxes[p];
+                    if (hit[p] || box[3] < b[0] || box[4] < b[1] || box[5] < b[2] ||
+                        box[0] > b[3] || box[1] > b[4] || box[2] > b[5])
+                        continue;
+                    for (const Vec3& w : placed)
+                        if (inBoard(p, w)) {
+                            hit[p] = 1;
+                            break;
+                        }
                 }
             }
             turned[static_cast<std::size_t>(h)] = angle;
