@@ -499,6 +499,7 @@ struct BoardJudge::Kept {
         std::vector<char> stale;
         std::optional<Placed> hull;
         bool hullStale = true;
+        Box box;  // of its slabs' corners, both faces, where it stands
     };
     std::vector<Board> boards;
 };
@@ -553,16 +554,34 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
     std::vector<BoardCrossing> out;
     const std::size_t n = std::min(poses.size(), net_.panels.size());
     const double t = net_.thickness;
+    // Each board's slabs placed as the pairs without a cut take them, its hull uncut and its
+    // box, kept while the board stands where it stood.
+    if (!kept_) kept_ = std::make_shared<Kept>();
+    Kept& kept = *kept_;
+    kept.boards.resize(std::max(kept.boards.size(), n));
     std::vector<Box> boxes(n);
-    for (std::size_t i = 0; i < n; ++i)
-        for (const Slab& s : slabs_[i])
-            for (const Vec2& v : s.ring)
-                for (double z : {0.0, -t}) {
-                    const Vec3 q = Placing(poses[i], {v.x, v.y, z});
-                    Box& b = boxes[i];
-                    b.lo = {std::min(b.lo.x, q.x), std::min(b.lo.y, q.y), std::min(b.lo.z, q.z)};
-                    b.hi = {std::max(b.hi.x, q.x), std::max(b.hi.y, q.y), std::max(b.hi.z, q.z)};
-                }
+    for (std::size_t p = 0; p < n; ++p) {
+        Kept::Board& b = kept.boards[p];
+        if (!b.placed || Moved(b.pose, poses[p])) {
+            b.placed = true;
+            b.pose = poses[p];
+            b.slabs.resize(slabs_[p].size());
+            b.stale.assign(slabs_[p].size(), 1);
+            b.hullStale = true;
+            Box box;
+            for (const Slab& s : slabs_[p])
+                for (const Vec2& v : s.ring)
+                    for (double z : {0.0, -t}) {
+                        const Vec3 q = Placing(poses[p], {v.x, v.y, z});
+                        box.lo = {std::min(box.lo.x, q.x), std::min(box.lo.y, q.y),
+                                  std::min(box.lo.z, q.z)};
+                        box.hi = {std::max(box.hi.x, q.x), std::max(box.hi.y, q.y),
+                                  std::max(box.hi.z, q.z)};
+                    }
+            b.box = box;
+        }
+        boxes[p] = b.box;
+    }
     std::vector<Vec3> normal(n), origin(n);
     for (std::size_t i = 0; i < n; ++i) {
         normal[i] = poses[i].Turn({0, 0, 1});
@@ -579,20 +598,6 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                std::min(a.hi.y, b.hi.y) > std::max(a.lo.y, b.lo.y) - tolerance &&
                std::min(a.hi.z, b.hi.z) > std::max(a.lo.z, b.lo.z) - tolerance;
     };
-    // Each board's slabs placed as the pairs without a cut take them, and its hull uncut, kept
-    // while the board stands where it stood.
-    if (!kept_) kept_ = std::make_shared<Kept>();
-    Kept& kept = *kept_;
-    kept.boards.resize(std::max(kept.boards.size(), n));
-    for (std::size_t p = 0; p < n; ++p) {
-        Kept::Board& b = kept.boards[p];
-        if (b.placed && !Moved(b.pose, poses[p])) continue;
-        b.placed = true;
-        b.pose = poses[p];
-        b.slabs.resize(slabs_[p].size());
-        b.stale.assign(slabs_[p].size(), 1);
-        b.hullStale = true;
-    }
     auto placedOf = [&](std::size_t p, std::size_t k) -> const Placed& {
         Kept::Board& b = kept.boards[p];
         std::optional<Placed>& slot = b.slabs[k];

@@ -2,6 +2,7 @@
 #include "fold/Linings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -316,15 +317,39 @@ LiningSweeps SweptByLiningFlaps(const Net& net, const HingeTree& tree,
     };
     std::vector<Pose> backs(n);
     for (std::size_t p = 0; p < n; ++p) backs[p] = poses[p].Inverse();
+    // Each board's box where it lies (both faces of its outline), a point outside it in no
+    // board: most points of a sweep are told so without turning them back into the board.
+    std::vector<std::array<double, 6>> boxes(n);
+    for (std::size_t p = 0; p < n; ++p) {
+        std::array<double, 6>& b = boxes[p];
+        b = {1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+        for (const Vec2& v : net.panels[p].outline)
+            for (double z : {0.0, -t}) {
+                const Vec3 w = poses[p].Apply({v.x, v.y, z});
+                b = {std::min(b[0], w.x), std::min(b[1], w.y), std::min(b[2], w.z),
+                     std::max(b[3], w.x), std::max(b[4], w.y), std::max(b[5], w.z)};
+            }
+        const double e = 1e-6 * (1 + std::max({std::abs(b[0]), std::abs(b[1]), std::abs(b[2]),
+                                               std::abs(b[3]), std::abs(b[4]), std::abs(b[5])}));
+        for (std::size_t k = 0; k < 3; ++k) b[k] -= e, b[3 + k] += e;
+    }
     // Whether point x (the whole net's frame) lies in panel p's board, its faces a tenth of the
     // board in.
     auto inBoard = [&](std::size_t p, const Vec3& x) {
+        const std::array<double, 6>& b = boxes[p];
+        if (x.x < b[0] || x.y < b[1] || x.z < b[2] || x.x > b[3] || x.y > b[4] || x.z > b[5])
+            return false;
         const Vec3 q = backs[p].Apply(x);
         return q.z < -0.1 * t && q.z > -0.9 * t && InsideRing(net.panels[p].outline, {q.x, q.y});
     };
-    // Points along a flap's outline, half a board apart, in the middle of its board.
-    auto along = [&](std::size_t f) {
-        std::vector<Vec3> pts;
+    // Points along a flap's outline, half a board apart, in the middle of its board (each
+    // flap's worked out once).
+    std::vector<std::vector<Vec3>> alongOf(n);
+    std::vector<char> alongDone(n, 0);
+    auto along = [&](std::size_t f) -> const std::vector<Vec3>& {
+        std::vector<Vec3>& pts = alongOf[f];
+        if (alongDone[f]) return pts;
+        alongDone[f] = 1;
         const std::vector<Vec2>& o = net.panels[f].outline;
         for (std::size_t k = 0; k < o.size(); ++k) {
             const Vec2 a = o[k], b = o[(k + 1) % o.size()];
@@ -364,16 +389,31 @@ LiningSweeps SweptByLiningFlaps(const Net& net, const HingeTree& tree,
             turned[h] = h < angles.size() ? angles[h] : net.hinges[h].angle;
         // Which of boards a point of flap f passes through as hinge h turns from flat to where
         // it lies, marked in hit.
+        std::vector<Vec3> placed;  // the flap's points where it stands at one part of the sweep
         auto sweep = [&](std::size_t f, int h, std::vector<char>& hit) {
-            const std::vector<Vec3> pts = along(f);
+            const std::vector<Vec3>& pts = along(f);
             const double angle = turned[static_cast<std::size_t>(h)];
             for (int k = 1; k < kBack; ++k) {
                 turned[static_cast<std::size_t>(h)] = angle * (1 - static_cast<double>(k) / kBack);
                 const Pose at = FoldPoses(net, tree, turned, 1.0)[f];
+                placed.clear();
+                std::array<double, 6> box{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
                 for (const Vec3& x : pts) {
-                    const Vec3 w = at.Apply(x);
-                    for (std::size_t p : boards)
-                        if (!hit[p] && inBoard(p, w)) hit[p] = 1;
+                    const Vec3 w = placed.emplace_back(at.Apply(x));
+                    box = {std::min(box[0], w.x), std::min(box[1], w.y), std::min(box[2], w.z),
+                           std::max(box[3], w.x), std::max(box[4], w.y), std::max(box[5], w.z)};
+                }
+                // Each board the flap's points may reach there, point by point.
+                for (std::size_t p : boards) {
+                    const std::array<double, 6>& b = boxes[p];
+                    if (hit[p] || box[3] < b[0] || box[4] < b[1] || box[5] < b[2] ||
+                        box[0] > b[3] || box[1] > b[4] || box[2] > b[5])
+                        continue;
+                    for (const Vec3& w : placed)
+                        if (inBoard(p, w)) {
+                            hit[p] = 1;
+                            break;
+                        }
                 }
             }
             turned[static_cast<std::size_t>(h)] = angle;

@@ -94,9 +94,16 @@ std::vector<Lap> LapsOf(const Net& net, std::span<const Pose> poses,
         for (const Vec2& v : net.panels[i].outline) flat[i].Add(v);
     }
     std::vector<std::vector<FaceTriangle>> faces(n);
+    std::vector<std::vector<Bounds>> faceBounds(n);  // each triangle's, in its flat frame
     std::vector<char> faced(n, 0);
     auto face = [&](std::size_t i) -> const std::vector<FaceTriangle>& {
-        if (!faced[i]) faces[i] = FaceTriangles(net.panels[i], net.thickness), faced[i] = 1;
+        if (!faced[i]) {
+            faces[i] = FaceTriangles(net.panels[i], net.thickness), faced[i] = 1;
+            for (const FaceTriangle& f : faces[i]) {
+                Bounds& b = faceBounds[i].emplace_back();
+                for (const Vec2& v : f) b.Add(v);
+            }
+        }
         return faces[i];
     };
     std::vector<Lap> laps;
@@ -132,7 +139,10 @@ std::vector<Lap> LapsOf(const Net& net, std::span<const Pose> poses,
                     tb.Add(moved[c]);
                 }
                 if (!tb.Meets(flat[i])) continue;
-                for (const FaceTriangle& ti : face(i)) area += SharedArea(moved, ti);
+                // Triangles whose boxes lie apart share nothing.
+                const std::vector<FaceTriangle>& fi = face(i);
+                for (std::size_t k = 0; k < fi.size(); ++k)
+                    if (tb.Meets(faceBounds[i][k], 1e-9)) area += SharedArea(moved, fi[k]);
             }
             if (area <= 4) continue;
             // The inner board lies farther along its inside face's normal.

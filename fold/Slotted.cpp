@@ -14,6 +14,19 @@ namespace {
 // Boards lie in one plane where every corner of one stands within so many boards of the other's.
 constexpr double kBand = 2.5;
 
+// Whether two triangles' boxes lie apart (by more than rounding): they share no area.
+bool BoxesApart(const FaceTriangle& s, const FaceTriangle& c) {
+    constexpr double e = 1e-9;
+    for (auto get : {+[](Vec2 v) { return v.x; }, +[](Vec2 v) { return v.y; }}) {
+        const double sLo = std::min({get(s[0]), get(s[1]), get(s[2])});
+        const double sHi = std::max({get(s[0]), get(s[1]), get(s[2])});
+        const double cLo = std::min({get(c[0]), get(c[1]), get(c[2])});
+        const double cHi = std::max({get(c[0]), get(c[1]), get(c[2])});
+        if (sHi < cLo - e || cHi < sLo - e) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 FoldOrder TurnReachingFlapsFirst(const Net& net, const HingeTree& tree,
@@ -51,7 +64,8 @@ FoldOrder TurnReachingFlapsFirst(const Net& net, const HingeTree& tree,
             double shared = 0;
             for (const FaceTriangle& s : facesOf(q)) {
                 const FaceTriangle m = MovedFlatInto(s, into);
-                for (const FaceTriangle& o : facesOf(c)) shared += SharedArea(m, o);
+                for (const FaceTriangle& o : facesOf(c))
+                    if (!BoxesApart(m, o)) shared += SharedArea(m, o);
             }
             if (shared > least) over.push_back(static_cast<int>(q));
         }

@@ -161,12 +161,12 @@ void Bridge(Ring& ring, int start, int from, int to) {
 // point of the ring the rounding leaves a hair outside the ear's new edge (a crease's end on
 // the line of two corners) would be cut off from its edges, the faces and the walls no longer
 // meeting there.
-bool InTriangle(Vec2 a, Vec2 b, Vec2 c, Vec2 p) {
+// The edges' lengths, |b - a|, |c - b| and |a - c|, are the ear's, worked out once for every
+// point tested against it.
+bool InTriangle(Vec2 a, Vec2 b, Vec2 c, Vec2 p, const double (&lengths)[3]) {
     constexpr double kHair = 1e-7;  // mm
-    auto on = [&](Vec2 u, Vec2 v) {
-        return Cross(u, v, p) >= -kHair * std::hypot(v.x - u.x, v.y - u.y);
-    };
-    return on(a, b) && on(b, c) && on(c, a);
+    auto on = [&](Vec2 u, Vec2 v, double length) { return Cross(u, v, p) >= -kHair * length; };
+    return on(a, b, lengths[0]) && on(b, c, lengths[1]) && on(c, a, lengths[2]);
 }
 bool Same(Vec2 a, Vec2 b) {
     return a.x == b.x && a.y == b.y;
@@ -221,11 +221,14 @@ std::vector<std::uint32_t> Triangulate(const std::vector<Vec2>& pts, int outer,
         } else if ((turn > 0 && !flat) || stuck > 2 * left) {
             clip = true;
             if (stuck <= 2 * left) {
+                const double lengths[3] = {std::hypot(pb.x - pa.x, pb.y - pa.y),
+                                           std::hypot(pc.x - pb.x, pc.y - pb.y),
+                                           std::hypot(pa.x - pc.x, pa.y - pc.y)};
                 for (int k = ring.next[static_cast<std::size_t>(c)]; k != a;
                      k = ring.next[static_cast<std::size_t>(k)]) {
                     const Vec2 p = ring.At(k);
                     if (Same(p, pa) || Same(p, pb) || Same(p, pc)) continue;
-                    if (InTriangle(pa, pb, pc, p)) {
+                    if (InTriangle(pa, pb, pc, p, lengths)) {
                         clip = false;
                         break;
                     }
