@@ -382,55 +382,23 @@ void OpenGable(doc::CVeltranoDoc& d) {
 }
 
 // The top edge over a gusset's W panel and the glue flap when the gusset's halves lie doubled
-// under the roofs (the A55.75 tops): a board's allowance short of the ridge, so that the two
-// halves meeting under it do not both reach the corner the roofs make there. Cut square to the
-// halves, each clears the other's board by the mitre between the roofs: cot of half the ridge's
-// angle boards, one where the roofs meet square.
+// under the roofs (the A55.75 tops): short of the ridge by GussetHalvesCut.
 struct GussetTop {
     double cut, yC;  // how much shorter, and the top edge they end at
 };
 
 GussetTop MakeGussetTop(doc::CVeltranoDoc& d, const SnapBody& b, const Gable& g) {
     doc::ModelParams p(d);
-    const double half = b.W / 2.0;
-    double cut = half > 0.0 ? b.T * p.H2 / half : 0.0;
-    if (!std::isfinite(cut) || cut < 0.0) cut = 0.0;
-    cut = std::min(cut, g.s / 2.0);
+    const double cut = GussetHalvesCut(b.T, p.H2, b.W, g.s);
     return GussetTop{cut, g.yG - cut};
 }
 
-// The diagonals of GussetDiagonals creased up to the halves' top edge and cut on from there to
-// the gusset's middle's tip at the ridge, the knife across each half and the glue flap there,
-// and the roofs' sides above it cut free.
 void GussetDiagonalsCut(const Pen& pen, const SnapBody& b, const Gable& g, const GussetTop& c) {
-    const double half = b.W / 2.0, yT = b.yT, yG = g.yG, yC = c.yC;
-    if (c.cut <= 0.0) {
+    if (c.cut <= 0.0)
         GussetDiagonals(pen, b, g);
-        return;
-    }
-    const double along = g.s > 0.0 ? (g.s - c.cut) / g.s : 1.0;  // of a diagonal, up to yC
-    if (yT + g.gE > yC && g.gE > 0.0)
-        pen.Line(kCrease, b.GF * (1.0 - (yC - yT) / g.gE), yC, b.GF, yT);
     else
-        pen.Line(kCrease, 0.0, yT + g.gE, b.GF, yT);
-    const double a1 = b.x1 + half * along, a2 = b.x2 - half * along, a3 = b.x3 + half * along;
-    const double tip1 = b.x1 + half, tip3 = b.x3 + half;
-    pen.Line(kCrease, b.x1, yT, a1, yC);
-    pen.Line(kKnife, a1, yC, tip1, yG);
-    pen.Line(kKnife, tip1, yG, a2, yC);
-    pen.Line(kCrease, a2, yC, b.x2, yT);
-    pen.Line(kCrease, b.x3, yT, a3, yC);
-    pen.Line(kKnife, a3, yC, tip3, yG);
-    const double rest = b.xE - b.x3 - half;  // the last diagonal's run from the tip down
-    const double a4 = g.jE > c.cut ? tip3 + rest * c.cut / g.jE : b.xE;
-    pen.Line(kKnife, tip3, yG, a4, yC);
-    if (g.jE > c.cut) pen.Line(kCrease, a4, yC, b.xE, yG - g.jE);
-    pen.Line(kKnife, 0.0, yC, b.GF, yC);
-    pen.Line(kKnife, b.x1, yC, a1, yC);
-    pen.Line(kKnife, a2, yC, b.x2, yC);
-    pen.Line(kKnife, b.x3, yC, a3, yC);
-    if (a4 < b.xE) pen.Line(kKnife, a4, yC, b.xE, yC);
-    for (double x : {b.GF, b.x1, b.x2, b.x3}) pen.Line(kKnife, x, yC, x, yG);
+        ecma::GussetDiagonalsCut(
+            pen, GableRow{b.W, b.GF, b.x1, b.x2, b.x3, b.xE, b.yT, g.yG, g.s, g.gE, g.jE}, c.cut);
 }
 
 // The A55.75 tab and its slot: the tab rises from the back roof panel inset by p from each side.
