@@ -231,7 +231,18 @@ void WebbedTuckSnapLock(doc::CVeltranoDoc& d) {
     const double yT = b.yT, yS = t.yS;
     const double yC = yS + W - T, yF = yC + TFH;
     const double wb = T * 8.0 + 4.0;
-    const double q = (wb + W + t.SC - 2.0 * T) / 2.0;
+    // Where the end walls are at least as high as they are wide, each web folds down inside its
+    // end wall: its wall's half doubled down on the wall (on the glue flap there), the lid's half
+    // hanging from the lid's side on it. The lid's half then ends a board short of the lid's
+    // front crease, so that its tip lies behind the front wall's board, not in it: the web's top
+    // edge a board lower, its wall half half a board shorter with it. And at the box's back
+    // corner, where the wall's top, the back wall's and the lid's side meet, each web is cut back
+    // two boards along both creases (a small triangle falls out), so that the halves keep out of
+    // the back wall's board. On lower walls the webs tuck in flat under the lid, drawn full.
+    const bool down = b.H >= W;
+    const double yK = down ? yC - 2.0 * T : yC - T;
+    const double q = (wb + W + t.SC - (down ? 3.0 : 2.0) * T) / 2.0;
+    const double a = down ? 2.0 * T : 0.0;  // the webs' corner relief
     const RoundedCorner corner = CornerOf(TFH - T, rT);
     const TopLock lock = LockOf(t, p.LidLocksL, p.LidLLL, L);
 
@@ -240,28 +251,32 @@ void WebbedTuckSnapLock(doc::CVeltranoDoc& d) {
     pen.Line(kCrease, x2, yS, x3, yS);
     TuckCrease(pen, t, x2, x3, yC, t.m3, &lock);
     DrawBottomCreases(pen, b);
-    pen.Line(kCrease, x1 + T, yT, x2, yT);
-    pen.Line(kCrease, x3, yT, xE, yT);
-    pen.Line(kPerforation, x2 - q, yT + q, x2, yT);
-    pen.Line(kPerforation, x3 + q, yT + q, x3, yT);
+    pen.Line(kCrease, x1 + T, yT, x2 - a, yT);
+    pen.Line(kCrease, x3 + a, yT, xE, yT);
+    pen.Line(kPerforation, x2 - q, yT + q, x2 - a / 2.0, yT + a / 2.0);
+    pen.Line(kPerforation, x3 + q, yT + q, x3 + a / 2.0, yT + a / 2.0);
     DrawVerticalCreases(pen, b);
-    pen.Line(kCrease, x2, yC - T, x2, yT);
-    pen.Line(kCrease, x3, yC - T, x3, yT);
+    pen.Line(kCrease, x2, yK, x2, yT + a);
+    pen.Line(kCrease, x3, yK, x3, yT + a);
+    for (const double s : {-1.0, 1.0}) {
+        const double x = s < 0 ? x2 : x3;
+        if (a > 0.0) pen.Polyline(kKnife, {x + s * a, yT, x, yT + a, x, yT, x + s * a, yT});
+    }
     DrawGlueFlap(pen, b);
 
     // 7, 8. The lid's side cuts and its tuck flap, whose corner arcs end on the sides.
     const double yR = yS + W;
-    pen.Line(kKnife, x2, yC - T, x2, yR);
-    pen.Line(kKnife, x3, yC - T, x3, yR);
+    pen.Line(kKnife, x2, yK, x2, yR);
+    pen.Line(kKnife, x3, yK, x3, yR);
     RoundedFlapEnd(pen, corner, x2, x3, yR, yF, rT);
 
     // 9 to 11. The front's edge, the free edge, the webs.
     ReceivingEdge(pen, t, yT, GF, x1 + T, t.m1, &lock);
-    const double yWeb = yS - T + wb;
+    const double yWeb = down ? yS - 2.0 * T + wb : yS - T + wb;
     pen.Line(kKnife, xE, yWeb, xE, yT);
     DrawFreeEdge(pen, b, yT);
-    pen.Polyline(kKnife, {x1 + T, yT, x1 + T, yWeb, x2 - wb, yC - T, x2, yC - T});
-    pen.Polyline(kKnife, {xE, yWeb, x3 + wb, yC - T, x3, yC - T});
+    pen.Polyline(kKnife, {x1 + T, yT, x1 + T, yWeb, x2 - wb, yK, x2, yK});
+    pen.Polyline(kKnife, {xE, yWeb, x3 + wb, yK, x3, yK});
 
     // 12, 13. Bottom, glue marks, dimensions.
     DrawBottomFlaps(pen, b);
