@@ -1,5 +1,8 @@
 #include "models/ecma/CartonParts.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace models::ecma {
 
 void RoundedFlapEnd(const Pen& pen, const RoundedCorner& c, double xa, double xb, double yBase,
@@ -54,6 +57,40 @@ void BevelledGlueFlap(const Pen& pen, double GF, double yLo, double yHi, double 
         return;
     }
     pen.Polyline(kKnife, {GF, yLo, 0.0, yLo + b, 0.0, yHi - b, GF, yHi});
+}
+
+double GussetHalvesCut(double T, double H2, double W, double s) {
+    const double half = W / 2.0;
+    double cut = half > 0.0 ? T * H2 / half : 0.0;
+    if (!std::isfinite(cut) || cut < 0.0) cut = 0.0;
+    return std::min(cut, s / 2.0);
+}
+
+void GussetDiagonalsCut(const Pen& pen, const GableRow& r, double cut) {
+    const double half = r.W / 2.0, yT = r.yT, yG = r.yG, yC = yG - cut;
+    const double along = r.s > 0.0 ? (r.s - cut) / r.s : 1.0;  // of a diagonal, up to yC
+    if (yT + r.gE > yC && r.gE > 0.0)
+        pen.Line(kCrease, r.GF * (1.0 - (yC - yT) / r.gE), yC, r.GF, yT);
+    else
+        pen.Line(kCrease, 0.0, yT + r.gE, r.GF, yT);
+    const double a1 = r.x1 + half * along, a2 = r.x2 - half * along, a3 = r.x3 + half * along;
+    const double tip1 = r.x1 + half, tip3 = r.x3 + half;
+    pen.Line(kCrease, r.x1, yT, a1, yC);
+    pen.Line(kKnife, a1, yC, tip1, yG);
+    pen.Line(kKnife, tip1, yG, a2, yC);
+    pen.Line(kCrease, a2, yC, r.x2, yT);
+    pen.Line(kCrease, r.x3, yT, a3, yC);
+    pen.Line(kKnife, a3, yC, tip3, yG);
+    const double rest = r.xE - r.x3 - half;  // the last diagonal's run from the tip down
+    const double a4 = r.jE > cut ? tip3 + rest * cut / r.jE : r.xE;
+    pen.Line(kKnife, tip3, yG, a4, yC);
+    if (r.jE > cut) pen.Line(kCrease, a4, yC, r.xE, yG - r.jE);
+    pen.Line(kKnife, 0.0, yC, r.GF, yC);
+    pen.Line(kKnife, r.x1, yC, a1, yC);
+    pen.Line(kKnife, a2, yC, r.x2, yC);
+    pen.Line(kKnife, r.x3, yC, a3, yC);
+    if (a4 < r.xE) pen.Line(kKnife, a4, yC, r.xE, yC);
+    for (double x : {r.GF, r.x1, r.x2, r.x3}) pen.Line(kKnife, x, yC, x, yG);
 }
 
 }  // namespace models::ecma

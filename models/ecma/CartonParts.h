@@ -1,7 +1,7 @@
 #pragma once
 // Parts that several ECMA families draw alike: the free end of a flap with rounded corners, and
 // the display cartons' panel top, the U-shaped tab in the lid's middle fold and the window open
-// to the front panel's top edge.
+// to the front panel's top edge, and the gusseted gable tops' diagonals cut short of the ridge.
 #include "models/ecma/Styles.h"
 
 namespace models::ecma {
@@ -27,5 +27,25 @@ void DrawDisplayTab(const Pen& pen, double xl, double xr, double xa, double xb, 
 // radius rv; the top edge beside it runs to a - T and c + T.
 void DrawDisplayWindow(const Pen& pen, double a, double c, double Y1, double H, double W1,
                        double rv, double T);
+
+// A gable top's row on a carton W wide: the glue flap 0..GF, the panels' creases x1, x2, x3 and
+// the free edge xE, the top's crease yT and the ridge yG, a roof's slant s, where the glue flap's
+// crease meets the free edge (gE above yT) and the last diagonal the free edge (jE above yT, down
+// from yG).
+struct GableRow {
+    double W, GF, x1, x2, x3, xE, yT, yG, s, gE, jE;
+};
+
+// How much short of the ridge a gusset's halves, doubled under the two roofs, end on board T:
+// there the roofs make a corner both halves would reach, each a board deep on its roof. Cut
+// square to the halves, each clears the other's board by the mitre between the roofs: cot of
+// half the ridge's angle boards (one where the roofs meet square), T H2 / (W / 2), at most half
+// the slant s.
+double GussetHalvesCut(double T, double H2, double W, double s);
+
+// The gussets' diagonals creased up to the halves' top edge yG - cut (cut > 0) and cut on from
+// there to the gusset's middle's tip at the ridge, the knife across each half and the glue flap
+// there, and the roofs' sides above it cut free.
+void GussetDiagonalsCut(const Pen& pen, const GableRow& r, double cut);
 
 }  // namespace models::ecma

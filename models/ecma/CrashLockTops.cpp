@@ -6,6 +6,7 @@
 #include "doc/Document.h"
 #include "doc/Intersect.h"
 #include "doc/ModelData.h"
+#include "models/ecma/CartonParts.h"
 #include "models/ecma/CrashLockBody.h"
 #include "models/ecma/Styles.h"
 
@@ -471,49 +472,19 @@ void DrawGableCreases(const Pen& pen, const Body& k, const Gable& g, double flap
     pen.Line(kCrease, k.X3 + half, g.YR, k.X4, g.YR - g.gr);
 }
 
-// The gusseted top's (A60.75) gusset halves, doubled under the two roofs, end a board's
-// allowance short of the ridge: there the roofs make a corner both halves would reach, each a
-// board deep on its roof. Cut square to the halves, each clears the other's board by the mitre
-// between the roofs: cot of half the ridge's angle boards (one where the roofs meet square).
-// The diagonals crease up to that edge and are cut on to the gusset's middle's tip at the ridge;
-// the glue flap (under the last half) ends there too, and the roofs' sides above it are cut free.
+// The gusseted top's (A60.75) gusset halves, doubled under the two roofs, end short of the
+// ridge (GussetHalvesCut); the glue flap (under the last half) ends there too.
 double GussetCut(doc::CVeltranoDoc& doc, const Body& k, const Gable& g) {
     doc::ModelParams p(doc);
-    const double half = k.W / 2.0;
-    double cut = half > 0.0 ? k.T * p.H2 / half : 0.0;
-    if (!std::isfinite(cut) || cut < 0.0) cut = 0.0;
-    return std::min(cut, g.sl / 2.0);
+    return GussetHalvesCut(k.T, p.H2, k.W, g.sl);
 }
 
 void DrawGussetCreasesCut(const Pen& pen, const Body& k, const Gable& g, double cut) {
-    const double half = k.W / 2.0, Y1 = k.Y1, YR = g.YR, yC = YR - cut;
-    if (cut <= 0.0) {
-        DrawGableCreases(pen, k, g, YR);
-        return;
-    }
-    const double along = g.sl > 0.0 ? (g.sl - cut) / g.sl : 1.0;  // of a diagonal, up to yC
-    if (Y1 + g.gs > yC && g.gs > 0.0)
-        pen.Line(kCrease, k.GF * (1.0 - (yC - Y1) / g.gs), yC, k.GF, Y1);
+    if (cut <= 0.0)
+        DrawGableCreases(pen, k, g, g.YR);
     else
-        pen.Line(kCrease, 0.0, Y1 + g.gs, k.GF, Y1);
-    const double a1 = k.X1 + half * along, a2 = k.X2 - half * along, a3 = k.X3 + half * along;
-    const double tip1 = k.X1 + half, tip3 = k.X3 + half;
-    pen.Line(kCrease, k.X1, Y1, a1, yC);
-    pen.Line(kKnife, a1, yC, tip1, YR);
-    pen.Line(kKnife, tip1, YR, a2, yC);
-    pen.Line(kCrease, a2, yC, k.X2, Y1);
-    pen.Line(kCrease, k.X3, Y1, a3, yC);
-    pen.Line(kKnife, a3, yC, tip3, YR);
-    const double rest = k.X4 - k.X3 - half;  // the last diagonal's run from the tip down
-    const double a4 = g.gr > cut ? tip3 + rest * cut / g.gr : k.X4;
-    pen.Line(kKnife, tip3, YR, a4, yC);
-    if (g.gr > cut) pen.Line(kCrease, a4, yC, k.X4, YR - g.gr);
-    pen.Line(kKnife, 0.0, yC, k.GF, yC);
-    pen.Line(kKnife, k.X1, yC, a1, yC);
-    pen.Line(kKnife, a2, yC, k.X2, yC);
-    pen.Line(kKnife, k.X3, yC, a3, yC);
-    if (a4 < k.X4) pen.Line(kKnife, a4, yC, k.X4, yC);
-    for (double x : {k.GF, k.X1, k.X2, k.X3}) pen.Line(kKnife, x, yC, x, YR);
+        GussetDiagonalsCut(
+            pen, GableRow{k.W, k.GF, k.X1, k.X2, k.X3, k.X4, k.Y1, g.YR, g.sl, g.gs, g.gr}, cut);
 }
 
 void DrawCreasesAlongY1(const Pen& pen, const Body& k) {

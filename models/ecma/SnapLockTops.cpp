@@ -231,7 +231,18 @@ void WebbedTuckSnapLock(doc::CVeltranoDoc& d) {
     const double yT = b.yT, yS = t.yS;
     const double yC = yS + W - T, yF = yC + TFH;
     const double wb = T * 8.0 + 4.0;
-    const double q = (wb + W + t.SC - 2.0 * T) / 2.0;
+    // Where the end walls are at least as high as they are wide, each web folds down inside its
+    // end wall: its wall's half doubled down on the wall (on the glue flap there), the lid's half
+    // hanging from the lid's side on it. The lid's half then ends a board short of the lid's
+    // front crease, so that its tip lies behind the front wall's board, not in it: the web's top
+    // edge a board lower, its wall half half a board shorter with it. And at the box's back
+    // corner, where the wall's top, the back wall's and the lid's side meet, each web is cut back
+    // two boards along both creases (a small triangle falls out), so that the halves keep out of
+    // the back wall's board. On lower walls the webs tuck in flat under the lid, drawn full.
+    const bool down = b.H >= W;
+    const double yK = down ? yC - 2.0 * T : yC - T;
+    const double q = (wb + W + t.SC - (down ? 3.0 : 2.0) * T) / 2.0;
+    const double a = down ? 2.0 * T : 0.0;  // the webs' corner relief
     const RoundedCorner corner = CornerOf(TFH - T, rT);
     const TopLock lock = LockOf(t, p.LidLocksL, p.LidLLL, L);
 
@@ -240,28 +251,32 @@ void WebbedTuckSnapLock(doc::CVeltranoDoc& d) {
     pen.Line(kCrease, x2, yS, x3, yS);
     TuckCrease(pen, t, x2, x3, yC, t.m3, &lock);
     DrawBottomCreases(pen, b);
-    pen.Line(kCrease, x1 + T, yT, x2, yT);
-    pen.Line(kCrease, x3, yT, xE, yT);
-    pen.Line(kPerforation, x2 - q, yT + q, x2, yT);
-    pen.Line(kPerforation, x3 + q, yT + q, x3, yT);
+    pen.Line(kCrease, x1 + T, yT, x2 - a, yT);
+    pen.Line(kCrease, x3 + a, yT, xE, yT);
+    pen.Line(kPerforation, x2 - q, yT + q, x2 - a / 2.0, yT + a / 2.0);
+    pen.Line(kPerforation, x3 + q, yT + q, x3 + a / 2.0, yT + a / 2.0);
     DrawVerticalCreases(pen, b);
-    pen.Line(kCrease, x2, yC - T, x2, yT);
-    pen.Line(kCrease, x3, yC - T, x3, yT);
+    pen.Line(kCrease, x2, yK, x2, yT + a);
+    pen.Line(kCrease, x3, yK, x3, yT + a);
+    for (const double s : {-1.0, 1.0}) {
+        const double x = s < 0 ? x2 : x3;
+        if (a > 0.0) pen.Polyline(kKnife, {x + s * a, yT, x, yT + a, x, yT, x + s * a, yT});
+    }
     DrawGlueFlap(pen, b);
 
     // 7, 8. The lid's side cuts and its tuck flap, whose corner arcs end on the sides.
     const double yR = yS + W;
-    pen.Line(kKnife, x2, yC - T, x2, yR);
-    pen.Line(kKnife, x3, yC - T, x3, yR);
+    pen.Line(kKnife, x2, yK, x2, yR);
+    pen.Line(kKnife, x3, yK, x3, yR);
     RoundedFlapEnd(pen, corner, x2, x3, yR, yF, rT);
 
     // 9 to 11. The front's edge, the free edge, the webs.
     ReceivingEdge(pen, t, yT, GF, x1 + T, t.m1, &lock);
-    const double yWeb = yS - T + wb;
+    const double yWeb = down ? yS - 2.0 * T + wb : yS - T + wb;
     pen.Line(kKnife, xE, yWeb, xE, yT);
     DrawFreeEdge(pen, b, yT);
-    pen.Polyline(kKnife, {x1 + T, yT, x1 + T, yWeb, x2 - wb, yC - T, x2, yC - T});
-    pen.Polyline(kKnife, {xE, yWeb, x3 + wb, yC - T, x3, yC - T});
+    pen.Polyline(kKnife, {x1 + T, yT, x1 + T, yWeb, x2 - wb, yK, x2, yK});
+    pen.Polyline(kKnife, {xE, yWeb, x3 + wb, yK, x3, yK});
 
     // 12, 13. Bottom, glue marks, dimensions.
     DrawBottomFlaps(pen, b);
@@ -382,55 +397,23 @@ void OpenGable(doc::CVeltranoDoc& d) {
 }
 
 // The top edge over a gusset's W panel and the glue flap when the gusset's halves lie doubled
-// under the roofs (the A55.75 tops): a board's allowance short of the ridge, so that the two
-// halves meeting under it do not both reach the corner the roofs make there. Cut square to the
-// halves, each clears the other's board by the mitre between the roofs: cot of half the ridge's
-// angle boards, one where the roofs meet square.
+// under the roofs (the A55.75 tops): short of the ridge by GussetHalvesCut.
 struct GussetTop {
     double cut, yC;  // how much shorter, and the top edge they end at
 };
 
 GussetTop MakeGussetTop(doc::CVeltranoDoc& d, const SnapBody& b, const Gable& g) {
     doc::ModelParams p(d);
-    const double half = b.W / 2.0;
-    double cut = half > 0.0 ? b.T * p.H2 / half : 0.0;
-    if (!std::isfinite(cut) || cut < 0.0) cut = 0.0;
-    cut = std::min(cut, g.s / 2.0);
+    const double cut = GussetHalvesCut(b.T, p.H2, b.W, g.s);
     return GussetTop{cut, g.yG - cut};
 }
 
-// The diagonals of GussetDiagonals creased up to the halves' top edge and cut on from there to
-// the gusset's middle's tip at the ridge, the knife across each half and the glue flap there,
-// and the roofs' sides above it cut free.
 void GussetDiagonalsCut(const Pen& pen, const SnapBody& b, const Gable& g, const GussetTop& c) {
-    const double half = b.W / 2.0, yT = b.yT, yG = g.yG, yC = c.yC;
-    if (c.cut <= 0.0) {
+    if (c.cut <= 0.0)
         GussetDiagonals(pen, b, g);
-        return;
-    }
-    const double along = g.s > 0.0 ? (g.s - c.cut) / g.s : 1.0;  // of a diagonal, up to yC
-    if (yT + g.gE > yC && g.gE > 0.0)
-        pen.Line(kCrease, b.GF * (1.0 - (yC - yT) / g.gE), yC, b.GF, yT);
     else
-        pen.Line(kCrease, 0.0, yT + g.gE, b.GF, yT);
-    const double a1 = b.x1 + half * along, a2 = b.x2 - half * along, a3 = b.x3 + half * along;
-    const double tip1 = b.x1 + half, tip3 = b.x3 + half;
-    pen.Line(kCrease, b.x1, yT, a1, yC);
-    pen.Line(kKnife, a1, yC, tip1, yG);
-    pen.Line(kKnife, tip1, yG, a2, yC);
-    pen.Line(kCrease, a2, yC, b.x2, yT);
-    pen.Line(kCrease, b.x3, yT, a3, yC);
-    pen.Line(kKnife, a3, yC, tip3, yG);
-    const double rest = b.xE - b.x3 - half;  // the last diagonal's run from the tip down
-    const double a4 = g.jE > c.cut ? tip3 + rest * c.cut / g.jE : b.xE;
-    pen.Line(kKnife, tip3, yG, a4, yC);
-    if (g.jE > c.cut) pen.Line(kCrease, a4, yC, b.xE, yG - g.jE);
-    pen.Line(kKnife, 0.0, yC, b.GF, yC);
-    pen.Line(kKnife, b.x1, yC, a1, yC);
-    pen.Line(kKnife, a2, yC, b.x2, yC);
-    pen.Line(kKnife, b.x3, yC, a3, yC);
-    if (a4 < b.xE) pen.Line(kKnife, a4, yC, b.xE, yC);
-    for (double x : {b.GF, b.x1, b.x2, b.x3}) pen.Line(kKnife, x, yC, x, yG);
+        ecma::GussetDiagonalsCut(
+            pen, GableRow{b.W, b.GF, b.x1, b.x2, b.x3, b.xE, b.yT, g.yG, g.s, g.gE, g.jE}, c.cut);
 }
 
 // The A55.75 tab and its slot: the tab rises from the back roof panel inset by p from each side.

@@ -160,6 +160,18 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // half back to back on it (not in its board), the lid resting on both a board higher.
         {EcmaCatalogue, "A99.99.03.03 SameSideTuckWebbedShoulders", {120, 40, 160, -1, -1, 0}},
         {EcmaCatalogue, "A99.99.03.03 SameSideTuckWebbedShoulders", {250, 80, 120, -1, -1, 0.8}},
+        // Webs folded down inside end walls at least as high as they are wide (the lid's half
+        // from the lid's side, the wall's half doubled down, on the glue flap on its side): the
+        // lid's half's tip ends a board short of the lid's front crease, out of the front wall's
+        // board, and each web is cut back from the back corner, out of the back wall's board.
+        // On lower walls the webs, tucked in under the lid, are drawn full.
+        {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {120, 40, 160, -1, -1, 0}},
+        {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {200, 80, 100, -1, -1, 0.8}},
+        {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {160, 60, 60, -1, -1, 0.5}},
+        {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {300, 200, 220, -1, -1, 0.5}},
+        {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {200, 100, 110, -1, -1, 0.3}},
+        {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {160, 60, 45, -1, -1, 0.5}},
+        {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {300, 200, 190, -1, -1, 0.5}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

@@ -43,7 +43,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "A55.70.01.00",
     "A55.75.01.03",
     "A55.75.01.03 v2",
-    "A55.99.01.03 WebbedTuckSnapLockBase",
     "A60.20.00.04 DisplayOuterCrashLockBase",
     "A60.70.00.00",
     "A60.75.00.03",

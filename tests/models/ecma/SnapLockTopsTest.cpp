@@ -252,33 +252,42 @@ TEST(EcmaSnapLockLid, SideTuckClosures) {
     EXPECT_EQ(thumb.probe.outlineProblem(), "");
 }
 
-// The webs: wb = 8T + 4 = 8 and the fold q = (8 + W + SC - 2T) / 2 = 34.5; the tuck crease at
-// yC 101.5 runs across the whole panel; the flap edge at 116.5.
+// The webs: wb = 8T + 4 = 8 and the fold q = (8 + W + SC - 3T) / 2 = 34.25; the tuck crease at
+// yC 101.5 runs across the whole panel; the flap edge at 116.5. Each web's lid half ends a board
+// short of the lid's front crease (at yC - 2T, not yC - T, where folded its tip lay in the front
+// wall's board), the web's 45-degree edge a board lower with it; at the back corner each web is
+// cut back 2T = 1 along both creases, a triangle falling out.
 TEST(EcmaSnapLockLid, WebbedTuckHandValues) {
     Drawn r(kWebbed, [](doc::ModelParams& p) { p.DH = 5, p.InnerFlapSlot = 1; });  // not read
     const LayerProbe& q = r.probe;
     const double pW = 64.99216676531488, iW = 9.23612537076566;
     EXPECT_TRUE(q.hasSegment(2, 175, 42, 275, 42));
     EXPECT_TRUE(q.hasSegment(2, 175, 101.5, 275, 101.5));
-    EXPECT_TRUE(q.hasSegment(2, 115.5, 40, 175, 40));
-    EXPECT_TRUE(q.hasSegment(2, 275, 40, 334.5, 40));
-    EXPECT_TRUE(q.hasSegment(3, 140.5, 74.5, 175, 40));
-    EXPECT_TRUE(q.hasSegment(3, 309.5, 74.5, 275, 40));
+    EXPECT_TRUE(q.hasSegment(2, 115.5, 40, 174, 40));
+    EXPECT_TRUE(q.hasSegment(2, 276, 40, 334.5, 40));
+    EXPECT_TRUE(q.hasSegment(3, 140.75, 74.25, 174.5, 40.5));
+    EXPECT_TRUE(q.hasSegment(3, 309.25, 74.25, 275.5, 40.5));
     EXPECT_EQ(q.countByKind(3), 2);
-    EXPECT_TRUE(q.hasSegment(2, 175, 101, 175, 40));
-    EXPECT_TRUE(q.hasSegment(1, 175, 101, 175, 102));
-    EXPECT_TRUE(q.hasSegment(1, 275, 101, 275, 102));
+    EXPECT_TRUE(q.hasSegment(2, 175, 100.5, 175, 41));
+    for (const double s : {-1.0, 1.0}) {
+        const double x = s < 0 ? 175 : 275;
+        EXPECT_TRUE(q.hasSegment(1, x + s, 40, x, 41)) << x;
+        EXPECT_TRUE(q.hasSegment(1, x, 41, x, 40)) << x;
+        EXPECT_TRUE(q.hasSegment(1, x, 40, x + s, 40)) << x;
+    }
+    EXPECT_TRUE(q.hasSegment(1, 175, 100.5, 175, 102));
+    EXPECT_TRUE(q.hasSegment(1, 275, 100.5, 275, 102));
     EXPECT_TRUE(q.hasSegment(1, 175 + iW, 116.5, 275 - iW, 116.5, 1e-9));
     EXPECT_TRUE(q.hasArc(1, 191, 102, 16, 180 - pW, 180, 1e-9));
     EXPECT_TRUE(q.hasArc(1, 259, 102, 16, 0, pW, 1e-9));
     EXPECT_TRUE(q.hasSegment(1, 15, 40, 115.5, 40));
-    EXPECT_TRUE(q.hasSegment(1, 334.5, 49.5, 334.5, 40));
-    EXPECT_TRUE(q.hasSegment(1, 115.5, 40, 115.5, 49.5));
-    EXPECT_TRUE(q.hasSegment(1, 115.5, 49.5, 167, 101));  // 45 degrees
-    EXPECT_TRUE(q.hasSegment(1, 167, 101, 175, 101));
-    EXPECT_TRUE(q.hasSegment(1, 334.5, 49.5, 283, 101));
-    EXPECT_TRUE(q.hasSegment(1, 283, 101, 275, 101));
-    EXPECT_EQ(q.countByKind(1), 37);  // no dust flaps
+    EXPECT_TRUE(q.hasSegment(1, 334.5, 49, 334.5, 40));
+    EXPECT_TRUE(q.hasSegment(1, 115.5, 40, 115.5, 49));
+    EXPECT_TRUE(q.hasSegment(1, 115.5, 49, 167, 100.5));  // 45 degrees
+    EXPECT_TRUE(q.hasSegment(1, 167, 100.5, 175, 100.5));
+    EXPECT_TRUE(q.hasSegment(1, 334.5, 49, 283, 100.5));
+    EXPECT_TRUE(q.hasSegment(1, 283, 100.5, 275, 100.5));
+    EXPECT_EQ(q.countByKind(1), 43);  // no dust flaps
     EXPECT_EQ(q.outlineProblem(), "");
     EXPECT_TRUE(q.hasDimension(255, 42, 255, 101.5));
     EXPECT_TRUE(q.hasDimension(255, 101.5, 255, 116.5));
@@ -299,6 +308,33 @@ TEST(EcmaSnapLockLid, WebbedTuckHandValues) {
     EXPECT_EQ(lock.probe.outlineProblem(), "");
     EXPECT_NEAR(lock.n.AltV1OffsetY, 202.1274171915954, 1e-9);
     EXPECT_DOUBLE_EQ(lock.n.AltV2OffsetY, 167.5);
+}
+
+// End walls lower than they are wide (W 60): the webs tuck in flat under the lid and are drawn
+// full, to the corner and to the lid's front crease less a board; from H = W on, shortened and
+// cut back at the corner.
+TEST(EcmaSnapLockLid, WebbedTuckWebsDrawnFullOnLowWalls) {
+    struct Case {
+        double H;
+        bool shortened;
+    };
+    for (const Case c : {Case{30, false}, Case{59.5, false}, Case{60, true}}) {
+        SCOPED_TRACE(c.H);
+        const double H = c.H;
+        Drawn r(kWebbed, [H](doc::ModelParams& p) { p.H = H; });
+        const LayerProbe& q = r.probe;
+        const double yT = H / 2.0, yS = yT + 2, yC = yS + 59.5;
+        const double cut = c.shortened ? 1 : 0, less = c.shortened ? 0.5 : 0;
+        const double yK = yC - 0.5 - less, yWeb = yS - 0.5 - less + 8;
+        const double wq = 34.5 - less / 2;
+        EXPECT_TRUE(q.hasSegment(2, 115.5, yT, 175 - cut, yT));
+        EXPECT_TRUE(q.hasSegment(2, 275 + cut, yT, 334.5, yT));
+        EXPECT_TRUE(q.hasSegment(3, 175 - wq, yT + wq, 175 - cut / 2, yT + cut / 2));
+        EXPECT_TRUE(q.hasSegment(2, 175, yK, 175, yT + cut));
+        EXPECT_TRUE(q.hasSegment(1, 115.5, yWeb, 167, yK));  // 45 degrees
+        EXPECT_EQ(q.countByKind(1), c.shortened ? 43 : 37);
+        EXPECT_EQ(q.outlineProblem(), "");
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
