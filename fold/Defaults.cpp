@@ -595,7 +595,8 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     // The rings are closed as seen from the bottom, whichever panel the view leaves flat: from
     // a tall box's wall the restarts would try the walls' own creases first and close the rings
     // with every wall leaning.
-    const int shown = best.base, centre = CentrePanel(best);
+    int shown = best.base;
+    const int centre = CentrePanel(best);
     if (tear(best) > kClosed && centre >= 0) best.base = centre;
     Net firstRings;  // the fold before the restarts, where they closed its rings
     bool restarted = false;
@@ -642,7 +643,7 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
         if (tear(best) > kClosed) best = open;  // not closed after all: as it was
         if (tear(best) <= kClosed) firstRings = open, restarted = true;
     }
-    FoldGluedPartitions(best, off, tear, CloseRings, kClosed);
+    FoldGluedPartitions(best, off, tear, CloseRings, kClosed, &shown);
     best.base = shown;
     FoldDoubledCrossings(best, walls, off, tear, kClosed);
     FoldWebsToTheirRings(best, tree, off, tear, kClosed);

@@ -46,7 +46,7 @@ std::vector<Partition> PartitionsOf(const Net& net) {
 
 void FoldGluedPartitions(Net& best, const std::function<double(const Net&)>& off,
                          const std::function<double(const Net&)>& tear,
-                         const std::function<void(Net&)>& closeRings, double closed) {
+                         const std::function<void(Net&)>& closeRings, double closed, int* shown) {
     if (tear(best) <= closed) return;
     const std::vector<Partition> parts = PartitionsOf(best);
     if (parts.empty()) return;
@@ -67,25 +67,44 @@ void FoldGluedPartitions(Net& best, const std::function<double(const Net&)>& off
     for (std::size_t i = 0; i < parts.size(); ++i) moves.push_back({i});
     const Net start = best;
     const double before = off(best);
-    double torn = tear(best);
-    for (const auto& move : moves) {
-        if (torn <= closed) break;
-        for (const auto& [a, b] : {std::pair{-90.0, 180.0}, std::pair{180.0, -90.0}}) {
-            Net trial = best;
-            for (std::size_t j : move) {
-                trial.hinges[parts[j].first].angle = a;
-                trial.hinges[parts[j].second].angle = b;
-            }
-            closeRings(trial);
-            const double t = tear(trial);
-            if (t < torn - closed && off(trial) <= before + 2 * best.thickness) {
-                best = std::move(trial);
-                torn = t;
-                break;
+    // Seen from the base; where that is the panel shown flat, then from each other panel as
+    // large as it (the case's other side, which the die's numbering may put first on one board
+    // and not on another): the rings closed from the one may stay torn from the other.
+    std::vector<int> from{start.base};
+    if (shown && *shown == start.base && start.base >= 0)
+        for (std::size_t i = 0; i < start.panels.size(); ++i) {
+            const double x = start.panels[i].area,
+                         y = start.panels[static_cast<std::size_t>(start.base)].area;
+            if (static_cast<int>(i) != start.base && std::abs(x - y) <= 0.02 * std::max(x, y))
+                from.push_back(static_cast<int>(i));
+        }
+    for (int base : from) {
+        best = start;
+        best.base = base;
+        double torn = tear(best);
+        if (base != start.base && torn <= closed) continue;  // no ring to close from there
+        for (const auto& move : moves) {
+            if (torn <= closed) break;
+            for (const auto& [a, b] : {std::pair{-90.0, 180.0}, std::pair{180.0, -90.0}}) {
+                Net trial = best;
+                for (std::size_t j : move) {
+                    trial.hinges[parts[j].first].angle = a;
+                    trial.hinges[parts[j].second].angle = b;
+                }
+                closeRings(trial);
+                const double t = tear(trial);
+                if (t < torn - closed && off(trial) <= before + 2 * best.thickness) {
+                    best = std::move(trial);
+                    torn = t;
+                    break;
+                }
             }
         }
+        if (torn > closed) continue;
+        if (shown) *shown = base;  // the case shown from the side its rings close from
+        return;
     }
-    if (torn > closed) best = start;  // not closed after all: as it was
+    best = start;  // not closed after all: as it was
 }
 
 }  // namespace fold

@@ -13,9 +13,12 @@ namespace fold {
 // square on the other, both ways round, with the partitions alike it (as large, on creases as
 // long: a case's cells) first, then alone, the rings closed again from there (closeRings). A
 // try is kept where the rings then tear less and the box stands no farther from its sizes (off,
-// by two thicknesses); all of it only where every ring closes in the end.
+// by two thicknesses); all of it only where every ring closes in the end. Where the base is the
+// panel shown flat (shown) and the rings close only as seen from another panel as large (the
+// case's other side), that panel becomes the base and the one shown.
 void FoldGluedPartitions(Net& best, const std::function<double(const Net&)>& off,
                          const std::function<double(const Net&)>& tear,
-                         const std::function<void(Net&)>& closeRings, double closed);
+                         const std::function<void(Net&)>& closeRings, double closed,
+                         int* shown = nullptr);
 
 }  // namespace fold

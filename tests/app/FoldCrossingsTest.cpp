@@ -492,7 +492,8 @@ namespace veltrano::sweep {
 // A ready-glued case whose cells' partitions each hang between a wall and the strip they stand
 // from (FEFCO 0717): folded at a plain case's angles its creases parted by 425 to 865 mm. Each
 // end partition doubles onto its wall and turns square off its strip; the case stands erected,
-// every crease met, as wide as its end walls.
+// every crease met, as wide as its end walls. On B and BC the die's numbering puts the case's
+// other side first: closed as seen from there the rings stayed torn by 600 mm.
 TEST(FoldCrossings, AReadyGluedCasesPartitionsCloseItsCreases) {
     Rig rig(FefcoCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -502,6 +503,10 @@ TEST(FoldCrossings, AReadyGluedCasesPartitionsCloseItsCreases) {
         {300, 200, 150, 0, -1, 0},
         {300, 200, 150, 3, -1, 0},
         {297, 285, 113, 5, -1, 0},
+        // B and BC.
+        {300, 200, 150, 2, -1, 0},
+        {300, 200, 150, 5, -1, 0},
+        {297, 285, 113, 2, -1, 0},
     };
     for (const Size& size : sizes) {
         SCOPED_TRACE(testing::Message()

@@ -178,7 +178,7 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
     };
     const Family families[] = {
         {FefcoCatalogue,
-         {"02", "03", "04"},
+         {"02", "03", "04", "05", "07", "08", "09"},
          {300, 200, 150, 0, -1, 0},
          {{300, 200, 100, 0, -1, 0}, {300, 300, 100, 0, -1, 0}, {400, 300, 150, 0, -1, 0}},
          "VELTRANO_FOLD_SURVEY_FEFCO"},
@@ -230,6 +230,10 @@ TEST(FoldSurvey, DISABLED_CatalogueStyles) {
                 }
                 size.L = lwh[0], size.W = lwh[1], size.H = lwh[2];
             }
+            // A FEFCO style's board by its place in the style's list.
+            if (const char* board = std::getenv("VELTRANO_FOLD_SURVEY_BOARD");
+                board && family.catalogue == FefcoCatalogue)
+                size.board = std::atoi(board);
             Rig::Outcome drawn = rig.Draw(static_cast<int>(s), &size);
             for (std::size_t k = 0; !drawn.taken && k < family.others.size(); ++k) {
                 size = family.others[k];

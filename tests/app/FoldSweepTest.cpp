@@ -22,6 +22,7 @@
 
 #include "FoldJudging.h"
 #include "OutlineSweep.h"
+#include "doc/ModelData.h"
 #include "doc/Records.h"
 #include "fold/Order.h"
 #include "models/standard/FefcoModels.h"
@@ -196,16 +197,17 @@ const std::set<std::string, std::less<>> kOffItsOuterSize = {
     "0451",      "0452",      "0453",    "0456",      "0457",      "0458",      "0460",      "0469",
     "0470",      "0471",
 };
-// The same of the slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09): a
-// slide's sleeve or tray, a case that folds flat glued and then erects, a fitting's pad or
-// partition, each still measured against the outer size of a box.
+// The same of the slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09),
+// measured against the outer size from the sizes as drawn and the style's own second sizes and
+// cells: a slide's sleeve or tray, a case that folds flat glued and then erects, a fitting's
+// partition or wrap.
 const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
-    "0501",    "0502",    "0503", "0504", "0505",    "0507",    "0701", "0701 bottom+lid",
-    "0701 v2", "0703 v2", "0714", "0715", "0715 v2", "0717",    "0723", "0759",
-    "0770",    "0771",    "0802", "0803", "0872",    "0885",    "0886", "0901",
-    "0902",    "0903",    "0904", "0905", "0906",    "0907",    "0908", "0909",
-    "0910",    "0913",    "0914", "0930", "0931",    "0931 v2", "0940", "0946",
-    "0947",    "0951",    "0970", "0971", "0972",
+    "0501",    "0502",    "0503",    "0504", "0505",    "0507", "0701", "0701 bottom+lid",
+    "0701 v2", "0703 v2", "0714",    "0715", "0715 v2", "0717", "0723", "0759",
+    "0770",    "0771",    "0802",    "0803", "0872",    "0885", "0886", "0904",
+    "0905",    "0906",    "0907",    "0908", "0909",    "0910", "0913", "0914",
+    "0930",    "0931",    "0931 v2", "0940", "0946",    "0947", "0951", "0970",
+    "0971",    "0972",
 };
 
 const fold::BoardCrossing& c0(const FoldVerdict& v) {
@@ -217,6 +219,9 @@ struct Family {
     std::vector<std::string> prefixes;  // of the carton styles; empty: every style
     Size start;
     bool boards;  // every board of the list; else a board typed in
+    // The outer size the dialog shows from the style's own second sizes, lid corrections and
+    // cells as drawn (a slide's sleeve, a case's cells), not from L x W x H alone.
+    bool ownSizes = false;
 };
 
 // The styles in shards, each style's sizes and boards in one, so that the shards run side by
@@ -229,7 +234,7 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
     const char* filter = std::getenv("VELTRANO_FOLD_SWEEP");
     const Family families[] = {
         {FefcoCatalogue, {"02", "03", "04"}, {300, 200, 150, 0, -1, 0}, true},
-        {FefcoCatalogue, {"05", "07", "08", "09"}, {300, 200, 150, 0, -1, 0}, true},
+        {FefcoCatalogue, {"05", "07", "08", "09"}, {300, 200, 150, 0, -1, 0}, true, true},
         {EcmaCatalogue, {"A", "B", "C"}, {120, 40, 160, -1, -1, 0}, false},
         {CorrugatedCatalogue, {}, {300, 200, 150, -1, -1, 0}, false},
         {FoldingCatalogue, {}, {200, 150, 50, -1, -1, 0}, false},
@@ -297,6 +302,18 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                         models::standard::FefcoDimensions dims;
                         dims.L = size.L, dims.W = size.W, dims.H = size.H;
                         dims.Thickness = rig.drawing->m_fThickness;
+                        if (family.ownSizes) {
+                            const doc::ModelParams p(*rig.drawing);
+                            dims.L = p.L, dims.W = p.W,
+                            dims.H = p.H;  // as the dialog's rules left them
+                            dims.L2 = p.L2, dims.W2 = p.W2, dims.H2 = p.H2, dims.TFH = p.TFH;
+                            dims.LidLengthCorrection = p.LidLengthCorrection;
+                            dims.LidWidthCorrection = p.LidWidthCorrection;
+                            dims.LidHeightCorrection = p.LidHeightCorrection;
+                            dims.OT = p.OT, dims.ThicknessMinusOT = p.EffectiveThickness;
+                            dims.CellsAlongL = static_cast<unsigned>(std::max(p.CellsL, 0));
+                            dims.CellsAlongW = static_cast<unsigned>(std::max(p.CellsW, 0));
+                        }
                         models::standard::ComputeOuterDimensions(name, dims);
                         std::array<double, 3> outer{dims.OuterL, dims.OuterW, dims.OuterH};
                         std::sort(outer.begin(), outer.end(), std::greater<>());
