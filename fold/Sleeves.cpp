@@ -47,6 +47,14 @@ void StandSleevesInLids(Net& net, const std::vector<Pose>& poses, const std::vec
                     box[k].Add(p);
                     if (static_cast<int>(i) == bases[k]) base[k].Add(p);
                 }
+    // A piece's folded extent turned as m turns (about the origin).
+    auto turned = [&](std::size_t k, const Pose& m) {
+        Extent e;
+        for (const std::size_t i : panelsOf[k])
+            for (const Vec2& v : net.panels[i].outline)
+                for (const double z : {0.0, -t}) e.Add(m.Turn(poses[i].Apply({v.x, v.y, z})));
+        return e;
+    };
     // A sleeve lies on a wall: every panel's face along one level line (the axis, x or y),
     // three walls or more, none across it.
     auto axisOf = [&](std::size_t k) {
@@ -82,10 +90,7 @@ void StandSleevesInLids(Net& net, const std::vector<Pose>& poses, const std::vec
         // Stood up on its lower end: its axis turned upright about the other level line.
         const Pose up =
             a == 0 ? Turn({0, 0, -1, 0, 1, 0, 1, 0, 0}) : Turn({1, 0, 0, 0, 0, -1, 0, 1, 0});
-        Extent stood;
-        for (const std::size_t i : panelsOf[k])
-            for (const Vec2& v : net.panels[i].outline)
-                for (const double z : {0.0, -t}) stood.Add(up.Turn(poses[i].Apply({v.x, v.y, z})));
+        const Extent stood = turned(k, up);
         // The nearest lid that fits over its end, along or across.
         std::size_t best = pieces;
         bool across = false;
@@ -108,10 +113,7 @@ void StandSleevesInLids(Net& net, const std::vector<Pose>& poses, const std::vec
         placed.base = bases[k];
         Pose& m = placed.onto;
         m = across ? up.Then(Turn({0, -1, 0, 1, 0, 0, 0, 0, 1})) : up;
-        Extent in;
-        for (const std::size_t i : panelsOf[k])
-            for (const Vec2& v : net.panels[i].outline)
-                for (const double z : {0.0, -t}) in.Add(m.Turn(poses[i].Apply({v.x, v.y, z})));
+        const Extent in = turned(k, m);
         m.t = {base[best].Mid(0) - in.Mid(0), base[best].Mid(1) - in.Mid(1), -in.lo[2]};
         // Only where the sleeve then stands in the lid without a board through the lid's (a lid
         // whose flaps inside its walls leave the sleeve no room keeps lying beside it).
