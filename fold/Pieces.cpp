@@ -8,6 +8,7 @@
 
 #include "fold/Defaults.h"
 #include "fold/Lifted.h"
+#include "fold/Sleeves.h"
 
 namespace fold {
 namespace {
@@ -817,6 +818,8 @@ void PlaceLids(Net& net) {
         m.t = {to[0] - from.x, to[1] - from.y, tray.hi[2] - from.z};
         net.placed.push_back(placed);
     }
+    // Left over, a sleeve and the lid of its end: the sleeve stood on its end in the lid.
+    StandSleevesInLids(net, poses, ofNow, bases, used);
 }
 
 }  // namespace fold

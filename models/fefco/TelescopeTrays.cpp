@@ -722,11 +722,12 @@ double TubeLidWidth(const doc::ModelParams& p) {
     return p.W + p.FlapAllowance + T(p) + p.LidWidthCorrection;
 }
 
-// The slotted tray lid on layer 1 (current layer set to 1), with or without the count note.
+// The slotted tray lid on layer 1 (current layer set to 1), with or without the count note; wider
+// by more (a board) where it closes a sleeve's end.
 FlapTrayGeom DrawTubeLid(doc::CVeltranoDoc& d, const doc::ModelParams& p, double Hl, double e,
-                         bool note) {
+                         bool note, double wider = 0.0) {
     d.m_nCurrentLayer = 1;
-    const FlapTrayGeom g = TubeLidOf(p, TubeLidLength(p), TubeLidWidth(p), Hl, e);
+    const FlapTrayGeom g = TubeLidOf(p, TubeLidLength(p), TubeLidWidth(p) + wider, Hl, e);
     DrawFlapTray(d, p, g, false, true, false);
     if (note) PieceCountText(d, p.W, p.PieceCount2);
     FlapTrayDimensions(d, p, g, false);
@@ -748,7 +749,9 @@ void Fefco0310(doc::CVeltranoDoc& d) {
     p.PieceCount1 = 1;
     p.PieceCount2 = 2;
     const SleeveGeom s = DrawSleeve(d, p);
-    const FlapTrayGeom g = DrawTubeLid(d, p, p.H2, Te(p), true);
+    // The sleeve stands in its lid: the lid's corner flaps, inside its long walls, take a board
+    // of room beside the sleeve's walls.
+    const FlapTrayGeom g = DrawTubeLid(d, p, p.H2, Te(p), true, T(p));
     SleeveResults(d, p, n, s);
     n.OptimalSet = 1;
     TubeLidResults(d, p, g);

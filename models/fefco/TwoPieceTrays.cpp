@@ -397,20 +397,23 @@ double DrawSlottedFloorPiece(doc::CVeltranoDoc& doc, const doc::ModelParams& p,
     else
         yB = p.L / 2.0 < p.W ? yC - p.L / 2.0 : yC - p.W;
     const double yP = yC - piece.Q;
+    // The floor flap closes between the W panels' flaps, which may lie doubled on their walls:
+    // its sides stand in from the creases by a board at least, else by half the slot.
+    const double f = std::max(r, t);
 
     DrawFloorBody(pen, p, piece, v);
     pen.Line(kKnife, XE, yC, XE, yB);
-    pen.Polyline(kKnife, {GF, yC, GF + r, yC, GF + r, yP, C1 - r, yP, C1 - r, yC, C1 + r, yC});
+    pen.Polyline(kKnife, {GF, yC, GF + f, yC, GF + f, yP, C1 - f, yP, C1 - f, yC, C1 + r, yC});
     pen.Polyline(kKnife,
                  {GF + d, 0.0, C1 - d, 0.0, C1 - d, -3.0 * t, GF + d, -3.0 * t, GF + d, 0.0});
-    pen.Line(kPerforation, GF + r, yC, GF + d, 0.0);
-    pen.Line(kPerforation, C1 - r, yC, C1 - d, 0.0);
+    pen.Line(kPerforation, GF + f, yC, GF + d, 0.0);
+    pen.Line(kPerforation, C1 - f, yC, C1 - d, 0.0);
     pen.Polyline(kKnife, {C1 + r, yC, C1 + r, yB, C2 - r, yB, C2 - r, yC, C2 + r, yC});
     pen.Polyline(kKnife, {C2 + r, yC, C2 + r, yC - O / 2.0, C2 + d + t / 2.0, 0.0, C2 + d + t / 2.0,
                           -O, C3 - d - t / 2.0, -O, C3 - d - t / 2.0, 0.0, C3 - r, yC - O / 2.0,
                           C3 - r, yC, C3 + r, yC});
     pen.Polyline(kKnife, {C3 + r, yC, C3 + r, yB, XE, yB});
-    pen.Line(kCrease, GF + r, yC, C1 - r, yC);
+    pen.Line(kCrease, GF + f, yC, C1 - f, yC);
     pen.Line(kCrease, C1 + r, yC, C2 - r, yC);
     pen.Line(kCrease, C2 + r, yC, C3 - r, yC);
     pen.Line(kCrease, C3 + r, yC, XE, yC);

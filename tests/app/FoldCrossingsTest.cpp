@@ -156,6 +156,9 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FefcoCatalogue, "0226", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0226", {300, 200, 150, 3, -1, 0}},
         {FefcoCatalogue, "0226", {300, 200, 150, 5, -1, 0}},
+        // A slotted floor on its thickest board, the W panels' flaps doubled on their walls: the
+        // L panel's floor flap between them, a board in from its creases, not through them.
+        {FefcoCatalogue, "0321 v2", {300, 200, 150, 5, -1, 0}},
         // Webbed shoulders doubled under the lids: each web's wall half under the lid, the lid's
         // half back to back on it (not in its board), the lid resting on both a board higher.
         {EcmaCatalogue, "A99.99.03.03 SameSideTuckWebbedShoulders", {120, 40, 160, -1, -1, 0}},

@@ -289,6 +289,12 @@ TEST(FoldLayout, TraysAndLidsFoldAsTheirBlanksAndEachLidSitsOnATray) {
         // flap inside its wall a board of room beside the tray's.
         {FefcoCatalogue, "0320", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0320", {300, 200, 150, 5, -1, 0}},
+        // A sleeve with no bottom (it folds lying on a wall) and the lid of its end: the sleeve
+        // stood up and set down into the lid as it lies open, the lid a board wider than the
+        // sleeve's walls for its corner flaps inside its long walls.
+        {FefcoCatalogue, "0310", {300, 200, 150, 0, -1, 0}},
+        {FefcoCatalogue, "0310", {300, 200, 150, 5, -1, 0}},
+        {FefcoCatalogue, "0310", {236, 254, 120, 2, -1, 0}},
     };
     for (const Row& row : rows) {
         Rig rig(row.catalogue());
@@ -348,6 +354,24 @@ TEST(FoldLayout, TraysAndLidsFoldAsTheirBlanksAndEachLidSitsOnATray) {
             }
         }
     }
+}
+
+// An octagonal sleeve laid out with its lids: the lids' corner tabs, inside their straight walls,
+// would stand in the sleeve's walls, so the sleeve is not set into one but lies beside them as it
+// folded, nothing through anything.
+TEST(FoldLayout, ASleeveWhoseLidLeavesItNoRoomLiesBesideIt) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0350");
+    ASSERT_NE(at, styles.end());
+    const Size size{300, 200, 150, 0, -1, 0};
+    rig.NewDrawing();
+    ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+    ASSERT_TRUE(LayOutTraysAndLids(rig, 1, 1)) << rig.host.LastMessageText();
+    const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::LayoutBottomLid);
+    ASSERT_EQ(net.problem, fold::NetProblem::None);
+    EXPECT_TRUE(net.placed.empty());
+    EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
 }
 
 // Copies laid close that reach into each other folding side by side and one after another

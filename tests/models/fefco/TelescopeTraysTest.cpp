@@ -458,8 +458,8 @@ TEST(TelescopeTrays, Fefco0309CreasedCorners) {
     EXPECT_EQ(bottom.countByKind(2), 12);
 }
 
-// The sleeve: X1 435, X2 735, X3 1135, XE 1431 (one thickness short); the lid 404 x 304 with
-// xc 204, xo 267.5, yc 156, yo = ye 219.5.
+// The sleeve: X1 435, X2 735, X3 1135, XE 1431 (one thickness short); the lid 404 x 308 (a board
+// wider for its corner flaps inside its long walls) with xc 204, xo 267.5, yc 158, yo = ye 221.5.
 TEST(TelescopeTrays, Fefco0310SleeveWithTwoLids) {
     Check({"sleeve and lid",
            "FEFCO 0310",
@@ -469,13 +469,13 @@ TEST(TelescopeTrays, Fefco0310SleeveWithTwoLids) {
                {0, 1, 1431, 0, 1431, 100},
                {0, 2, 35, 0, 35, 100},
                {0, 2, 1135, 0, 1135, 100},
-               {1, 1, 267.5, 219.5, 267.5, -219.5},
-               {1, 1, -201, 219.5, 201, 219.5},
-               {1, 2, 204, -153, 204, 153},
+               {1, 1, 267.5, 221.5, 267.5, -221.5},
+               {1, 1, -201, 221.5, 201, 221.5},
+               {1, 2, 204, -155, 204, 155},
            },
-           {{1, 204, 156, 3, 180, 360}},
+           {{1, 204, 158, 3, 180, 360}},
            {-1, 0},
-           {267.5, 219.5},
+           {267.5, 221.5},
            {
                {FIELD(n.PitchX), 1431},
                {FIELD(n.PitchY), 100},
@@ -484,7 +484,7 @@ TEST(TelescopeTrays, Fefco0310SleeveWithTwoLids) {
                {FIELD(n.AltV1OffsetY), 200},
                {FIELD(n.AltV1StepY), 0},
                {FIELD(n.LidAltV2OffsetX), 408},
-               {FIELD(n.LidAltV2OffsetY), 439},
+               {FIELD(n.LidAltV2OffsetY), 443},
                {FIELD(p.FoldedLength), 701},
                {FIELD(p.FoldedWidth), 100},
                {FIELD(p.FoldedThickness), 12},
