@@ -177,6 +177,7 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
             Sizes s = searched;
             s[static_cast<std::size_t>(a.field)] = a.value;
             if (a.field2 >= 0) s[static_cast<std::size_t>(a.field2)] = a.value2;
+            if (a.field3 >= 0) s[static_cast<std::size_t>(a.field3)] = a.value3;
             return s;
         };
         SizeAdvice advice =
@@ -211,19 +212,21 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
                     };
                     there = NearestSoundSize(searched,
                                              [&](const Sizes& s) { return soundThere(s, false); });
-                    if (there && there.field2 < 0) {
-                        Sizes s = searched;
-                        s[static_cast<std::size_t>(there.field)] = there.value;
-                        if (!soundThere(s, true)) there = {};
-                    }
+                    // The thickness and two sizes at most are told together.
+                    if (there && (there.field3 >= 0 || !soundThere(sizesOf(there), true)))
+                        there = {};
                 }
                 held.putBack();
-                if (there && there.field2 < 0) {
+                // One size or two told with the thickness (a thin board typed for a thick
+                // flute: the flute's own thickness wants a wider and higher box).
+                if (there) {
                     advice.field = kThicknessField;
                     advice.value = own;
                     advice.exact = true;
                     advice.field2 = there.field;
                     advice.value2 = there.value;
+                    advice.field3 = there.field2;
+                    advice.value3 = there.value2;
                 }
             }
         }

@@ -22,33 +22,56 @@ constexpr double kFineReach = 2.0;
 // within a few dozen dies more.
 constexpr double kPairFirstStep = 4.0, kPairReach = 128.0;
 
-// Two sizes moved together, each by the same distance up or down: the nearest such pair that
-// draws, narrowed to a tenth along its diagonal; none where no pair within the limits draws.
-SizeAdvice NearestSoundPair(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound) {
+// How far each size of a way moves for the largest move of them (0: not moved): two by the same
+// distance, one of two by half the other's (a rule that ties them, H at most half W, lets them
+// grow only so), all three together (L at least W, W and H too small for the glue flap).
+using Moves = std::array<double, 3>;
+constexpr Moves kEqualPairs[] = {{1, 1, 0}, {1, 0, 1}, {0, 1, 1}};
+constexpr Moves kUnequalPairs[] = {{1, 0.5, 0}, {1, 0, 0.5}, {0, 1, 0.5},
+                                   {0.5, 1, 0}, {0.5, 0, 1}, {0, 0.5, 1}};
+constexpr Moves kAllThree[] = {{1, 1, 1}};
+
+// Two or three sizes moved together, each up or down by its share of the largest move: the
+// nearest such move that draws, narrowed to a tenth along its line; none where none within the
+// limits draws. Told as the values of the sizes moved, L before W before H.
+template <std::size_t N>
+SizeAdvice NearestSoundMove(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound,
+                            const Moves (&moves)[N]) {
     // On the search's grid of tenths.
     auto grid = [](double v) { return std::round(v * 10) / 10; };
     auto inRange = [](double v) { return v >= kSmallestSize && v <= kLargestSize; };
     struct Way {
-        int f, g;
-        double sf, sg;
+        Moves by;
         bool open = true;
     };
     std::vector<Way> ways;
-    for (int f = 0; f < 3; ++f)
-        for (int g = f + 1; g < 3; ++g)
-            if (std::isfinite(sizes[static_cast<std::size_t>(f)]) &&
-                std::isfinite(sizes[static_cast<std::size_t>(g)]))
-                for (double sf : {1.0, -1.0})
-                    for (double sg : {1.0, -1.0}) ways.push_back({f, g, sf, sg});
+    for (const Moves& m : moves) {
+        std::vector<std::size_t> moved;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (m[i] != 0) moved.push_back(i);
+        if (std::any_of(moved.begin(), moved.end(),
+                        [&](std::size_t i) { return !std::isfinite(sizes[i]); }))
+            continue;
+        // Each size moved up or down: the first up before down, then the next.
+        const unsigned signs = 1u << moved.size();
+        for (unsigned k = 0; k < signs; ++k) {
+            Moves by = m;
+            for (std::size_t j = 0; j < moved.size(); ++j)
+                if ((k >> (moved.size() - 1 - j)) & 1u) by[moved[j]] = -by[moved[j]];
+            ways.push_back({by});
+        }
+    }
     auto at = [&](const Way& w, double d, Sizes& s) {
         s = sizes;
-        double& a = s[static_cast<std::size_t>(w.f)];
-        double& b = s[static_cast<std::size_t>(w.g)];
-        a = grid(a + w.sf * d);
-        b = grid(b + w.sg * d);
-        return inRange(a) && inRange(b);
+        bool ok = true;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (w.by[i] != 0) {
+                s[i] = grid(s[i] + w.by[i] * d);
+                ok = ok && inRange(s[i]);
+            }
+        return ok;
     };
-    // Each pair is asked once.
+    // Each set of sizes is asked once.
     std::map<std::array<long long, 3>, bool> tried;
     auto soundAt = [&](const Sizes& s) {
         std::array<long long, 3> key{};
@@ -83,11 +106,16 @@ SizeAdvice NearestSoundPair(const Sizes& sizes, const std::function<bool(const S
                 }
             }
             if (!best || hi < bestDistance) {
-                best.field = w.f;
-                best.value = found[static_cast<std::size_t>(w.f)];
-                best.field2 = w.g;
-                best.value2 = found[static_cast<std::size_t>(w.g)];
-                best.up = w.sf > 0;
+                best = {};
+                int* fields[3] = {&best.field, &best.field2, &best.field3};
+                double* values[3] = {&best.value, &best.value2, &best.value3};
+                std::size_t n = 0;
+                for (std::size_t i = 0; i < 3; ++i)
+                    if (w.by[i] != 0) {
+                        *fields[n] = static_cast<int>(i);
+                        *values[n] = found[i];
+                        if (n++ == 0) best.up = w.by[i] > 0;
+                    }
                 best.exact = true;
                 bestDistance = hi;
             }
@@ -203,7 +231,7 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
         }
         if (std::none_of(ways.begin(), ways.end(), [](const Way& w) { return w.open; })) break;
     }
-    if (SizeAdvice pair = NearestSoundPair(sizes, sound)) return pair;
+    if (SizeAdvice pair = NearestSoundMove(sizes, sound, kEqualPairs)) return pair;
     // Neither one size nor two drew at the steps, but a size a tenth wide may, between the steps
     // near the sizes typed (an island the doubling stepped over): every tenth within reach of
     // each size, nearest first. Tried last, since each is a die more for every refusal that
@@ -220,7 +248,11 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
             return best;
         }
     }
-    return {};
+    // Nor a tenth near: two sizes a rule ties may grow only together at another pace than one
+    // for one (ECMA B54.20.00.61's H at most half its W): one moved by half the other's move;
+    // and last all three at once (Kormat Automaticbox_01's W and H, with L at least W).
+    if (SizeAdvice pair = NearestSoundMove(sizes, sound, kUnequalPairs)) return pair;
+    return NearestSoundMove(sizes, sound, kAllThree);
 }
 
 SizeAdvice NearestSoundThickness(double thickness, const std::function<bool(double)>& sound) {

@@ -44,6 +44,15 @@ const Case kCases[] = {
     // Refusals that said only "Change the sizes." while a sound size lies near.
     {CorrugatedCatalogue, "Morvelli Box+Insert_01", 196, 31, 121, "EB", -1, 0},
     {CorrugatedCatalogue, "Dostan Frendal NORLO_03", 298, 136, 20, "EB", -1, 0},
+    // Refusals that said only "Change the sizes." where sizes tied by a rule draw when they move
+    // together: H at most half W (W 22,6 and H 11,3), L at least W (all three), a thin board
+    // typed for a thick flute or a thick one for a thin flute, where the flute's own thickness
+    // draws with a wider, higher box.
+    {EcmaCatalogue, "B54.20.00.61", 283, 14, 7, "", 11, 0.39},
+    {FoldingCatalogue, "Kormat Beutelschachtel_05", 36, 5, 8, "", 9, 0.69},
+    {FoldingCatalogue, "Kormat Automaticbox_01", 16, 14, 10, "", 10, 0.83},
+    {FefcoCatalogue, "0402", 284, 45, 11, "BC", 10, 1.0},
+    {CorrugatedCatalogue, "Dostan Frendal NORLO_02", 231, 52, 23, "B", 9, 7.5},
 };
 
 // A refusal names a size the designer can type: typed into its field in the same dialog, the
