@@ -39,8 +39,11 @@ using Sizes = std::array<double, 3>;
 // larger of the two moves, at 4, 8 ... 128 mm, narrowed down along that diagonal from nothing to
 // the first that draws): the pair nearest in that measure is told. Where no pair draws either,
 // every tenth within 2 mm of each size is tried, nearest first (an island a tenth wide between
-// the steps), and last the pairs again with one of the two moved half as far as the other (sizes
-// a rule ties, H at most half W, grow together only so). Each value is asked of sound once.
+// the steps), then the pairs again with one of the two moved half as far as the other (sizes
+// a rule ties, H at most half W, grow together only so) and one for one past 128 mm, and last
+// all three sizes together, each as far as the dialog's limits; of such a move each size is
+// then brought back towards its own value as far as it still draws (and left out where its own
+// value does). Each value is asked of sound once.
 SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound);
 
 // The nearest board thickness at which sound says the die is sound, the sizes as typed: tried

@@ -53,6 +53,9 @@ const Case kCases[] = {
     {FoldingCatalogue, "Kormat Automaticbox_01", 16, 14, 10, "", 10, 0.83},
     {FefcoCatalogue, "0402", 284, 45, 11, "BC", 10, 1.0},
     {CorrugatedCatalogue, "Dostan Frendal NORLO_02", 231, 52, 23, "B", 9, 7.5},
+    // The easel support's board at least half its H and 100 mm wider than it, its H some 150
+    // mm over the sizes typed: farther than two sizes were moved together.
+    {CorrugatedCatalogue, "BoardSupport_02", 0, 184, 55, "E", 6, 0},
 };
 
 // A refusal names a size the designer can type: typed into its field in the same dialog, the

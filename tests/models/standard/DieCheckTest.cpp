@@ -374,8 +374,9 @@ TEST(DieCheck, NearestSoundSizeFindsATenthWideIslandBetweenTheSteps) {
 }
 
 // Sizes a rule ties grow only together: where no one size, no pair moved one for one and no
-// tenth near draws, a pair with one moved half as far as the other, and last all three moved
-// together; told as the values moved, L before W before H, each exactly.
+// tenth near draws, a pair with one moved half as far as the other or farther than the pairs'
+// reach, and last all three moved together, each size then brought back as far as it draws;
+// told as the values moved, L before W before H, each exactly.
 TEST(DieCheck, NearestSoundSizeMovesTiedSizesTogether) {
     const struct {
         const char* what;
@@ -407,16 +408,28 @@ TEST(DieCheck, NearestSoundSizeMovesTiedSizesTogether) {
          55,
          30,
          0},
-        // L at least W, W and H at least 21,8 and 17,8: all three up by 7,8.
+        // L at least W, W and H at least 21,8 and 17,8: all three up by 7,8, and L brought
+        // back to W.
         {"L at least W",
          {16, 14, 10},
          [](const Sizes& s) { return s[0] >= s[1] && s[1] >= 21.75 && s[2] >= 17.75; },
          0,
          1,
          2,
-         23.8,
+         21.8,
          21.8,
          17.8},
+        // W at least 100 and half H, H at least 210: both moved far past the pairs' first
+        // reach, W brought back from H's pace.
+        {"far and brought back",
+         {0, 184, 55},
+         [](const Sizes& s) { return s[1] >= 100 + s[2] / 2 && s[2] >= 210.05; },
+         1,
+         2,
+         -1,
+         205.1,
+         210.1,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
