@@ -56,6 +56,10 @@ const Case kCases[] = {
     // The easel support's board at least half its H and 100 mm wider than it, its H some 150
     // mm over the sizes typed: farther than two sizes were moved together.
     {CorrugatedCatalogue, "BoardSupport_02", 0, 184, 55, "E", 6, 0},
+    // The hexagon's W follows its L and has no field of its own: its advice named W ("at least
+    // 24,8", "at least 25,6"), which typed into the dialog changes nothing.
+    {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", 7, 20, 334, "", 10, 0},
+    {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", 13, 6, 30, "", 5, 0.37},
 };
 
 // A refusal names a size the designer can type: typed into its field in the same dialog, the
