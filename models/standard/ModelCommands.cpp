@@ -180,11 +180,19 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
             if (a.field3 >= 0) s[static_cast<std::size_t>(a.field3)] = a.value3;
             return s;
         };
-        SizeAdvice advice =
-            NearestSoundSize(searched, [&](const Sizes& s) { return soundAt(s, false); });
-        // A size sound but for its area is searched again with the whole check.
-        if (advice && !soundAt(sizesOf(advice), true))
-            advice = NearestSoundSize(searched, [&](const Sizes& s) { return soundAt(s, true); });
+        // The sizes near those typed first, then the thickness alone, and only then the sizes
+        // moved farther or together at another pace: where a thickness draws, the farther
+        // search (a few hundred dies where nothing draws) is left out.
+        auto search = [&](auto&& how) {
+            SizeAdvice a = how([&](const Sizes& s) { return soundAt(s, false); });
+            // A size sound but for its area is searched again with the whole check.
+            if (a && !soundAt(sizesOf(a), true))
+                a = how([&](const Sizes& s) { return soundAt(s, true); });
+            return a;
+        };
+        SizeAdvice advice = search([&](const std::function<bool(const Sizes&)>& sound) {
+            return NearestSoundSize(searched, sound, false);
+        });
         // Where no size draws at the board's thickness typed (a thickness far off its flute's),
         // the thickness that draws at these sizes is told.
         if (!advice && typing.thickness && typing.typeThickness)
@@ -194,6 +202,10 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
                 const bool sound = (!checksPass || typing.passes()) && !check(true, true);
                 held.putBack();
                 return sound;
+            });
+        if (!advice)
+            advice = search([&](const std::function<bool(const Sizes&)>& sound) {
+                return FartherSoundSize(searched, sound);
             });
         // Nor any thickness at these sizes: the board's own thickness, as choosing the board
         // again gives it, and the size that draws there, told together.

@@ -193,7 +193,8 @@ SizeAdvice NearestSoundMove(const Sizes& sizes, const std::function<bool(const S
 
 }  // namespace
 
-SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound) {
+SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound,
+                            bool farther) {
     // Each value is tried once: the narrowing and the range's test come back to values the
     // steps tried.
     std::map<std::pair<int, long long>, bool> tried;
@@ -313,11 +314,15 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
             return best;
         }
     }
-    // Nor a tenth near: two sizes a rule ties may grow only together at another pace than one
-    // for one (ECMA B54.20.00.61's H at most half its W): one moved by half the other's move,
-    // and the pairs past their reach as far as the limits (BoardSupport_02's W at least half
-    // its H and 100 mm more, its H some 150 mm over the sizes typed); last all three at once
-    // (Kormat Automaticbox_01's W and H, with L at least W).
+    return farther ? FartherSoundSize(sizes, sound) : SizeAdvice{};
+}
+
+SizeAdvice FartherSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound) {
+    // Two sizes a rule ties may grow only together at another pace than one for one (ECMA
+    // B54.20.00.61's H at most half its W): one moved by half the other's move, and the pairs
+    // past their reach as far as the limits (BoardSupport_02's W at least half its H and 100 mm
+    // more, its H some 150 mm over the sizes typed); last all three at once (Kormat
+    // Automaticbox_01's W and H, with L at least W).
     const double limit = 2 * kLargestSize;
     if (SizeAdvice pair = NearestSoundMove(sizes, sound, kFartherPairs, limit, true)) return pair;
     return NearestSoundMove(sizes, sound, kAllThree, limit, true);

@@ -44,7 +44,13 @@ using Sizes = std::array<double, 3>;
 // all three sizes together, each as far as the dialog's limits; of such a move each size is
 // then brought back towards its own value as far as it still draws (and left out where its own
 // value does). Each value is asked of sound once.
-SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound);
+// Without farther, the search ends after the tenths near each size (FartherSoundSize is the
+// rest, for a caller that tries something else first).
+SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound,
+                            bool farther = true);
+// The search's last steps alone: the pairs moved unequally or past 128 mm, and all three sizes
+// together, each size of the move found brought back.
+SizeAdvice FartherSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound);
 
 // The nearest board thickness at which sound says the die is sound, the sizes as typed: tried
 // outward both ways at 0.01, 0.02, 0.04 ... mm from the thickness typed, between 0.05 and 20
