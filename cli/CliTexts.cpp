@@ -128,6 +128,7 @@ CliTexts English() {
     t.adjusted = "%s: the dialog's own rules changed %s to %s";
     t.advice = "the nearest value that draws: %s %s %s mm";
     t.adviceBoth = "the nearest sizes that draw: %s %s mm and %s %s mm";
+    t.adviceThree = "the nearest sizes that draw: %s %s mm, %s %s mm and %s %s mm";
     t.atLeast = "at least";
     t.atMost = "at most";
     t.exactly = "exactly";
@@ -276,6 +277,7 @@ CliTexts Polish() {
     t.adjusted = "%s: reguły okna zmieniły %s na %s";
     t.advice = "najbliższa wartość, która rysuje: %s %s %s mm";
     t.adviceBoth = "najbliższe wymiary, które rysują: %s %s mm i %s %s mm";
+    t.adviceThree = "najbliższe wymiary, które rysują: %s %s mm, %s %s mm i %s %s mm";
     t.atLeast = "co najmniej";
     t.atMost = "co najwyżej";
     t.exactly = "dokładnie";

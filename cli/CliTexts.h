@@ -19,7 +19,7 @@ struct CliTexts {
     // Numbers taken as they stand ("%s": the option, the value, what the field would read).
     std::string badNumber, fieldRefuses, badCheck, adjusted;
     // The nearest size that draws: the field, the bound and the value.
-    std::string advice, adviceBoth, atLeast, atMost, exactly;
+    std::string advice, adviceBoth, adviceThree, atLeast, atMost, exactly;
     // Files: an output that is no regular file; a program folder without what a drawing
     // needs (the folder, then what it lacks), the font and the database folder by name.
     std::string notRegularOutput, programFolderLacks, laserFont, databaseFolder;

@@ -287,6 +287,9 @@ json AdviceJson(const std::optional<Advice>& a) {
     // Two sizes together: the second beside the first.
     if (!a->field2.empty())
         j["and"] = {{"field", a->field2}, {"value", a->value2}, {"bound", "exactly"}};
+    // A third beside the second.
+    if (!a->field2.empty() && !a->field3.empty())
+        j["and"]["and"] = {{"field", a->field3}, {"value", a->value3}, {"bound", "exactly"}};
     return j;
 }
 
@@ -297,6 +300,10 @@ std::string AdviceText(const CliTexts& t, const Advice& a) {
                                                       : t.exactly;
     // A thickness to the hundredth, as the dialogs show it.
     const int places = a.field == "thickness" ? 2 : 1;
+    if (!a.field2.empty() && !a.field3.empty())
+        return Format(t.adviceThree, a.field, platform::text::FormatDecimalComma(a.value, places),
+                      a.field2, platform::text::FormatDecimalComma(a.value2, 1), a.field3,
+                      platform::text::FormatDecimalComma(a.value3, 1));
     if (!a.field2.empty())
         return Format(t.adviceBoth, a.field, platform::text::FormatDecimalComma(a.value, places),
                       a.field2, platform::text::FormatDecimalComma(a.value2, 1));

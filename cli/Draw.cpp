@@ -268,7 +268,68 @@ Advice AdviceOf(const models::standard::SizeAdvice& a) {
         out.field2 = kSizeNames[a.field2];
         out.value2 = std::round(a.value2 * 10) / 10;
     }
+    if (a.field3 >= 0) {
+        out.field3 = kSizeNames[a.field3];
+        out.value3 = std::round(a.value3 * 10) / 10;
+    }
     return out;
+}
+
+// The message with each number in it made one mark and its lines ended alike, so that two
+// messages of one form compare equal whatever their values.
+std::string FormOf(const std::string& text) {
+    std::string form;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto digit = [&](std::size_t k) { return text[k] >= '0' && text[k] <= '9'; };
+        // The lines end either way.
+        if (text[i] == '\r') continue;
+        if (!digit(i)) {
+            form += text[i];
+            continue;
+        }
+        form += '#';
+        while (i + 1 < text.size() && (digit(i + 1) || text[i + 1] == ',')) ++i;
+    }
+    return form;
+}
+
+// The three values told together ("Length (L) must be 23,8 mm, Width (W) 21,8 mm and Height
+// (H) 17,8 mm ...", or the thickness and two sizes): the form each order of fields gives, held
+// to the message, and its numbers in their order.
+std::optional<models::standard::SizeAdvice> ThreeInDieMessage(const std::string& message,
+                                                              const doc::DieFault& fault,
+                                                              int language) {
+    namespace ms = models::standard;
+    const std::string wanted = FormOf(message);
+    for (int field = 0; field <= ms::kThicknessField; ++field)
+        for (int second = 0; second < 3; ++second)
+            for (int third = second + 1; third < 3; ++third) {
+                if (second == field || third == field) continue;
+                ms::SizeAdvice a{field, 0, true, true, second, 0};
+                a.field3 = third;
+                if (FormOf(ms::DieFaultMessage(fault, language, a)) != wanted) continue;
+                // The numbers after the fault's own line, in their order.
+                const std::size_t line = message.find('\n');
+                std::vector<double> values;
+                for (std::size_t i = line == std::string::npos ? 0 : line + 1; i < message.size();
+                     ++i) {
+                    if (message[i] < '0' || message[i] > '9') continue;
+                    std::size_t j = i;
+                    while (j < message.size() &&
+                           ((message[j] >= '0' && message[j] <= '9') || message[j] == ','))
+                        ++j;
+                    if (const std::optional<double> v = NumberIn(message.substr(i, j - i)))
+                        values.push_back(*v);
+                    i = j;
+                }
+                // The labels' own "(L)" hold no digits: three numbers, the values.
+                if (values.size() != 3) continue;
+                a.value = values[0];
+                a.value2 = values[1];
+                a.value3 = values[2];
+                return a;
+            }
+    return std::nullopt;
 }
 
 // The advice the die check's own message gives ("Width (W) must be at least 48,5 mm ..."):
@@ -279,6 +340,8 @@ std::optional<Advice> AdviceInDieMessage(const std::string& message, int languag
     if (kind == doc::DieFaultKind::None) return std::nullopt;
     doc::DieFault fault;
     fault.kind = kind;
+    if (const std::optional<ms::SizeAdvice> three = ThreeInDieMessage(message, fault, language))
+        return AdviceOf(*three);
     for (int field = 0; field <= ms::kThicknessField; ++field)
         for (int form = 0; form < 3; ++form) {
             ms::SizeAdvice a;

@@ -53,6 +53,10 @@ struct Advice {
     // empty.
     std::string field2;
     double value2 = 0;
+    // Where a third value is told with them (all three sizes, or the thickness and two sizes):
+    // its field, or empty.
+    std::string field3;
+    double value3 = 0;
 };
 
 struct DrawOutcome {

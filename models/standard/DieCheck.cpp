@@ -150,7 +150,15 @@ std::string DieFaultMessage(const doc::DieFault& fault, int language, const Size
             // A thickness to the hundredth, as the dialogs show it.
             const int places = advice.field == kThicknessField ? 2 : 1;
             text += " " + platform::text::FormatDecimalComma(advice.value, places) + " ";
-            if (advice.field2 >= 0) {
+            if (advice.field2 >= 0 && advice.field3 >= 0) {
+                text += "mm, ";
+                text += kSizeLabels[lang][static_cast<std::size_t>(advice.field2)];
+                text += " " + platform::text::FormatDecimalComma(advice.value2, 1) + " ";
+                text += kAndThen[lang];
+                text += " ";
+                text += kSizeLabels[lang][static_cast<std::size_t>(advice.field3)];
+                text += " " + platform::text::FormatDecimalComma(advice.value3, 1) + " ";
+            } else if (advice.field2 >= 0) {
                 text += kAndThen[lang];
                 text += " ";
                 text += kSizeLabels[lang][static_cast<std::size_t>(advice.field2)];

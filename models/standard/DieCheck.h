@@ -114,8 +114,9 @@ class TypedSizes {
 // The message that refuses such a size, in the language (0 English, 1 Polish): the fault in a
 // few words, and what to change ("Width (W) must be at least 48,5 mm for these sizes.", "...
 // must be 71,0 mm ..." for a value alone, "Length (L) must be 389,8 mm and Width (W) 25,0 mm
-// ..." for two sizes together, "Material thickness must be at least 2,60 mm ..." for the
-// board's thickness) or,
+// ..." for two sizes together, "Length (L) must be 23,8 mm, Width (W) 21,8 mm and Height (H)
+// 17,8 mm ..." for three, "Material thickness must be at least 2,60 mm ..." for the board's
+// thickness, with one size or two after it where they are moved with it) or,
 // without advice, "Change the sizes."; the kind of fault a message of either language tells
 // (None for any other text).
 std::string DieFaultMessage(const doc::DieFault& fault, int language,

@@ -433,6 +433,12 @@ SizeTyping CCustomFoldingDlg::TypingOfSizes() {
         static constexpr std::array<F, 3> fields = {F::L, F::W, F::H};
         typeInto(fields[static_cast<std::size_t>(field)], value);
     };
+    // A size the sample derives from another (the hexagon's W from its L) is no field the
+    // designer types.
+    t.used = [this](int field) {
+        static constexpr std::array<int, 3> ids = {kL, kW, kH};
+        return IsControlEnabled(ids[static_cast<std::size_t>(field)]);
+    };
     // As OK takes the values: from what the fields show.
     t.passes = [this] {
         const mc::FoldingEntries e = Taken();

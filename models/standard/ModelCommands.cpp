@@ -177,13 +177,22 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
             Sizes s = searched;
             s[static_cast<std::size_t>(a.field)] = a.value;
             if (a.field2 >= 0) s[static_cast<std::size_t>(a.field2)] = a.value2;
+            if (a.field3 >= 0) s[static_cast<std::size_t>(a.field3)] = a.value3;
             return s;
         };
-        SizeAdvice advice =
-            NearestSoundSize(searched, [&](const Sizes& s) { return soundAt(s, false); });
-        // A size sound but for its area is searched again with the whole check.
-        if (advice && !soundAt(sizesOf(advice), true))
-            advice = NearestSoundSize(searched, [&](const Sizes& s) { return soundAt(s, true); });
+        // The sizes near those typed first, then the thickness alone, and only then the sizes
+        // moved farther or together at another pace: where a thickness draws, the farther
+        // search (a few hundred dies where nothing draws) is left out.
+        auto search = [&](auto&& how) {
+            SizeAdvice a = how([&](const Sizes& s) { return soundAt(s, false); });
+            // A size sound but for its area is searched again with the whole check.
+            if (a && !soundAt(sizesOf(a), true))
+                a = how([&](const Sizes& s) { return soundAt(s, true); });
+            return a;
+        };
+        SizeAdvice advice = search([&](const std::function<bool(const Sizes&)>& sound) {
+            return NearestSoundSize(searched, sound, false);
+        });
         // Where no size draws at the board's thickness typed (a thickness far off its flute's),
         // the thickness that draws at these sizes is told.
         if (!advice && typing.thickness && typing.typeThickness)
@@ -193,6 +202,10 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
                 const bool sound = (!checksPass || typing.passes()) && !check(true, true);
                 held.putBack();
                 return sound;
+            });
+        if (!advice)
+            advice = search([&](const std::function<bool(const Sizes&)>& sound) {
+                return FartherSoundSize(searched, sound);
             });
         // Nor any thickness at these sizes: the board's own thickness, as choosing the board
         // again gives it, and the size that draws there, told together.
@@ -211,19 +224,21 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
                     };
                     there = NearestSoundSize(searched,
                                              [&](const Sizes& s) { return soundThere(s, false); });
-                    if (there && there.field2 < 0) {
-                        Sizes s = searched;
-                        s[static_cast<std::size_t>(there.field)] = there.value;
-                        if (!soundThere(s, true)) there = {};
-                    }
+                    // The thickness and two sizes at most are told together.
+                    if (there && (there.field3 >= 0 || !soundThere(sizesOf(there), true)))
+                        there = {};
                 }
                 held.putBack();
-                if (there && there.field2 < 0) {
+                // One size or two told with the thickness (a thin board typed for a thick
+                // flute: the flute's own thickness wants a wider and higher box).
+                if (there) {
                     advice.field = kThicknessField;
                     advice.value = own;
                     advice.exact = true;
                     advice.field2 = there.field;
                     advice.value2 = there.value;
+                    advice.field3 = there.field2;
+                    advice.value3 = there.value2;
                 }
             }
         }

@@ -19,36 +19,75 @@ constexpr int kIslandSamples = 24;
 constexpr double kFineReach = 2.0;
 // Two sizes are moved together from 4 mm (narrowed down from there to a tenth) as far as 128
 // mm each: twelve ways of three pairs, so the search of a refusal nothing near draws stays
-// within a few dozen dies more.
+// within a few dozen dies more. Where nothing nearer draws, they go on as far as the limits.
 constexpr double kPairFirstStep = 4.0, kPairReach = 128.0;
 
-// Two sizes moved together, each by the same distance up or down: the nearest such pair that
-// draws, narrowed to a tenth along its diagonal; none where no pair within the limits draws.
-SizeAdvice NearestSoundPair(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound) {
+// How far each size of a way moves for the largest move of them (0: not moved): two by the same
+// distance, one of two by half the other's (a rule that ties them, H at most half W, lets them
+// grow only so), all three together (L at least W, W and H too small for the glue flap).
+// Each from the first distance given on (those before it tried already).
+struct Moves {
+    std::array<double, 3> by;
+    double from = kPairFirstStep;
+};
+constexpr Moves kEqualPairs[] = {{{1, 1, 0}}, {{1, 0, 1}}, {{0, 1, 1}}};
+// Past the equal pairs' reach, and the unequal ones from the start.
+constexpr Moves kFartherPairs[] = {{{1, 1, 0}, 2 * kPairReach},
+                                   {{1, 0, 1}, 2 * kPairReach},
+                                   {{0, 1, 1}, 2 * kPairReach},
+                                   {{1, 0.5, 0}},
+                                   {{1, 0, 0.5}},
+                                   {{0, 1, 0.5}},
+                                   {{0.5, 1, 0}},
+                                   {{0.5, 0, 1}},
+                                   {{0, 0.5, 1}}};
+constexpr Moves kAllThree[] = {{{1, 1, 1}}};
+
+// Two or three sizes moved together, each up or down by its share of the largest move: the
+// nearest such move that draws, narrowed to a tenth along its line; none where none within the
+// limits draws. Told as the values of the sizes moved, L before W before H.
+// With bringBack, each size of the move found is then brought back towards its own value as
+// far as the die stays sound with the others where they are (one L before W before H), and
+// left out where its own value draws: sizes a rule ties need not all have moved as far.
+template <std::size_t N>
+SizeAdvice NearestSoundMove(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound,
+                            const Moves (&moves)[N], double reach, bool bringBack = false) {
     // On the search's grid of tenths.
     auto grid = [](double v) { return std::round(v * 10) / 10; };
     auto inRange = [](double v) { return v >= kSmallestSize && v <= kLargestSize; };
     struct Way {
-        int f, g;
-        double sf, sg;
+        std::array<double, 3> by;
+        double from;
         bool open = true;
     };
     std::vector<Way> ways;
-    for (int f = 0; f < 3; ++f)
-        for (int g = f + 1; g < 3; ++g)
-            if (std::isfinite(sizes[static_cast<std::size_t>(f)]) &&
-                std::isfinite(sizes[static_cast<std::size_t>(g)]))
-                for (double sf : {1.0, -1.0})
-                    for (double sg : {1.0, -1.0}) ways.push_back({f, g, sf, sg});
+    for (const Moves& m : moves) {
+        std::vector<std::size_t> moved;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (m.by[i] != 0) moved.push_back(i);
+        if (std::any_of(moved.begin(), moved.end(),
+                        [&](std::size_t i) { return !std::isfinite(sizes[i]); }))
+            continue;
+        // Each size moved up or down: the first up before down, then the next.
+        const unsigned signs = 1u << moved.size();
+        for (unsigned k = 0; k < signs; ++k) {
+            std::array<double, 3> by = m.by;
+            for (std::size_t j = 0; j < moved.size(); ++j)
+                if ((k >> (moved.size() - 1 - j)) & 1u) by[moved[j]] = -by[moved[j]];
+            ways.push_back({by, m.from});
+        }
+    }
     auto at = [&](const Way& w, double d, Sizes& s) {
         s = sizes;
-        double& a = s[static_cast<std::size_t>(w.f)];
-        double& b = s[static_cast<std::size_t>(w.g)];
-        a = grid(a + w.sf * d);
-        b = grid(b + w.sg * d);
-        return inRange(a) && inRange(b);
+        bool ok = true;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (w.by[i] != 0) {
+                s[i] = grid(s[i] + w.by[i] * d);
+                ok = ok && inRange(s[i]);
+            }
+        return ok;
     };
-    // Each pair is asked once.
+    // Each set of sizes is asked once.
     std::map<std::array<long long, 3>, bool> tried;
     auto soundAt = [&](const Sizes& s) {
         std::array<long long, 3> key{};
@@ -57,12 +96,68 @@ SizeAdvice NearestSoundPair(const Sizes& sizes, const std::function<bool(const S
         if (const auto it = tried.find(key); it != tried.end()) return it->second;
         return tried[key] = sound(s);
     };
+    // The sizes moved told as the advice, L before W before H.
+    auto adviceOf = [&](const Sizes& found, const std::array<double, 3>& by) {
+        SizeAdvice a;
+        int* fields[3] = {&a.field, &a.field2, &a.field3};
+        double* values[3] = {&a.value, &a.value2, &a.value3};
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (by[i] != 0 && found[i] != sizes[i]) {
+                *fields[n] = static_cast<int>(i);
+                *values[n] = found[i];
+                if (n++ == 0) a.up = by[i] > 0;
+            }
+        a.exact = true;
+        return a;
+    };
+    auto broughtBackOnce = [&](Sizes found, const std::array<double, 3>& by) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (by[i] == 0) continue;
+            Sizes s = found;
+            s[i] = sizes[i];
+            if (soundAt(s)) {
+                found = s;
+                continue;
+            }
+            double lo = 0, hi = std::fabs(found[i] - sizes[i]);
+            while (hi - lo > kSearchStep) {
+                const double mid = (lo + hi) / 2;
+                s[i] = grid(sizes[i] + (by[i] > 0 ? mid : -mid));
+                if (s[i] == found[i] || !inRange(s[i])) break;
+                if (soundAt(s)) {
+                    found[i] = s[i];
+                    hi = mid;
+                } else {
+                    lo = mid;
+                }
+            }
+        }
+        return found;
+    };
+    // Until none comes back farther (a size brought back may let one before it follow).
+    auto broughtBack = [&](Sizes found, const std::array<double, 3>& by) {
+        // (A size the style does not use is NaN, unequal to itself: compared on the grid.)
+        auto key = [](const Sizes& s) {
+            std::array<long long, 3> k{};
+            for (std::size_t i = 0; i < 3; ++i)
+                k[i] = std::isfinite(s[i]) ? std::llround(s[i] * 10) : -1;
+            return k;
+        };
+        for (std::array<long long, 3> was{-2, -2, -2}; was != key(found);) {
+            was = key(found);
+            found = broughtBackOnce(found, by);
+        }
+        return found;
+    };
     double before = 0;
-    for (double d = kPairFirstStep; d <= kPairReach; before = d, d *= 2) {
+    for (double d = kPairFirstStep; d <= reach; before = d, d *= 2) {
         SizeAdvice best;
+        Sizes bestFound{};
+        std::array<double, 3> bestBy{};
         double bestDistance = 0;
         for (Way& w : ways) {
-            if (!w.open) continue;
+            if (!w.open || d < w.from) continue;
             Sizes s;
             if (!at(w, d, s)) {
                 w.open = false;
@@ -83,15 +178,13 @@ SizeAdvice NearestSoundPair(const Sizes& sizes, const std::function<bool(const S
                 }
             }
             if (!best || hi < bestDistance) {
-                best.field = w.f;
-                best.value = found[static_cast<std::size_t>(w.f)];
-                best.field2 = w.g;
-                best.value2 = found[static_cast<std::size_t>(w.g)];
-                best.up = w.sf > 0;
-                best.exact = true;
+                best = adviceOf(found, w.by);
+                bestFound = found;
+                bestBy = w.by;
                 bestDistance = hi;
             }
         }
+        if (best && bringBack) return adviceOf(broughtBack(bestFound, bestBy), bestBy);
         if (best) return best;
         if (std::none_of(ways.begin(), ways.end(), [](const Way& w) { return w.open; })) break;
     }
@@ -100,7 +193,8 @@ SizeAdvice NearestSoundPair(const Sizes& sizes, const std::function<bool(const S
 
 }  // namespace
 
-SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound) {
+SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound,
+                            bool farther) {
     // Each value is tried once: the narrowing and the range's test come back to values the
     // steps tried.
     std::map<std::pair<int, long long>, bool> tried;
@@ -203,7 +297,7 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
         }
         if (std::none_of(ways.begin(), ways.end(), [](const Way& w) { return w.open; })) break;
     }
-    if (SizeAdvice pair = NearestSoundPair(sizes, sound)) return pair;
+    if (SizeAdvice pair = NearestSoundMove(sizes, sound, kEqualPairs, kPairReach)) return pair;
     // Neither one size nor two drew at the steps, but a size a tenth wide may, between the steps
     // near the sizes typed (an island the doubling stepped over): every tenth within reach of
     // each size, nearest first. Tried last, since each is a die more for every refusal that
@@ -220,7 +314,18 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
             return best;
         }
     }
-    return {};
+    return farther ? FartherSoundSize(sizes, sound) : SizeAdvice{};
+}
+
+SizeAdvice FartherSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound) {
+    // Two sizes a rule ties may grow only together at another pace than one for one (ECMA
+    // B54.20.00.61's H at most half its W): one moved by half the other's move, and the pairs
+    // past their reach as far as the limits (BoardSupport_02's W at least half its H and 100 mm
+    // more, its H some 150 mm over the sizes typed); last all three at once (Kormat
+    // Automaticbox_01's W and H, with L at least W).
+    const double limit = 2 * kLargestSize;
+    if (SizeAdvice pair = NearestSoundMove(sizes, sound, kFartherPairs, limit, true)) return pair;
+    return NearestSoundMove(sizes, sound, kAllThree, limit, true);
 }
 
 SizeAdvice NearestSoundThickness(double thickness, const std::function<bool(double)>& sound) {

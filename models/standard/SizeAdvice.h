@@ -10,7 +10,8 @@ namespace models::standard {
 // (at least) or down (at most), the other sizes as typed; or, where no one size draws, two of
 // them together to value and value2 (field2 after field, both exactly); or, where no size
 // draws at the board typed, the board's thickness (field kThicknessField) to value, the sizes
-// as typed. No field: nothing within the limits draws.
+// as typed, or with one size (field2) or two (field2, field3) set with it. No field: nothing
+// within the limits draws.
 struct SizeAdvice {
     int field = -1;
     double value = 0;
@@ -19,6 +20,10 @@ struct SizeAdvice {
     bool exact = false;
     int field2 = -1;
     double value2 = 0;
+    // Where the board's own thickness draws only with two sizes moved: the second of them
+    // (field2 the first), exactly.
+    int field3 = -1;
+    double value3 = 0;
     explicit operator bool() const { return field >= 0; }
 };
 inline constexpr int kThicknessField = 3;
@@ -34,8 +39,18 @@ using Sizes = std::array<double, 3>;
 // larger of the two moves, at 4, 8 ... 128 mm, narrowed down along that diagonal from nothing to
 // the first that draws): the pair nearest in that measure is told. Where no pair draws either,
 // every tenth within 2 mm of each size is tried, nearest first (an island a tenth wide between
-// the steps). Each value is asked of sound once.
-SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound);
+// the steps), then the pairs again with one of the two moved half as far as the other (sizes
+// a rule ties, H at most half W, grow together only so) and one for one past 128 mm, and last
+// all three sizes together, each as far as the dialog's limits; of such a move each size is
+// then brought back towards its own value as far as it still draws (and left out where its own
+// value does). Each value is asked of sound once.
+// Without farther, the search ends after the tenths near each size (FartherSoundSize is the
+// rest, for a caller that tries something else first).
+SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound,
+                            bool farther = true);
+// The search's last steps alone: the pairs moved unequally or past 128 mm, and all three sizes
+// together, each size of the move found brought back.
+SizeAdvice FartherSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound);
 
 // The nearest board thickness at which sound says the die is sound, the sizes as typed: tried
 // outward both ways at 0.01, 0.02, 0.04 ... mm from the thickness typed, between 0.05 and 20

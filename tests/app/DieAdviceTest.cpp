@@ -44,6 +44,22 @@ const Case kCases[] = {
     // Refusals that said only "Change the sizes." while a sound size lies near.
     {CorrugatedCatalogue, "Morvelli Box+Insert_01", 196, 31, 121, "EB", -1, 0},
     {CorrugatedCatalogue, "Dostan Frendal NORLO_03", 298, 136, 20, "EB", -1, 0},
+    // Refusals that said only "Change the sizes." where sizes tied by a rule draw when they move
+    // together: H at most half W (W 22,6 and H 11,3), L at least W (all three), a thin board
+    // typed for a thick flute or a thick one for a thin flute, where the flute's own thickness
+    // draws with a wider, higher box.
+    {EcmaCatalogue, "B54.20.00.61", 283, 14, 7, "", 11, 0.39},
+    {FoldingCatalogue, "Kormat Beutelschachtel_05", 36, 5, 8, "", 9, 0.69},
+    {FoldingCatalogue, "Kormat Automaticbox_01", 16, 14, 10, "", 10, 0.83},
+    {FefcoCatalogue, "0402", 284, 45, 11, "BC", 10, 1.0},
+    {CorrugatedCatalogue, "Dostan Frendal NORLO_02", 231, 52, 23, "B", 9, 7.5},
+    // The easel support's board at least half its H and 100 mm wider than it, its H some 150
+    // mm over the sizes typed: farther than two sizes were moved together.
+    {CorrugatedCatalogue, "BoardSupport_02", 0, 184, 55, "E", 6, 0},
+    // The hexagon's W follows its L and has no field of its own: its advice named W ("at least
+    // 24,8", "at least 25,6"), which typed into the dialog changes nothing.
+    {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", 7, 20, 334, "", 10, 0},
+    {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", 13, 6, 30, "", 5, 0.37},
 };
 
 // A refusal names a size the designer can type: typed into its field in the same dialog, the

@@ -203,6 +203,19 @@ TEST_F(CliCallTest, TheAdvisedSizesDrawWhenTypedBack) {
          "thickness",
          0.1,
          6.3},
+        // BC typed 1 mm thick draws at no size, and at its own thickness only wider and higher:
+        // said "Change the sizes.". The thickness and both sizes.
+        {{"fefco", "0402", "--L", "284", "--W", "45", "--H", "11", "--board", "BC", "--thickness",
+          "1"},
+         "thickness",
+         2,
+         20},
+        // W above L is refused by the dialog, W and H too small: all three sizes together.
+        {{"folding", "Kormat Automaticbox_01", "--L", "16", "--W", "14", "--H", "10", "--thickness",
+          "0,83"},
+         "L",
+         17,
+         4000},
     };
     for (const Case& c : cases) {
         std::vector<std::string> call = {"--json", "draw"};
@@ -227,6 +240,7 @@ TEST_F(CliCallTest, TheAdvisedSizesDrawWhenTypedBack) {
         };
         type(advice);
         if (advice.contains("and")) type(advice["and"]);
+        if (advice.contains("and") && advice["and"].contains("and")) type(advice["and"]["and"]);
         again.back() = File("b.veltra");
         const Result drawn = RunCli(With(again));
         EXPECT_EQ(drawn.code, 0) << drawn.err;

@@ -373,6 +373,104 @@ TEST(DieCheck, NearestSoundSizeFindsATenthWideIslandBetweenTheSteps) {
     EXPECT_EQ(a.field2, 2);
 }
 
+// Sizes a rule ties grow only together: where no one size, no pair moved one for one and no
+// tenth near draws, a pair with one moved half as far as the other or farther than the pairs'
+// reach, and last all three moved together, each size then brought back as far as it draws;
+// told as the values moved, L before W before H, each exactly.
+TEST(DieCheck, NearestSoundSizeMovesTiedSizesTogether) {
+    const struct {
+        const char* what;
+        Sizes typed;
+        std::function<bool(const Sizes&)> sound;
+        int field, field2, field3;
+        double value, value2, value3;
+    } cases[] = {
+        // H at most half W (the dialog's rule), and W and H both at least 22,6 and 11,3: W up
+        // twice as far as H.
+        {"H tied to half W",
+         {283, 14, 7},
+         [](const Sizes& s) { return s[2] <= s[1] / 2 && s[1] >= 22.55 && s[2] >= 11.25; },
+         1,
+         2,
+         -1,
+         22.6,
+         11.3,
+         0},
+        // W down by half H's rise, H at least 30.
+        {"W down as H rises",
+         {100, 60, 20},
+         [](const Sizes& s) {
+             return s[0] == 100 && std::fabs(s[1] + s[2] / 2 - 70) < 0.06 && s[2] >= 30;
+         },
+         1,
+         2,
+         -1,
+         55,
+         30,
+         0},
+        // L at least W, W and H at least 21,8 and 17,8: all three up by 7,8, and L brought
+        // back to W.
+        {"L at least W",
+         {16, 14, 10},
+         [](const Sizes& s) { return s[0] >= s[1] && s[1] >= 21.75 && s[2] >= 17.75; },
+         0,
+         1,
+         2,
+         21.8,
+         21.8,
+         17.8},
+        // W at least 100 and half H, H at least 210: both moved far past the pairs' first
+        // reach, W brought back from H's pace.
+        {"far and brought back",
+         {0, 184, 55},
+         [](const Sizes& s) { return s[1] >= 100 + s[2] / 2 && s[2] >= 210.05; },
+         1,
+         2,
+         -1,
+         205.1,
+         210.1,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SizeAdvice a = NearestSoundSize(c.typed, c.sound);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a.field, c.field);
+        EXPECT_EQ(a.field2, c.field2);
+        EXPECT_EQ(a.field3, c.field3);
+        EXPECT_NEAR(a.value, c.value, 0.051);
+        EXPECT_NEAR(a.value2, c.value2, 0.051);
+        EXPECT_NEAR(a.value3, c.value3, 0.051);
+        EXPECT_TRUE(a.exact);
+        Sizes s = c.typed;
+        s[static_cast<std::size_t>(a.field)] = a.value;
+        s[static_cast<std::size_t>(a.field2)] = a.value2;
+        if (a.field3 >= 0) s[static_cast<std::size_t>(a.field3)] = a.value3;
+        EXPECT_TRUE(c.sound(s));
+    }
+    // Nothing within the limits: none.
+    EXPECT_FALSE(NearestSoundSize({16, 14, 10}, [](const Sizes& s) { return s[1] > s[0] + 5000; }));
+}
+
+// Three values told together: all three sizes, or the board's thickness and two sizes.
+TEST(DieCheck, RefusalTellsThreeValuesTogether) {
+    doc::DieFault f;
+    f.kind = doc::DieFaultKind::Crossing;
+    SizeAdvice sizes{0, 23.8, true, true, 1, 21.8};
+    sizes.field3 = 2;
+    sizes.value3 = 17.8;
+    EXPECT_EQ(DieFaultMessage(f, 0, sizes),
+              "These sizes give no sound die: two knives cross.\r\nLength (L) must be 23,8 mm, "
+              "Width (W) 21,8 mm and Height (H) 17,8 mm for these sizes.");
+    SizeAdvice board{kThicknessField, 7, true, true, 1, 70};
+    board.field3 = 2;
+    board.value3 = 36;
+    EXPECT_EQ(DieFaultMessage(f, 1, board),
+              "Te wymiary nie dają poprawnego wykrojnika: dwa noże przecinają się.\r\nGrubość "
+              "materiału musi wynosić 7,00 mm, Szerokość (W) 70,0 mm, a Wysokość (H) 36,0 mm dla "
+              "tych wymiarów.");
+}
+
 // Each fault's message is known again by its kind, in either language, and other texts are no
 // die refusal.
 // A dialog whose rule of W reads the L it finds (D = L x W, worked out as W is left): L
