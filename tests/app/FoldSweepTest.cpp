@@ -212,27 +212,42 @@ const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
 // The custom catalogues' samples (corrugated and folding) whose folded box still has boards in
 // one place, and those whose order still passes a board through another on the way, at some of
 // their sizes and boards: named alike in the 3-D window and by veltrano-cli. Both lists can only
-// shrink, as the FEFCO and ECMA ones.
+// shrink: a listed sample the whole sweep folds clean must leave its list. Many samples are no
+// box of L x W x H (inserts, displays, wraps, carriers) and fold as the angles' search finds them.
 const std::set<std::string, std::less<>> kCustomStillCrossing = {
+    // A carrier's roofs laid flat across its top, not sloped up to the ridge with its gables
+    // leaning in: the upper roof's handle tabs hang down through the gables (two boards).
+    "Carrier_01",
+    "Carrier_02",
+    // Flared trays folded with their walls square: the walls and the corner webs doubled on them
+    // through each other at every corner (17 to 26 boards).
+    "Castrel Videdov-Evevovazez_01",
+    "Castrel Videdov-Evevovazez_02",
+    // Corner flaps on diagonal creases folded back onto the long walls, a board into the end walls
+    // at each corner.
+    "Bralin Tacka_01",
+    // Top flaps each carrying a partition of the insert, the partitions joined in a ring: the flaps
+    // left in one plane round the top (a board), or the partitions through each other.
+    "Morvelli Box+Insert_04",
+    "Morvelli Box+Insert_05",
+    // Trays with double end walls under a hinged lid, folded from the lid: the inner end walls,
+    // their tabs locked in the bottom's slots, reach a quarter to three quarters of a board into
+    // the bottom at the start size.
+    "Elmsgard KADU_TuckLid_01",
+    "Elmsgard NORLO_TuckLid_02",
+    "Elmsgard NORLO_TuckLid_04",
+    // The others, not yet sorted by what crosses.
     "0427",
     "0427 v2",
     "BoardSupport_01",
     "Box+Insert_02",
-    "Bralin Tacka_01",
     "BrevikBookWrapper_01",
     "Cakebox_01",
-    "Carrier_01",
-    "Carrier_02",
-    "Castrel Videdov-Evevovazez_01",
-    "Castrel Videdov-Evevovazez_02",
     "Dice_01",
     "Display_01",
     "Display_02",
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
-    "Elmsgard KADU_TuckLid_01",
-    "Elmsgard NORLO_TuckLid_02",
-    "Elmsgard NORLO_TuckLid_04",
     "Elmsgard NORLO_Wrap_04",
     "Inlay_01",
     "Kormat Beutelschachtel_01",
@@ -245,8 +260,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "Kormat Tragegriff_02",
     "Morvelli Box+Insert_01",
     "Morvelli Box+Insert_03",
-    "Morvelli Box+Insert_04",
-    "Morvelli Box+Insert_05",
     "NORLO_Bottom+Lid_02",
     "NORLO_SpareParts_02",
     "NORLO_SpareParts_05",
