@@ -230,12 +230,8 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // left in one plane round the top (a board), or the partitions through each other.
     "Morvelli Box+Insert_04",
     "Morvelli Box+Insert_05",
-    // Trays with double end walls under a hinged lid, folded from the lid: the inner end walls,
-    // their tabs locked in the bottom's slots, reach a quarter to three quarters of a board into
-    // the bottom at the start size.
-    "Elmsgard KADU_TuckLid_01",
+    // A tray with double end walls under a hinged lid, at a seeded size (a board).
     "Elmsgard NORLO_TuckLid_02",
-    "Elmsgard NORLO_TuckLid_04",
     // The others, not yet sorted by what crosses.
     "0427",
     "0427 v2",
