@@ -18,6 +18,7 @@
 #include "fold/DefaultsSearchMisc.h"
 #include "fold/DoubleWalls.h"
 #include "fold/Doubled.h"
+#include "fold/FlaredTray.h"
 #include "fold/Handle.h"
 #include "fold/HeldBoards.h"
 #include "fold/HingeLines.h"
@@ -412,6 +413,7 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     };
 
     if (FoldTaperedTube(net)) return StackPanels(net);  // a frustum, whatever L x W x H says
+    if (FoldFlaredTray(net)) return StackPanels(net);  // walls leaning out, whatever L x W x H says
     // A glued tube of other than four walls stands as its polygon, whatever L x W x H says;
     // a blank that is nothing but the tube has nothing else to fold (its walls slant by design).
     // Walls that only chance to be as wide as each other (a wall and its two side walls where

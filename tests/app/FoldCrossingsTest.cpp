@@ -143,6 +143,12 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {CorrugatedCatalogue, "Elmsgard NORLO_TuckLid_02", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "Elmsgard KADU_TuckLid_01", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "Elmsgard NORLO_TuckLid_04", {300, 200, 150, -1, -1, 0}},
+        // Trays whose walls flare out, a web at each corner: the walls leaning out until their
+        // side creases meet, each web a pleat laid flat on its wall (folded square, the walls and
+        // webs passed through each other at the corners by some 17 boards).
+        {FoldingCatalogue, "Castrel Videdov-Evevovazez_01", {200, 150, 50, -1, -1, 0}},
+        {FoldingCatalogue, "Castrel Videdov-Evevovazez_02", {200, 150, 50, -1, -1, 0}},
+        {FoldingCatalogue, "Castrel Videdov-Evevovazez_02", {162, 188, 70, -1, -1, 0.4}},
         // A hexagon's three triangular bottom flaps (and the lid's), their tips a hair past its
         // centre: laid on each other there, not through.
         {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", {200, 150, 50, -1, -1, 0}},

@@ -219,10 +219,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // leaning in: the upper roof's handle tabs hang down through the gables (two boards).
     "Carrier_01",
     "Carrier_02",
-    // Flared trays folded with their walls square: the walls and the corner webs doubled on them
-    // through each other at every corner (17 to 26 boards).
-    "Castrel Videdov-Evevovazez_01",
-    "Castrel Videdov-Evevovazez_02",
     // Corner flaps on diagonal creases folded back onto the long walls, a board into the end walls
     // at each corner.
     "Bralin Tacka_01",
@@ -332,6 +328,10 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Wendal No00898",
     "Wendal No01281",
     "Zelvar ZL-003",
+    // Flared trays: folded, each corner's web a pleat flat on its wall, but on the way its
+    // halves turn each by its own share, not as the ring they close, and pass through each other.
+    "Castrel Videdov-Evevovazez_01",
+    "Castrel Videdov-Evevovazez_02",
 };
 
 const fold::BoardCrossing& c0(const FoldVerdict& v) {
