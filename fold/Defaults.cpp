@@ -18,9 +18,11 @@
 #include "fold/DefaultsSearchMisc.h"
 #include "fold/DoubleWalls.h"
 #include "fold/Doubled.h"
+#include "fold/FlaredTray.h"
 #include "fold/Handle.h"
 #include "fold/HeldBoards.h"
 #include "fold/HingeLines.h"
+#include "fold/Judge.h"
 #include "fold/Linings.h"
 #include "fold/Overlap.h"
 #include "fold/PolygonLid.h"
@@ -411,6 +413,7 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     };
 
     if (FoldTaperedTube(net)) return StackPanels(net);  // a frustum, whatever L x W x H says
+    if (FoldFlaredTray(net)) return StackPanels(net);  // walls leaning out, whatever L x W x H says
     // A glued tube of other than four walls stands as its polygon, whatever L x W x H says;
     // a blank that is nothing but the tube has nothing else to fold (its walls slant by design).
     // Walls that only chance to be as wide as each other (a wall and its two side walls where
@@ -819,10 +822,20 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     net.base = best.base;  // off a carrier's handle or a low gable's roof
     // Last, the panels the fold closes over each other rest on each other, and a double wall's
     // lining on what it holds (over a strip, or folded straight over its wall's top).
-    StackPanels(net);
-    RestLiningsOnWhatTheyHold(net);
-    LayHeldBoards(net);
-    LayHeldUnderStraightLinings(net);
+    const auto stack = [](Net& n, bool keepApart) {
+        StackPanels(n, keepApart);
+        RestLiningsOnWhatTheyHold(n);
+        LayHeldBoards(n);
+        LayHeldUnderStraightLinings(n);
+    };
+    // Where that still crosses, the boards already lying a board apart kept in their order (a
+    // lid's side flaps outside the walls they close over), if the box then crosses less.
+    Net apart = net;
+    stack(net, false);
+    const double crossed = CrossedDepth(net);
+    if (crossed <= 0) return;
+    stack(apart, true);
+    if (CrossedDepth(apart) < crossed - 1e-9) net = std::move(apart);
 }
 
 }  // namespace fold

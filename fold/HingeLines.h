@@ -9,6 +9,18 @@
 
 namespace fold {
 
+// How far apart the ends of a hinge lie as its two panels' poses put them: 0 where the hinge's
+// ring closes there.
+inline double EndsApart(const std::vector<Pose>& poses, const Hinge& h) {
+    double most = 0;
+    for (Vec2 e : {h.p, h.q}) {
+        const Vec3 a = poses[static_cast<std::size_t>(h.a)].Apply({e.x, e.y, 0});
+        const Vec3 b = poses[static_cast<std::size_t>(h.b)].Apply({e.x, e.y, 0});
+        most = std::max(most, std::hypot(a.x - b.x, a.y - b.y, a.z - b.z));
+    }
+    return most;
+}
+
 inline double LengthOf(const Hinge& h) {
     return std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
 }

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <numbers>
 #include <tuple>
@@ -98,7 +99,7 @@ struct Overlap {
 namespace {
 
 // The panels facing the same way, stacked.
-void StackFacing(Net& net) {
+void StackFacing(Net& net, bool keepApart) {
     const std::size_t n = net.panels.size();
     if (n < 2 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
     const double t = net.thickness;
@@ -191,6 +192,27 @@ void StackFacing(Net& net) {
               [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
     std::vector<std::size_t> rank(n);
     for (std::size_t k = 0; k < n; ++k) rank[order[k]] = k;
+    // Asked to, two boards their creases already set a board or more apart (a lid's side flap
+    // hung a board outside the wall it closes over) keep the order they stand in: the outer one
+    // after the inner, whatever their sizes.
+    const double apart = t - CrossingTolerance(net);
+    for (std::size_t round = 0; keepApart && round < n; ++round) {
+        bool moved = false;
+        for (const Overlap& o : overlaps) {
+            const std::size_t i = static_cast<std::size_t>(o.i), j = static_cast<std::size_t>(o.j);
+            // Where j's inside face lies from i's at their overlap's middle, toward the inside.
+            const double gap =
+                Dot(normal[j], Minus(origin[j], o.middle)) / Dot(normal[j], normal[i]);
+            const std::size_t inner = gap >= apart ? j : gap <= -apart ? i : n;
+            const std::size_t outer = inner == i ? j : i;
+            if (inner == n || rank[outer] > rank[inner]) continue;
+            order.erase(order.begin() + static_cast<std::ptrdiff_t>(rank[outer]));
+            order.insert(order.begin() + static_cast<std::ptrdiff_t>(rank[inner]), outer);
+            for (std::size_t k = 0; k < n; ++k) rank[order[k]] = k;
+            moved = true;
+        }
+        if (!moved) break;
+    }
 
     // From the inside out: each panel lies over as many boards as the deepest of those under it
     // plus one.
@@ -354,9 +376,9 @@ void StackFacing(Net& net) {
 
 }  // namespace
 
-void StackPanels(Net& net) {
-    StackWithWebs(net, [](Net& n) {
-        StackFacing(n);
+void StackPanels(Net& net, bool keepApart) {
+    StackWithWebs(net, [keepApart](Net& n) {
+        StackFacing(n, keepApart);
         // Then boards doubled back to back in one plane (a web's halves, a lining over them).
         LayDoubledBoards(n);
         LayBackToBack(n);

@@ -12,8 +12,10 @@ namespace fold {
 // go in, as far as the nearest over them asks (a glue flap under its wall, inner flaps under
 // outer ones); where a panel of the stack cannot move (the base, a panel whose hinge closes a
 // ring or that carries another stack), its level stays and those above it rise out. Each moved
-// panel keeps its hinge's angle; the hinge's rise (Hinge::rise) carries the move.
-void StackPanels(Net& net);
+// panel keeps its hinge's angle; the hinge's rise (Hinge::rise) carries the move. keepApart:
+// two boards their creases already set a board or more apart keep the order they stand in
+// (the outer one outside), whatever their sizes.
+void StackPanels(Net& net, bool keepApart = false);
 
 // The angle a user reads and types for a hinge: the erected box's, before the hinge was turned
 // less to rest its panel on the boards under it. A hinge posed at its default (lifted) angle

@@ -22,17 +22,6 @@ bool Same(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y) <= 0.01;
 }
 
-// How far apart the ends of a hinge lie as its two panels put them.
-double Apart(const std::vector<Pose>& poses, const Hinge& h) {
-    double most = 0;
-    for (Vec2 e : {h.p, h.q}) {
-        const Vec3 a = poses[static_cast<std::size_t>(h.a)].Apply({e.x, e.y, 0});
-        const Vec3 b = poses[static_cast<std::size_t>(h.b)].Apply({e.x, e.y, 0});
-        most = std::max(most, Length(Minus(a, b)));
-    }
-    return most;
-}
-
 // A web: the hinge it hangs from and the ring-closing hinge, meeting at a corner.
 struct Web {
     int panel = -1;
@@ -69,7 +58,7 @@ bool FoldWebs(Net& best, const std::vector<char>& tree,
         for (const Web& web : webs) {
             std::vector<Pose> poses = FoldPoses(trial, AnglesOf(trial), 1, trial.base);
             const Hinge& c = trial.hinges[web.closes];
-            if (Apart(poses, c) <= closed) continue;
+            if (EndsApart(poses, c) <= closed) continue;
             const Hinge& t = trial.hinges[web.hangs];
             const Pose& own = poses[static_cast<std::size_t>(web.panel)];
             const int beyond = c.a == web.panel ? c.b : c.a;
@@ -90,12 +79,13 @@ bool FoldWebs(Net& best, const std::vector<char>& tree,
             const double turn =
                 std::atan2(Dot(u, Cross(px, py)), Dot(px, py)) * 180 / std::numbers::pi;
             // The hinge's angle turns its panel one way or the other about that line.
-            double bestApart = Apart(poses, c), angle = t.angle;
+            double bestApart = EndsApart(poses, c), angle = t.angle;
             for (double a : {t.angle + turn, t.angle - turn}) {
                 a = std::remainder(a, 360.0);
                 Net n = trial;
                 n.hinges[web.hangs].angle = a;
-                const double d = Apart(FoldPoses(n, AnglesOf(n), 1, n.base), n.hinges[web.closes]);
+                const double d =
+                    EndsApart(FoldPoses(n, AnglesOf(n), 1, n.base), n.hinges[web.closes]);
                 if (d < bestApart) bestApart = d, angle = a;
             }
             if (angle != t.angle) trial.hinges[web.hangs].angle = angle, moved = true;

@@ -137,6 +137,18 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // A lining's tabs standing up through notches in the lid's edge, clear of the notches'
         // edges.
         {FefcoCatalogue, "0421", {356, 285, 184, 0, -1, 0}},
+        // Trays with double end walls folded from their lid: the lid's side flaps, hung a board
+        // outside the end walls, close over them there, not in through them into the double wall
+        // (where they pushed the inner walls' tabs out past the bottom's slots).
+        {CorrugatedCatalogue, "Elmsgard NORLO_TuckLid_02", {300, 200, 150, -1, -1, 0}},
+        {CorrugatedCatalogue, "Elmsgard KADU_TuckLid_01", {300, 200, 150, -1, -1, 0}},
+        {CorrugatedCatalogue, "Elmsgard NORLO_TuckLid_04", {300, 200, 150, -1, -1, 0}},
+        // Trays whose walls flare out, a web at each corner: the walls leaning out until their
+        // side creases meet, each web a pleat laid flat on its wall (folded square, the walls and
+        // webs passed through each other at the corners by some 17 boards).
+        {FoldingCatalogue, "Castrel Videdov-Evevovazez_01", {200, 150, 50, -1, -1, 0}},
+        {FoldingCatalogue, "Castrel Videdov-Evevovazez_02", {200, 150, 50, -1, -1, 0}},
+        {FoldingCatalogue, "Castrel Videdov-Evevovazez_02", {162, 188, 70, -1, -1, 0.4}},
         // A hexagon's three triangular bottom flaps (and the lid's), their tips a hair past its
         // centre: laid on each other there, not through.
         {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", {200, 150, 50, -1, -1, 0}},

@@ -209,6 +209,131 @@ const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
     "0971",    "0972",
 };
 
+// The custom catalogues' samples (corrugated and folding) whose folded box still has boards in
+// one place, and those whose order still passes a board through another on the way, at some of
+// their sizes and boards: named alike in the 3-D window and by veltrano-cli. Both lists can only
+// shrink: a listed sample the whole sweep folds clean must leave its list. Many samples are no
+// box of L x W x H (inserts, displays, wraps, carriers) and fold as the angles' search finds them.
+const std::set<std::string, std::less<>> kCustomStillCrossing = {
+    // A carrier's roofs laid flat across its top, not sloped up to the ridge with its gables
+    // leaning in: the upper roof's handle tabs hang down through the gables (two boards).
+    "Carrier_01",
+    "Carrier_02",
+    // Corner flaps on diagonal creases folded back onto the long walls, a board into the end walls
+    // at each corner.
+    "Bralin Tacka_01",
+    // Top flaps each carrying a partition of the insert, the partitions joined in a ring: the flaps
+    // left in one plane round the top (a board), or the partitions through each other.
+    "Morvelli Box+Insert_04",
+    "Morvelli Box+Insert_05",
+    // A tray with double end walls under a hinged lid, at a seeded size (a board).
+    "Elmsgard NORLO_TuckLid_02",
+    // The others, not yet sorted by what crosses.
+    "0427",
+    "0427 v2",
+    "BoardSupport_01",
+    "Box+Insert_02",
+    "BrevikBookWrapper_01",
+    "Cakebox_01",
+    "Dice_01",
+    "Display_01",
+    "Display_02",
+    "Dostan Frendal NORLO_02",
+    "Dostan Frendal NORLO_03",
+    "Elmsgard NORLO_Wrap_04",
+    "Inlay_01",
+    "Kormat Beutelschachtel_01",
+    "Kormat Beutelschachtel_04",
+    "Kormat BusinessCard_01",
+    "Kormat Geschenkebox_01",
+    "Kormat Geschenkebox_02",
+    "Kormat Hamburger_01",
+    "Kormat Tragegriff_01",
+    "Kormat Tragegriff_02",
+    "Morvelli Box+Insert_01",
+    "Morvelli Box+Insert_03",
+    "NORLO_Bottom+Lid_02",
+    "NORLO_SpareParts_02",
+    "NORLO_SpareParts_05",
+    "Quistal 0914 Outside Closed 1",
+    "Quistal 0914 Outside Closed 2",
+    "Quistal 0914 Outside Open",
+    "Tolmar Bartube_01",
+};
+const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
+    "0427",
+    "0427 v2",
+    "Bottom+Lid_02",
+    "Box+Insert_01",
+    "Box+Insert_02",
+    "Bralin Tacka_01",
+    "Bralin Tacka_03",
+    "BrevikBookWrapper_01",
+    "Cakebox_01",
+    "Carrier_01",
+    "Carrier_02",
+    "Dice_01",
+    "Display_01",
+    "Dostan Frendal NORLO_02",
+    "Dostan Frendal NORLO_03",
+    "Elmsgard KADU_TuckLid_01",
+    "Elmsgard NORLO_0403",
+    "Elmsgard NORLO_Glimmark_02",
+    "Elmsgard NORLO_TuckLid_02",
+    "Elmsgard NORLO_TuckLid_04",
+    "Elmsgard NORLO_Wrap_01",
+    "Elmsgard NORLO_Wrap_02",
+    "Elmsgard NORLO_Wrap_04",
+    "Elmsgard Silvane_SpareParts_01",
+    "FoldingLid_01",
+    "Inlay_01",
+    "Kormat 6-Eck-Schachtel_01",
+    "Kormat Beutelschachtel_03",
+    "Kormat Beutelschachtel_06",
+    "Kormat Blisterbox_01",
+    "Kormat BusinessCard_01",
+    "Kormat Display_03",
+    "Kormat Foldbox_01",
+    "Kormat Geschenkebox_01",
+    "Kormat Geschenkebox_02",
+    "Kormat Hamburger_01",
+    "Kormat Klappmappe_01",
+    "Kormat Krempelbox_01",
+    "Kormat Pillowbox_01",
+    "Kormat Slipcase_01",
+    "Kormat Stülp_01",
+    "Kormat Tragegriff_01",
+    "Kormat Tragegriff_02",
+    "Kormat WineBottleNormalTop_01",
+    "Kormat WineBottleNormalTop_02",
+    "LockLid_03",
+    "LockLid_05",
+    "Morvelli Box+Insert_01",
+    "Morvelli Box+Insert_02",
+    "Morvelli Box+Insert_03",
+    "Morvelli Box+Insert_04",
+    "Morvelli Box+Insert_05",
+    "Morvelli Display+Wieko_01",
+    "Morvelli LetterBottomBox_01",
+    "NORLO_Bottom+Lid_02",
+    "NORLO_SpareParts_01",
+    "NORLO_SpareParts_02",
+    "NORLO_SpareParts_03",
+    "NORLO_SpareParts_05",
+    "NORLO_TuckLid_01",
+    "Quistal 0914 Outside Closed 2",
+    "Stand_01",
+    "Tolmar Bartube_01",
+    "Tray_01",
+    "Wendal No00898",
+    "Wendal No01281",
+    "Zelvar ZL-003",
+    // Flared trays: folded, each corner's web a pleat flat on its wall, but on the way its
+    // halves turn each by its own share, not as the ring they close, and pass through each other.
+    "Castrel Videdov-Evevovazez_01",
+    "Castrel Videdov-Evevovazez_02",
+};
+
 const fold::BoardCrossing& c0(const FoldVerdict& v) {
     return v.crossings.front();
 }
@@ -241,6 +366,8 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
     int cases = 0, uncrossed = 0;
     std::vector<std::string> failures;
     std::set<std::string> crossingStyles, onTheWay, passedOnTheWay;
+    // The same of the custom samples, kept apart: a sample may bear a catalogue style's name.
+    std::set<std::string> customCrossing, customFolded, customOnTheWay, customPassedOnTheWay;
     for (const Family& family : families) {
         Rig rig(family.catalogue());
         const std::vector<std::string> styles = rig.Styles();
@@ -282,19 +409,22 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                     const FoldVerdict v = JudgeFoldAt(net, 1);
                     const bool custom = family.catalogue == CorrugatedCatalogue ||
                                         family.catalogue == FoldingCatalogue;
+                    const auto& crossingList = custom ? kCustomStillCrossing : kStillCrossing;
+                    const auto& wayList =
+                        custom ? kCustomStillCrossingOnTheWay : kStillCrossingOnTheWay;
                     // Along the fold's order, at every 1 %.
                     const fold::FoldOrder order =
                         fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
                     if (order.deepest.depth > 0) {
-                        onTheWay.insert(name);
-                        if (!custom && !kStillCrossingOnTheWay.count(name))
+                        (custom ? customOnTheWay : onTheWay).insert(name);
+                        if (!wayList.count(name))
                             failures.push_back(
                                 label + ": on the way panels " + std::to_string(order.deepest.a) +
                                 " and " + std::to_string(order.deepest.b) + " cross by " +
                                 std::to_string(order.deepest.depth / net.thickness) +
                                 " boards at " + std::to_string(order.deepest.at * 100) + " %");
-                    } else if (!custom) {
-                        passedOnTheWay.insert(name);
+                    } else {
+                        (custom ? customPassedOnTheWay : passedOnTheWay).insert(name);
                     }
                     if (family.boards) {
                         // The box against the outer size the dialog shows for it.
@@ -354,9 +484,10 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                     }
                     if (v.crossings.empty()) {
                         ++uncrossed;
+                        if (custom) customFolded.insert(name);
                         continue;
                     }
-                    crossingStyles.insert(name);
+                    (custom ? customCrossing : crossingStyles).insert(name);
                     // Whatever crosses is said, panel by panel.
                     for (const fold::BoardCrossing& c : v.crossings)
                         if (std::none_of(v.notes.begin(), v.notes.end(),
@@ -365,24 +496,38 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                                                     n.a == c.a && n.b == c.b;
                                          }))
                             failures.push_back(label + ": a crossing without its note");
-                    if (!custom && !kStillCrossing.count(name))
+                    if (!crossingList.count(name))
                         failures.push_back(label + ": panels " + std::to_string(c0(v).a) + " and " +
                                            std::to_string(c0(v).b) + " cross by " +
                                            std::to_string(c0(v).depth / net.thickness) + " boards");
                 }
         }
     }
-    std::printf("%d cases folded, %d without a crossing; styles crossing: %zu\n", cases, uncrossed,
-                crossingStyles.size());
-    std::printf("styles crossing on the way: %zu\n", onTheWay.size());
-    if (filter || std::getenv("VELTRANO_FOLD_SWEEP_WAY"))
+    std::printf("%d cases folded, %d without a crossing; styles crossing: %zu (custom %zu)\n",
+                cases, uncrossed, crossingStyles.size(), customCrossing.size());
+    std::printf("styles crossing on the way: %zu (custom %zu)\n", onTheWay.size(),
+                customOnTheWay.size());
+    if (filter || std::getenv("VELTRANO_FOLD_SWEEP_WAY")) {
         for (const std::string& name : onTheWay) std::printf("    \"%s\",\n", name.c_str());
+        for (const std::string& name : customOnTheWay)
+            std::printf("    custom on the way \"%s\",\n", name.c_str());
+        for (const std::string& name : customCrossing)
+            std::printf("    custom crossing \"%s\",\n", name.c_str());
+    }
     // The table can only shrink: a listed style that the whole sample folds clean is no longer
     // listed (a sampled run may not draw it at its crossing size).
     if (testsample::Whole() && !filter)
         for (const std::string& name : kStillCrossingOnTheWay)
             if (passedOnTheWay.count(name) && !onTheWay.count(name))
                 failures.push_back(name + ": folds clean along its order, no longer listed");
+    if (testsample::Whole() && !filter) {
+        for (const std::string& name : kCustomStillCrossingOnTheWay)
+            if (customPassedOnTheWay.count(name) && !customOnTheWay.count(name))
+                failures.push_back(name + ": folds clean along its order, no longer listed");
+        for (const std::string& name : kCustomStillCrossing)
+            if (customFolded.count(name) && !customCrossing.count(name))
+                failures.push_back(name + ": folds without a crossing, no longer listed");
+    }
     for (const std::string& f : failures) ADD_FAILURE() << f;
 }
 INSTANTIATE_TEST_SUITE_P(Shard, FoldSweep, ::testing::Range(0, kShards));

@@ -1,0 +1,17 @@
+#pragma once
+// A search stage of the default angles: a tray whose walls flare out, each corner a web of two
+// halves between the walls' side creases, folded as a pleat laid flat on one of its walls.
+#include "fold/Fold.h"
+
+namespace fold {
+
+// Finds the tray: the base hinged to four walls, every other panel a half of a corner's web,
+// hinged to one wall on a crease from the base's corner and to the other half; the walls' side
+// creases splay out from the base's corners in the flat. Each wall leans out until its side
+// creases meet its neighbours' in one line (the sine of the lean is how far the neighbour's
+// crease runs out along the base's edge over how far this one runs up the wall), each web's
+// halves doubled onto each other and laid flat on one of its walls, the end walls' or the side
+// walls', whichever crosses less. True where it folded the net so and every ring still meets.
+bool FoldFlaredTray(Net& net);
+
+}  // namespace fold
