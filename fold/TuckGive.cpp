@@ -278,19 +278,35 @@ FoldOrder EndByEnd(const FoldOrder& order, const std::vector<Passage>& passages,
     for (std::size_t k = 0; k < order.steps.size(); ++k) {
         if (moved[k]) continue;
         const FoldStep& s = order.steps[k];
-        std::vector<std::pair<int, FoldStep>> lids;
+        // Each lid's part: its tuck's turn in the same step first, in a step of its own (the
+        // tuck turned on while the lid stands open), then the lid.
+        struct Part {
+            int i;
+            FoldStep tuck, lid;
+        };
+        std::vector<Part> lids;
         FoldStep rest = s;
         rest.turns.clear();
         for (const Turn& t : s.turns) {
             const int i = ofLid(t, k);
-            if (i < 0) {
+            if (i < 0) continue;
+            Part part{i, {}, {}};
+            part.lid.turns.push_back(t);
+            part.lid.share = s.share;
+            lids.push_back(std::move(part));
+        }
+        for (const Turn& t : s.turns) {
+            if (ofLid(t, k) >= 0) continue;
+            const auto own = std::find_if(lids.begin(), lids.end(), [&](const Part& part) {
+                return passages[static_cast<std::size_t>(part.i)].tuckHinge == t.hinge;
+            });
+            if (own == lids.end()) {
                 rest.turns.push_back(t);
                 continue;
             }
-            FoldStep one;
-            one.turns.push_back(t);
-            one.share = s.share;
-            lids.emplace_back(i, std::move(one));
+            own->tuck.turns.push_back(t);
+            own->tuck.share = s.share;
+            changed = true;
         }
         if (lids.empty()) {
             out.steps.push_back(s);
@@ -299,15 +315,16 @@ FoldOrder EndByEnd(const FoldOrder& order, const std::vector<Passage>& passages,
         changed = changed || lids.size() > 1;
         if (reversed) std::reverse(lids.begin(), lids.end());
         // The step's other turns go with the first lid.
-        lids.front().second.turns.insert(lids.front().second.turns.begin(), rest.turns.begin(),
-                                         rest.turns.end());
-        for (auto& [i, step] : lids) {
-            out.steps.push_back(std::move(step));
-            for (FoldStep& b : backs[static_cast<std::size_t>(i)]) {
-                out.steps.push_back(std::move(b));
+        lids.front().lid.turns.insert(lids.front().lid.turns.begin(), rest.turns.begin(),
+                                      rest.turns.end());
+        for (Part& part : lids) {
+            if (!part.tuck.turns.empty()) out.steps.push_back(std::move(part.tuck));
+            out.steps.push_back(std::move(part.lid));
+            for (FoldStep& back : backs[static_cast<std::size_t>(part.i)]) {
+                out.steps.push_back(std::move(back));
                 changed = true;
             }
-            backs[static_cast<std::size_t>(i)].clear();
+            backs[static_cast<std::size_t>(part.i)].clear();
         }
     }
     // A tuck's step back whose lid closes in no step of its own stays at the end.

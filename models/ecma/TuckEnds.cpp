@@ -449,7 +449,7 @@ void CosmeticsTuckEnd(doc::CVeltranoDoc& d) {
 
 // "ECMA A20.20.01.01 v4 Stand": the bottom end carries four support legs instead of locks.
 void StandTuckEnd(doc::CVeltranoDoc& d) {
-    const Aero a = MakeAero(d, doc::ModelParams(d).W, false);
+    const Aero a = MakeAero(d, doc::ModelParams(d).W);
     EndPlan bottom;
     bottom.back = BackEnd::Legs;
     EndPlan top;

@@ -897,7 +897,9 @@ namespace veltrano::sweep {
 // leaning. The same of the aeroplane tuck end, whose two ends' lids closed together, the wall
 // leaned for the one tuck passing through the other (its tuck through the back wall by a board
 // and two thirds as the lids closed, with its dust flaps' ends a board off that wall): end by
-// end, each tuck rolled down its wall as its lid closes.
+// end, each tuck rolled down its wall as its lid closes; and of its stand, whose order turned
+// each tuck with its lid (through the back wall by nearly two boards as the bottom closed): the
+// tuck turned on just before its lid.
 TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
     struct Row {
         const Catalogue& (*catalogue)();
@@ -907,6 +909,7 @@ TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
         {CorrugatedCatalogue, "NORLO_SpareParts_03", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "NORLO_SpareParts_04", {300, 200, 150, -1, -1, 0}},
         {EcmaCatalogue, "A20.20.01.01 AeroplaneTuckEnd", {120, 40, 160, -1, -1, 0.5}},
+        {EcmaCatalogue, "A20.20.01.01 v4 Stand", {120, 40, 160, -1, -1, 0.5}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.style);

@@ -21,7 +21,7 @@ const char* const kLastPanel = "ECMA A20.20.04.04 AeroplaneTuckEnd v2";
 // DH 20, SL 10, TFH 15, TC 5, O 10, SLH 10, one lock of 30 at each end. Then
 // x1 115, x2 155, x3 255, x4 294.5, h 40, s 42, k 81, te 96, dh 60; tuck corners R 16,
 // R1 16.5, kPhi, kIT; tabs stand out 11, kPsi, kIL; e 3, m 2, g 11, w kW. Where the tuck passes
-// (the plain, cosmetics and last-panel styles) the dust flaps' ends stand o = 1 (two boards) off
+// (every style of the family but the pharmacy) the dust flaps' ends stand o = 1 (two boards) off
 // the creases of the panel the tuck goes behind and n = 0.5 off the lid panel's, and w is kWo.
 const double kW = 5.911542731880104;
 const double kWo = kW + 0.5;
@@ -318,9 +318,9 @@ TEST(EcmaAeroplaneTuckEnd, StandLegs) {
         EXPECT_TRUE(q.hasSegment(1, vc - 9, -50, vc + 9, -50));
         EXPECT_TRUE(q.hasSegment(1, vc + 10, -40, vc + 9, -50));
     }
-    EXPECT_TRUE(q.hasSegment(1, 154.5, -40, 170, -40));
+    EXPECT_TRUE(q.hasSegment(1, 154, -40, 170, -40));
     EXPECT_TRUE(q.hasSegment(1, 190, -40, 220, -40));
-    EXPECT_TRUE(q.hasSegment(1, 240, -40, 255.5, -40));
+    EXPECT_TRUE(q.hasSegment(1, 240, -40, 256, -40));
     EXPECT_TRUE(q.hasArc(1, 205, 40, 5, 180, 360));
     EXPECT_FALSE(q.hasArc(1, 205, -40, 5, 0, 180));
     EXPECT_EQ(q.outlineProblem(), "");
@@ -342,7 +342,7 @@ TEST(EcmaAeroplaneTuckEnd, StandWithoutLegHeight) {
     for (double slh : {0.0, -5.0}) {
         Drawn r(kStand, [&](doc::ModelParams& p) { p.SLH = slh; });
         EXPECT_TRUE(r.probe.hasSegment(2, 15, -42, 115, -42));
-        EXPECT_TRUE(r.probe.hasSegment(1, 154.5, -40, 255.5, -40));
+        EXPECT_TRUE(r.probe.hasSegment(1, 154, -40, 256, -40));
         EXPECT_EQ(r.probe.countHorizontal(1, -50), 0);
         EXPECT_TRUE(r.probe.allFinite());
         EXPECT_EQ(r.probe.outlineProblem(), "");
