@@ -23,6 +23,9 @@ constexpr double kLeanShare = 0.02;  // of the fold, each step leaning the walls
 constexpr double kGives[] = {1, 1.5, 1.9};
 // The tuck's turn while its lid closes, of its angle.
 constexpr double kOvers[] = {1, 1.05, 1.1, 1.15, 1.2, 1.25, 1.3, 1.4};
+// How far a lid closes, of its angle, before its tuck rolls back onto its wall (1: once it is
+// down), the ends folded one after another.
+constexpr double kRolls[] = {1, 0.8, 0.9, 0.7};
 
 // A tuck and the walls that give to it: the one it goes behind and the one its lid hangs from.
 struct Passage {
@@ -149,14 +152,14 @@ double TotalShare(const FoldOrder& order) {
 // before the step closing the lid, the tuck turned to over of its angle until the lid is down,
 // then the tuck onto its wall and the walls back.
 FoldOrder Leaned(const Net& net, const FoldOrder& order, const std::vector<Passage>& passages,
-                 double give, std::span<const double> overs) {
+                 double give, std::span<const double> overs, std::span<const double> rolls = {}) {
     FoldOrder out = order;
     out.leans.clear();
     struct Put {
         std::size_t after;  // the original step it follows
         FoldStep step;
     };
-    std::vector<Put> before, after;
+    std::vector<Put> before, after, rolled;
     const double each = kLeanShare * TotalShare(order);
     for (std::size_t i = 0; i < passages.size(); ++i) {
         const Passage& p = passages[i];
@@ -164,15 +167,33 @@ FoldOrder Leaned(const Net& net, const FoldOrder& order, const std::vector<Passa
         if (lid < 0) continue;
         // The tuck's last turn up to the lid's step leans it in; then back onto its wall.
         const double over = i < overs.size() ? overs[i] : 1;
-        bool tucked = false;
+        bool tucked = false, back = false;
+        for (std::size_t k = static_cast<std::size_t>(lid) + 1; k < out.steps.size(); ++k)
+            for (const Turn& turn : out.steps[k].turns)
+                back = back || (turn.hinge == p.tuckHinge && turn.to == 1);
+        // A tuck the order already turns on and back (fold/Order.h: MendOrder) is turned on by
+        // over instead.
         if (over != 1)
             for (int k = lid; k >= 0 && !tucked; --k)
                 for (Turn& turn : out.steps[static_cast<std::size_t>(k)].turns)
-                    if (turn.hinge == p.tuckHinge && turn.to == 1) {
+                    if (turn.hinge == p.tuckHinge && (turn.to == 1 || back)) {
                         turn.to = over;
                         tucked = true;
                     }
-        FoldStep lean, back, tuck;
+        // Rolled in: the lid closes to roll of its angle with the tuck turned on, then the rest of
+        // the way with the tuck coming back onto its wall, as a thumb rolls a tuck down a wall.
+        const double roll = i < rolls.size() ? rolls[i] : 1;
+        if (tucked && roll < 1) {
+            FoldStep& closing = out.steps[static_cast<std::size_t>(lid)];
+            for (Turn& turn : closing.turns)
+                if (turn.hinge == p.lidHinge) turn.to = roll;
+            FoldStep rest;
+            rest.turns = {{p.lidHinge, 1}, {p.tuckHinge, 1}};
+            rest.share = closing.share * (1 - roll);
+            closing.share *= roll;
+            rolled.push_back({static_cast<std::size_t>(lid), std::move(rest)});
+        }
+        FoldStep lean, upright, tuck;
         Lean wall = p.out;
         wall.degrees = std::atan(give * net.thickness / p.outHeight) * 180 / std::numbers::pi;
         std::vector<Lean> gives = p.dust;
@@ -181,17 +202,17 @@ FoldOrder Leaned(const Net& net, const FoldOrder& order, const std::vector<Passa
             out.leans.push_back(std::move(l));
             const int at = static_cast<int>(out.leans.size()) - 1;
             lean.leans.push_back({at, 1});
-            back.leans.push_back({at, 0});
+            upright.leans.push_back({at, 0});
         }
-        lean.share = back.share = each;
+        lean.share = upright.share = each;
         before.push_back({static_cast<std::size_t>(lid), std::move(lean)});
         const int last = std::max(lid, LastStepTurning(order, p.tuckHinge));
-        if (tucked) {
+        if (tucked && !back) {
             tuck.turns.push_back({p.tuckHinge, 1});
             tuck.share = each;
             after.push_back({static_cast<std::size_t>(last), std::move(tuck)});
         }
-        after.push_back({static_cast<std::size_t>(last), std::move(back)});
+        after.push_back({static_cast<std::size_t>(last), std::move(upright)});
     }
     if (out.leans.empty()) return {};
     std::vector<FoldStep> steps;
@@ -199,6 +220,8 @@ FoldOrder Leaned(const Net& net, const FoldOrder& order, const std::vector<Passa
         for (Put& put : before)
             if (put.after == k) steps.push_back(std::move(put.step));
         steps.push_back(std::move(out.steps[k]));
+        for (Put& put : rolled)
+            if (put.after == k) steps.push_back(std::move(put.step));
         for (Put& put : after)
             if (put.after == k) steps.push_back(std::move(put.step));
     }
@@ -207,6 +230,163 @@ FoldOrder Leaned(const Net& net, const FoldOrder& order, const std::vector<Passa
     if (total > 0)
         for (FoldStep& s : out.steps) s.share /= total;
     return out;
+}
+
+// The order with the tucks' lids closing one after another, each in a step of its own (the
+// step's other turns with the first), and a tuck's step back onto its wall right after its own
+// lid: one end's boards give and come back before the next end's give, where a wall leaned for
+// the one would pass through the tuck already down at the other. Empty where no two lids close
+// together and no tuck waits for another's lid to come back. reversed: the lids of a step the
+// other way round.
+FoldOrder EndByEnd(const FoldOrder& order, const std::vector<Passage>& passages, bool reversed) {
+    const std::size_t m = passages.size();
+    std::vector<int> lidStep(m);
+    for (std::size_t i = 0; i < m; ++i) lidStep[i] = LastStepTurning(order, passages[i].lidHinge);
+    auto ofLid = [&](const Turn& turn, std::size_t k) {
+        for (std::size_t i = 0; i < m; ++i)
+            if (passages[i].lidHinge == turn.hinge && lidStep[i] == static_cast<int>(k))
+                return static_cast<int>(i);
+        return -1;
+    };
+    // A tuck's own turn back onto its wall after its lid: its passage, else -1.
+    auto backOf = [&](const Turn& turn, std::size_t k) {
+        for (std::size_t i = 0; i < m; ++i)
+            if (passages[i].tuckHinge == turn.hinge && turn.to == 1 && lidStep[i] >= 0 &&
+                lidStep[i] < static_cast<int>(k))
+                return static_cast<int>(i);
+        return -1;
+    };
+    std::vector<std::vector<FoldStep>> backs(m);
+    std::vector<char> moved(order.steps.size(), 0);
+    bool changed = false;
+    for (std::size_t k = 0; k < order.steps.size(); ++k) {
+        const FoldStep& s = order.steps[k];
+        if (s.turns.empty() || !s.leans.empty() || s.placed >= 0 || !s.raises.empty() ||
+            !std::all_of(s.turns.begin(), s.turns.end(),
+                         [&](const Turn& t) { return backOf(t, k) >= 0; }))
+            continue;
+        moved[k] = 1;
+        for (const Turn& t : s.turns) {
+            FoldStep one;
+            one.turns.push_back(t);
+            one.share = s.share;
+            backs[static_cast<std::size_t>(backOf(t, k))].push_back(std::move(one));
+        }
+    }
+    FoldOrder out = order;
+    out.steps.clear();
+    for (std::size_t k = 0; k < order.steps.size(); ++k) {
+        if (moved[k]) continue;
+        const FoldStep& s = order.steps[k];
+        // Each lid's part: its tuck's turn in the same step first, in a step of its own (the
+        // tuck turned on while the lid stands open), then the lid.
+        struct Part {
+            int i;
+            FoldStep tuck, lid;
+        };
+        std::vector<Part> lids;
+        FoldStep rest = s;
+        rest.turns.clear();
+        for (const Turn& t : s.turns) {
+            const int i = ofLid(t, k);
+            if (i < 0) continue;
+            Part part{i, {}, {}};
+            part.lid.turns.push_back(t);
+            part.lid.share = s.share;
+            lids.push_back(std::move(part));
+        }
+        for (const Turn& t : s.turns) {
+            if (ofLid(t, k) >= 0) continue;
+            const auto own = std::find_if(lids.begin(), lids.end(), [&](const Part& part) {
+                return passages[static_cast<std::size_t>(part.i)].tuckHinge == t.hinge;
+            });
+            if (own == lids.end()) {
+                rest.turns.push_back(t);
+                continue;
+            }
+            own->tuck.turns.push_back(t);
+            own->tuck.share = s.share;
+            changed = true;
+        }
+        if (lids.empty()) {
+            out.steps.push_back(s);
+            continue;
+        }
+        changed = changed || lids.size() > 1;
+        if (reversed) std::reverse(lids.begin(), lids.end());
+        // The step's other turns go with the first lid.
+        lids.front().lid.turns.insert(lids.front().lid.turns.begin(), rest.turns.begin(),
+                                      rest.turns.end());
+        for (Part& part : lids) {
+            if (!part.tuck.turns.empty()) out.steps.push_back(std::move(part.tuck));
+            out.steps.push_back(std::move(part.lid));
+            for (FoldStep& back : backs[static_cast<std::size_t>(part.i)]) {
+                out.steps.push_back(std::move(back));
+                changed = true;
+            }
+            backs[static_cast<std::size_t>(part.i)].clear();
+        }
+    }
+    // A tuck's step back whose lid closes in no step of its own stays at the end.
+    for (std::vector<FoldStep>& b : backs)
+        for (FoldStep& step : b) out.steps.push_back(std::move(step));
+    if (!changed) return {};
+    const double total = TotalShare(out);
+    if (total > 0)
+        for (FoldStep& st : out.steps) st.share /= total;
+    return out;
+}
+
+// The order with each passage's boards giving (Leaned), the tucks' turns (and where rolls has
+// more than 1, how far each lid closes before its tuck rolls back) searched at the most the
+// boards give, one tuck after another (the others' as found so far) and twice round (a tuck's
+// crossing hides another's where only a sample's deepest counts), a scan of the turns given up
+// once it crosses more twice running; where that comes clean, the least give that still does
+// with the same turns. Empty where nothing comes clean.
+FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                     const FoldOrder& order, const std::vector<Passage>& passages,
+                     const CrossingJudge& judge, std::span<const double> rolls) {
+    const double most = kGives[std::size(kGives) - 1];
+    std::vector<double> overs(passages.size(), 1), rolled(passages.size(), 1);
+    double now = 1e300;
+    FoldOrder clean;
+    for (int round = 0; round < 2 && clean.steps.empty(); ++round)
+        for (std::size_t i = 0; i < passages.size() && clean.steps.empty(); ++i) {
+            double keptOver = overs[i], keptRoll = rolled[i];
+            for (std::size_t r = 0; r < rolls.size() && clean.steps.empty(); ++r) {
+                rolled[i] = rolls[r];
+                double last = 1e300;
+                int worse = 0;
+                for (double over : kOvers) {
+                    overs[i] = over;
+                    FoldOrder leaned = Leaned(net, order, passages, most, overs, rolled);
+                    if (leaned.steps.empty()) return {};
+                    const OrderVerdict v = JudgeOrder(net, tree, leaned, angles, judge, true);
+                    if (v.crossing == 0) {
+                        leaned.deepest = v.deepest;
+                        clean = std::move(leaned);
+                        keptOver = over, keptRoll = rolls[r];
+                        break;
+                    }
+                    if (v.summed < now - 1e-9) now = v.summed, keptOver = over, keptRoll = rolls[r];
+                    worse = v.summed > last + 1e-9 ? worse + 1 : 0;
+                    last = v.summed;
+                    if (worse >= 2) break;
+                }
+            }
+            overs[i] = keptOver, rolled[i] = keptRoll;
+        }
+    if (clean.steps.empty()) return {};
+    for (double give : kGives) {
+        if (give >= most) break;
+        FoldOrder leaned = Leaned(net, order, passages, give, overs, rolled);
+        const OrderVerdict v = JudgeOrder(net, tree, leaned, angles, judge, true);
+        if (v.crossing == 0) {
+            leaned.deepest = v.deepest;
+            return leaned;
+        }
+    }
+    return clean;
 }
 
 }  // namespace
@@ -288,45 +468,17 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
     if (!judge || order.steps.empty()) return {};
     const std::vector<Passage> passages = PassagesOf(net, tree, angles);
     if (passages.empty()) return {};
-    // The tucks' turns searched at the most the boards give, one tuck after another (the
-    // others' as found so far), a scan given up once it crosses more twice running; where that
-    // comes clean, the least give that still does with the same turns.
-    const double most = kGives[std::size(kGives) - 1];
-    std::vector<double> overs(passages.size(), 1);
-    double now = 1e300;
-    FoldOrder clean;
-    for (std::size_t i = 0; i < passages.size() && clean.steps.empty(); ++i) {
-        double kept = 1, last = 1e300;
-        int worse = 0;
-        for (double over : kOvers) {
-            overs[i] = over;
-            FoldOrder leaned = Leaned(net, order, passages, most, overs);
-            if (leaned.steps.empty()) return {};
-            const OrderVerdict v = JudgeOrder(net, tree, leaned, angles, judge, true);
-            if (v.crossing == 0) {
-                leaned.deepest = v.deepest;
-                clean = std::move(leaned);
-                kept = over;
-                break;
-            }
-            if (v.summed < now - 1e-9) now = v.summed, kept = over;
-            worse = v.summed > last + 1e-9 ? worse + 1 : 0;
-            last = v.summed;
-            if (worse >= 2) break;
-        }
-        overs[i] = kept;
+    const double whole[] = {1};
+    FoldOrder given = GivenAlong(net, tree, angles, order, passages, judge, whole);
+    // Still crossing: the ends one after another, either end first, each lid closing most of
+    // the way with its tuck turned on and the rest with the tuck rolling back onto its wall.
+    for (bool reversed : {false, true}) {
+        if (!given.steps.empty()) break;
+        const FoldOrder ends = EndByEnd(order, passages, reversed);
+        if (!ends.steps.empty())
+            given = GivenAlong(net, tree, angles, ends, passages, judge, kRolls);
     }
-    if (clean.steps.empty()) return {};
-    for (double give : kGives) {
-        if (give >= most) break;
-        FoldOrder leaned = Leaned(net, order, passages, give, overs);
-        const OrderVerdict v = JudgeOrder(net, tree, leaned, angles, judge, true);
-        if (v.crossing == 0) {
-            leaned.deepest = v.deepest;
-            return leaned;
-        }
-    }
-    return clean;
+    return given;
 }
 
 }  // namespace fold

@@ -28,8 +28,11 @@ void LeanWallsAlong(const Net& net, const FoldOrder& order, double t, std::vecto
 // closes, comes onto its wall after it, and the boards go back in a step of their own. The
 // tuck's turn is searched with the wall giving nearly two boards where it reaches farthest,
 // judged at every 1 %; where that crosses nothing, the least of one, one and a half and nearly
-// two boards that still does. Empty where no tuck lies against such a wall, or nothing comes
-// clean.
+// two boards that still does. Where it still crosses, the ends one after another (either first):
+// each lid in a step of its own, its tuck back and its boards upright before the next end's
+// give, the lid closing most of the way with its tuck turned on and the rest with the tuck
+// rolling back onto its wall (how far searched). Empty where no tuck lies against such a wall,
+// or nothing comes clean.
 FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<const double> angles,
                            const FoldOrder& order, const CrossingJudge& judge);
 

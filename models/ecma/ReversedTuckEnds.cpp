@@ -21,6 +21,13 @@ enum class Variant { Base, Pharmacy, Cosmetics, Stand };
 // Every quantity of the construction, computed once before drawing.
 struct Geo {
     double GF, L, W, H, SC, DH, SL, TFH, TC, T;
+    // How far the dust flaps' closing ends stand off the closing panel's creases, and their
+    // other ends off the lid panel's: the tuck comes down between them and the closing panel a
+    // board thick and at a slant and passes in two boards, and pushes the flaps back by the
+    // board they stand off the lid panel's crease. Without the passage (the styles whose tucks
+    // still cross on their way in with it) a board off the closing panel's, against the lid
+    // panel's.
+    double O, N;
     double X1, X2, X3, X4, GT;
     double YB, YS, YT, YSh, YTop, YD;
     double Rc, Cc, InT, AT;
@@ -31,7 +38,7 @@ struct Geo {
     int lockType;  // 0, 1 or 2; any other stored value reads as 0
 };
 
-Geo MakeGeo(doc::CVeltranoDoc& d) {
+Geo MakeGeo(doc::CVeltranoDoc& d, bool passes) {
     doc::ModelParams p(d);
     Geo g{};
     g.GF = p.GF;
@@ -44,6 +51,8 @@ Geo MakeGeo(doc::CVeltranoDoc& d) {
     g.TFH = p.TFH;
     g.TC = p.TC > 0.0 ? p.TC : 0.0;
     g.T = static_cast<double>(p.Thickness);
+    g.O = passes ? 2.0 * g.T : g.T;
+    g.N = passes ? g.T : 0.0;
     g.X1 = g.GF + g.L;
     g.X2 = g.X1 + g.W;
     g.X3 = g.X2 + g.L;
@@ -153,25 +162,25 @@ void LidOutline(const Pen& pen, const Geo& g, const End& e) {
 // The closing edge runs from edgeStart to edgeEnd; the short cuts are the closing sides of the
 // dust flaps beside the closing panel.
 double EdgeStart(const Geo& g, const End& e) {
-    return e.closingOnPanel1 ? g.GF : g.X2 - g.T;
+    return e.closingOnPanel1 ? g.GF : g.X2 - g.O;
 }
 double EdgeEnd(const Geo& g, const End& e) {
-    return e.closingOnPanel1 ? g.X1 + g.T : g.X3 + g.T;
+    return e.closingOnPanel1 ? g.X1 + g.O : g.X3 + g.O;
 }
 
 void CutBeforeEdge(const Pen& pen, const Geo& g, const End& e) {
-    const double x = e.closingOnPanel1 ? g.X1 + g.T : g.X2 - g.T;
+    const double x = e.closingOnPanel1 ? g.X1 + g.O : g.X2 - g.O;
     pen.Line(kKnife, x, g.YB + g.S1 - g.Dc, x, g.YB);
 }
 
 void CutAfterEdge(const Pen& pen, const Geo& g, const End& e) {
     if (e.closingOnPanel1) return;
-    pen.Line(kKnife, g.X3 + g.T, g.YB, g.X3 + g.T, g.YB + g.S1 - g.Dc);
+    pen.Line(kKnife, g.X3 + g.O, g.YB, g.X3 + g.O, g.YB + g.S1 - g.Dc);
 }
 
 void StraightEdge(const Pen& pen, const Geo& g, const End& e) {
     if (e.closingOnPanel1)
-        pen.Line(kKnife, g.X1 + g.T, g.YB, g.GF, g.YB);
+        pen.Line(kKnife, g.X1 + g.O, g.YB, g.GF, g.YB);
     else
         pen.Line(kKnife, EdgeStart(g, e), g.YB, EdgeEnd(g, e), g.YB);
 }
@@ -221,19 +230,21 @@ void ClosingEdge(const Pen& pen, const Geo& g, const End& e, bool allowTabs) {
     CutAfterEdge(pen, g, e);
 }
 
-// A dust flap on a W panel: closing side u, lid side v, extending from u by sigma.
+// A dust flap on a W panel: closing side u, lid side v, extending from u by sigma; the lid
+// panel's crease at w (v itself where the flap stands off no crease there: the last W panel's
+// edge).
 struct DustFlap {
-    double u, v, sigma;
+    double u, v, sigma, w;
 };
 
 DustFlap Panel2Flap(const Geo& g, const End& e) {
-    if (e.closingOnPanel1) return {g.X1 + g.T, g.X2, 1.0};
-    return {g.X2 - g.T, g.X1, -1.0};
+    if (e.closingOnPanel1) return {g.X1 + g.O, g.X2 - g.N, 1.0, g.X2};
+    return {g.X2 - g.O, g.X1 + g.N, -1.0, g.X1};
 }
 
 DustFlap Panel4Flap(const Geo& g, const End& e) {
-    if (e.closingOnPanel1) return {g.X4, g.X3, -1.0};
-    return {g.X3 + g.T, g.X4, 1.0};
+    if (e.closingOnPanel1) return {g.X4, g.X3 + g.N, -1.0, g.X3};
+    return {g.X3 + g.O, g.X4, 1.0, g.X4};
 }
 
 void DustFlapCrease(const Pen& pen, const Geo& g, const DustFlap& f) {
@@ -242,12 +253,13 @@ void DustFlapCrease(const Pen& pen, const Geo& g, const DustFlap& f) {
 
 void DustFlapOutline(const Pen& pen, const Geo& g, const DustFlap& f) {
     const double YB = g.YB, YD = g.YD, Dc = g.Dc, sg = f.sigma;
+    if (f.w != f.v) pen.Line(kKnife, f.w, YB, f.v, YB);
     if (g.slot) {
         pen.Line(kKnife, f.v, YB, f.v - sg * Dc, YB + Dc);
         pen.Line(kKnife, f.v - sg * Dc, YB + Dc, f.v - sg * (Dc + g.DIn), YD);
         pen.Line(kKnife, f.v - sg * (Dc + g.DIn), YD, f.u + sg * (Dc + g.Qt), YD);
     } else {
-        if (f.v == g.X4) pen.Line(kKnife, g.X4, YB, g.X4, YD);
+        if (f.v == g.X4 || f.w != f.v) pen.Line(kKnife, f.v, YB, f.v, YD);
         pen.Line(kKnife, f.v, YD, f.u + sg * (Dc + g.Qt), YD);
     }
     pen.Line(kKnife, f.u + sg * (Dc + g.Qt), YD, f.u + sg * Dc, YB + g.S1);
@@ -259,7 +271,7 @@ void DustFlapOutline(const Pen& pen, const Geo& g, const DustFlap& f) {
 void PharmacyFlap(const Pen& pen, const Geo& g, const End& e, double O) {
     const double YB = g.YB, YS = g.YS, Dc = g.Dc, c = e.c, d = e.dd;
     CutBeforeEdge(pen, g, e);
-    if (!e.closingOnPanel1) pen.Line(kKnife, g.X2 - g.T, YB, g.X2, YB);
+    if (!e.closingOnPanel1) pen.Line(kKnife, g.X2 - g.O, YB, g.X2, YB);
     pen.Line(kKnife, c, YB, c + Dc, YB + Dc);
     pen.Line(kKnife, c + Dc, YB + Dc, c + Dc, YS + O);
     pen.Line(kPerforation, c + g.SC, YS, d - g.SC, YS);
@@ -273,7 +285,7 @@ void PharmacyFlap(const Pen& pen, const Geo& g, const End& e, double O) {
     pen.Line(kKnife, c + Dc, YS + O, d - Dc, YS + O);
     pen.Line(kKnife, d - Dc, YS + O, d - Dc, YB + Dc);
     pen.Line(kKnife, d - Dc, YB + Dc, d, YB);
-    pen.Line(kKnife, d, YB, d + g.T, YB);
+    pen.Line(kKnife, d, YB, d + g.O, YB);
     CutAfterEdge(pen, g, e);
 }
 
@@ -378,7 +390,7 @@ void StandClosingEdge(const Pen& pen, const Geo& g, const End& e, double SLH) {
 // --- The common construction -------------------------------------------------------------------
 
 void ReversedTuckEnd(doc::CVeltranoDoc& d, int style, bool inverted, Variant variant) {
-    const Geo g = MakeGeo(d);
+    const Geo g = MakeGeo(d, variant == Variant::Stand);
     doc::ModelParams p(d);
     const double O = p.O, SLH = p.SLH;
     const End top = MakeEnd(d, g, true, !inverted);

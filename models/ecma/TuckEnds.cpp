@@ -30,9 +30,16 @@ struct Aero {
     bool tabsDrawable;     // the tabs' corner has an angle (a tuck flap high enough)
     double tabOut;         // how far the tabs stand out: q - T - 0.5
     double e, m, g, w;     // dust flaps
+    // How far the dust flaps' ends stand off the creases of the panel the tuck goes behind, and
+    // their other ends off the lid panel's: the tuck comes down between them and its panel a
+    // board thick and at a slant and passes in two boards, and pushes the flaps back by the
+    // board they stand off the lid panel's crease, as the last W panel's stands off the glue
+    // flap's. Without the passage (passes false) the ends stand a board off, against the lid
+    // panel's crease.
+    double o, n;
 };
 
-Aero MakeAero(doc::CVeltranoDoc& d, double lidDepth) {
+Aero MakeAero(doc::CVeltranoDoc& d, double lidDepth, bool passes = true) {
     doc::ModelParams p(d);
     Aero a{};
     a.GF = p.GF;
@@ -75,7 +82,9 @@ Aero MakeAero(doc::CVeltranoDoc& d, double lidDepth) {
     if (a.W <= 10.0) a.e = 2.0;
     a.m = std::min(4.0 * a.T, ((a.W - a.T) - 2.0 * a.e) / 2.0);
     a.g = a.SL + 1.0;
-    a.w = doc::kTan15 * (a.DH - a.g) + a.T + a.e;
+    a.o = passes ? 2.0 * a.T : a.T;
+    a.n = passes ? a.T : 0.0;
+    a.w = doc::kTan15 * (a.DH - a.g) + a.o + a.e;
     return a;
 }
 
@@ -231,33 +240,36 @@ void TuckCorners(const Pen& pen, const Aero& a, double xl, double xr, double top
 
 // The short cuts beside the back panel's edge.
 void BackShortCuts(const Pen& pen, const Aero& a) {
-    const double h = a.h, T = a.T;
-    pen.Line(kKnife, a.x2 - T, h + a.g - a.e, a.x2 - T, h);
-    pen.Line(kKnife, a.x3 + T, h, a.x3 + T, h + a.g - a.e);
+    const double h = a.h, o = a.o;
+    pen.Line(kKnife, a.x2 - o, h + a.g - a.e, a.x2 - o, h);
+    pen.Line(kKnife, a.x3 + o, h, a.x3 + o, h + a.g - a.e);
 }
 
 // The dust flaps of the two W panels at one end.
 void DustFlapsOnWPanels(const Pen& pen, const Aero& a) {
-    const double h = a.h, T = a.T, e = a.e, g = a.g, dh = a.dh;
+    const double h = a.h, o = a.o, e = a.e, g = a.g, dh = a.dh;
     const double x1 = a.x1, x2 = a.x2, x3 = a.x3, x4 = a.x4;
+    const double xl = x1 + a.n;
+    if (a.n > 0.0) pen.Line(kKnife, x1, h, xl, h);
     if (a.dustSlot) {
-        pen.Polyline(kKnife, {x1, h, x1 + e, h + e, x1 + e + a.m, dh, x2 - a.w, dh, x2 - T - e,
-                              h + g, x2 - T, h + g - e});
-        pen.Polyline(kKnife, {x4, h, x4 - e, h + e, x4 - e - a.m, dh, x3 + a.w, dh, x3 + T + e,
-                              h + g, x3 + T, h + g - e});
+        pen.Polyline(kKnife, {xl, h, xl + e, h + e, xl + e + a.m, dh, x2 - a.w, dh, x2 - o - e,
+                              h + g, x2 - o, h + g - e});
+        pen.Polyline(kKnife, {x4, h, x4 - e, h + e, x4 - e - a.m, dh, x3 + a.w, dh, x3 + o + e,
+                              h + g, x3 + o, h + g - e});
     } else {
-        pen.Polyline(kKnife, {x1, dh, x2 - a.w, dh, x2 - T - e, h + g, x2 - T, h + g - e});
-        pen.Polyline(kKnife, {x4, h, x4, dh, x3 + a.w, dh, x3 + T + e, h + g, x3 + T, h + g - e});
+        if (a.n > 0.0) pen.Line(kKnife, xl, h, xl, dh);
+        pen.Polyline(kKnife, {xl, dh, x2 - a.w, dh, x2 - o - e, h + g, x2 - o, h + g - e});
+        pen.Polyline(kKnife, {x4, h, x4, dh, x3 + a.w, dh, x3 + o + e, h + g, x3 + o, h + g - e});
     }
 }
 
 // The tear-off overlap that closes the back panel of the pharmacy carton.
 void BackOverlap(const Pen& pen, const Aero& a, bool top) {
-    const double h = a.h, T = a.T, e = a.e, s = a.s, x2 = a.x2, x3 = a.x3;
+    const double h = a.h, e = a.e, s = a.s, x2 = a.x2, x3 = a.x3;
     const double yo = s + doc::ModelParams(pen.Doc()).O;
-    pen.Line(kKnife, x2 - T, h, x2, h);
+    pen.Line(kKnife, x2 - a.o, h, x2, h);
     pen.Polyline(kKnife, {x2, h, x2 + e, h + e, x2 + e, yo, x3 - e, yo, x3 - e, h + e, x3, h});
-    pen.Line(kKnife, x3, h, x3 + T, h);
+    pen.Line(kKnife, x3, h, x3 + a.o, h);
     pen.Line(kPerforation, x2 + a.SC, s, x3 - a.SC, s);
     if (top && a.TC > 0.0) pen.Arc(kPerforation, a.c2, s, a.TC, 180.0, 360.0);
 }
@@ -284,12 +296,12 @@ void StandBottomHinge(const Pen& pen, const Aero& a, double SLH) {
 void StandBottomEdge(doc::CVeltranoDoc& d, const Pen& pen, const Aero& a, double SLH) {
     const double L = a.L, T = a.T, h = a.h, c1 = a.c1, c2 = a.c2;
     if (!LegsPlaceable(SLH)) {
-        pen.Line(kKnife, a.x2 - T, h, a.x3 + T, h);
+        pen.Line(kKnife, a.x2 - a.o, h, a.x3 + a.o, h);
         return;
     }
-    pen.Line(kKnife, a.x2 - T, h, c2 - 0.35 * L, h);
+    pen.Line(kKnife, a.x2 - a.o, h, c2 - 0.35 * L, h);
     pen.Line(kKnife, c2 - 0.15 * L, h, c2 + 0.15 * L, h);
-    pen.Line(kKnife, c2 + 0.35 * L, h, a.x3 + T, h);
+    pen.Line(kKnife, c2 + 0.35 * L, h, a.x3 + a.o, h);
     auto add = [&d](double xa, double ya, double xb, double yb) {
         if (AllFinite({xa, ya, xb, yb})) d.AddLine(kKnife, xa, ya, xb, yb);
     };
@@ -309,8 +321,8 @@ void DrawEnd(doc::CVeltranoDoc& d, const Aero& a, int z, const EndPlan& plan) {
     const double SLH = doc::ModelParams(d).SLH;
     if (plan.back == BackEnd::Legs) StandBottomHinge(pen, a, SLH);
     LidFolds(pen, a, plan, locks);
-    pen.Line(kCrease, a.x1, a.h, a.x2 - a.T, a.h);
-    pen.Line(kCrease, a.x3 + a.T, a.h, a.x4, a.h);
+    pen.Line(kCrease, a.x1 + a.n, a.h, a.x2 - a.o, a.h);
+    pen.Line(kCrease, a.x3 + a.o, a.h, a.x4, a.h);
     LidCuts(pen, a, plan);
     BackShortCuts(pen, a);
     if (plan.back == BackEnd::Overlap)
@@ -318,7 +330,7 @@ void DrawEnd(doc::CVeltranoDoc& d, const Aero& a, int z, const EndPlan& plan) {
     else if (plan.back == BackEnd::Legs)
         StandBottomEdge(d, pen, a, SLH);
     else
-        PanelEdge(pen, a, a.x2 - a.T, a.x3 + a.T, plan.edge, locks, a.c2);
+        PanelEdge(pen, a, a.x2 - a.o, a.x3 + a.o, plan.edge, locks, a.c2);
     DustFlapsOnWPanels(pen, a);
 }
 
@@ -387,7 +399,7 @@ void AeroplaneTuckEnd(doc::CVeltranoDoc& d) {
 
 // "A20.20.01.01 v2 Pharmacy": the back panel closes with a glued tear-off overlap.
 void PharmacyTuckEnd(doc::CVeltranoDoc& d) {
-    const Aero a = MakeAero(d, doc::ModelParams(d).W);
+    const Aero a = MakeAero(d, doc::ModelParams(d).W, false);
     EndPlan plan;
     plan.lockedFold = false;
     plan.back = BackEnd::Overlap;
@@ -463,6 +475,7 @@ void StandTuckEnd(doc::CVeltranoDoc& d) {
 void LastPanelTuckEnd(doc::CVeltranoDoc& d) {
     const Aero a = MakeAero(d, doc::ModelParams(d).L);
     const double GF = a.GF, T = a.T, SL = a.SL, h = a.h, s = a.s, e = a.e, g = a.g, dh = a.dh;
+    const double o = a.o;
     const double x1 = a.x1, x2 = a.x2, x3 = a.x3, x4 = a.x4, xe = a.x3 + a.W;
     const double cl = (x3 + xe) / 2.0, ct = x1 + a.W / 2.0;
     const double top = s + a.L;
@@ -479,22 +492,22 @@ void LastPanelTuckEnd(doc::CVeltranoDoc& d) {
         pen.Polyline(kKnife, {x3, top, x3 + SL, top, x3 + SL, a.k - 2.0 * T});
         TuckEdge(pen, a, x3, xe);
 
-        pen.Line(kCrease, x2 + T, h, x3, h);
-        pen.Line(kCrease, GF, h, x1 - T, h);
+        pen.Line(kCrease, x2 + o, h, x3, h);
+        pen.Line(kCrease, GF, h, x1 - o, h);
 
-        pen.Line(kKnife, x2 + T, h + g - e, x2 + T, h);
-        pen.Line(kKnife, x1 - T, h, x1 - T, h + g - e);
-        PanelEdge(pen, a, x1 - T, x2 + T, FormOf(lockType), locks, ct);
+        pen.Line(kKnife, x2 + o, h + g - e, x2 + o, h);
+        pen.Line(kKnife, x1 - o, h, x1 - o, h + g - e);
+        PanelEdge(pen, a, x1 - o, x2 + o, FormOf(lockType), locks, ct);
 
         if (a.dustSlot) {
-            pen.Polyline(kKnife, {GF, h, GF + e, h + e, GF + e + a.m, dh, x1 - a.w, dh, x1 - T - e,
-                                  h + g, x1 - T, h + g - e});
-            pen.Polyline(kKnife, {x3, h, x3 - e, h + e, x3 - e - a.m, dh, x2 + a.w, dh, x2 + T + e,
-                                  h + g, x2 + T, h + g - e});
+            pen.Polyline(kKnife, {GF, h, GF + e, h + e, GF + e + a.m, dh, x1 - a.w, dh, x1 - o - e,
+                                  h + g, x1 - o, h + g - e});
+            pen.Polyline(kKnife, {x3, h, x3 - e, h + e, x3 - e - a.m, dh, x2 + a.w, dh, x2 + o + e,
+                                  h + g, x2 + o, h + g - e});
         } else {
             pen.Polyline(kKnife,
-                         {GF, h, GF, dh, x1 - a.w, dh, x1 - T - e, h + g, x1 - T, h + g - e});
-            pen.Polyline(kKnife, {x3, dh, x2 + a.w, dh, x2 + T + e, h + g, x2 + T, h + g - e});
+                         {GF, h, GF, dh, x1 - a.w, dh, x1 - o - e, h + g, x1 - o, h + g - e});
+            pen.Polyline(kKnife, {x3, dh, x2 + a.w, dh, x2 + o + e, h + g, x2 + o, h + g - e});
         }
     }
     const Pen pen(d);

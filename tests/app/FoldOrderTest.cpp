@@ -479,8 +479,9 @@ TEST(FoldOrder, ALidsEndWallsTurnOnItBeforeItCloses) {
 // A tuck end with an inner lid (its far flap down the back wall, a shelf on that) folds along
 // its order no deeper than the plain tuck end of its family at the same size, but for the
 // tuck's own board: the tuck comes in over the inner lid's crease as the plain one comes in past
-// its dust flaps. The inner lid closed last, through the lid already shut, and its flap and
-// shelf swung through the back wall, by 7 to 11 mm.
+// its dust flaps, the plain one drawn by the same die's formula (its dust flaps a board off the
+// wall the tuck goes behind). The inner lid closed last, through the lid already shut, and its
+// flap and shelf swung through the back wall, by 7 to 11 mm.
 TEST(FoldOrder, InnerLidClosesUnderTheDustFlapsAndTheLid) {
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -488,7 +489,7 @@ TEST(FoldOrder, InnerLidClosesUnderTheDustFlapsAndTheLid) {
         const char* style;
         const char* plain;
     } rows[] = {
-        {"A20.21.01.01", "A20.20.01.01 AeroplaneTuckEnd"},
+        {"A20.21.01.01", "A20.20.03.03 SamePanelTuck"},
         {"A55.21.01.01", "A55.20.01.01 TuckToFrontSnapLockBase"},
         {"A60.21.00.03", "A60.20.00.03 TuckToBackCrashLockBase"},
     };
@@ -893,7 +894,12 @@ namespace veltrano::sweep {
 // while the lid closes, and all of it comes back once the lid is down: nothing crosses along the
 // order, judged at every 1 %; no crease of a board that gives opens by more than a crease gives
 // (no crease noted torn at any 1 %); and the folded box is the one the angles fold, nothing left
-// leaning.
+// leaning. The same of the aeroplane tuck end, whose two ends' lids closed together, the wall
+// leaned for the one tuck passing through the other (its tuck through the back wall by a board
+// and two thirds as the lids closed, with its dust flaps' ends a board off that wall): end by
+// end, each tuck rolled down its wall as its lid closes; and of its stand, whose order turned
+// each tuck with its lid (through the back wall by nearly two boards as the bottom closed): the
+// tuck turned on just before its lid; the same of the inverted reversed tuck end's stand.
 TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
     struct Row {
         const Catalogue& (*catalogue)();
@@ -902,6 +908,9 @@ TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
     } rows[] = {
         {CorrugatedCatalogue, "NORLO_SpareParts_03", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "NORLO_SpareParts_04", {300, 200, 150, -1, -1, 0}},
+        {EcmaCatalogue, "A20.20.01.01 AeroplaneTuckEnd", {120, 40, 160, -1, -1, 0.5}},
+        {EcmaCatalogue, "A20.20.01.01 v4 Stand", {120, 40, 160, -1, -1, 0.5}},
+        {EcmaCatalogue, "A20.20.01.03 v4 Stand", {120, 40, 160, -1, -1, 0.5}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.style);

@@ -348,7 +348,8 @@ TEST(EcmaReversedTuckEnd, CosmeticsLowFlapStaysClosed) {
 }
 
 // Stand: the worked example of the legs on the bottom closing panel, the interrupted hinge
-// crease, the results; SLH = 0 gives a plain closed bottom.
+// crease, the results; SLH = 0 gives a plain closed bottom. The stand's closing edge runs two
+// boards past the closing panel's creases, where its dust flaps' ends stand for the tuck to pass.
 TEST(EcmaReversedTuckEnd, StandLegs) {
     {
         Drawn r(kInvStand, [](doc::ModelParams& p) {
@@ -356,9 +357,9 @@ TEST(EcmaReversedTuckEnd, StandLegs) {
             p.Closing = 1;
         });
         const LayerProbe& probe = r.probe;
-        EXPECT_TRUE(probe.hasSegment(1, 104.5, -50, 114, -50));
+        EXPECT_TRUE(probe.hasSegment(1, 104, -50, 114, -50));
         EXPECT_TRUE(probe.hasSegment(1, 126, -50, 144, -50));
-        EXPECT_TRUE(probe.hasSegment(1, 156, -50, 165.5, -50));
+        EXPECT_TRUE(probe.hasSegment(1, 156, -50, 166, -50));
         for (double dx : {0.0, 30.0}) {
             EXPECT_TRUE(probe.hasSegment(1, 114 + dx, -50, 115 + dx, -58));
             EXPECT_TRUE(probe.hasSegment(1, 115 + dx, -58, 125 + dx, -58));
@@ -384,7 +385,7 @@ TEST(EcmaReversedTuckEnd, StandLegs) {
         f.p.SLH = slh;
         const LayerProbe probe = f.Run(kRevStand);
         EXPECT_TRUE(probe.hasSegment(2, 105, -51.5, 165, -51.5));
-        EXPECT_TRUE(probe.hasSegment(1, 15, -50, 75.5, -50));
+        EXPECT_TRUE(probe.hasSegment(1, 15, -50, 76, -50));
         EXPECT_TRUE(probe.allFinite());
         EXPECT_EQ(probe.outlineProblem(), "");
     }

@@ -20,8 +20,11 @@ const char* const kLastPanel = "ECMA A20.20.04.04 AeroplaneTuckEnd v2";
 // The carton the hand values below are computed for: GF 15, L 100, W 40, H 80, T 0.5, SC 2,
 // DH 20, SL 10, TFH 15, TC 5, O 10, SLH 10, one lock of 30 at each end. Then
 // x1 115, x2 155, x3 255, x4 294.5, h 40, s 42, k 81, te 96, dh 60; tuck corners R 16,
-// R1 16.5, kPhi, kIT; tabs stand out 11, kPsi, kIL; e 3, m 2, g 11, w kW.
+// R1 16.5, kPhi, kIT; tabs stand out 11, kPsi, kIL; e 3, m 2, g 11, w kW. Where the tuck passes
+// (every style of the family but the pharmacy) the dust flaps' ends stand o = 1 (two boards) off
+// the creases of the panel the tuck goes behind and n = 0.5 off the lid panel's, and w is kWo.
 const double kW = 5.911542731880104;
+const double kWo = kW + 0.5;
 
 using Drawn = DrawnAs<HalfMillimetre>;
 
@@ -38,12 +41,14 @@ TEST(EcmaAeroplaneTuckEnd, PlainHandValues) {
         EXPECT_TRUE(q.hasSegment(1, 25, z * 82, 25, z * 80));               // shoulder
         EXPECT_TRUE(q.hasSegment(1, 115, z * 40, 115, z * 82));             // s + W above dh
         EXPECT_TRUE(q.hasSegment(1, 15 + kIT, z * 96, 115 - kIT, z * 96));  // tuck edge
-        EXPECT_TRUE(q.hasSegment(2, 115, z * 40, 154.5, z * 40));           // dust-flap hinge
-        EXPECT_TRUE(q.hasSegment(1, 115, z * 60, 155 - kW, z * 60));        // dust flap
-        EXPECT_TRUE(q.hasSegment(1, 151.5, z * 51, 154.5, z * 48));
-        EXPECT_TRUE(q.hasSegment(1, 154.5, z * 48, 154.5, z * 40));  // short cut
+        EXPECT_TRUE(q.hasSegment(2, 115.5, z * 40, 154, z * 40));           // dust-flap hinge
+        EXPECT_TRUE(q.hasSegment(1, 115, z * 40, 115.5, z * 40));  // a board off the lid panel
+        EXPECT_TRUE(q.hasSegment(1, 115.5, z * 40, 115.5, z * 60));
+        EXPECT_TRUE(q.hasSegment(1, 115.5, z * 60, 155 - kWo, z * 60));  // dust flap
+        EXPECT_TRUE(q.hasSegment(1, 151, z * 51, 154, z * 48));
+        EXPECT_TRUE(q.hasSegment(1, 154, z * 48, 154, z * 40));      // short cut
         EXPECT_TRUE(q.hasSegment(1, 294.5, z * 40, 294.5, z * 60));  // second flap
-        EXPECT_TRUE(q.hasSegment(1, 154.5, z * 40, 255.5, z * 40));  // back edge
+        EXPECT_TRUE(q.hasSegment(1, 154, z * 40, 256, z * 40));      // back edge
     }
     EXPECT_TRUE(q.hasArc(1, 31.5, 82, 16, 180 - kPhi, 180));
     EXPECT_TRUE(q.hasArc(1, 98.5, 82, 16, 0, kPhi));
@@ -97,8 +102,8 @@ TEST(EcmaAeroplaneTuckEnd, PostalLocksAtBothEnds) {
         EXPECT_TRUE(q.hasSegment(1, 190 + kIL, z * 51, 220 - kIL, z * 51));
         EXPECT_TRUE(q.hasSegment(1, 200, z * 38, 200, z * 40));
         EXPECT_TRUE(q.hasSegment(2, 200, z * 39, 210, z * 39));
-        EXPECT_TRUE(q.hasSegment(1, 154.5, z * 40, 200, z * 40));
-        EXPECT_TRUE(q.hasSegment(1, 210, z * 40, 255.5, z * 40));
+        EXPECT_TRUE(q.hasSegment(1, 154, z * 40, 200, z * 40));
+        EXPECT_TRUE(q.hasSegment(1, 210, z * 40, 256, z * 40));
     }
     EXPECT_TRUE(q.hasArc(1, 206, 40, 16, 180 - kPsi, 180));
     EXPECT_TRUE(q.hasArc(1, 204, 40, 16, 0, kPsi));
@@ -130,7 +135,7 @@ TEST(EcmaAeroplaneTuckEnd, UnusableLocksDrawPlainEnds) {
         for (double z : {-1.0, 1.0}) {
             // With SL = 50 the plain fold has no length left.
             EXPECT_EQ(r.probe.countHorizontal(2, z * 81), SL < 50 ? 1 : 0);
-            EXPECT_TRUE(r.probe.hasSegment(1, 154.5, z * 40, 255.5, z * 40));
+            EXPECT_TRUE(r.probe.hasSegment(1, 154, z * 40, 256, z * 40));
         }
         EXPECT_EQ(r.probe.arcCountByKind(1), 4);
         EXPECT_TRUE(r.probe.allFinite());
@@ -143,8 +148,8 @@ TEST(EcmaAeroplaneTuckEnd, ThumbCutAtBothEnds) {
     Drawn r(kPlain, [](doc::ModelParams& p) { p.Closing = 2; });
     EXPECT_TRUE(r.probe.hasArc(1, 205, 40, 5, 180, 360));
     EXPECT_TRUE(r.probe.hasArc(1, 205, -40, 5, 0, 180));
-    EXPECT_TRUE(r.probe.hasSegment(1, 154.5, 40, 200, 40));
-    EXPECT_TRUE(r.probe.hasSegment(1, 210, -40, 255.5, -40));
+    EXPECT_TRUE(r.probe.hasSegment(1, 154, 40, 200, 40));
+    EXPECT_TRUE(r.probe.hasSegment(1, 210, -40, 256, -40));
     EXPECT_TRUE(r.probe.hasSegment(2, 25, 81, 105, 81));
     EXPECT_EQ(r.probe.outlineProblem(), "");
 }
@@ -169,8 +174,11 @@ TEST(EcmaAeroplaneTuckEnd, DustFlapCornerAndSlope) {
             p.Thickness = c.T;
             p.InnerFlapSlot = 1;
         });
-        EXPECT_TRUE(r.probe.hasSegment(1, 115, 40, 115 + c.e, 40 + c.e));
-        EXPECT_TRUE(r.probe.hasSegment(1, 115 + c.e, -40 - c.e, 115 + c.e + c.m, -60));
+        // The flap begins a board off the lid panel's crease.
+        const double xl = 115 + static_cast<double>(c.T);
+        EXPECT_TRUE(r.probe.hasSegment(1, 115, 40, xl, 40));
+        EXPECT_TRUE(r.probe.hasSegment(1, xl, 40, xl + c.e, 40 + c.e));
+        EXPECT_TRUE(r.probe.hasSegment(1, xl + c.e, -40 - c.e, xl + c.e + c.m, -60));
         EXPECT_EQ(r.probe.outlineProblem(), "");
     }
 }
@@ -181,7 +189,7 @@ TEST(EcmaAeroplaneTuckEnd, LidRightCutAgainstDustFlap) {
     Drawn shortLid(kPlain, [](doc::ModelParams& p) { p.W = 15; });  // s + W = 57 <= dh = 60
     EXPECT_TRUE(shortLid.probe.hasSegment(1, 115, 40, 115, 60));
     EXPECT_TRUE(shortLid.probe.hasSegment(1, 115, 57, 105, 57));
-    EXPECT_TRUE(shortLid.probe.hasSegment(1, 115, -60, 130 - kW, -60));
+    EXPECT_TRUE(shortLid.probe.hasSegment(1, 115.5, -60, 130 - kWo, -60));
     EXPECT_EQ(shortLid.probe.outlineProblem(), "");
     Drawn slot(kPlain, [](doc::ModelParams& p) {
         p.W = 15;
@@ -284,7 +292,7 @@ TEST(EcmaAeroplaneTuckEnd, CosmeticsTopFlap) {
     EXPECT_EQ(q.countHorizontal(2, 81), 0);
     EXPECT_TRUE(q.hasSegment(1, 60, -82, 70, -82));                // bottom slot
     EXPECT_TRUE(q.hasSegment(1, 190 + kIL, -51, 220 - kIL, -51));  // bottom tab
-    EXPECT_TRUE(q.hasSegment(1, 154.5, 40, 255.5, 40));            // plain top edge
+    EXPECT_TRUE(q.hasSegment(1, 154, 40, 256, 40));                // plain top edge
     EXPECT_TRUE(q.hasDimension(95, 81.5, 95, 96));
     EXPECT_EQ(q.outlineProblem(), "");
     const doc::NestingData& n = r.n;
@@ -310,9 +318,9 @@ TEST(EcmaAeroplaneTuckEnd, StandLegs) {
         EXPECT_TRUE(q.hasSegment(1, vc - 9, -50, vc + 9, -50));
         EXPECT_TRUE(q.hasSegment(1, vc + 10, -40, vc + 9, -50));
     }
-    EXPECT_TRUE(q.hasSegment(1, 154.5, -40, 170, -40));
+    EXPECT_TRUE(q.hasSegment(1, 154, -40, 170, -40));
     EXPECT_TRUE(q.hasSegment(1, 190, -40, 220, -40));
-    EXPECT_TRUE(q.hasSegment(1, 240, -40, 255.5, -40));
+    EXPECT_TRUE(q.hasSegment(1, 240, -40, 256, -40));
     EXPECT_TRUE(q.hasArc(1, 205, 40, 5, 180, 360));
     EXPECT_FALSE(q.hasArc(1, 205, -40, 5, 0, 180));
     EXPECT_EQ(q.outlineProblem(), "");
@@ -334,7 +342,7 @@ TEST(EcmaAeroplaneTuckEnd, StandWithoutLegHeight) {
     for (double slh : {0.0, -5.0}) {
         Drawn r(kStand, [&](doc::ModelParams& p) { p.SLH = slh; });
         EXPECT_TRUE(r.probe.hasSegment(2, 15, -42, 115, -42));
-        EXPECT_TRUE(r.probe.hasSegment(1, 154.5, -40, 255.5, -40));
+        EXPECT_TRUE(r.probe.hasSegment(1, 154, -40, 256, -40));
         EXPECT_EQ(r.probe.countHorizontal(1, -50), 0);
         EXPECT_TRUE(r.probe.allFinite());
         EXPECT_EQ(r.probe.outlineProblem(), "");
@@ -366,13 +374,13 @@ TEST(EcmaAeroplaneTuckEndLastPanel, HandValues) {
         EXPECT_TRUE(q.hasSegment(1, 255, z * 40, 255, z * 142));
         EXPECT_TRUE(q.hasSegment(1, 265, z * 142, 265, z * 140));
         EXPECT_TRUE(q.hasSegment(1, 295 - kIT, z * 156, 255 + kIT, z * 156));
-        EXPECT_TRUE(q.hasSegment(2, 155.5, z * 40, 255, z * 40));
-        EXPECT_TRUE(q.hasSegment(2, 15, z * 40, 114.5, z * 40));
-        EXPECT_TRUE(q.hasSegment(1, 114.5, z * 40, 155.5, z * 40));
+        EXPECT_TRUE(q.hasSegment(2, 156, z * 40, 255, z * 40));
+        EXPECT_TRUE(q.hasSegment(2, 15, z * 40, 114, z * 40));
+        EXPECT_TRUE(q.hasSegment(1, 114, z * 40, 156, z * 40));
         EXPECT_TRUE(q.hasSegment(1, 15, z * 40, 15, z * 60));
-        EXPECT_TRUE(q.hasSegment(1, 15, z * 60, 115 - kW, z * 60));
-        EXPECT_TRUE(q.hasSegment(1, 255, z * 60, 155 + kW, z * 60));
-        EXPECT_TRUE(q.hasSegment(1, 158.5, z * 51, 155.5, z * 48));
+        EXPECT_TRUE(q.hasSegment(1, 15, z * 60, 115 - kWo, z * 60));
+        EXPECT_TRUE(q.hasSegment(1, 255, z * 60, 155 + kWo, z * 60));
+        EXPECT_TRUE(q.hasSegment(1, 159, z * 51, 156, z * 48));
     }
     EXPECT_TRUE(q.hasArc(1, 271.5, 142, 16, 180 - kPhi, 180));
     EXPECT_TRUE(q.hasArc(1, 278.5, -142, 16, -kPhi, 0));
@@ -419,8 +427,8 @@ TEST(EcmaAeroplaneTuckEndLastPanel, PostalLocksUseWidthCounts) {
     EXPECT_TRUE(q.hasSegment(2, 286, -141, 290, -141));
     EXPECT_TRUE(q.hasSegment(1, 125, -25, 125, -40));
     EXPECT_TRUE(q.hasSegment(1, 125 + kIL, -51, 145 - kIL, -51));
-    EXPECT_TRUE(q.hasSegment(1, 114.5, -40, 130, -40));
-    EXPECT_TRUE(q.hasSegment(1, 140, -40, 155.5, -40));
+    EXPECT_TRUE(q.hasSegment(1, 114, -40, 130, -40));
+    EXPECT_TRUE(q.hasSegment(1, 140, -40, 156, -40));
     // Top: pitch 15, u = 261.5 and 276.5 on the lid panel, 121.5 and 136.5 on the tab panel.
     EXPECT_TRUE(q.hasSegment(1, 266.5, 142, 268.5, 142));
     EXPECT_TRUE(q.hasSegment(1, 281.5, 142, 283.5, 142));
@@ -433,7 +441,7 @@ TEST(EcmaAeroplaneTuckEndLastPanel, PostalLocksUseWidthCounts) {
     Drawn thumb(kLastPanel, [](doc::ModelParams& p) { p.Closing = 2; });
     EXPECT_TRUE(thumb.probe.hasArc(1, 135, 40, 5, 180, 360));
     EXPECT_TRUE(thumb.probe.hasArc(1, 135, -40, 5, 0, 180));
-    EXPECT_TRUE(thumb.probe.hasSegment(1, 114.5, 40, 130, 40));
+    EXPECT_TRUE(thumb.probe.hasSegment(1, 114, 40, 130, 40));
 }
 
 // A lock shorter than its two slits (bottom LLW 9 below 2 SL) would cut its slot and tab inside
@@ -448,7 +456,7 @@ TEST(EcmaAeroplaneTuckEndLastPanel, LocksShorterThanTheirSlitsClosePlainly) {
         p.LidLLW = 12;
     });
     const LayerProbe& q = r.probe;
-    EXPECT_TRUE(q.hasSegment(1, 114.5, -40, 155.5, -40));
+    EXPECT_TRUE(q.hasSegment(1, 114, -40, 156, -40));
     EXPECT_FALSE(q.hasSegment(1, 125, -25, 125, -40));
     EXPECT_TRUE(q.hasSegment(1, 128.5, 40, 141.5, 40));  // the top's locks
     EXPECT_EQ(q.soundnessProblem(), "");
@@ -461,7 +469,7 @@ TEST(EcmaAeroplaneTuckEndLastPanel, ShortLidCutMeetsDustFlap) {
     Drawn r(kLastPanel, [](doc::ModelParams& p) { p.L = 15; });  // s + L = 57 <= dh = 60
     // x1 30, x2 70, x3 85, xe 125.
     EXPECT_TRUE(r.probe.hasSegment(1, 85, 40, 85, 60));
-    EXPECT_TRUE(r.probe.hasSegment(1, 85, 60, 70 + kW, 60));
+    EXPECT_TRUE(r.probe.hasSegment(1, 85, 60, 70 + kWo, 60));
     EXPECT_TRUE(r.probe.hasSegment(1, 85, 57, 95, 57));
     EXPECT_EQ(r.probe.outlineProblem(), "");
 }
