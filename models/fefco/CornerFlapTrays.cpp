@@ -254,21 +254,25 @@ void Draw0456(doc::CVeltranoDoc& d) {
     const double YW1 = YB + p.H + E - OT, YW2 = YW1 + p.H - OT;
     const double YS = YB - SE + r;
     const double CI = SlotChord(SW, SE, 0.0);
+    // The end walls' corner flaps, folded back on themselves along the side walls, come back to
+    // the end wall's lining: their halves end OT short of the side linings' ends, at the
+    // lining's face (they start E short of the wall's inside, and the lining is a board thick).
+    const double YC = YW2 - OT;
 
     const Pen pen(d);
     PerEnd(pen, [&](const Pen& e) {
         e.Line(kCrease, XB, -(YB - SE), XB, YB - SE);
         e.Line(kCrease, XW1, -YB, XW1, YB);
-        e.Line(kKnife, XW2, -YW2, XW2, YW2);
+        e.Line(kKnife, XW2, -YC, XW2, YC);
     });
     Quadrants(pen, [&](const Pen& q) {
         q.Line(kKnife, XB - r, YW2, XB - r, YS);
         q.Arc(kKnife, XB, YS, r, 180.0, 360.0);
-        q.Line(kKnife, XB + r, YW2, XB + r, YS);
-        q.Line(kKnife, XB + r, YW2, XW2, YW2);
+        q.Line(kKnife, XB + r, YC, XB + r, YS);
+        q.Line(kKnife, XB + r, YC, XW2, YC);
         q.Polyline(kCrease, {XB + CI, YB, XW1, YB, XW2, YB});
         q.Polyline(kCrease, {XB + r, YW1, XW1, YW1, XW2, YW1});
-        q.Polyline(kCrease, {XW1, YB, XW1, YW1, XW1, YW2});
+        q.Polyline(kCrease, {XW1, YB, XW1, YW1, XW1, YC});
     });
     PerSide(pen, [&](const Pen& s) {
         s.Line(kCrease, -(XB - CI), YB, XB - CI, YB);
