@@ -359,16 +359,20 @@ TEST(FoldCrossings, CornerFlapsLieBoardOnBoardUnderAStraightLining) {
 // FEFCO 0456 at 381 x 288 x 116: each end wall's corner flap runs along its side wall and folds
 // back on itself toward the end wall, whose lining lies a board thick on the wall's inside. The
 // flap's half started E short of the wall and was as long as the flap, so it reached OT into the
-// lining's board (a third of a board on F, E and B); ending OT shorter, it meets the lining's
-// face, and on those boards (and on BC) nothing crosses in the folded box, the flaps still laid
-// under the side linings, board on board from the side wall in.
+// lining's board (a quarter to a third of a board, F to EB); and on C and EB, thicker than the
+// slot leaves the side linings short of the end walls, the side linings ran into the end
+// linings' ends (a quarter to 0.4 of a board). Both ending at the end lining's face, nothing
+// crosses in the folded box on any board, the flaps still laid under the side linings, board on
+// board from the side wall in.
 TEST(FoldCrossings, CornerFlapsFoldedBackEndAtTheEndLiningsFace) {
     Rig rig(FefcoCatalogue());
     const std::vector<std::string> styles = rig.Styles();
     const auto at = std::find(styles.begin(), styles.end(), "0456");
     ASSERT_NE(at, styles.end());
     const int style = static_cast<int>(at - styles.begin());
-    for (const int board : {0, 1, 2, 5}) {
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_EQ(boards, 6);
+    for (int board = 0; board < boards; ++board) {
         SCOPED_TRACE(testing::Message() << "board " << board);
         Size size{381, 288, 116, board, -1, 0};
         rig.NewDrawing();

@@ -36,7 +36,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0207",
     "0309",
     "0321 v2",
-    "0456",
     "0469",
     "A01.70.00.00",
     "A55.20.01.04 DisplayOuterSnapLockBase",
