@@ -321,7 +321,14 @@ TEST(FoldCrossings, AGableTopsGlueFlapGoesInUnderItsWallEveryCreaseShut) {
 // stacking left them, their creases closing rings, in the end wall's board and one another's,
 // a board deep, sixteen pairs of them. Laid board on board from the end wall in, the lining
 // resting on the innermost, no two boards facing the same way share space, on every board, and
-// every crease still meets within its give.
+// every crease still meets within its give. At 381 x 288 x 116 each end wall's corner flap runs
+// along its side wall and folds back on itself toward the end wall, whose lining lies a board thick
+// on the wall's inside. The flap's half started E short of the wall and was as long as the flap, so
+// it reached OT into the lining's board (a quarter to a third of a board, F to EB); and on C and
+// EB, thicker than the slot leaves the side linings short of the end walls, the side linings ran
+// into the end linings' ends (a quarter to 0.4 of a board). Both ending at the end lining's face,
+// nothing crosses there on any board, the flaps still laid under the side linings (though the die
+// now leaves the stacking room to put them inside), board on board from the side wall in.
 TEST(FoldCrossings, CornerFlapsLieBoardOnBoardUnderAStraightLining) {
     Rig rig(FefcoCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -353,67 +360,40 @@ TEST(FoldCrossings, CornerFlapsLieBoardOnBoardUnderAStraightLining) {
             }
             for (const fold::FoldNote& note : v.notes)
                 EXPECT_NE(note.kind, fold::FoldNoteKind::Tear) << "hinge " << note.hinge;
-        }
-}
-
-// FEFCO 0456 at 381 x 288 x 116: each end wall's corner flap runs along its side wall and folds
-// back on itself toward the end wall, whose lining lies a board thick on the wall's inside. The
-// flap's half started E short of the wall and was as long as the flap, so it reached OT into the
-// lining's board (a quarter to a third of a board, F to EB); and on C and EB, thicker than the
-// slot leaves the side linings short of the end walls, the side linings ran into the end
-// linings' ends (a quarter to 0.4 of a board). Both ending at the end lining's face, nothing
-// crosses in the folded box on any board, the flaps still laid under the side linings, board on
-// board from the side wall in.
-TEST(FoldCrossings, CornerFlapsFoldedBackEndAtTheEndLiningsFace) {
-    Rig rig(FefcoCatalogue());
-    const std::vector<std::string> styles = rig.Styles();
-    const auto at = std::find(styles.begin(), styles.end(), "0456");
-    ASSERT_NE(at, styles.end());
-    const int style = static_cast<int>(at - styles.begin());
-    const int boards = static_cast<int>(rig.Boards(style).size());
-    ASSERT_EQ(boards, 6);
-    for (int board = 0; board < boards; ++board) {
-        SCOPED_TRACE(testing::Message() << "board " << board);
-        Size size{381, 288, 116, board, -1, 0};
-        rig.NewDrawing();
-        ASSERT_TRUE(rig.Draw(style, &size).taken);
-        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
-        const FoldVerdict v = JudgeFoldAt(net, 1);
-        for (const fold::BoardCrossing& c : v.crossings)
-            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
-                          << c.depth / net.thickness << " boards";
-        // The flaps between the side wall and its lining: each side lining innermost of what
-        // stands against its wall.
-        const std::vector<fold::Pose> poses =
-            fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
-        const fold::HingeTree tree = fold::TreeOf(net, net.base);
-        int linings = 0;
-        for (std::size_t p = 0; p < net.panels.size(); ++p) {
-            const int h = tree.hinge[p], wall = tree.parent[p];
-            if (h < 0 || wall != net.base) continue;
-            for (std::size_t q = 0; q < net.panels.size(); ++q) {
-                if (tree.parent[q] != static_cast<int>(p) ||
-                    std::abs(net.hinges[static_cast<std::size_t>(tree.hinge[q])].angle) < 179)
-                    continue;
-                const fold::Vec3 n = poses[p].Turn({0, 0, 1});  // the wall's, into the box
-                const double lining = fold::Dot(n, poses[q].Apply({0, 0, 0}));
-                for (std::size_t b = 0; b < net.panels.size(); ++b) {
-                    if (b == p || b == q || tree.hinge[b] < 0 ||
-                        std::abs(fold::Dot(poses[b].Turn({0, 0, 1}), n)) < 0.9998)
+            if (start.L != 381) continue;
+            for (const fold::BoardCrossing& c : v.crossings)
+                ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                              << c.depth / net.thickness << " boards";
+            // The flaps between the side wall and its lining: each side lining innermost of what
+            // stands against its wall.
+            const fold::HingeTree tree = fold::TreeOf(net, net.base);
+            int linings = 0;
+            for (std::size_t p = 0; p < net.panels.size(); ++p) {
+                const int h = tree.hinge[p], wall = tree.parent[p];
+                if (h < 0 || wall != net.base) continue;
+                for (std::size_t q = 0; q < net.panels.size(); ++q) {
+                    if (tree.parent[q] != static_cast<int>(p) ||
+                        std::abs(net.hinges[static_cast<std::size_t>(tree.hinge[q])].angle) < 179)
                         continue;
-                    const fold::Vec3 c =
-                        poses[b].Apply({net.panels[b].centroid.x, net.panels[b].centroid.y, 0});
-                    if (std::abs(fold::Dot(n, c) - fold::Dot(n, poses[p].Apply({0, 0, 0}))) >
-                        6 * net.thickness)
-                        continue;
-                    EXPECT_LT(fold::Dot(n, c), lining + 1e-6) << "panel " << b << " inside " << q;
+                    const fold::Vec3 n = poses[p].Turn({0, 0, 1});  // the wall's, into the box
+                    const double lining = fold::Dot(n, poses[q].Apply({0, 0, 0}));
+                    for (std::size_t b = 0; b < net.panels.size(); ++b) {
+                        if (b == p || b == q || tree.hinge[b] < 0 ||
+                            std::abs(fold::Dot(poses[b].Turn({0, 0, 1}), n)) < 0.9998)
+                            continue;
+                        const fold::Vec3 c =
+                            poses[b].Apply({net.panels[b].centroid.x, net.panels[b].centroid.y, 0});
+                        if (std::abs(fold::Dot(n, c) - fold::Dot(n, poses[p].Apply({0, 0, 0}))) >
+                            6 * net.thickness)
+                            continue;
+                        EXPECT_LT(fold::Dot(n, c), lining + 1e-6)
+                            << "panel " << b << " inside " << q;
+                    }
+                    ++linings;
                 }
-                ++linings;
             }
+            EXPECT_EQ(linings, 4);
         }
-        EXPECT_EQ(linings, 4);
-    }
 }
 
 }  // namespace
