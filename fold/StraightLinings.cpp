@@ -48,10 +48,11 @@ using Crossed = std::function<double(const std::vector<double>& rises)>;
 
 // The boards one straight lining holds: parallel to it, over it, reaching past its face toward
 // the wall and not wholly beyond the wall; none that carries the lining or its wall, nor hangs
-// from the lining.
+// from the lining. With inside, also those the stacking laid just inside it (within as many
+// boards as a set lays), which belong under it all the same.
 std::vector<std::size_t> HeldBetween(const Net& net, const HingeTree& tree,
                                      const std::vector<Pose>& poses, std::size_t lining,
-                                     std::size_t wall, const LiningFrame& f) {
+                                     std::size_t wall, const LiningFrame& f, bool inside = false) {
     const std::size_t n = net.panels.size();
     const double t = net.thickness, eps = 0.05 * t;
     const BoardExtent wallAt = BoardExtentIn(net, poses[wall], wall, f);
@@ -63,7 +64,8 @@ std::vector<std::size_t> HeldBetween(const Net& net, const HingeTree& tree,
         if (Beyond(tree, lining, b) || Beyond(tree, wall, b) || Beyond(tree, b, lining)) continue;
         if (std::abs(Dot(poses[b].Turn({0, 0, 1}), f.normal)) < kParallel) continue;
         const BoardExtent e = BoardExtentIn(net, poses[b], b, f);
-        if (!Overlaps(e, self, t) || e.n1 <= self.n1 + eps || e.n0 >= wallAt.n1 - eps) continue;
+        const double past = inside ? self.n0 - static_cast<double>(kMostInASet) * t : self.n1;
+        if (!Overlaps(e, self, t) || e.n1 <= past + eps || e.n0 >= wallAt.n1 - eps) continue;
         held.push_back(b);
     }
     return held;
@@ -102,7 +104,7 @@ std::vector<std::pair<std::size_t, std::size_t>> StraightLiningsOf(const Net& ne
 // it holds none or they cannot be laid so.
 bool LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& poses,
             std::size_t lining, std::size_t wall, const Crossed& crossed,
-            std::vector<double>& rises, std::vector<double>& sense) {
+            std::vector<double>& rises, std::vector<double>& sense, bool& inside) {
     const std::size_t n = net.panels.size();
     const double t = net.thickness, eps = 0.05 * t;
     auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
@@ -110,8 +112,10 @@ bool LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
     std::vector<BoardExtent> at(n);
     for (std::size_t b = 0; b < n; ++b) at[b] = BoardExtentIn(net, poses[b], b, f);
     const BoardExtent wallAt = at[wall];
-    std::vector<std::size_t> held = HeldBetween(net, tree, poses, lining, wall, f);
+    std::vector<std::size_t> held = HeldBetween(net, tree, poses, lining, wall, f, true);
     if (held.empty()) return false;
+    bool within = false;  // some laid just inside the lining
+    for (std::size_t b : held) within |= at[b].n1 <= at[lining].n1 + eps;
     std::vector<char> isHeld(n, 0);
     for (std::size_t b : held) isHeld[b] = 1;
     // The sets of them joined by their creases doubled back (a corner flap folded over the
@@ -231,6 +235,7 @@ bool LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
         if (Overlaps(at[c], at[lining], t)) limit = std::min(limit, at[c].n0);
     if (const double by = limit - at[lining].n1; by < -eps) moveIn(at, moved, lining, by);
     rises = risesOf(moved);
+    inside |= within;
     return true;
 }
 
@@ -244,8 +249,10 @@ void LayHeldUnderStraightLinings(Net& net) {
     // Most boxes have no such lining: they are not judged again here.
     const auto linings = StraightLiningsOf(net, tree, poses);
     if (linings.empty()) return;
+    // A box the stacking left clean is laid again only where it put doubled boards the lining
+    // holds just inside it instead (they go under it): kept where it then crosses no more.
     const double was = CrossedDepth(net);
-    if (was <= 0) return;
+    bool inside = false;
     const BoardJudge judge(net);
     const double tolerance = CrossingTolerance(net);
     Net trial = net;
@@ -260,7 +267,7 @@ void LayHeldUnderStraightLinings(Net& net) {
     std::vector<double> rises(net.hinges.size(), 0), sense(net.hinges.size(), 0);
     bool any = false;
     for (const auto& [lining, wall] : linings)
-        any |= LayOne(net, tree, poses, lining, wall, crossed, rises, sense);
+        any |= LayOne(net, tree, poses, lining, wall, crossed, rises, sense, inside);
     if (!any) return;
     const std::vector<Pose> at = risen(rises);
     // The box no larger, and no crease opened beyond its give more than it was.
@@ -273,7 +280,9 @@ void LayHeldUnderStraightLinings(Net& net) {
     const CreaseGaps gaps = CreaseGapsOf(net, poses), now = CreaseGapsOf(trial, at);
     for (std::size_t k = 0; k < now.apart.size(); ++k)
         if (now.apart[k] - now.give[k] > std::max(gaps.apart[k] - gaps.give[k], 0.0) + room) return;
-    if (CrossedDepth(trial) >= was - 0.05 * net.thickness) return;
+    if (inside ? CrossedDepth(trial) > was + room
+               : CrossedDepth(trial) >= was - 0.05 * net.thickness)
+        return;
     // Turned either way a doubled crease folds its boards to one place.
     for (std::size_t k = 0; k < sense.size(); ++k)
         if (sense[k] != 0) trial.hinges[k].angle = sense[k] * std::abs(trial.hinges[k].angle);

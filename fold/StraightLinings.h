@@ -12,7 +12,9 @@ namespace fold {
 // board on board from the wall in: each set of them joined by creases (a corner flap doubled over
 // the wall's top and back on itself) in the order that keeps those creases met, and the lining
 // then resting on the innermost, its crease giving. Kept where the box then crosses less and no
-// crease opens beyond its give.
+// crease opens beyond its give; where the stacking laid such doubled boards just inside the
+// lining instead (the die leaving them room), they go under it all the same, kept where the box
+// then crosses no more.
 void LayHeldUnderStraightLinings(Net& net);
 
 // The first order with the corner flaps straight linings hold folded in turn: flat in their

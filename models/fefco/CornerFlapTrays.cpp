@@ -254,26 +254,37 @@ void Draw0456(doc::CVeltranoDoc& d) {
     const double YW1 = YB + p.H + E - OT, YW2 = YW1 + p.H - OT;
     const double YS = YB - SE + r;
     const double CI = SlotChord(SW, SE, 0.0);
+    // The end walls' corner flaps, folded back on themselves along the side walls, come back to
+    // the end wall's lining: their halves end OT short of the side linings' ends, at the
+    // lining's face (they start E short of the wall's inside, and the lining is a board thick).
+    const double YC = YW2 - OT;
+    // The side walls' linings end at the end linings' face where the board is thicker than the
+    // slot leaves them short of the end walls (the end lining a board inside its wall).
+    const double XL = XB - std::max(r, T);
 
     const Pen pen(d);
     PerEnd(pen, [&](const Pen& e) {
         e.Line(kCrease, XB, -(YB - SE), XB, YB - SE);
         e.Line(kCrease, XW1, -YB, XW1, YB);
-        e.Line(kKnife, XW2, -YW2, XW2, YW2);
+        e.Line(kKnife, XW2, -YC, XW2, YC);
     });
     Quadrants(pen, [&](const Pen& q) {
-        q.Line(kKnife, XB - r, YW2, XB - r, YS);
+        if (XL < XB - r) {
+            q.Line(kKnife, XL, YW2, XL, YW1);
+            q.Line(kKnife, XL, YW1, XB - r, YW1);
+        }
+        q.Line(kKnife, XB - r, XL < XB - r ? YW1 : YW2, XB - r, YS);
         q.Arc(kKnife, XB, YS, r, 180.0, 360.0);
-        q.Line(kKnife, XB + r, YW2, XB + r, YS);
-        q.Line(kKnife, XB + r, YW2, XW2, YW2);
+        q.Line(kKnife, XB + r, YC, XB + r, YS);
+        q.Line(kKnife, XB + r, YC, XW2, YC);
         q.Polyline(kCrease, {XB + CI, YB, XW1, YB, XW2, YB});
         q.Polyline(kCrease, {XB + r, YW1, XW1, YW1, XW2, YW1});
-        q.Polyline(kCrease, {XW1, YB, XW1, YW1, XW1, YW2});
+        q.Polyline(kCrease, {XW1, YB, XW1, YW1, XW1, YC});
     });
     PerSide(pen, [&](const Pen& s) {
         s.Line(kCrease, -(XB - CI), YB, XB - CI, YB);
-        s.Line(kCrease, -(XB - r), YW1, XB - r, YW1);
-        s.Line(kKnife, -(XB - r), YW2, XB - r, YW2);
+        s.Line(kCrease, -XL, YW1, XL, YW1);
+        s.Line(kKnife, -XL, YW2, XL, YW2);
     });
     pen.DimensionChainX(-0.3 * p.W, {-XW2, -XW1, -XB, XB, XW1, XW2});
     pen.DimensionChainY(0.3 * p.L, {-YW2, -YW1, -YB, YB, YW1, YW2});

@@ -348,7 +348,14 @@ TEST(FoldCrossings, AGableTopsGlueFlapGoesInUnderItsWallEveryCreaseShut) {
 // stacking left them, their creases closing rings, in the end wall's board and one another's,
 // a board deep, sixteen pairs of them. Laid board on board from the end wall in, the lining
 // resting on the innermost, no two boards facing the same way share space, on every board, and
-// every crease still meets within its give.
+// every crease still meets within its give. At 381 x 288 x 116 each end wall's corner flap runs
+// along its side wall and folds back on itself toward the end wall, whose lining lies a board thick
+// on the wall's inside. The flap's half started E short of the wall and was as long as the flap, so
+// it reached OT into the lining's board (a quarter to a third of a board, F to EB); and on C and
+// EB, thicker than the slot leaves the side linings short of the end walls, the side linings ran
+// into the end linings' ends (a quarter to 0.4 of a board). Both ending at the end lining's face,
+// nothing crosses there on any board, the flaps still laid under the side linings (though the die
+// now leaves the stacking room to put them inside), board on board from the side wall in.
 TEST(FoldCrossings, CornerFlapsLieBoardOnBoardUnderAStraightLining) {
     Rig rig(FefcoCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -380,6 +387,39 @@ TEST(FoldCrossings, CornerFlapsLieBoardOnBoardUnderAStraightLining) {
             }
             for (const fold::FoldNote& note : v.notes)
                 EXPECT_NE(note.kind, fold::FoldNoteKind::Tear) << "hinge " << note.hinge;
+            if (start.L != 381) continue;
+            for (const fold::BoardCrossing& c : v.crossings)
+                ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                              << c.depth / net.thickness << " boards";
+            // The flaps between the side wall and its lining: each side lining innermost of what
+            // stands against its wall.
+            const fold::HingeTree tree = fold::TreeOf(net, net.base);
+            int linings = 0;
+            for (std::size_t p = 0; p < net.panels.size(); ++p) {
+                const int h = tree.hinge[p], wall = tree.parent[p];
+                if (h < 0 || wall != net.base) continue;
+                for (std::size_t q = 0; q < net.panels.size(); ++q) {
+                    if (tree.parent[q] != static_cast<int>(p) ||
+                        std::abs(net.hinges[static_cast<std::size_t>(tree.hinge[q])].angle) < 179)
+                        continue;
+                    const fold::Vec3 n = poses[p].Turn({0, 0, 1});  // the wall's, into the box
+                    const double lining = fold::Dot(n, poses[q].Apply({0, 0, 0}));
+                    for (std::size_t b = 0; b < net.panels.size(); ++b) {
+                        if (b == p || b == q || tree.hinge[b] < 0 ||
+                            std::abs(fold::Dot(poses[b].Turn({0, 0, 1}), n)) < 0.9998)
+                            continue;
+                        const fold::Vec3 c =
+                            poses[b].Apply({net.panels[b].centroid.x, net.panels[b].centroid.y, 0});
+                        if (std::abs(fold::Dot(n, c) - fold::Dot(n, poses[p].Apply({0, 0, 0}))) >
+                            6 * net.thickness)
+                            continue;
+                        EXPECT_LT(fold::Dot(n, c), lining + 1e-6)
+                            << "panel " << b << " inside " << q;
+                    }
+                    ++linings;
+                }
+            }
+            EXPECT_EQ(linings, 4);
         }
 }
 

@@ -36,7 +36,6 @@ namespace {
 const std::set<std::string, std::less<>> kStillCrossing = {
     "0207",
     "0309",
-    "0456",
     "0469",
     "A01.70.00.00",
     "A55.20.01.04 DisplayOuterSnapLockBase",
