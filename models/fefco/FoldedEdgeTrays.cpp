@@ -174,6 +174,11 @@ void Fefco0432(doc::CVeltranoDoc& d) {
     const double yEar = YB + H + E - T;                      // top of the side wall's ear
     const double yTop = YW - RC - 1.5 * T;                   // the ear's upper edge
     const double xLow = SW / 2.0 > T ? YB - SW / 2.0 : YB1;  // foot of the strip's inner crease
+    // The strip over the double end wall ends where the slot for the top flap's small flap
+    // begins: the small flap, folded down from the upper edge, reaches to W2 in from the side
+    // crease, and the strip stops a board short of it so that the flap passes into the slot
+    // without meeting the strip's end.
+    const double yStrip = YB - W2 - T;
     const LockRowPlan row = LockRow(0.0, W, p.BottomLocksW, p.LLW);
     const double rend = RowHalf(row);
 
@@ -204,8 +209,8 @@ void Fefco0432(doc::CVeltranoDoc& d) {
         // 6. the strip's slot
         q.Line(kCrease, XW1, YB - SW / 2.0, XW1, YB - W2 + RC);
         q.Line(kCrease, XW2, xLow, XW2, YB - W2 + RC);
-        q.Polyline(kKnife, {XW1, YB - W2 + T / 2.0, XW2, YB - W2 + T / 2.0, XW2, YB - W2 + RC, XW1,
-                            YB - W2 + RC, XW1, YB - W2 + T / 2.0});
+        q.Polyline(kKnife,
+                   {XW1, yStrip, XW2, yStrip, XW2, YB - W2 + RC, XW1, YB - W2 + RC, XW1, yStrip});
         // 7. the inner end wall's corner
         q.Line(kCrease, XB, rend, XB, YB - CS);
         q.Line(kKnife, XW3, YK, XW3, rend);
@@ -221,8 +226,8 @@ void Fefco0432(doc::CVeltranoDoc& d) {
     });
     PerEnd(pen, [&](const Pen& q) {
         // 9. the strip's creases, 10. the lock row, 11. the hand holes
-        q.Line(kCrease, XW1, -(YB - W2 + T / 2.0), XW1, YB - W2 + T / 2.0);
-        q.Line(kCrease, XW2, -(YB - W2 + T / 2.0), XW2, YB - W2 + T / 2.0);
+        q.Line(kCrease, XW1, -yStrip, XW1, yStrip);
+        q.Line(kCrease, XW2, -yStrip, XW2, yStrip);
         for (double a : row.lockStarts) {
             const double e = a + p.LLW;
             q.Polyline(kKnife, {L / 2.0, a, XB, a, XB, e, L / 2.0, e, L / 2.0, a});

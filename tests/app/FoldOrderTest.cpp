@@ -852,6 +852,31 @@ TEST(FoldOrder, LockingFlapsStandBeforeTheirLiningsAndTheTopFlapsCloseOverThem) 
     }
 }
 
+// FEFCO 0432 on 1 mm board: each top flap's small flap comes down from the upper edge into the
+// slot in the strip over the double end wall. The strip ran on to half a board past the small
+// flap's tip (the die's measure), so as the top flap closed the tip went a quarter of a board
+// into the strip's end (98 and 99 %). The strip now ends a board short of the tip, and the order
+// folds clean, judged at every 1 %, at the start size and another.
+TEST(FoldOrder, ATopFlapsSmallFlapComesDownClearOfTheStripsEnd) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0432");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    for (Size size : {Size{300, 200, 150, 0, -1, 0}, Size{285, 242, 128, 0, -1, 0}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(style, &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        ASSERT_DOUBLE_EQ(net.thickness, 1.0);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth << " mm at " << order.deepest.at * 100 << " %";
+    }
+}
+
 // FEFCO 0456: a tray whose corner flaps, each doubled over its side wall's top (from the wall and
 // from the side lining) and back on itself, lie four boards deep under the end walls' linings.
 // Folded with its walls' linings in one step, every layer of a corner turned at once, the flaps'

@@ -113,7 +113,8 @@ TEST(FoldedEdgeTrays, Fefco0431ArrowTabs) {
 
 // 0432: W2 60 gives RC 40 and RF 10 (QF sqrt(800), AF asin(1/3)); HL 60 (W - 2·W2 - 20), HW 30.
 // YB 107.5, YW 214.5, YT 274.5, YB1 103.5; XB 161.5, XW1 264.5, XW2 275.5, XW3 375, XSC 159.5,
-// XS 161.5; YK 257; XK = XSC + YB - E = 263.5 with the ear's notch (Yn 159, radius 17).
+// XS 161.5; YK 257; XK = XSC + YB - E = 263.5 with the ear's notch (Yn 159, radius 17); the strip
+// over the double end wall ends at YB - W2 - T = 43.5, a board short of the small flap's tip.
 TEST(FoldedEdgeTrays, Fefco0432HandHolesAndRoundedFlaps) {
     Gen g([](doc::ModelParams& p) { p.W2 = 60; });
     const LayerProbe probe = g.Run("FEFCO 0432");
@@ -139,14 +140,14 @@ TEST(FoldedEdgeTrays, Fefco0432HandHolesAndRoundedFlaps) {
                     // the strip's slot and the inner end wall
                     {2, 264.5, 104.5, 264.5, 87.5},
                     {2, 275.5, 103.5, 275.5, 87.5},
-                    {1, 264.5, 49.5, 275.5, 49.5},
+                    {1, 264.5, 43.5, 275.5, 43.5},
                     {1, 275.5, 87.5, 264.5, 87.5},
                     {2, 161.5, 65, 161.5, 104.5},
                     {1, 375, 257, 375, 65},
                     {2, 275.5, 103.5, 375, 103.5},
                     {1, 275.5, 103.5, 275.5, 257},
                     {1, 275.5, 257, 375, 257},
-                    {2, 264.5, -49.5, 264.5, 49.5},
+                    {2, 264.5, -43.5, 264.5, 43.5},
                     // a lock and the gap
                     {1, 150, 35, 161.5, 35},
                     {1, 375, 35, 381, 37},
