@@ -160,6 +160,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // half back to back on it (not in its board), the lid resting on both a board higher.
         {EcmaCatalogue, "A99.99.03.03 SameSideTuckWebbedShoulders", {120, 40, 160, -1, -1, 0}},
         {EcmaCatalogue, "A99.99.03.03 SameSideTuckWebbedShoulders", {250, 80, 120, -1, -1, 0.8}},
+        // A ready-glued tray under a hinged lid: the lid's front closes over the tray's front wall
+        // with its own corner pieces doubled inside it, so it takes two boards beyond the tray's
+        // front, as its end walls do (on 2 mm board the corner pieces lay in the wall's board).
+        {FefcoCatalogue, "0759", {300, 200, 150, 1, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
