@@ -40,7 +40,10 @@ void DrawCornerTray(doc::CVeltranoDoc& d, bool is0761) {
     const double mfa = Rad(d, p.MFA), c45 = std::cos(Rad(d, 45.0));
     const double xA = -p.W / 2.0 - E, xL = xA - H - E;
     const double xB = is0761 ? p.W / 2.0 + E : p.W / 2.0 + E + T;
-    const double xC = xB + H + 2.0 * E, xD = xC + xB - xA + T, xR = xD + TFH;
+    // The lid closing over the tray's front wall holds that wall and its own front corner
+    // pieces doubled inside its front: on 0759 it is two boards wider than the bottom there (the
+    // corner pieces' board as well as the wall's), as the lid's end walls are two boards longer.
+    const double xC = xB + H + 2.0 * E, xD = xC + xB - xA + (is0761 ? T : 2.0 * T), xR = xD + TFH;
     const double yA = p.L / 2.0 + E + T / 2.0, yA2 = yA + H + E;
     const double yD = 2.0 * T + yA, yD2 = yD + TFH;
     const double cA = yA - SE + r, cD = yD - SE + r;

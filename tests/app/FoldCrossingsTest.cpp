@@ -187,6 +187,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {200, 100, 110, -1, -1, 0.3}},
         {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {160, 60, 45, -1, -1, 0.5}},
         {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {300, 200, 190, -1, -1, 0.5}},
+        // A ready-glued tray under a hinged lid: the lid's front closes over the tray's front wall
+        // with its own corner pieces doubled inside it, so it takes two boards beyond the tray's
+        // front, as its end walls do (on 2 mm board the corner pieces lay in the wall's board).
+        {FefcoCatalogue, "0759", {300, 200, 150, 1, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

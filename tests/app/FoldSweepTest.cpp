@@ -57,7 +57,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0715 v2",
     "0717",
     "0723",
-    "0759",
     "0803",
     "0885",
     "0886",

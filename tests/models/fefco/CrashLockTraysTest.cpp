@@ -11,7 +11,7 @@ using namespace fefco_test;
 namespace {
 
 // Tray L 300 x W 200 x H 100 with a 40 tuck flap; T = 4, E = 3, r = 3.
-// 0759: xL = -206, xA = -103, xB = 107, xC = 213, xD = 427, xR = 467.
+// 0759: xL = -206, xA = -103, xB = 107, xC = 213, xD = 431, xR = 471.
 // 0761: xB = 103, xC = 209, xD = 419, xR = 459. Both: yA = 155, yA2 = 258, yD = 163, yD2 = 203.
 void Tray300(doc::ModelParams& p) {
     p.L = 300;
@@ -42,15 +42,15 @@ TEST(CrashLockTrays, Fefco0759WorkedCase) {
     ExpectCounts(probe, {.knives = 32, .creases = 14, .cutCreases = 4, .lines = 50, .arcs = 6});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(false, true), "");
-    ExpectDieBox(probe, -206, -258, 467, 258, 1e-9);
+    ExpectDieBox(probe, -206, -258, 471, 258, 1e-9);
 
     ExpectLines(probe,
                 {// free edges
                  {1, -206, 258, -206, -258},
-                 {1, 467, 203, 467, -203},
+                 {1, 471, 203, 471, -203},
                  // end-flap edges
                  {1, -97, -258, 216, -258},
-                 {1, 216, -203, 421, -203},
+                 {1, 216, -203, 425, -203},
                  // corner at xA: lock edge, dog-leg, glue cut-crease
                  {1, -105.8190778624, -154.97393957, -143.3174972126, -258},
                  {1, -143.3174972126, -258, -206, -258},
@@ -59,11 +59,11 @@ TEST(CrashLockTrays, Fefco0759WorkedCase) {
                  {1, -97, -162.2426406871, -97, -258},
                  {4, 0, -258, -96.3786796564, -161.6213203436},
                  // corner at xD
-                 {1, 429.8190778624, -162.97393957, 444.3873724538, -203},
-                 {1, 444.3873724538, -203, 467, -203},
-                 {1, 418.7573593129, -168, 421, -170.2426406871},
-                 {1, 421, -170.2426406871, 421, -203},
-                 {4, 387, -203, 420.3786796564, -169.6213203436},
+                 {1, 433.8190778624, -162.97393957, 448.3873724538, -203},
+                 {1, 448.3873724538, -203, 471, -203},
+                 {1, 422.7573593129, -168, 425, -170.2426406871},
+                 {1, 425, -170.2426406871, 425, -203},
+                 {4, 391, -203, 424.3786796564, -169.6213203436},
                  // the end flap's step and hinge
                  {2, 104, -155, 104, -258},
                  {1, 104, -155, 107, -157},
@@ -73,28 +73,28 @@ TEST(CrashLockTrays, Fefco0759WorkedCase) {
                  {2, -103, -153, -103, 153},
                  {2, 107, -157, 107, 157},
                  {2, 213, -157, 213, 157},
-                 {2, 427, -161, 427, 161},
+                 {2, 431, -161, 431, 161},
                  {2, -206, -155, -103 - eM, -155},
                  {2, -103 + e45, -155, 104, -155},
-                 {2, 216, -163, 427 - e45, -163},
-                 {2, 427 + eM, -163, 467, -163},
+                 {2, 216, -163, 431 - e45, -163},
+                 {2, 431 + eM, -163, 471, -163},
                  // the upper half mirrors the lower one
                  {1, -97, 258, 216, 258},
                  {4, 0, 258, -96.3786796564, 161.6213203436},
                  {1, 216, 160, 216, 258}});
     ExpectArcs(probe, {{1, -103, -156, 3, 45, 160},
                        {1, -103, 156, 3, 200, 315},
-                       {1, 427, -164, 3, 20, 135},
+                       {1, 431, -164, 3, 20, 135},
                        {1, 213, -160, 3, 0, 90},
                        {1, 213, 160, 3, 270, 360}});
     EXPECT_TRUE(probe.hasDimension(-206, -90, -103, -90));
     EXPECT_TRUE(probe.hasDimension(67, -258, 67, -155));
-    EXPECT_TRUE(probe.hasDimension(387, -163, 387, 163));
+    EXPECT_TRUE(probe.hasDimension(391, -163, 391, 163));
 
     doc::NestingData n(t.d);
-    EXPECT_DOUBLE_EQ(n.PitchX, 673);
+    EXPECT_DOUBLE_EQ(n.PitchX, 677);
     EXPECT_DOUBLE_EQ(n.PitchY, 516);
-    EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 261);
+    EXPECT_DOUBLE_EQ(n.AltV1OffsetX, 265);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 516);
     EXPECT_DOUBLE_EQ(n.AltV1StepY, 516);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 432);
@@ -103,7 +103,7 @@ TEST(CrashLockTrays, Fefco0759WorkedCase) {
     EXPECT_EQ(n.AlternateAlongY, 1);
     EXPECT_EQ(n.GapMode, 0);
     EXPECT_EQ(n.OptimalSet, 1);
-    EXPECT_DOUBLE_EQ(p.FoldedLength, 532);
+    EXPECT_DOUBLE_EQ(p.FoldedLength, 536);
     EXPECT_DOUBLE_EQ(p.FoldedWidth, 328);
     EXPECT_DOUBLE_EQ(p.FoldedThickness, 20);
     EXPECT_EQ(p.GluingPoints, 4);
@@ -156,7 +156,7 @@ TEST(CrashLockTrays, AlternateOffsetByEndFlapHeights) {
         double TFH, alt2X, alt1Y;
     };
     const Case cases[] = {
-        {"FEFCO 0759", 95, 522 - 206, 516},  // equal: the die box's sum
+        {"FEFCO 0759", 95, 526 - 206, 516},  // equal: the die box's sum
         {"FEFCO 0759", 150, 432, 571},       // yD2 larger: 2 (xC + E)
         {"FEFCO 0761", 95, 514 - 206, 516},  // equal
         {"FEFCO 0761", 150, 424, 571},       // yD2 larger: 2 (xC + SW/2)
@@ -196,12 +196,12 @@ TEST(CrashLockTrays, TuckFlapEdgeByClosing) {
         Generate(t.d, "FEFCO 0759");
         const LayerProbe probe(t.d);
         EXPECT_EQ(probe.outlineProblem(), "");
-        EXPECT_EQ(probe.hasSegment(1, 467, 203, 467, -203), c.closing != 2);
-        EXPECT_EQ(probe.hasSegment(1, 467, 203, 467, 10), c.notch);
-        EXPECT_EQ(probe.hasSegment(1, 467, -10, 467, -203), c.notch);
-        EXPECT_EQ(probe.hasArc(1, 467, 0, 10, 90, 270), c.notch);
+        EXPECT_EQ(probe.hasSegment(1, 471, 203, 471, -203), c.closing != 2);
+        EXPECT_EQ(probe.hasSegment(1, 471, 203, 471, 10), c.notch);
+        EXPECT_EQ(probe.hasSegment(1, 471, -10, 471, -203), c.notch);
+        EXPECT_EQ(probe.hasArc(1, 471, 0, 10, 90, 270), c.notch);
         if (c.closing == 2 && !c.notch) {
-            EXPECT_TRUE(probe.hasSegment(1, 467, 203, 467, 0));
+            EXPECT_TRUE(probe.hasSegment(1, 471, 203, 471, 0));
         }
     }
 }
