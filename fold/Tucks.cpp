@@ -18,12 +18,6 @@ namespace {
 const double kParallel = std::cos(std::numbers::pi / 180);
 constexpr double kFarthest = 4;  // boards a tuck may stand off its wall and still be pushed on
 
-bool NoLarger(const BoxExtent& now, const BoxExtent& was) {
-    return now.lo.x >= was.lo.x - 1e-6 && now.lo.y >= was.lo.y - 1e-6 &&
-           now.lo.z >= was.lo.z - 1e-6 && now.hi.x <= was.hi.x + 1e-6 &&
-           now.hi.y <= was.hi.y + 1e-6 && now.hi.z <= was.hi.z + 1e-6;
-}
-
 }  // namespace
 
 void BringTucksOntoTheirWalls(Net& net) {
