@@ -10,6 +10,7 @@
 
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
+#include "fold/Tucks.h"
 
 namespace fold {
 namespace {
@@ -38,18 +39,18 @@ bool HangsFromADoubledStrip(const Net& net, const PanelCreases& creases, int c) 
 void LayEndsInsideGlueFlaps(Net& net) {
     const std::size_t n = net.panels.size();
     if (n < 4 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
-    const double t = net.thickness, tolerance = CrossingTolerance(net);
-    std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
-    std::vector<BoardCrossing> crossings = BoardCrossings(net, poses, tolerance);
-    if (crossings.empty()) return;
+    const double t = net.thickness;
+    FoldedCrossings folded = FoldAndJudge(net);
+    if (folded.crossings.empty()) return;
+    const std::vector<Pose>& poses = folded.poses;
     const PanelCreases creases = CreasesOfPanels(net);
     auto flap = [&](int p) {
         return p != net.base && creases.count[static_cast<std::size_t>(p)] == 1 &&
                !net.panels[static_cast<std::size_t>(p)].gable;
     };
     std::vector<char> tried(n, 0);
-    for (const BoardCrossing& x : std::vector<BoardCrossing>(crossings)) {
-        for (const auto [end, glue] : {std::pair{x.a, x.b}, std::pair{x.b, x.a}}) {
+    for (const BoardCrossing& x : std::vector<BoardCrossing>(folded.crossings)) {
+        for (const auto& [end, glue] : {std::pair{x.a, x.b}, std::pair{x.b, x.a}}) {
             const std::size_t c = static_cast<std::size_t>(end), g = static_cast<std::size_t>(glue);
             if (tried[c] || !flap(end) || !flap(glue) || !HangsFromADoubledStrip(net, creases, end))
                 continue;
@@ -61,16 +62,7 @@ void LayEndsInsideGlueFlaps(Net& net) {
                 -Dot(normal, Minus(poses[g].Apply({0, 0, 0}), poses[c].Apply({0, 0, 0})));
             if (gap < 0.05 * t || gap > 2 * t) continue;
             tried[c] = 1;
-            Net trial = net;
-            trial.hinges[static_cast<std::size_t>(creases.last[c])].rise += gap;
-            std::vector<Pose> at = FoldPoses(trial, AnglesOf(trial), 1, trial.base);
-            std::vector<BoardCrossing> now = BoardCrossings(trial, at, tolerance);
-            if (SummedDepth(now) >= SummedDepth(crossings) - 1e-9 ||
-                !NoLarger(ExtentLessGables(trial, at), ExtentLessGables(net, poses)))
-                continue;
-            net = std::move(trial);
-            poses = std::move(at);
-            crossings = std::move(now);
+            RiseWhereLessCrosses(net, folded, static_cast<std::size_t>(creases.last[c]), gap);
         }
     }
 }
