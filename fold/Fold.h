@@ -161,6 +161,12 @@ struct BoxExtent {
     Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
 };
 BoxExtent ExtentLessGables(const Net& net, std::span<const Pose> poses);
+// Whether the box now stands within the box it was, to a millionth of a millimetre a side.
+inline bool NoLarger(const BoxExtent& now, const BoxExtent& was) {
+    return now.lo.x >= was.lo.x - 1e-6 && now.lo.y >= was.lo.y - 1e-6 &&
+           now.lo.z >= was.lo.z - 1e-6 && now.hi.x <= was.hi.x + 1e-6 &&
+           now.hi.y <= was.hi.y + 1e-6 && now.hi.z <= was.hi.z + 1e-6;
+}
 // The same over a tree already walked (TreeOf(net, base)), for a search that folds one net many
 // times (no piece placed over another).
 std::vector<Pose> FoldPoses(const Net& net, const HingeTree& tree, std::span<const double> angles,

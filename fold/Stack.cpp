@@ -6,6 +6,7 @@
 #include "fold/Stack.h"
 
 #include "fold/BackToBack.h"
+#include "fold/DisplayEnds.h"
 #include "fold/Doubled.h"
 #include "fold/FaceTriangles.h"
 #include "fold/Gables.h"
@@ -391,6 +392,8 @@ void StackPanels(Net& net, bool keepApart) {
     LayWebHalvesOnEachOther(net);
     // Last, a tuck standing off the wall it slides behind, pushed onto it.
     BringTucksOntoTheirWalls(net);
+    // A display end down inside the wall its glue flap lies on, laid on the flap.
+    LayEndsInsideGlueFlaps(net);
     // A carrier's roof resting on the flap closed across the walls' tops under it.
     RestRoofsOnTheirFlaps(net);
     // A lid the base over flaps that went in under it through a board: the walls off the lid.

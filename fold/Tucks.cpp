@@ -18,20 +18,15 @@ namespace {
 const double kParallel = std::cos(std::numbers::pi / 180);
 constexpr double kFarthest = 4;  // boards a tuck may stand off its wall and still be pushed on
 
-bool NoLarger(const BoxExtent& now, const BoxExtent& was) {
-    return now.lo.x >= was.lo.x - 1e-6 && now.lo.y >= was.lo.y - 1e-6 &&
-           now.lo.z >= was.lo.z - 1e-6 && now.hi.x <= was.hi.x + 1e-6 &&
-           now.hi.y <= was.hi.y + 1e-6 && now.hi.z <= was.hi.z + 1e-6;
-}
-
 }  // namespace
 
 void BringTucksOntoTheirWalls(Net& net) {
     const std::size_t n = net.panels.size();
     if (n < 3 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
-    const double t = net.thickness, tolerance = CrossingTolerance(net);
-    std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
-    std::vector<BoardCrossing> crossings = BoardCrossings(net, poses, tolerance);
+    const double t = net.thickness;
+    FoldedCrossings folded = FoldAndJudge(net);
+    const std::vector<Pose>& poses = folded.poses;
+    const std::vector<BoardCrossing>& crossings = folded.crossings;
     if (crossings.empty()) return;
     // A flap on one crease alone: it carries nothing and closes no ring.
     const auto [creases, hinge] = CreasesOfPanels(net);
@@ -72,21 +67,31 @@ void BringTucksOntoTheirWalls(Net& net) {
                     if (behind) gap = off;
                 }
                 if (gap > kFarthest * t) continue;
-                Net trial = net;
-                trial.hinges[static_cast<std::size_t>(hinge[c])].rise += gap;
-                std::vector<Pose> at = FoldPoses(trial, AnglesOf(trial), 1, trial.base);
-                std::vector<BoardCrossing> now = BoardCrossings(trial, at, tolerance);
-                if (SummedDepth(now) >= SummedDepth(crossings) - 1e-9 ||
-                    !NoLarger(ExtentLessGables(trial, at), ExtentLessGables(net, poses)))
-                    continue;
-                net = std::move(trial);
-                poses = std::move(at);
-                crossings = std::move(now);
-                moved = true;
+                if (RiseWhereLessCrosses(net, folded, static_cast<std::size_t>(hinge[c]), gap))
+                    moved = true;
             }
         }
         if (!moved) break;
     }
+}
+
+FoldedCrossings FoldAndJudge(const Net& net) {
+    FoldedCrossings out;
+    out.poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+    out.crossings = BoardCrossings(net, out.poses, CrossingTolerance(net));
+    return out;
+}
+
+bool RiseWhereLessCrosses(Net& net, FoldedCrossings& folded, std::size_t h, double rise) {
+    Net trial = net;
+    trial.hinges[h].rise += rise;
+    FoldedCrossings now = FoldAndJudge(trial);
+    if (SummedDepth(now.crossings) >= SummedDepth(folded.crossings) - 1e-9 ||
+        !NoLarger(ExtentLessGables(trial, now.poses), ExtentLessGables(net, folded.poses)))
+        return false;
+    net = std::move(trial);
+    folded = std::move(now);
+    return true;
 }
 
 }  // namespace fold

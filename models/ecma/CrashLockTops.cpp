@@ -205,7 +205,8 @@ void DisplayOuterEndLid(doc::CVeltranoDoc& doc) {
     const Pen pen(doc);
     const EndLid e = MakeEndLid(doc, k);
     const double T = k.T, SL = p.SL, Y1 = k.Y1, L = k.L, W = k.W;
-    const double YM = (e.YS + e.YT) / 2.0, YHt = e.YT + k.H;
+    // The display header folds down inside the glue flap onto the bottom: two boards short of H.
+    const double YM = (e.YS + e.YT) / 2.0, YHt = e.YT + k.H - 2.0 * T;
     const double xa = k.X3 + (W - p.L2) / 2.0, xb = k.X3 + (W + p.L2) / 2.0;
     const DisplayRadii r = MakeDisplayRadii(k.H, W, T, p.W1, p.L2, p.W2, W);
 

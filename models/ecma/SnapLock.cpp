@@ -854,7 +854,9 @@ void DisplayOuterPanel4(doc::CVeltranoDoc& d) {
     const double T = b.T, SL = t.SL, L = b.L, W = b.W, H = b.H;
     const double GF = b.GF, x1 = b.x1, x2 = b.x2, x3 = b.x3, x4 = b.x4, xE = b.xE;
     const double yT = b.yT, yS = t.yS, yD = t.yD;
-    const double yR = yS + L, yP = yR - T - 0.5, yH = yP + H, yQ = (yS + yP) / 2.0;
+    const double yR = yS + L, yP = yR - T - 0.5, yQ = (yS + yP) / 2.0;
+    // The display end folds down inside the glue flap onto the bottom: two boards short of H.
+    const double DE = H - 2.0 * T, yH = yP + DE;
 
     pen.Line(kCrease, xE, yS, x3, yS);
     pen.Line(kCrease, x3 + SL, yP, x4 - SL, yP);
@@ -867,7 +869,7 @@ void DisplayOuterPanel4(doc::CVeltranoDoc& d) {
     SlitCorner(pen, t, xE, x4 - SL, yR, yP);
     pen.Line(kKnife, x3, yT, x3, SideCutTop(t, yR));
     SlitCorner(pen, t, x3, x3 + SL, yR, yP);
-    DisplayLid(pen, t, s, x3, xE, L, yP, H, W, xE);
+    DisplayLid(pen, t, s, x3, xE, L, yP, DE, W, xE);
     DisplayWindow(pen, t, s, x1, x2, H);
     pen.Line(kKnife, xE, yR, xE, yS);
     DrawFreeEdge(pen, b, yS);

@@ -191,6 +191,15 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // with its own corner pieces doubled inside it, so it takes two boards beyond the tray's
         // front, as its end walls do (on 2 mm board the corner pieces lay in the wall's board).
         {FefcoCatalogue, "0759", {300, 200, 150, 1, -1, 0}},
+        // A display end hung from the top's strip doubled under the top, down inside the end
+        // wall the glue flap is glued to: laid on the glue flap, not in its board, and drawn two
+        // boards short of the height so that it stands on the bottom's boards, not through them.
+        {EcmaCatalogue, "A55.20.01.04 DisplayOuterSnapLockBase", {120, 40, 160, -1, -1, 0}},
+        {EcmaCatalogue, "A55.20.01.04 DisplayOuterSnapLockBase", {82, 29, 235, -1, -1, 0.8}},
+        {EcmaCatalogue, "A55.20.01.04 DisplayOuterSnapLockBase", {150, 60, 220, -1, -1, 0.3}},
+        {EcmaCatalogue, "A60.20.00.04 DisplayOuterCrashLockBase", {120, 40, 160, -1, -1, 0}},
+        {EcmaCatalogue, "A60.20.00.04 DisplayOuterCrashLockBase", {172, 54, 177, -1, -1, 0.3}},
+        {EcmaCatalogue, "A60.20.00.04 DisplayOuterCrashLockBase", {150, 60, 220, -1, -1, 0.3}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

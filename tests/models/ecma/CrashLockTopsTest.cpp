@@ -353,7 +353,8 @@ TEST(EcmaCrashLockDisplay, RadiusRules) {
         const bool endLid = c.style == kEndDisplay;
         const double X3 = 115 + c.W + 100;
         const double YT = c.H / 2 + 2 + (endLid ? 100 : c.W) - kT - 0.5;
-        const double YHt = YT + c.H;
+        // The end lid's display header folds down inside the glue flap: two boards short of H.
+        const double YHt = YT + c.H - (endLid ? 2 * kT : 0);
         const double xl = endLid ? X3 + kT : 15 + kT;
         EXPECT_TRUE(pr.hasArc(1, xl + c.rr, YHt - c.rr, c.rr, 90, 180, 1e-5));
         const double Y1 = c.H / 2, a = endLid ? 115 : 115 + c.W;
@@ -447,7 +448,7 @@ TEST(EcmaCrashLockEndLid, CarrierAndDisplay) {
         Fixture f;
         f.p.L2 = 20;
         const LayerProbe pr = f.Run(kEndDisplay);
-        const double YT = 42 + 100 - kT - 0.5, YM = (42 + YT) / 2, YHt2 = YT + 80;
+        const double YT = 42 + 100 - kT - 0.5, YM = (42 + YT) / 2, YHt2 = YT + 80 - 2 * kT;
         EXPECT_TRUE(pr.hasSegment(4, 255, 40, 155 + kT, 40));
         EXPECT_TRUE(pr.hasSegment(4, 115 - kT, 40, 15, 40));
         EXPECT_TRUE(pr.hasSegment(1, 255 + kT + 10, YHt2, kX4 - 10, YHt2, 1e-5));

@@ -503,14 +503,15 @@ TEST(EcmaSnapLockTuck, DisplayOuterLidOnPanel1) {
 TEST(EcmaSnapLockTuck, DisplayOuterLidOnPanel4) {
     Drawn r(kDisplay04, [](doc::ModelParams& p) { p.W1 = 15, p.L2 = 40, p.W2 = 8; });
     const LayerProbe& q = r.probe;
-    // The lid on 275..335, L deep: yP 141, yH 221, yQ 91.5; the window in panel 2 (r3 7).
+    // The lid on 275..335, L deep: yP 141, yH 220 (H less two boards: the end folds down inside
+    // the glue flap), yQ 91.5; the window in panel 2 (r3 7).
     EXPECT_TRUE(q.hasSegment(2, 334.5, 42, 275, 42));
     EXPECT_TRUE(q.hasSegment(2, 285, 141, 325, 141));
     EXPECT_TRUE(q.hasSegment(4, 275, 40, 175.5, 40));
     EXPECT_TRUE(q.hasSegment(4, 114.5, 40, 15, 40));
-    EXPECT_TRUE(q.hasSegment(1, 285.5, 221, 324.5, 221));
-    EXPECT_TRUE(q.hasSegment(1, 275.5, 142, 275.5, 211));
-    EXPECT_TRUE(q.hasSegment(1, 334.5, 142, 334.5, 211));
+    EXPECT_TRUE(q.hasSegment(1, 285.5, 220, 324.5, 220));
+    EXPECT_TRUE(q.hasSegment(1, 275.5, 142, 275.5, 210));
+    EXPECT_TRUE(q.hasSegment(1, 334.5, 142, 334.5, 210));
     EXPECT_TRUE(q.hasSegment(2, 275, 91.5, 285, 91.5));
     EXPECT_TRUE(q.hasSegment(2, 325, 91.5, 334.5, 91.5));
     EXPECT_TRUE(q.hasSegment(1, 123, 40, 114.5, 40));
@@ -519,15 +520,15 @@ TEST(EcmaSnapLockTuck, DisplayOuterLidOnPanel4) {
     EXPECT_TRUE(q.hasSegment(1, 175.5, 40, 167, 40));
     EXPECT_TRUE(q.hasSegment(1, 334.5, 142, 334.5, 42));
     EXPECT_EQ(q.outlineProblem(), "");
-    EXPECT_TRUE(q.hasDimension(323, 141, 323, 221));
+    EXPECT_TRUE(q.hasDimension(323, 141, 323, 220));
 
-    ExpectCommonResults(r, 221);
+    ExpectCommonResults(r, 220);
     const doc::NestingData& n = r.n;
     EXPECT_DOUBLE_EQ(n.AltV1StepX, 334.5);
-    EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 281);
+    EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 280);
     EXPECT_DOUBLE_EQ(n.AltV2OffsetX, 275);
     EXPECT_DOUBLE_EQ(n.AltV2StepX, 394);
-    EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 140.5);  // max y + min y above 2 yD
+    EXPECT_DOUBLE_EQ(n.AltV2OffsetY, 139.5);  // max y + min y above 2 yD
     EXPECT_EQ(n.GapMode, 3);
 
     // A U-shaped cut wider than the lid would run out of the blank: the lid keeps its crease.
