@@ -1,5 +1,6 @@
 // Slotted containers whose flaps fold down into the box as partitions (3 by 2 cells): the
 // length panels span three lengths, the width panels two widths.
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
@@ -92,6 +93,7 @@ void SplitCrease(const Pen& pen, double y, double x1, double M, double half, dou
 
 struct Levels0207 {
     double yA, yB, q, yC, yD, yE, yF, yG, yH, top, d, m, r;
+    double u;  // how far the W walls' top crease and flap stand below h
 };
 
 Levels0207 MakeLevels0207(const PartitionBlank& k, const doc::ModelParams& p) {
@@ -103,7 +105,10 @@ Levels0207 MakeLevels0207(const PartitionBlank& k, const doc::ModelParams& p) {
     v.yC = v.yB - v.q;
     v.yD = v.yC - v.q;
     v.yE = v.yB - k.H - T;
-    v.yF = -k.h;
+    // The W walls' flaps go in under the long walls' at both ends: where SC is less than a board,
+    // the W walls are a board shorter at each end than the long walls, not SC.
+    v.u = std::max(0.0, T - k.SC);
+    v.yF = -k.h + v.u;
     v.yG = v.yF - (2.0 * ET + k.L);
     v.yH = v.yG - k.H;
     v.top = k.h + k.SC + k.W + T + ET + p.FA;
@@ -111,7 +116,8 @@ Levels0207 MakeLevels0207(const PartitionBlank& k, const doc::ModelParams& p) {
     const double reach = T + k.W + ET + k.SC;
     const double half = 1.5 * k.L + T + ET;
     v.d = half < reach ? reach - half : 0.0;
-    v.m = ET + k.L + T / 2.0;
+    // The slits where the cross partitions stand: each hangs 2ET + L from its wall's crease.
+    v.m = 2.0 * ET + k.L + T / 2.0;
     v.r = k.H / 4.0 < 20.0 ? 5.0 : 10.0;
     return v;
 }
@@ -193,7 +199,7 @@ void Style0207(doc::CVeltranoDoc& d) {
     // Glue flap and upper row.
     DrawCommonPieces(pen, k, false);
     for (int i = 0; i < 4; ++i) {
-        const double tip = k.lengthPanel[i] ? v.top : v.top - v.d;
+        const double tip = k.lengthPanel[i] ? v.top : v.top - v.d - v.u;
         const double xl = k.Start(i) + sw;
         if (i == 3) {
             pen.Polyline(kKnife, {xl, ys, xl, tip, E, tip});
@@ -205,7 +211,7 @@ void Style0207(doc::CVeltranoDoc& d) {
     }
     // End edge of the fourth panel.
     if (k.firstWall == 0)
-        pen.Polyline(kKnife, {E, v.top - v.d, E, h, E, -h, E, v.yG, E, v.yH});
+        pen.Polyline(kKnife, {E, v.top - v.d - v.u, E, -v.yF, E, v.yF, E, v.yG, E, v.yH});
     else
         pen.Polyline(kKnife, {E, v.top, E, h + k.SC, E, v.yA, E, v.yE});
 
@@ -234,9 +240,10 @@ void Style0207(doc::CVeltranoDoc& d) {
             pen.Line(kCrease, X0 + k.b, v.yA, x2, v.yA);
         } else {
             const double M = (X0 + X1) / 2.0;
-            const double x2 = fourth ? E : X1 - k.a;
-            pen.Line(kCrease, X0 + k.a, h, x2, h);
-            SplitCrease(pen, -h, X0 + k.a, M, k.aT, x2);
+            const double a = CreaseInset(k.SW, k.SE - v.u, 0);
+            const double x2 = fourth ? E : X1 - a;
+            pen.Line(kCrease, X0 + a, -v.yF, x2, -v.yF);
+            SplitCrease(pen, v.yF, X0 + a, M, k.aT, x2);
             SplitCrease(pen, v.yG, X0 + sw, M, k.T, fourth ? E : X1 - sw);
         }
     }
@@ -244,7 +251,7 @@ void Style0207(doc::CVeltranoDoc& d) {
     // Vertical chains: the width panel's and the length panel's levels.
     const double wX = k.firstWall == 0 ? E - k.W / 2.5 : C3 - k.W / 5.0;
     const double lX = k.firstWall == 0 ? C3 - k.L / 2.0 : C4 - k.L / 6.0;
-    pen.DimensionChainY(wX, {v.yH, v.yG, v.yF, -v.yF, v.top - v.d});
+    pen.DimensionChainY(wX, {v.yH, v.yG, v.yF, -v.yF, v.top - v.d - v.u});
     pen.DimensionChainY(lX, {v.yE, v.yD, v.yC, v.yB, v.yA, -v.yA, v.top});
     if (k.firstWall == 0)
         DirectionSymbol(d, (C2 + C3) / 2.0, 0.0);

@@ -171,6 +171,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // A slotted floor on its thickest board, the W panels' flaps doubled on their walls: the
         // L panel's floor flap between them, a board in from its creases, not through them.
         {FefcoCatalogue, "0321 v2", {300, 200, 150, 5, -1, 0}},
+        // Partition flaps on EB: the W walls' floor flaps lie on the long walls' (a board inside
+        // their creases), not a millimetre in them. The long partitions' tabs are still laid
+        // flat at half height across the cross partitions: noted.
+        {FefcoCatalogue, "0207", {300, 200, 150, 4, -1, 0}, true},
         // Webbed shoulders doubled under the lids: each web's wall half under the lid, the lid's
         // half back to back on it (not in its board), the lid resting on both a board higher.
         {EcmaCatalogue, "A99.99.03.03 SameSideTuckWebbedShoulders", {120, 40, 160, -1, -1, 0}},

@@ -1,6 +1,7 @@
 // Slotted containers with partition flaps: hand-computed blanks and results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -43,38 +44,38 @@ TEST(FefcoPartitionFlaps, Style0207) {
          nullptr,
          {-314, 1412, 230.5},
          {// P1's length partition flap
-          K(38, -42, 38, -314), K(130.5, -314, 38, -314), K(130.5, -314, 138.5, -272),
-          K(142.5, -272, 138.5, -272), K(142.5, -272, 142.5, -293), K(142.5, -293, 138.5, -293),
-          K(138.5, -293, 138.5, -304), K(148.5, -314, 236.5, -314), K(246.5, -293, 246.5, -304),
-          K(242.5, -293, 246.5, -293), K(242.5, -272, 242.5, -293), K(347, -42, 347, -314),
-          K(254.5, -314, 347, -314), K(254.5, -314, 246.5, -272), K(242.5, -272, 246.5, -272),
+          K(38, -42, 38, -314), K(134, -314, 38, -314), K(134, -314, 142, -272),
+          K(146, -272, 142, -272), K(146, -272, 146, -293), K(146, -293, 142, -293),
+          K(142, -293, 142, -304), K(152, -314, 233, -314), K(243, -293, 243, -304),
+          K(239, -293, 243, -293), K(239, -272, 239, -293), K(347, -42, 347, -314),
+          K(251, -314, 347, -314), K(251, -314, 243, -272), K(239, -272, 243, -272),
           // the same figure on P3
-          K(728, -42, 728, -314), K(838.5, -314, 926.5, -314), K(1037, -42, 1037, -314),
+          K(728, -42, 728, -314), K(842, -314, 923, -314), K(1037, -42, 1037, -314),
           // P2's width partition flap: notch and slit
-          K(353, -42, 353, -227), K(353, -227, 533.5, -227), K(533.5, -227, 533.5, -206),
-          K(533.5, -206, 541.5, -206), K(541.5, -227, 541.5, -206), K(722, -42, 722, -227),
-          K(722, -227, 541.5, -227), K(533.5, -43, 533.5, -185), K(533.5, -185, 541.5, -185),
-          K(541.5, -43, 541.5, -185),
+          K(353, -42, 353, -226), K(353, -226, 533.5, -226), K(533.5, -226, 533.5, -205),
+          K(533.5, -205, 541.5, -205), K(541.5, -226, 541.5, -205), K(722, -42, 722, -226),
+          K(722, -226, 541.5, -226), K(533.5, -42, 533.5, -184), K(533.5, -184, 541.5, -184),
+          K(541.5, -42, 541.5, -184),
           // P4's flap and the end edge
-          K(1412, -227, 1231.5, -227), K(1412, 197.5, 1412, 40), K(1412, 40, 1412, -40),
-          K(1412, -40, 1412, -147), K(1412, -147, 1412, -227),
+          K(1412, -226, 1231.5, -226), K(1412, 196.5, 1412, 39), K(1412, 39, 1412, -39),
+          K(1412, -39, 1412, -146), K(1412, -146, 1412, -226),
           // upper flaps: width flaps shortened by d
-          K(38, 42, 38, 230.5), K(38, 230.5, 347, 230.5), K(353, 197.5, 722, 197.5),
-          K(728, 230.5, 1037, 230.5), K(1043, 197.5, 1412, 197.5),
+          K(38, 42, 38, 230.5), K(38, 230.5, 347, 230.5), K(353, 196.5, 722, 196.5),
+          K(728, 230.5, 1037, 230.5), K(1043, 196.5, 1412, 196.5),
           // glue flap
           K(35, 39, 0, 39 - 35 * 0.2679492),
           // creases
-          C(38, -230, 347, -230), C(38, -251, 347, -251), C(38, -272, 138.5, -272),
-          C(142.5, -272, 242.5, -272), C(246.5, -272, 347, -272), C(728, -251, 1037, -251),
-          C(350 + kA, 40, 725 - kA, 40), C(350 + kA, -40, 537.5 - kAT, -40),
-          C(537.5 + kAT, -40, 725 - kA, -40), C(353, -147, 533.5, -147), C(541.5, -147, 722, -147),
-          C(1040 + kA, 40, 1412, 40), C(1231.5, -147, 1412, -147), C(1227.5 + kAT, -40, 1412, -40),
-          C(38, 43, 347, 43), C(38, -43, 347, -43), C(350, -39, 350, 39)},
-         {A(148.5, -304, 10, 180, 270), A(236.5, -304, 10, 270, 360), A(537.5, -43, 4, 0, 180),
+          C(38, -230, 347, -230), C(38, -251, 347, -251), C(38, -272, 142, -272),
+          C(146, -272, 239, -272), C(243, -272, 347, -272), C(728, -251, 1037, -251),
+          C(350, 39, 725, 39), C(350, -39, 537.5 - kAT, -39), C(537.5 + kAT, -39, 725, -39),
+          C(353, -146, 533.5, -146), C(541.5, -146, 722, -146), C(1040, 39, 1412, 39),
+          C(1231.5, -146, 1412, -146), C(1227.5 + kAT, -39, 1412, -39), C(38, 43, 347, 43),
+          C(38, -43, 347, -43), C(350, -39, 350, 39)},
+         {A(152, -304, 10, 180, 270), A(233, -304, 10, 270, 360), A(537.5, -42, 4, 0, 180),
           A(350, -42, 3, 0, 180), A(350, 42, 3, 180, 360), A(35, 42, 3, 270, 360),
-          A(35, -42, 3, 0, 90), A(926.5, -304, 10, 270, 360)},
-         {D(1340, -227, 1340, -147), D(1340, -147, 1340, -40), D(1340, -40, 1340, 40),
-          D(1340, 40, 1340, 197.5), D(990, -314, 990, -272), D(990, -272, 990, -251),
+          A(35, -42, 3, 0, 90), A(923, -304, 10, 270, 360)},
+         {D(1340, -226, 1340, -146), D(1340, -146, 1340, -39), D(1340, -39, 1340, 39),
+          D(1340, 39, 1340, 196.5), D(990, -314, 990, -272), D(990, -272, 990, -251),
           D(990, -251, 990, -230), D(990, -230, 990, -43), D(990, -43, 990, 43),
           D(990, 43, 990, 230.5), D(0, -27, 35, -27), D(1040, -27, 1412, -27),
           D(350, 21, 1040, 21)},
@@ -86,7 +87,7 @@ TEST(FefcoPartitionFlaps, Style0207) {
          [](doc::ModelParams& p) { p.H = 79; },
          {-312.5, 1412, 230},
          {},
-         {A(143.5, -307.5, 5, 180, 270)},
+         {A(147, -307.5, 5, 180, 270)},
          {},
          {1412, 460, 625, 1412, 542.5, 1450, 427, 625},
          {691, 542.5, 12}},
@@ -97,18 +98,18 @@ TEST(FefcoPartitionFlaps, Style0207) {
              p.L = 200;
              p.W = 100;
          },
-         {-327, 1692, 150.5},
+         {-326, 1692, 150.5},
          {K(1692, 150.5, 1692, 43), K(1692, 43, 1692, -43), K(1692, -43, 1692, -234),
-          K(38, -42, 38, -327), K(38, -327, 138.5, -327), K(138.5, -327, 138.5, -306),
-          K(138.5, -306, 146.5, -306), K(247, -42, 247, -327), K(868, -42, 868, -327),
-          K(968.5, -327, 968.5, -306), K(253, -42, 253, -234), K(445.5, -234, 253, -234),
-          K(1499.5, -234, 1692, -234), K(253, 150.5, 862, 150.5), K(38, 150.5, 247, 150.5)},
+          K(38, -42, 38, -326), K(38, -326, 138.5, -326), K(138.5, -326, 138.5, -305),
+          K(138.5, -305, 146.5, -305), K(247, -42, 247, -326), K(868, -42, 868, -326),
+          K(968.5, -326, 968.5, -305), K(253, -42, 253, -234), K(449, -234, 253, -234),
+          K(1496, -234, 1692, -234), K(253, 150.5, 862, 150.5), K(38, 149.5, 247, 149.5)},
          {},
-         {D(1060, -327, 1060, -247), D(1060, 40, 1060, 150.5),
+         {D(1060, -326, 1060, -246), D(1060, 39, 1060, 149.5),
           D(1695 - 200.0 / 6, -234, 1695 - 200.0 / 6, -192),
           D(1695 - 200.0 / 6, 43, 1695 - 200.0 / 6, 150.5)},
-         {1692, 301, 561, 1692, 477.5, 1730, 301, 561},
-         {831, 477.5, 12}},
+         {1692, 301, 560, 1692, 476.5, 1730, 301, 560},
+         {831, 476.5, 12}},
     };
     for (const SlottedRow& r : rows) CheckSlottedRow(r, SetBase);
 }
@@ -194,6 +195,57 @@ TEST(FefcoPartitionFlaps, Style0208) {
          {40, 28, 12}},
     };
     for (const SlottedRow& r : rows) CheckSlottedRow(r, SetBase);
+}
+
+// Read from the die on boards whose SC is less than, equal to and more than a board: each cross
+// partition (a W wall's bottom flap, folded up at its partition crease) stands in the long
+// partitions' slits, its board filling the slit from its near side; and the W walls' flaps go
+// in under the long walls' at both ends, their creases at least a board inside the long walls'.
+TEST(FefcoPartitionFlaps, CrossPartitionsStandInTheirSlitsAndTheWWallsFlapsGoUnder) {
+    const struct {
+        float T, OT;
+        double SC;
+    } boards[] = {{4.0f, 0.5f, 3}, {5.0f, 1.5f, 4}, {3.0f, 0.5f, 3}, {7.0f, 2.0f, 9}};
+    for (const auto& b : boards) {
+        SCOPED_TRACE(testing::Message() << "T " << b.T << " SC " << b.SC);
+        TestDoc t;
+        doc::ModelParams p(t.d);
+        SetBase(p);
+        SetBoard(p, b.T, b.OT);
+        p.SC = b.SC;
+        Generate(t.d, "FEFCO 0207");
+        const LayerProbe probe(t.d, 0);
+        const double T = b.T, ET = b.T - b.OT;
+        const double X0 = p.GF, C1 = X0 + 3 * p.L + 2 * T + 2 * ET,
+                     C2 = C1 + 2 * p.W + 2 * T + 2 * ET;
+        // Horizontal creases across the first (long) wall and the second (W) wall, top down.
+        auto creases = [&](double from, double to) {
+            std::vector<double> ys;
+            for (const Seg& s : probe.lines)
+                if (s.kind == 2 && std::abs(s.y1 - s.y2) < kTol &&
+                    std::min(s.x1, s.x2) > from - kTol && std::max(s.x1, s.x2) < to + kTol)
+                    ys.push_back(s.y1);
+            std::sort(ys.begin(), ys.end(), std::greater<>());
+            ys.erase(std::unique(ys.begin(), ys.end(),
+                                 [](double a, double c) { return std::abs(a - c) < kTol; }),
+                     ys.end());
+            return ys;
+        };
+        const std::vector<double> longWall = creases(X0, C1), wWall = creases(C1, C2);
+        ASSERT_GE(longWall.size(), 3u);
+        ASSERT_GE(wWall.size(), 3u);
+        // Long wall: its top crease, then its bottom one; W wall: top, bottom, partition fold.
+        EXPECT_GE(longWall[0] - wWall[0], T - kTol);
+        EXPECT_GE(wWall[1] - longWall[1], T - kTol);
+        const double hangs = wWall[1] - wWall[2];
+        // The near side of the first slit: the first upright knife in from the flap's side.
+        double slit = 1e300;
+        for (const Seg& s : probe.lines)
+            if (s.kind == 1 && std::abs(s.x1 - s.x2) < kTol && s.x1 > X0 + p.SW / 2 + kTol &&
+                s.x1 < (X0 + C1) / 2 && std::max(s.y1, s.y2) < longWall[1] - p.W)
+                slit = std::min(slit, s.x1);
+        EXPECT_NEAR(slit - X0, hangs, kTol);
+    }
 }
 
 // The partition flap of the third panel is the first panel's figure moved along by C2 - GF,
