@@ -1,7 +1,10 @@
 #pragma once
 // A search stage of the default angles: a tray whose walls flare out, each corner a web of two
 // halves between the walls' side creases, folded as a pleat laid flat on one of its walls.
+#include <span>
+
 #include "fold/Fold.h"
+#include "fold/Order.h"
 
 namespace fold {
 
@@ -13,5 +16,12 @@ namespace fold {
 // halves doubled onto each other and laid flat on one of its walls, the end walls' or the side
 // walls', whichever crosses less. True where it folded the net so and every ring still meets.
 bool FoldFlaredTray(Net& net);
+
+// The order a flared tray folds in with each corner's web kept a closed ring on the way: the
+// walls rise together by even steps, each web's two creases the tree turns where its ring
+// closes (the pleat's halves folding in as a hand pushes the corner), then the rest as first
+// folds it. Empty where the net is no such tray or a web's ring cannot close on the way.
+FoldOrder FoldPleatsAsRings(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                            const FoldOrder& first);
 
 }  // namespace fold

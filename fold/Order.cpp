@@ -18,6 +18,7 @@
 #include <string>
 
 #include "fold/FaceTriangles.h"
+#include "fold/FlaredTray.h"
 #include "fold/HingeLines.h"
 #include "fold/InnerLid.h"
 #include "fold/Judge.h"
@@ -1423,6 +1424,15 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
             if (!held.steps.empty()) {
                 held = MendOrder(net, tree, angles, std::move(held), judge);
                 if (held.deepest.depth < order.deepest.depth) order = std::move(held);
+            }
+        }
+        // Still crossing: a flared tray's walls raised together with each corner's pleat kept
+        // the closed ring it is (fold/FlaredTray.h), kept where less then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder pleats = FoldPleatsAsRings(net, tree, angles, first);
+            if (!pleats.steps.empty()) {
+                pleats.deepest = JudgeOrder(net, tree, pleats, angles, judge).deepest;
+                if (pleats.deepest.depth < order.deepest.depth) order = std::move(pleats);
             }
         }
         // Still crossing: the wall a tuck goes behind leaned out and the dust flaps pushed back

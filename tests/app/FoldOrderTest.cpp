@@ -983,3 +983,66 @@ TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A tray whose walls flare out, each corner's web a pleat laid flat on a wall when folded: with
+// every hinge of the ring turning by its own share, the web's creases left its halves apart
+// and the halves passed through each other on the way (7 to 12 boards). Raised together with
+// the walls, each web stays the closed ring it is: its creases' ends stay within the boards
+// they give by at every 1 % and no two boards cross deeper than they do in the folded tray.
+TEST(FoldOrder, AFlaredTraysPleatsFoldInAsClosedRings) {
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"Castrel Videdov-Evevovazez_01", {200, 150, 50, -1, -1, 0}},
+        {"Castrel Videdov-Evevovazez_01", {256, 152, 39, -1, -1, 0}},
+    };
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H);
+        const auto at = std::find(styles.begin(), styles.end(), std::string(row.style));
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        Size size = row.size;
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+            << order.deepest.at * 100 << " %";
+        const auto folded = CrossingsAt(net, fold::FoldPoses(net, angles, 1, net.base));
+        const double tolerance = fold::CrossingTolerance(net);
+        // The creases that close rings, and how far apart their ends stand folded (a pleat's
+        // half stands off its wall by what lies under it).
+        std::vector<std::pair<std::size_t, double>> rings;
+        const auto whole = fold::FoldPoses(net, tree, angles, 1);
+        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+            const fold::Hinge& k = net.hinges[h];
+            if (tree.hinge[static_cast<std::size_t>(k.a)] != static_cast<int>(h) &&
+                tree.hinge[static_cast<std::size_t>(k.b)] != static_cast<int>(h))
+                rings.emplace_back(h, fold::EndsApart(whole, k));
+        }
+        for (int percent = 0; percent <= 100; ++percent) {
+            const auto poses = fold::PosesAlong(net, tree, order, angles, percent / 100.0);
+            for (const auto& [h, apart] : rings) {
+                EXPECT_LE(fold::EndsApart(poses, net.hinges[h]), apart + 2 * net.thickness)
+                    << "at " << percent << " %: the ring of hinge " << h << " opens";
+            }
+            for (const auto& [pair, depth] : CrossingsAt(net, poses)) {
+                const auto end = folded.find(pair);
+                EXPECT_LE(depth, (end == folded.end() ? 0 : end->second) + tolerance)
+                    << "at " << percent << " %: panels " << pair.first << " and " << pair.second
+                    << " cross by " << depth / net.thickness << " boards";
+            }
+        }
+    }
+}
+
+}  // namespace veltrano::sweep

@@ -309,9 +309,8 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Tray_01",
     "Wendal No00898",
     "Wendal No01281",
-    // Flared trays: folded, each corner's web a pleat flat on its wall, but on the way its
-    // halves turn each by its own share, not as the ring they close, and pass through each other.
-    "Castrel Videdov-Evevovazez_01",
+    // A flared tray whose pleats fold in as closed rings with the walls, the halves doubled on
+    // the wall's crease: half way they still pass into their neighbours by under two boards.
     "Castrel Videdov-Evevovazez_02",
 };
 
