@@ -137,14 +137,20 @@ int Lang(int language) {
 
 }  // namespace
 
-std::string DieFaultMessage(const doc::DieFault& fault, int language, const SizeAdvice& advice) {
+std::string DieFaultMessage(const doc::DieFault& fault, int language, const SizeAdvice& advice,
+                            const std::vector<std::string>& otherLabels) {
     const auto lang = static_cast<std::size_t>(Lang(language));
+    auto label = [&](int field) -> std::string {
+        if (field < kOtherField) return kSizeLabels[lang][static_cast<std::size_t>(field)];
+        const auto k = static_cast<std::size_t>(field - kOtherField);
+        return k < otherLabels.size() ? otherLabels[k] : std::string("?");
+    };
     for (const FaultTexts& t : kFaultTexts) {
         if (t.kind != fault.kind) continue;
         std::string text = t.text[lang];
         text += "\r\n";
         if (advice) {
-            text += kSizeLabels[lang][static_cast<std::size_t>(advice.field)];
+            text += label(advice.field);
             text += " ";
             text += kMustBe[lang][advice.exact ? 2 : advice.up ? 0 : 1];
             // A thickness to the hundredth, as the dialogs show it.
@@ -152,16 +158,16 @@ std::string DieFaultMessage(const doc::DieFault& fault, int language, const Size
             text += " " + platform::text::FormatDecimalComma(advice.value, places) + " ";
             if (advice.field2 >= 0 && advice.field3 >= 0) {
                 text += "mm, ";
-                text += kSizeLabels[lang][static_cast<std::size_t>(advice.field2)];
+                text += label(advice.field2);
                 text += " " + platform::text::FormatDecimalComma(advice.value2, 1) + " ";
                 text += kAndThen[lang];
                 text += " ";
-                text += kSizeLabels[lang][static_cast<std::size_t>(advice.field3)];
+                text += label(advice.field3);
                 text += " " + platform::text::FormatDecimalComma(advice.value3, 1) + " ";
             } else if (advice.field2 >= 0) {
                 text += kAndThen[lang];
                 text += " ";
-                text += kSizeLabels[lang][static_cast<std::size_t>(advice.field2)];
+                text += label(advice.field2);
                 text += " " + platform::text::FormatDecimalComma(advice.value2, 1) + " ";
             }
             text += kForTheseSizes[lang];

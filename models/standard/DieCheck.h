@@ -69,6 +69,16 @@ struct SizeTyping {
     // The thickness the board chosen gives, as choosing it again would set it (NaN where the
     // board gives none).
     std::function<double()> boardThickness;
+    // The fields past L, W and H that the designer types and typing the sizes leaves as they
+    // are (a cup's two diameters), as the style uses them now: each with its label as the
+    // dialog shows it, its value and what types another into it as the sizes are typed. Empty
+    // where the dialog has none.
+    struct Field {
+        std::string label;
+        std::function<double()> value;
+        std::function<void(double value)> type;
+    };
+    std::function<std::vector<Field>()> others;
 };
 
 // What puts the members back as they are now, and tells whether they hold it.
@@ -119,8 +129,10 @@ class TypedSizes {
 // thickness, with one size or two after it where they are moved with it) or,
 // without advice, "Change the sizes."; the kind of fault a message of either language tells
 // (None for any other text).
-std::string DieFaultMessage(const doc::DieFault& fault, int language,
-                            const SizeAdvice& advice = {});
+// Fields from kOtherField on are the dialog's other fields (SizeTyping::others), named by
+// otherLabels in their order.
+std::string DieFaultMessage(const doc::DieFault& fault, int language, const SizeAdvice& advice = {},
+                            const std::vector<std::string>& otherLabels = {});
 doc::DieFaultKind DieFaultKindOfMessage(std::string_view message);
 
 // What a catalogue dialog asks before it ends with OK: the message refusing the values it

@@ -258,6 +258,27 @@ SizeTyping CFefcoDlg::TypingOfSizes() {
         if (IsControlEnabled(fefcodlg::kThickness))
             typeInto(fefcodlg::kThickness, ThicknessText, value);
     };
+    // The cups' diameters and the like, each as its label shows it now.
+    t.others = [this, typeInto] {
+        struct Other {
+            int id;
+            std::string* text;
+            const std::string* label;
+            double* value;
+        };
+        const Other fields[] = {{fefcodlg::kL2, &L2Text, &L2Label, &L2},
+                                {fefcodlg::kW2, &W2Text, &W2Label, &W2},
+                                {fefcodlg::kH2, &H2Text, &H2Label, &H2}};
+        std::vector<SizeTyping::Field> others;
+        for (const Other& f : fields) {
+            if (!IsControlEnabled(f.id)) continue;
+            std::string label = *f.label;
+            while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
+            others.push_back({label, [value = f.value] { return *value; },
+                              [typeInto, f](double v) { typeInto(f.id, *f.text, v); }});
+        }
+        return others;
+    };
     return t;
 }
 

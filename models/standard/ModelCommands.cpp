@@ -242,7 +242,52 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
                 }
             }
         }
-        return DieFaultMessage(fault, view_.Language(), advice);
+        // Nor the board's own thickness: the fields past the sizes that the designer types and
+        // the sizes leave as they were (FEFCO 0752's cup diameters, kept from sizes typed
+        // before, must both stay wider than W and narrower than L), each moved as the sizes
+        // are, L, W and H as typed.
+        std::vector<std::string> otherLabels;
+        if (!advice && typing.others) {
+            const std::vector<SizeTyping::Field> others = typing.others();
+            Sizes held = {std::nan(""), std::nan(""), std::nan("")};
+            for (std::size_t i = 0; i < others.size() && i < held.size(); ++i) {
+                held[i] = others[i].value();
+                otherLabels.push_back(others[i].label);
+            }
+            auto soundOthers = [&](const Sizes& s, bool area) {
+                const Kept kept = typing.keep();
+                bool moved = false;
+                for (std::size_t i = 0; i < otherLabels.size(); ++i)
+                    if (std::isfinite(held[i]) && s[i] != held[i]) {
+                        others[i].type(s[i]);
+                        moved = true;
+                    }
+                const bool sound = moved && (!checksPass || typing.passes()) && !check(area, true);
+                kept.putBack();
+                return sound;
+            };
+            auto othersOf = [&](const SizeAdvice& a) {
+                Sizes s = held;
+                s[static_cast<std::size_t>(a.field)] = a.value;
+                if (a.field2 >= 0) s[static_cast<std::size_t>(a.field2)] = a.value2;
+                if (a.field3 >= 0) s[static_cast<std::size_t>(a.field3)] = a.value3;
+                return s;
+            };
+            if (!otherLabels.empty()) {
+                SizeAdvice a =
+                    NearestSoundSize(held, [&](const Sizes& s) { return soundOthers(s, false); });
+                if (a && !soundOthers(othersOf(a), true))
+                    a = NearestSoundSize(held,
+                                         [&](const Sizes& s) { return soundOthers(s, true); });
+                if (a) {
+                    advice = a;
+                    advice.field += kOtherField;
+                    if (advice.field2 >= 0) advice.field2 += kOtherField;
+                    if (advice.field3 >= 0) advice.field3 += kOtherField;
+                }
+            }
+        }
+        return DieFaultMessage(fault, view_.Language(), advice, otherLabels);
     };
 }
 

@@ -27,6 +27,8 @@ struct SizeAdvice {
     explicit operator bool() const { return field >= 0; }
 };
 inline constexpr int kThicknessField = 3;
+// The first of a dialog's fields past L, W, H and the thickness (a cup's diameters).
+inline constexpr int kOtherField = 4;
 using Sizes = std::array<double, 3>;
 // The nearest value of one of the sizes at which sound says the die is sound, the others as
 // given (sound may leave out the area, the slowest step, and the caller confirm the answer): each

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OutlineSweep.h"
+#include "models/standard/FefcoDlg.h"
 
 namespace veltrano::sweep {
 namespace {
@@ -140,6 +141,41 @@ TEST(DieAdvice, TheAdvisedValueIsTheNearest) {
         EXPECT_LE(std::fabs(std::atof(text.c_str()) - typed), std::fabs(n.nearest - typed) + 0.05)
             << a.advice;
         EXPECT_TRUE(a.second.taken) << a.second.values << ": " << a.second.told;
+    }
+}
+
+// Fields the sizes leave as they are, held in the open dialog from sizes typed before: the
+// wrap's cup diameters (L2, W2) must both exceed W and stay below L, and at a narrow W some
+// cups held from wider ones cross the other cup's knives at every L, W and H the dialog's
+// rules take ("Change the sizes."). The advice names a diameter to type, which then draws.
+TEST(DieAdvice, HeldFieldsTheSizesLeaveAreAdvised) {
+    namespace fd = models::standard::fefcodlg;
+    const struct {
+        double L, W, H;
+        const char *L2, *W2;
+    } cases[] = {
+        {1190, 29, 604, "100", "590"},
+        {1190, 29, 604, "60", "30"},
+        {1190, 29, 604, "100", "60"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.L) + " x " + std::to_string(c.W) + " x " +
+                     std::to_string(c.H) + " L2 " + c.L2 + " W2 " + c.W2);
+        Rig rig(FefcoCatalogue());
+        const std::vector<std::string> styles = rig.Styles();
+        const auto at = std::find(styles.begin(), styles.end(), "0752");
+        ASSERT_NE(at, styles.end());
+        const Rig::Advised a =
+            rig.DrawAsAdvised(static_cast<int>(at - styles.begin()), {c.L, c.W, c.H, -1, -1, 0},
+                              {{fd::kL2, c.L2}, {fd::kW2, c.W2}});
+        ASSERT_FALSE(a.first.taken) << "drawn as typed: no refusal to follow";
+        EXPECT_TRUE(a.advice.find("(L2)") != std::string::npos ||
+                    a.advice.find("(W2)") != std::string::npos)
+            << a.first.refusal;
+        EXPECT_TRUE(a.second.taken) << a.advice << " -> " << a.second.told;
+        if (a.second.taken) {
+            EXPECT_EQ(rig.Problem(), "");
+        }
     }
 }
 

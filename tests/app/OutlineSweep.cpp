@@ -126,7 +126,8 @@ const Catalogue& FefcoCatalogue() {
         fd::kFlute,
         fd::kClosingType,
         // The dialog opens at 0 x 0 x 0: a designer starts from a case of 300 x 200 x 150.
-        {300, 200, 150, -1, -1, 0}};
+        {300, 200, 150, -1, -1, 0},
+        {fd::kL2, fd::kW2, fd::kH2}};
     return c;
 }
 
@@ -257,7 +258,8 @@ Rig::Outcome Rig::Draw(int style, const Size* size, int board) {
     return out;
 }
 
-Rig::Advised Rig::DrawAsAdvised(int style, const Size& size) {
+Rig::Advised Rig::DrawAsAdvised(int style, const Size& size,
+                                const std::vector<std::pair<int, std::string>>& held) {
     const Catalogue& c = catalogue;
     Advised out;
     host.OnceDialog(c.templateId, [&](DialogDriver& d) {
@@ -265,6 +267,7 @@ Rig::Advised Rig::DrawAsAdvised(int style, const Size& size) {
         if (size.board >= 0) Choose(d, c.board, size.board);
         if (size.thickness > 0) Type(d, c.thickness, Number(size.thickness), c.model);
         if (size.closing >= 0) Choose(d, c.closing, size.closing);
+        for (const auto& [id, text] : held) Type(d, id, text, c.thickness);
         Type(d, c.L, Number(size.L), c.thickness);
         Type(d, c.W, Number(size.W), c.thickness);
         Type(d, c.H, Number(size.H), c.thickness);
@@ -295,9 +298,12 @@ Rig::Advised Rig::DrawAsAdvised(int style, const Size& size) {
             for (auto [label, id] : {std::pair{"(L)", c.L},
                                      {"(W)", c.W},
                                      {"(H)", c.H},
+                                     {"(L2)", c.others[0]},
+                                     {"(W2)", c.others[1]},
+                                     {"(H2)", c.others[2]},
                                      {"Material thickness", c.thickness},
                                      {"Grubość materiału", c.thickness}})
-                if (const std::size_t at = advice.find(label); at != std::string::npos)
+                if (const std::size_t at = advice.find(label); id != 0 && at != std::string::npos)
                     named.emplace_back(at, id);
             std::sort(named.begin(), named.end());
             bool typed = false;

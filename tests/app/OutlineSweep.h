@@ -6,10 +6,12 @@
 // whose formulas leave no sound die at some sizes, and never at the starting sizes. Its
 // ordinary run draws each style at the sizes designers type every day (half to twice where
 // they start), where the die check must refuse nothing.
+#include <array>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestSupport.h"
@@ -40,6 +42,8 @@ struct Catalogue {
     // Where a designer starts: for a dialog that opens at 0 x 0 x 0, a size it draws (on each
     // of its boards); L 0 for a dialog whose every style opens at sizes it draws.
     Size start = {0, 0, 0, -1, -1, 0};
+    // The fields past L, W and H that an advice may name ("(L2)", "(W2)", "(H2)"), 0 for none.
+    std::array<int, 3> others = {0, 0, 0};
 };
 
 // How a catalogue's random sizes are drawn.
@@ -122,7 +126,9 @@ class Rig {
         Outcome first, second;
         std::string advice;  // the refusal's second line; empty when it advised nothing
     };
-    Advised DrawAsAdvised(int style, const Size& size);
+    // held: fields typed before the sizes, as sizes typed before leave them (id, text).
+    Advised DrawAsAdvised(int style, const Size& size,
+                          const std::vector<std::pair<int, std::string>>& held = {});
     // The sizes the dialog shows for the style at that place of the list when it is chosen,
     // and the length of its board list (1 for a dialog without one); cancelled.
     Size Shown(int style, int& boards);

@@ -67,6 +67,14 @@ THICK_ADVICE = {"en": "Material thickness must be 2,00 mm and Width (W) 59,1 mm 
                 "pl": "Grubość materiału musi wynosić 2,00 mm, a Szerokość (W) 59,1 mm dla tych "
                       "wymiarów."}
 
+# At the same thick board, a low box: the flute's own thickness draws only with the width and
+# the height moved too, and the message names all three.
+LOW_SIZES = ("500", "40", "20")
+LOW_ADVICE = {"en": "Material thickness must be 2,00 mm, Width (W) 86,0 mm and Height (H) 66,0 mm "
+                    "for these sizes.",
+              "pl": "Grubość materiału musi wynosić 2,00 mm, Szerokość (W) 86,0 mm, a Wysokość (H) "
+                    "66,0 mm dla tych wymiarów."}
+
 # Dialog-unit positions at 1.75 x 2 pixels, in the dialog's client area.
 SAMPLE_LIST = (300, 28)   # the list at 132, 8
 VIEW_3D = (680, 668)      # the radio button at 380, 328
@@ -124,6 +132,10 @@ def refused(env, artifacts, main, dlg, sample, shot, says=None, advice=None):
             k == "label" and t.startswith(says) and (advice is None or advice in t)
             for texts in g.shown_texts(env).values() for k, t in texts) or None, 10)
         g.log(f"the message says {says!r} {advice or ''!r}")
+        # Its text whole inside its box, in either language.
+        for title, texts in g.shown_texts(env).items():
+            if any(k == "label" and t.startswith(says) for k, t in texts):
+                g.check_all_inside(env, title, f"the message on {sample}")
     g.screenshot(env, artifacts, shot)
     for _ in range(3):  # one message per failed check
         if g.active_window(env) == dlg:
@@ -196,6 +208,15 @@ def scenario(args, display, env, artifacts):
     g.sync(env)
     refused(env, artifacts, main, dlg, UNSOUND, f"corrugated-thickness-{tag}.png",
             UNSOUND_SAYS[tag], THICK_ADVICE[tag])
+    m.click(env, dlg, LENGTH)
+    g.keys(env, "ctrl+a")
+    g.type_text(env, LOW_SIZES[0])
+    for size in LOW_SIZES[1:]:
+        m.type_field(env, size)
+    g.keys(env, "Tab")
+    g.sync(env)
+    refused(env, artifacts, main, dlg, UNSOUND, f"corrugated-thickness-sizes-{tag}.png",
+            UNSOUND_SAYS[tag], LOW_ADVICE[tag])
     m.close_dialog(env, main)
 
     # Every sample that draws, one after the other.

@@ -290,6 +290,33 @@ TEST(DieCheck, NearestSoundSizeMovesTwoSizesWhereOneDrawsNone) {
     EXPECT_EQ(a.field2, 2);
 }
 
+// A dialog's fields past the sizes are named by the labels it gives them, one alone or two
+// together; a field it gives no label is never named by another's.
+TEST(DieCheck, DieFaultMessageNamesTheDialogsOtherFields) {
+    doc::DieFault f;
+    f.kind = doc::DieFaultKind::Crossing;
+    SizeAdvice one;
+    one.field = kOtherField + 1;
+    one.value = 148.6;
+    one.up = false;
+    EXPECT_EQ(DieFaultMessage(f, 0, one, {"Top cup diameter (L2)", "Bottom cup diameter (W2)"}),
+              "These sizes give no sound die: two knives cross.\r\nBottom cup diameter (W2) must "
+              "be at most 148,6 mm for these sizes.");
+    SizeAdvice two;
+    two.field = kOtherField;
+    two.value = 60.4;
+    two.exact = true;
+    two.field2 = kOtherField + 1;
+    two.value2 = 60.4;
+    EXPECT_EQ(
+        DieFaultMessage(f, 1, two, {"Górna średnica kubka (L2)", "Dolna średnica kubka (W2)"}),
+        "Te wymiary nie dają poprawnego wykrojnika: dwa noże przecinają się.\r\nGórna "
+        "średnica kubka (L2) musi wynosić 60,4 mm, a Dolna średnica kubka (W2) 60,4 mm dla "
+        "tych wymiarów.");
+    const std::string unnamed = DieFaultMessage(f, 0, one, {"Top cup diameter (L2)"});
+    EXPECT_EQ(unnamed.find("(L2)"), std::string::npos) << unnamed;
+}
+
 // Sound sizes in islands: H 71,0 and 71,1 draw, 71,2 to 71,9 do not, 72 and up do. From 71,5
 // the nearest is 71,1, and since 70,9 does not draw it is told alone, not as "at most"; a
 // range is named where it draws on.
