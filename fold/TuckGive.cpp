@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <numbers>
 
 #include "fold/HingeLines.h"
@@ -148,6 +149,25 @@ double TotalShare(const FoldOrder& order) {
     return total;
 }
 
+// The steps less those that move nothing: each of their turns to where its hinge (or lean)
+// already is, as a tuck's own step back onto its wall after its lid rolled it there.
+std::vector<FoldStep> DropStill(std::vector<FoldStep> steps) {
+    std::map<int, double> hinges, leans;  // where each stands so far, 0 before its first turn
+    std::vector<FoldStep> out;
+    for (FoldStep& s : steps) {
+        const bool still =
+            s.placed < 0 && s.raises.empty() &&
+            std::all_of(s.turns.begin(), s.turns.end(),
+                        [&](const Turn& t) { return hinges[t.hinge] == t.to; }) &&
+            std::all_of(s.leans.begin(), s.leans.end(),
+                        [&](const FoldStep::LeanTurn& l) { return leans[l.lean] == l.to; });
+        for (const Turn& t : s.turns) hinges[t.hinge] = t.to;
+        for (const FoldStep::LeanTurn& l : s.leans) leans[l.lean] = l.to;
+        if (!still) out.push_back(std::move(s));
+    }
+    return out;
+}
+
 // The order with each passage's walls leaned toward the tuck by give boards at the lid's crease
 // before the step closing the lid, the tuck turned to over of its angle until the lid is down,
 // then the tuck onto its wall and the walls back.
@@ -225,7 +245,7 @@ FoldOrder Leaned(const Net& net, const FoldOrder& order, const std::vector<Passa
         for (Put& put : after)
             if (put.after == k) steps.push_back(std::move(put.step));
     }
-    out.steps = std::move(steps);
+    out.steps = DropStill(std::move(steps));
     const double total = TotalShare(out);
     if (total > 0)
         for (FoldStep& s : out.steps) s.share /= total;
