@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <numbers>
 
 #include "fold/HingeLines.h"
@@ -148,6 +149,25 @@ double TotalShare(const FoldOrder& order) {
     return total;
 }
 
+// The steps less those that move nothing: each of their turns to where its hinge (or lean)
+// already is, as a tuck's own step back onto its wall after its lid rolled it there.
+std::vector<FoldStep> DropStill(std::vector<FoldStep> steps) {
+    std::map<int, double> hinges, leans;  // where each stands so far, 0 before its first turn
+    std::vector<FoldStep> out;
+    for (FoldStep& s : steps) {
+        const bool still =
+            s.placed < 0 && s.raises.empty() &&
+            std::all_of(s.turns.begin(), s.turns.end(),
+                        [&](const Turn& t) { return hinges[t.hinge] == t.to; }) &&
+            std::all_of(s.leans.begin(), s.leans.end(),
+                        [&](const FoldStep::LeanTurn& l) { return leans[l.lean] == l.to; });
+        for (const Turn& t : s.turns) hinges[t.hinge] = t.to;
+        for (const FoldStep::LeanTurn& l : s.leans) leans[l.lean] = l.to;
+        if (!still) out.push_back(std::move(s));
+    }
+    return out;
+}
+
 // The order with each passage's walls leaned toward the tuck by give boards at the lid's crease
 // before the step closing the lid, the tuck turned to over of its angle until the lid is down,
 // then the tuck onto its wall and the walls back.
@@ -225,7 +245,7 @@ FoldOrder Leaned(const Net& net, const FoldOrder& order, const std::vector<Passa
         for (Put& put : after)
             if (put.after == k) steps.push_back(std::move(put.step));
     }
-    out.steps = std::move(steps);
+    out.steps = DropStill(std::move(steps));
     const double total = TotalShare(out);
     if (total > 0)
         for (FoldStep& s : out.steps) s.share /= total;
@@ -238,7 +258,8 @@ FoldOrder Leaned(const Net& net, const FoldOrder& order, const std::vector<Passa
 // the one would pass through the tuck already down at the other. Empty where no two lids close
 // together and no tuck waits for another's lid to come back. reversed: the lids of a step the
 // other way round.
-FoldOrder EndByEnd(const FoldOrder& order, const std::vector<Passage>& passages, bool reversed) {
+FoldOrder EndByEnd(const FoldOrder& order, const std::vector<Passage>& passages, bool reversed,
+                   bool tucksByLids) {
     const std::size_t m = passages.size();
     std::vector<int> lidStep(m);
     for (std::size_t i = 0; i < m; ++i) lidStep[i] = LastStepTurning(order, passages[i].lidHinge);
@@ -256,23 +277,37 @@ FoldOrder EndByEnd(const FoldOrder& order, const std::vector<Passage>& passages,
                 return static_cast<int>(i);
         return -1;
     };
-    std::vector<std::vector<FoldStep>> backs(m);
+    // A tuck's turn on in a step before its lid's: its passage, else -1.
+    auto aheadOf = [&](const Turn& turn, std::size_t k) {
+        for (std::size_t i = 0; i < m; ++i)
+            if (passages[i].tuckHinge == turn.hinge && lidStep[i] > static_cast<int>(k))
+                return static_cast<int>(i);
+        return -1;
+    };
+    std::vector<std::vector<FoldStep>> backs(m), aheads(m);
     std::vector<char> moved(order.steps.size(), 0);
     bool changed = false;
-    for (std::size_t k = 0; k < order.steps.size(); ++k) {
-        const FoldStep& s = order.steps[k];
-        if (s.turns.empty() || !s.leans.empty() || s.placed >= 0 || !s.raises.empty() ||
-            !std::all_of(s.turns.begin(), s.turns.end(),
-                         [&](const Turn& t) { return backOf(t, k) >= 0; }))
-            continue;
-        moved[k] = 1;
-        for (const Turn& t : s.turns) {
-            FoldStep one;
-            one.turns.push_back(t);
-            one.share = s.share;
-            backs[static_cast<std::size_t>(backOf(t, k))].push_back(std::move(one));
+    // The steps made of nothing but such turns, each turn moved into a step of its own (before
+    // its lid where tucksByLids, after it for a turn back).
+    auto take = [&](auto&& of, std::vector<std::vector<FoldStep>>& into) {
+        for (std::size_t k = 0; k < order.steps.size(); ++k) {
+            const FoldStep& s = order.steps[k];
+            if (moved[k] || s.turns.empty() || !s.leans.empty() || s.placed >= 0 ||
+                !s.raises.empty() ||
+                !std::all_of(s.turns.begin(), s.turns.end(),
+                             [&](const Turn& t) { return of(t, k) >= 0; }))
+                continue;
+            moved[k] = 1;
+            for (const Turn& t : s.turns) {
+                FoldStep one;
+                one.turns.push_back(t);
+                one.share = s.share;
+                into[static_cast<std::size_t>(of(t, k))].push_back(std::move(one));
+            }
         }
-    }
+    };
+    take(backOf, backs);
+    if (tucksByLids) take(aheadOf, aheads);
     FoldOrder out = order;
     out.steps.clear();
     for (std::size_t k = 0; k < order.steps.size(); ++k) {
@@ -318,6 +353,11 @@ FoldOrder EndByEnd(const FoldOrder& order, const std::vector<Passage>& passages,
         lids.front().lid.turns.insert(lids.front().lid.turns.begin(), rest.turns.begin(),
                                       rest.turns.end());
         for (Part& part : lids) {
+            for (FoldStep& ahead : aheads[static_cast<std::size_t>(part.i)]) {
+                out.steps.push_back(std::move(ahead));
+                changed = true;
+            }
+            aheads[static_cast<std::size_t>(part.i)].clear();
             if (!part.tuck.turns.empty()) out.steps.push_back(std::move(part.tuck));
             out.steps.push_back(std::move(part.lid));
             for (FoldStep& back : backs[static_cast<std::size_t>(part.i)]) {
@@ -472,12 +512,15 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
     FoldOrder given = GivenAlong(net, tree, angles, order, passages, judge, whole);
     // Still crossing: the ends one after another, either end first, each lid closing most of
     // the way with its tuck turned on and the rest with the tuck rolling back onto its wall.
-    for (bool reversed : {false, true}) {
-        if (!given.steps.empty()) break;
-        const FoldOrder ends = EndByEnd(order, passages, reversed);
-        if (!ends.steps.empty())
-            given = GivenAlong(net, tree, angles, ends, passages, judge, kRolls);
-    }
+    // Then the same with a tuck the order turns on ahead of its lid's step turned on just
+    // before its own lid, where the other end's lid closes between.
+    for (bool byLids : {false, true})
+        for (bool reversed : {false, true}) {
+            if (!given.steps.empty()) break;
+            const FoldOrder ends = EndByEnd(order, passages, reversed, byLids);
+            if (!ends.steps.empty())
+                given = GivenAlong(net, tree, angles, ends, passages, judge, kRolls);
+        }
     return given;
 }
 

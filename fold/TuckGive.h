@@ -31,7 +31,8 @@ void LeanWallsAlong(const Net& net, const FoldOrder& order, double t, std::vecto
 // two boards that still does. Where it still crosses, the ends one after another (either first):
 // each lid in a step of its own, its tuck back and its boards upright before the next end's
 // give, the lid closing most of the way with its tuck turned on and the rest with the tuck
-// rolling back onto its wall (how far searched). Empty where no tuck lies against such a wall,
+// rolling back onto its wall (how far searched), and then with a tuck the order turns on ahead of
+// its lid's step turned on just before its own lid. Empty where no tuck lies against such a wall,
 // or nothing comes clean.
 FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<const double> angles,
                            const FoldOrder& order, const CrossingJudge& judge);

@@ -924,7 +924,12 @@ namespace veltrano::sweep {
 // and two thirds as the lids closed, with its dust flaps' ends a board off that wall): end by
 // end, each tuck rolled down its wall as its lid closes; and of its stand, whose order turned
 // each tuck with its lid (through the back wall by nearly two boards as the bottom closed): the
-// tuck turned on just before its lid; the same of the inverted reversed tuck end's stand.
+// tuck turned on just before its lid; the same of the inverted reversed tuck end's stand. On the
+// thinnest board the aeroplane tuck end's order turns both tucks on together before its lids
+// close one by one, and the other end's lid closing between crossed the first tuck (through the
+// back wall by two boards at 79 %): each tuck turned on just before its own lid. Every step of
+// the order moves a board (a tuck rolled onto its wall by its lid kept its own step back onto
+// it, a stretch of the slider where nothing moved).
 TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
     struct Row {
         const Catalogue& (*catalogue)();
@@ -934,6 +939,7 @@ TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
         {CorrugatedCatalogue, "NORLO_SpareParts_03", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "NORLO_SpareParts_04", {300, 200, 150, -1, -1, 0}},
         {EcmaCatalogue, "A20.20.01.01 AeroplaneTuckEnd", {120, 40, 160, -1, -1, 0.5}},
+        {EcmaCatalogue, "A20.20.01.01 AeroplaneTuckEnd", {120, 40, 160, -1, -1, 0.3}},
         {EcmaCatalogue, "A20.20.01.01 v4 Stand", {120, 40, 160, -1, -1, 0.5}},
         {EcmaCatalogue, "A20.20.01.03 v4 Stand", {120, 40, 160, -1, -1, 0.5}},
     };
@@ -979,6 +985,14 @@ TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
                     << own[note.hinge] / net.thickness << " upright";
         }
         EXPECT_EQ(most, 1) << "no board gave all the way";
+        // Every step moves a board: none a slider's stretch where nothing happens.
+        for (std::size_t k = 0; k < order.steps.size(); ++k) {
+            const double from = fold::StepStart(order, k), to = fold::StepStart(order, k + 1);
+            EXPECT_TRUE(fold::AnglesAlong(order, angles, from) !=
+                            fold::AnglesAlong(order, angles, to) ||
+                        fold::LeansAlong(order, from) != fold::LeansAlong(order, to))
+                << "step " << k << " of " << order.steps.size() << " moves nothing";
+        }
     }
 }
 
