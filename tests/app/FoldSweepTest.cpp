@@ -300,7 +300,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "NORLO_Bottom+Lid_02",
     "NORLO_SpareParts_01",
     "NORLO_SpareParts_02",
-    "NORLO_SpareParts_03",
     "NORLO_SpareParts_05",
     "NORLO_TuckLid_01",
     "Quistal 0914 Outside Closed 2",
