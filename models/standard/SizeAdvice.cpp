@@ -87,14 +87,19 @@ SizeAdvice NearestSoundMove(const Sizes& sizes, const std::function<bool(const S
             }
         return ok;
     };
+    // A set of sizes on the grid (a size the style does not use is NaN, unequal to itself).
+    auto key = [](const Sizes& s) {
+        std::array<long long, 3> k{};
+        for (std::size_t i = 0; i < 3; ++i)
+            k[i] = std::isfinite(s[i]) ? std::llround(s[i] * 10) : -1;
+        return k;
+    };
     // Each set of sizes is asked once.
     std::map<std::array<long long, 3>, bool> tried;
     auto soundAt = [&](const Sizes& s) {
-        std::array<long long, 3> key{};
-        for (std::size_t i = 0; i < 3; ++i)
-            key[i] = std::isfinite(s[i]) ? std::llround(s[i] * 10) : -1;
-        if (const auto it = tried.find(key); it != tried.end()) return it->second;
-        return tried[key] = sound(s);
+        const std::array<long long, 3> k = key(s);
+        if (const auto it = tried.find(k); it != tried.end()) return it->second;
+        return tried[k] = sound(s);
     };
     // The sizes moved told as the advice, L before W before H.
     auto adviceOf = [&](const Sizes& found, const std::array<double, 3>& by) {
@@ -137,13 +142,6 @@ SizeAdvice NearestSoundMove(const Sizes& sizes, const std::function<bool(const S
     };
     // Until none comes back farther (a size brought back may let one before it follow).
     auto broughtBack = [&](Sizes found, const std::array<double, 3>& by) {
-        // (A size the style does not use is NaN, unequal to itself: compared on the grid.)
-        auto key = [](const Sizes& s) {
-            std::array<long long, 3> k{};
-            for (std::size_t i = 0; i < 3; ++i)
-                k[i] = std::isfinite(s[i]) ? std::llround(s[i] * 10) : -1;
-            return k;
-        };
         for (std::array<long long, 3> was{-2, -2, -2}; was != key(found);) {
             was = key(found);
             found = broughtBackOnce(found, by);
