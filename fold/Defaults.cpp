@@ -29,6 +29,7 @@
 #include "fold/ReadyGlued.h"
 #include "fold/Square.h"
 #include "fold/Stack.h"
+#include "fold/StandingPartitions.h"
 #include "fold/StraightLinings.h"
 #include "fold/Taper.h"
 #include "fold/Tongues.h"
@@ -817,9 +818,6 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     }
     SquareSlantingWebs(best, tree, slanting, off, tear, kClosed);
     RoundNearlySquare(best, tear, kClosed);
-    for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
-    for (std::size_t i = 0; i < net.panels.size(); ++i) net.panels[i].gable = best.panels[i].gable;
-    net.base = best.base;  // off a carrier's handle or a low gable's roof
     // Last, the panels the fold closes over each other rest on each other, and a double wall's
     // lining on what it holds (over a strip, or folded straight over its wall's top).
     const auto stack = [](Net& n, bool keepApart) {
@@ -828,6 +826,11 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
         LayHeldBoards(n);
         LayHeldUnderStraightLinings(n);
     };
+    // Partitions the sizes let lie on the floor flaps stand, judged with the boards so laid.
+    StandPartitions(best, {tear, past, [&](Net& n) { stack(n, false); }}, kClosed);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
+    for (std::size_t i = 0; i < net.panels.size(); ++i) net.panels[i].gable = best.panels[i].gable;
+    net.base = best.base;  // off a carrier's handle or a low gable's roof
     // Where that still crosses, the boards already lying a board apart kept in their order (a
     // lid's side flaps outside the walls they close over), if the box then crosses less.
     Net apart = net;

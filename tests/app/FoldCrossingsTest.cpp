@@ -172,9 +172,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // L panel's floor flap between them, a board in from its creases, not through them.
         {FefcoCatalogue, "0321 v2", {300, 200, 150, 5, -1, 0}},
         // Partition flaps on EB: the W walls' floor flaps lie on the long walls' (a board inside
-        // their creases), not a millimetre in them. The long partitions' tabs are still laid
-        // flat at half height across the cross partitions: noted.
-        {FefcoCatalogue, "0207", {300, 200, 150, 4, -1, 0}, true},
+        // their creases), not a millimetre in them, and the long partitions stand in the cross
+        // partitions' slits (laid flat with their tabs stood at half height, the tabs crossed
+        // the cross partitions by a board).
+        {FefcoCatalogue, "0207", {300, 200, 150, 4, -1, 0}},
         // Webbed shoulders doubled under the lids: each web's wall half under the lid, the lid's
         // half back to back on it (not in its board), the lid resting on both a board higher.
         {EcmaCatalogue, "A99.99.03.03 SameSideTuckWebbedShoulders", {120, 40, 160, -1, -1, 0}},
@@ -238,6 +239,54 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
                           << c.depth / net.thickness << " boards at (" << c.at.x << ", " << c.at.y
                           << ", " << c.at.z << ")";
     }
+}
+
+// A slotted box whose bottom flaps fold in as partitions (3 by 2 cells): on every board the long
+// walls' partitions stand square to the floor along the middle of the box, the box's length and
+// nearly its height, in the cross partitions' slits. The search left them lying on the floor
+// flaps (folded back over them, or run on flat with their tabs stood at half height): the box
+// then met its sizes with one row of cells.
+TEST(FoldCrossings, PartitionFlapsStandAlongTheMiddleOnEveryBoard) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0207");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (const Size start : {Size{300, 200, 150, 0, -1, 0}, Size{366, 251, 209, 0, -1, 0}})
+        for (int b = 0; b < boards; ++b) {
+            SCOPED_TRACE(testing::Message()
+                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
+            Size size = start;
+            size.board = b;
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            const std::vector<fold::Pose> poses =
+                fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+            const fold::BoxExtent box = fold::ExtentLessGables(net, poses);
+            const double t = net.thickness;
+            // The boards standing square to the floor and to the box's width, away from its long
+            // walls: the long partitions.
+            fold::Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+            for (std::size_t i = 0; i < net.panels.size(); ++i) {
+                const fold::Vec3 n = poses[i].Turn({0, 0, 1});
+                const fold::Vec3 c =
+                    poses[i].Apply({net.panels[i].centroid.x, net.panels[i].centroid.y, 0});
+                if (std::abs(n.y) < 0.999 || c.y - box.lo.y < 4 * t || box.hi.y - c.y < 4 * t)
+                    continue;
+                for (const fold::Vec2& v : net.panels[i].outline) {
+                    const fold::Vec3 q = poses[i].Apply({v.x, v.y, 0});
+                    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y), std::min(lo.z, q.z)};
+                    hi = {std::max(hi.x, q.x), std::max(hi.y, q.y), std::max(hi.z, q.z)};
+                }
+            }
+            EXPECT_GT(hi.x - lo.x, 3 * size.L) << "the long partitions' length";
+            EXPECT_GT(hi.z - lo.z, size.H) << "the long partitions' height";
+            EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+        }
 }
 
 // A tray whose double end walls' strips are cut through by slots: the strip's ends beyond the
