@@ -25,6 +25,7 @@
 #include "fold/LidWalls.h"
 #include "fold/Linings.h"
 #include "fold/Pieces.h"
+#include "fold/Pockets.h"
 #include "fold/Slotted.h"
 #include "fold/StraightLinings.h"
 #include "fold/Taper.h"
@@ -1433,6 +1434,17 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
             if (!pleats.steps.empty()) {
                 pleats.deepest = JudgeOrder(net, tree, pleats, angles, judge).deepest;
                 if (pleats.deepest.depth < order.deepest.depth) order = std::move(pleats);
+            }
+        }
+        // Still crossing: double walls' pockets closed over the boards of other walls they hold
+        // once those stand (fold/Pockets.h), kept where nothing then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder pockets = ClosePocketsOverWhatTheyHold(net, tree, angles, order);
+            if (!pockets.steps.empty()) {
+                pockets.deepest = JudgeOrder(net, tree, pockets, angles, judge).deepest;
+                if (pockets.deepest.depth > 0)
+                    pockets = MendOrder(net, tree, angles, std::move(pockets), judge);
+                if (pockets.deepest.depth <= 0) order = std::move(pockets);
             }
         }
         // Still crossing: the wall a tuck goes behind leaned out and the dust flaps pushed back

@@ -653,6 +653,64 @@ TEST(FoldOrder, ADoubleWallsLiningFoldsOverWhatItHoldsBeforeTheLidCloses) {
         }
 }
 
+// FEFCO 0421: each double end wall's pocket (the end wall, a strip over its top, the lining down
+// the inside locked into the bottom) holds the corner flaps of the side wall carrying the lid.
+// That side wall stood last, with the lid, so its corner flaps swung in round its crease over
+// the strips already closed and came down through them (a board, at 95 to 99 %, on every board).
+// Now the side walls stand and turn their flaps in, the end walls rise outside them, and only
+// then do the strips and linings fold over; the lid, lying open beside the strips, is pushed a
+// board off its crease meanwhile, and each lining is held up off its strip (and its wall off
+// the bottom) by what its locking tabs reach through the bottom, so that they are not swung
+// through it beside their slots but pushed straight down into them. All of it springs back: the
+// folded box is the same, and no crease opens by more than the upright fold opens it.
+TEST(FoldOrder, CornerFlapsHeldInADoubleWallStandBeforeItsPocketCloses) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0421");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (const Size& start : {Size{300, 200, 150, 0, -1, 0}, Size{356, 285, 184, 0, -1, 0}})
+        for (int b = 0; b < boards; ++b) {
+            SCOPED_TRACE(testing::Message()
+                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
+            Size size = start;
+            size.board = b;
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+            EXPECT_EQ(order.deepest.depth, 0)
+                << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+                << order.deepest.at * 100 << " %";
+            EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+            for (double lean : fold::LeansAlong(order, 1)) EXPECT_EQ(lean, 0);
+            const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+            const std::vector<fold::Pose> folded = fold::FoldPoses(net, tree, angles, 1.0);
+            const std::vector<fold::Pose> end = fold::PosesAlong(net, tree, order, angles, 1);
+            for (std::size_t p = 0; p < folded.size(); ++p) {
+                EXPECT_NEAR(end[p].t.x, folded[p].t.x, 1e-9) << p;
+                EXPECT_NEAR(end[p].t.y, folded[p].t.y, 1e-9) << p;
+                EXPECT_NEAR(end[p].t.z, folded[p].t.z, 1e-9) << p;
+            }
+            for (int i = 0; i <= fold::kOrderSamples; ++i) {
+                const double t = static_cast<double>(i) / fold::kOrderSamples;
+                std::map<int, double> own;
+                for (const fold::FoldNote& note : fold::FoldNotes(
+                         net, fold::PosesAlong(net, tree, fold::Upright(order), angles, t)))
+                    if (note.kind == fold::FoldNoteKind::Tear) own[note.hinge] = note.mm;
+                for (const fold::FoldNote& note :
+                     fold::FoldNotes(net, fold::PosesAlong(net, tree, order, angles, t)))
+                    EXPECT_FALSE(note.kind == fold::FoldNoteKind::Tear &&
+                                 note.mm > own[note.hinge] + 1e-6)
+                        << "panels " << note.a << " and " << note.b << " at " << t * 100 << " %";
+            }
+        }
+}
+
 // Folders with double walls and lids whose first order grazes by a board or two somewhere: the
 // search for a better order kept the one that crossed at fewer samples though it pushed a lining
 // or a tuck some 54 mm through the flaps beside it (on F, 0418, 0421 and 0427 alike). A change
