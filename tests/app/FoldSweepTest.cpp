@@ -36,7 +36,6 @@ namespace {
 const std::set<std::string, std::less<>> kStillCrossing = {
     "0207",
     "0309",
-    "0469",
     "A01.70.00.00",
     "A55.70.01.00",
     "A55.75.01.03",
