@@ -19,6 +19,7 @@
 #include "fold/DoubleWalls.h"
 #include "fold/Doubled.h"
 #include "fold/FlaredTray.h"
+#include "fold/FoldedBack.h"
 #include "fold/Handle.h"
 #include "fold/HeldBoards.h"
 #include "fold/HingeLines.h"
@@ -823,6 +824,7 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     const auto stack = [](Net& n, bool keepApart) {
         StackPanels(n, keepApart);
         RestLiningsOnWhatTheyHold(n);
+        LayFoldedBackOutside(n);
         LayHeldBoards(n);
         LayHeldUnderStraightLinings(n);
     };

@@ -740,3 +740,39 @@ TEST(FoldCrossings, ATriangleWithAWallCreasedDownItsMiddleStandsAsItsTriangle) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A folder whose lid carries a double front wall, folded back on itself over a narrow strip
+// (FEFCO 0469): the tray's front flap, reaching from the bottom up to the lid, passes the strip,
+// so it cannot lie between the wall's two layers. The inner layer was laid inside it (into the
+// end walls, a board) or the flap between the layers (its ears through the strip, a board): on
+// B, EB and BC the box crossed by one to three millimetres. The inner layer lies on the flap's
+// outside: on every board and at two sizes no board passes through another.
+TEST(FoldCrossings, ALidsFrontWallFoldedBackLiesOutsideTheFrontFlap) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0469");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (const Size start : {Size{300, 200, 150, 0, -1, 0}, Size{428, 271, 144, 0, -1, 0}})
+        for (int b = 0; b < boards; ++b) {
+            SCOPED_TRACE(testing::Message()
+                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
+            Size size = start;
+            size.board = b;
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            const FoldVerdict v = JudgeFoldAt(net, 1);
+            EXPECT_TRUE(v.crossings.empty())
+                << v.crossings.size() << " crossings, the deepest " << v.crossings.front().depth
+                << " mm between panels " << v.crossings.front().a << " and "
+                << v.crossings.front().b;
+        }
+}
+
+}  // namespace veltrano::sweep

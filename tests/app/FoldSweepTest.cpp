@@ -35,7 +35,6 @@ namespace {
 // and veltrano-cli say it, until they fold as a hand would (README: what the fold does not do).
 const std::set<std::string, std::less<>> kStillCrossing = {
     "0309",
-    "0469",
     "A01.70.00.00",
     "A55.70.01.00",
     "A55.75.01.03",
