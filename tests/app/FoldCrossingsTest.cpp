@@ -204,6 +204,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "A60.20.00.04 DisplayOuterCrashLockBase", {120, 40, 160, -1, -1, 0}},
         {EcmaCatalogue, "A60.20.00.04 DisplayOuterCrashLockBase", {172, 54, 177, -1, -1, 0.3}},
         {EcmaCatalogue, "A60.20.00.04 DisplayOuterCrashLockBase", {150, 60, 220, -1, -1, 0.3}},
+        // A tab-lock bottom's corner piece, stood up on its crease beside the end wall: on the
+        // thickest board its crease started less than a board from the joint and the piece stood
+        // 1.3 mm in the end wall's board. Creased a board from the joint, it stands clear.
+        {FefcoCatalogue, "0701 v2", {300, 200, 150, 5, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
