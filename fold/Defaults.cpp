@@ -12,6 +12,7 @@
 
 #include "doc/Document.h"
 #include "doc/Records.h"
+#include "fold/BackToBack.h"
 #include "fold/Centre.h"
 #include "fold/Crossings.h"
 #include "fold/DefaultsSearchGable.h"
@@ -827,6 +828,8 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
         RestLiningsOnWhatTheyHold(n);
         LayHeldBoards(n);
         LayHeldUnderStraightLinings(n);
+        // Boards still in each other's place back to back, carrying their end flaps.
+        LayBackToBack(n, true);
     };
     // Where that still crosses, the boards already lying a board apart kept in their order (a
     // lid's side flaps outside the walls they close over), if the box then crosses less.
