@@ -10,6 +10,9 @@ namespace fold {
 // (every hinge at its angle) and their boards share space, their inside faces less than two boards
 // apart, each goes in by its share, so that they stand outside to outside, each on its own side:
 // the hinge's rise (Hinge::rise) carries the move. Kept only where the box then crosses less.
-void LayBackToBack(Net& net);
+// Carrying, the same of two panels that carry only boards square to them, none on a ring (a
+// divider's two halves meeting in the middle, each with its end flap), those sliding in their own
+// planes; kept only where the box then crosses less and no two boards cross that did not before.
+void LayBackToBack(Net& net, bool carrying = false);
 
 }  // namespace fold

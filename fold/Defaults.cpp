@@ -12,6 +12,7 @@
 
 #include "doc/Document.h"
 #include "doc/Records.h"
+#include "fold/BackToBack.h"
 #include "fold/Centre.h"
 #include "fold/Crossings.h"
 #include "fold/DefaultsSearchGable.h"
@@ -827,6 +828,8 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
         LayFoldedBackOutside(n);
         LayHeldBoards(n);
         LayHeldUnderStraightLinings(n);
+        // Boards still in each other's place back to back, carrying their end flaps.
+        LayBackToBack(n, true);
     };
     // Partitions the sizes let lie on the floor flaps stand, judged with the boards so laid.
     StandPartitions(best, {tear, past, [&](Net& n) { stack(n, false); }}, kClosed);

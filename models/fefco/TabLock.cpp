@@ -353,7 +353,11 @@ void Fefco0701v2(doc::CVeltranoDoc& d) {
         const double x = a[3] + r * std::cos(d10), y = yC + r * std::sin(d10);
         pen.Polyline(kKnife, {x, y, x + std::tan(d10) * (y - O), O, a[4] - p.GF, O, a[4] - p.GF,
                               yB - p.GF, a[4], yB});
-        const double xm = a[3] + r * std::cos(mfa), ym = yC + r * std::sin(mfa);
+        // The corner piece stands up beside the end wall on panel 3: its crease starts at least a
+        // board from the joint (on the 10-degree edge below the fillet where the fillet ends
+        // nearer), so that it clears the end wall's board.
+        double xm = a[3] + r * std::cos(mfa), ym = yC + r * std::sin(mfa);
+        if (xm - a[3] < T) xm = a[3] + T, ym = y - (xm - x) / std::tan(d10);
         pen.Line(kCrease, xm, ym, xm + std::tan(mfa) * (ym - O), O);
     }
     // 8. creases

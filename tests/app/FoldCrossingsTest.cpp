@@ -19,6 +19,16 @@
 namespace veltrano::sweep {
 namespace {
 
+// The style at that place of the rig's list drawn at the size, its bottom layer's net and that
+// net folded at its angles.
+void DrawFolded(Rig& rig, int style, Size size, fold::Net& net, std::vector<fold::Pose>& poses) {
+    rig.NewDrawing();
+    ASSERT_TRUE(rig.Draw(style, &size).taken);
+    net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+    ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+    poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+}
+
 // Each folded at its start size (or the size named) on its board: no crossing deeper than the
 // judge's tolerance, a tenth of the board. Those that still cross (said: the rows marked) carry
 // a note naming each crossing's panels, as the 3-D window and veltrano-cli show it.
@@ -205,6 +215,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "A60.20.00.04 DisplayOuterCrashLockBase", {120, 40, 160, -1, -1, 0}},
         {EcmaCatalogue, "A60.20.00.04 DisplayOuterCrashLockBase", {172, 54, 177, -1, -1, 0.3}},
         {EcmaCatalogue, "A60.20.00.04 DisplayOuterCrashLockBase", {150, 60, 220, -1, -1, 0.3}},
+        // A tab-lock bottom's corner piece, stood up on its crease beside the end wall: on the
+        // thickest board its crease started less than a board from the joint and the piece stood
+        // 1.3 mm in the end wall's board. Creased a board from the joint, it stands clear.
+        {FefcoCatalogue, "0701 v2", {300, 200, 150, 5, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
@@ -436,12 +450,9 @@ TEST(FoldCrossings, CornerFlapsLieBoardOnBoardUnderAStraightLining) {
                          << start.L << " x " << start.W << " x " << start.H << " board " << b);
             Size size = start;
             size.board = b;
-            rig.NewDrawing();
-            ASSERT_TRUE(rig.Draw(style, &size).taken);
-            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
-            const std::vector<fold::Pose> poses =
-                fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+            fold::Net net;
+            std::vector<fold::Pose> poses;
+            ASSERT_NO_FATAL_FAILURE(DrawFolded(rig, style, size, net, poses));
             const FoldVerdict v = JudgeFoldAt(net, 1);
             for (const fold::BoardCrossing& c : v.crossings) {
                 const double along =
@@ -773,6 +784,38 @@ TEST(FoldCrossings, ALidsFrontWallFoldedBackLiesOutsideTheFrontFlap) {
                 << " mm between panels " << v.crossings.front().a << " and "
                 << v.crossings.front().b;
         }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A case whose length panels' extensions meet in its middle as one divider, each half carrying
+// its end flap (FEFCO 0715): the two halves stood where their creases put them, facing opposite
+// ways in one board's place, and the stacking, which lays boards facing the same way on each
+// other, left them there. Back to back, each goes in by half a board, its end flap sliding with
+// it in its own plane: no two parallel boards of the case cross on any board.
+TEST(FoldCrossings, ADividersHalvesMeetingInTheMiddleStandBackToBack) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"0715", "0715 v2"}) {
+        const auto at = std::find(styles.begin(), styles.end(), name);
+        ASSERT_NE(at, styles.end());
+        const int style = static_cast<int>(at - styles.begin());
+        for (int b : {1, 2, 5}) {
+            SCOPED_TRACE(testing::Message() << name << " board " << b);
+            fold::Net net;
+            std::vector<fold::Pose> poses;
+            ASSERT_NO_FATAL_FAILURE(DrawFolded(rig, style, {300, 200, 150, b, -1, 0}, net, poses));
+            for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings) {
+                const fold::Vec3 na = poses[static_cast<std::size_t>(c.a)].Turn({0, 0, 1});
+                const fold::Vec3 nb = poses[static_cast<std::size_t>(c.b)].Turn({0, 0, 1});
+                EXPECT_LT(std::abs(fold::Dot(na, nb)), 0.5)
+                    << "panels " << c.a << " and " << c.b << " in one plane, "
+                    << c.depth / net.thickness << " boards in each other";
+            }
+        }
+    }
 }
 
 }  // namespace veltrano::sweep

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 
 #include "doc/ModelData.h"
@@ -186,6 +187,15 @@ TEST(TabLock, Fefco0701v2) {
                            {2, 233, 264, 527, 264},
                        });
     EXPECT_FALSE(probe.hasSegment(1, kXT2, -90, 260, -90));
+    // Panel 4's corner piece: its crease starts a board (4) from the joint, on the 10-degree edge
+    // below the fillet (whose 30-degree point lies 2.6 from it), and runs down at 30 degrees.
+    {
+        const double d10 = 10.0 * std::numbers::pi / 180.0, d30 = std::numbers::pi / 6.0;
+        const double ym = 108 + 3 * std::sin(d10) - (4 - 3 * std::cos(d10)) / std::tan(d10);
+        ExpectLines(probe, {{2, 734, ym, 734 + std::tan(d30) * (ym - 10), 10}});
+        EXPECT_FALSE(probe.hasSegment(2, 730 + 3 * std::cos(d30), 108 + 3 * std::sin(d30),
+                                      730 + 3 * std::cos(d30) + std::tan(d30) * 99.5, 10));
+    }
     ExpectArcs(probe, {{1, 30, 108, 3, 10, 45},
                        {1, 230, 108, 3, 10, 135},
                        {1, 530, 108, 3, 10, 180},
