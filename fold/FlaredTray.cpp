@@ -28,17 +28,20 @@ struct Corner {
     std::size_t diagonal;  // the hinge between the halves
 };
 
-// The tray read from the die: the base's four hinges to its walls (by wall: its hinge, nh none)
-// and the four corners' webs.
+// The tray read from the die: the bottom's four hinges to its walls (by wall: its hinge, nh
+// none) and the four corners' webs.
 struct Tray {
     std::vector<std::size_t> wallHinge;
     std::vector<Corner> corners;
 };
 
-bool FindTray(const Net& net, Tray& tray) {
+// bottom: the tray's bottom panel, -1 the net's base.
+bool FindTray(const Net& net, Tray& tray, int bottom = -1) {
     const std::size_t np = net.panels.size(), nh = net.hinges.size();
-    if (net.base < 0 || static_cast<std::size_t>(net.base) >= np) return false;
-    const std::size_t base = static_cast<std::size_t>(net.base);
+    if (bottom < 0) bottom = net.base;
+    if (bottom < 0 || static_cast<std::size_t>(bottom) >= np) return false;
+    tray = Tray{};
+    const std::size_t base = static_cast<std::size_t>(bottom);
     const std::vector<std::vector<std::size_t>> of = HingesOfPanels(net);
     auto other = [&](std::size_t h, std::size_t panel) {
         const Hinge& g = net.hinges[h];
@@ -254,7 +257,13 @@ FoldOrder FoldPleatsAsRings(const Net& net, const HingeTree& tree, std::span<con
                             const FoldOrder& first) {
     Tray tray;
     const std::size_t np = net.panels.size(), nh = net.hinges.size();
-    if (angles.size() != nh || tree.hinge.size() != np || !FindTray(net, tray)) return {};
+    if (angles.size() != nh || tree.hinge.size() != np) return {};
+    // The bottom is the net's base, or (a deep tray, whose side wall is larger) the one panel
+    // the tray reads from.
+    bool found = FindTray(net, tray);
+    for (std::size_t p = 0; p < np && !found; ++p)
+        if (static_cast<int>(p) != net.base) found = FindTray(net, tray, static_cast<int>(p));
+    if (!found) return {};
     auto inTree = [&](std::size_t h) {
         const Hinge& g = net.hinges[h];
         return tree.hinge[static_cast<std::size_t>(g.a)] == static_cast<int>(h) ||
@@ -329,15 +338,39 @@ FoldOrder FoldPleatsAsRings(const Net& net, const HingeTree& tree, std::span<con
         }
         order.steps.push_back(std::move(step));
     }
-    // The rest (a rim on a wall's top) as the first order folds it, once the tray stands.
+    // The rest (a rim on a wall's top) as the first order folds it, once the tray stands; but
+    // its steps before the first that turns the tray, and a lining doubled onto its wall, before
+    // the tray rises, while the wall lies flat (raised first, it swept over the walls across).
+    auto turnsTheTray = [&](const Turn& t) {
+        return t.hinge >= 0 && static_cast<std::size_t>(t.hinge) < nh &&
+               ours[static_cast<std::size_t>(t.hinge)];
+    };
+    std::vector<int> hangs(nh, -1);  // the panel each tree hinge carries
+    for (std::size_t p = 0; p < np; ++p)
+        if (tree.hinge[p] >= 0)
+            hangs[static_cast<std::size_t>(tree.hinge[p])] = static_cast<int>(p);
+    auto doubledOnAWall = [&](const Turn& t) {
+        if (t.hinge < 0 || static_cast<std::size_t>(t.hinge) >= nh) return false;
+        const int p = hangs[static_cast<std::size_t>(t.hinge)];
+        const int on = p < 0 ? -1 : tree.parent[static_cast<std::size_t>(p)];
+        return on >= 0 && tray.wallHinge[static_cast<std::size_t>(on)] < nh &&
+               std::abs(std::abs(angles[static_cast<std::size_t>(t.hinge)]) - 180) < 1e-6;
+    };
+    std::vector<FoldStep> before;
+    bool risen = false;
     for (const FoldStep& s : first.steps) {
-        FoldStep rest = s;
-        std::erase_if(rest.turns, [&](const Turn& t) {
-            return t.hinge >= 0 && static_cast<std::size_t>(t.hinge) < nh &&
-                   ours[static_cast<std::size_t>(t.hinge)];
-        });
-        if (!rest.turns.empty() || rest.placed >= 0) order.steps.push_back(std::move(rest));
+        risen |= std::any_of(s.turns.begin(), s.turns.end(), turnsTheTray);
+        FoldStep rest = s, early;
+        std::erase_if(rest.turns, turnsTheTray);
+        if (risen)
+            for (const Turn& t : rest.turns)
+                if (doubledOnAWall(t)) early.turns.push_back(t);
+        std::erase_if(rest.turns, [&](const Turn& t) { return risen && doubledOnAWall(t); });
+        if (!early.turns.empty()) before.push_back(std::move(early));
+        if (rest.turns.empty() && rest.placed < 0) continue;
+        (risen ? order.steps : before).push_back(std::move(rest));
     }
+    order.steps.insert(order.steps.begin(), before.begin(), before.end());
     ShareByTurn(net, angles, order);
     return order;
 }

@@ -1429,11 +1429,16 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
         }
         // Still crossing: a flared tray's walls raised together with each corner's pleat kept
         // the closed ring it is (fold/FlaredTray.h), kept where less then crosses.
+        // From the first order, or from the order as mended so far (a tray's linings doubled
+        // onto their walls before they rise).
         if (order.deepest.depth > 0) {
-            FoldOrder pleats = FoldPleatsAsRings(net, tree, angles, first);
-            if (!pleats.steps.empty()) {
+            const FoldOrder mended = order;
+            for (const FoldOrder* from : std::array<const FoldOrder*, 2>{&first, &mended}) {
+                FoldOrder pleats = FoldPleatsAsRings(net, tree, angles, *from);
+                if (pleats.steps.empty()) continue;
                 pleats.deepest = JudgeOrder(net, tree, pleats, angles, judge).deepest;
                 if (pleats.deepest.depth < order.deepest.depth) order = std::move(pleats);
+                if (order.deepest.depth <= 0) break;
             }
         }
         // Still crossing: double walls' pockets closed over the boards of other walls they hold

@@ -13,6 +13,7 @@
 #include "fold/Fold.h"
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
+#include "fold/Layers.h"
 #include "fold/Notes.h"
 #include "fold/Order.h"
 #include "fold/TubeRoot.h"
@@ -1114,6 +1115,50 @@ TEST(FoldOrder, AFlaredTraysPleatsFoldInAsClosedRings) {
                     << " cross by " << depth / net.thickness << " boards";
             }
         }
+    }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A deep tray with webbed corners stands on a side wall (the largest panel, the net's base) and
+// raises the bottom and the other walls round it: every corner web closes a ring through the
+// bottom. The search split the bottom's crease off into a step of its own, so that the walls
+// stood on a bottom still lying flat and each web, on walls its ring no longer joined, swung
+// through the next (10 boards at 77 % on the self-locking tray, 39 at 93 % on the shirt box).
+// Its rings are turned as one and the tray raised as a pleated tray is, each web's creases
+// turned where its ring closes, the linings doubled onto their walls first: at every step's end
+// each crease meets within the board's give and two boards, and no board passes more than five
+// through another anywhere on the way (judged at every 1 %).
+TEST(FoldOrder, ADeepWebbedTrayRisesWithItsCornerRingsClosed) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* wanted : {"B10.04.00.00", "B11.02.00.00 ShirtboxStyleTray"}) {
+        SCOPED_TRACE(wanted);
+        const auto at = std::find(styles.begin(), styles.end(), std::string(wanted));
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        Size size{120, 40, 160, -1, -1, 0};
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+        const double t = net.thickness;
+        for (std::size_t k = 1; k <= order.steps.size(); ++k) {
+            const std::vector<fold::Pose> poses =
+                fold::PosesAlong(net, tree, order, angles, fold::StepStart(order, k));
+            const fold::CreaseGaps gaps = fold::CreaseGapsOf(net, poses);
+            for (std::size_t h = 0; h < gaps.apart.size(); ++h)
+                EXPECT_LE(gaps.apart[h] - gaps.give[h], 2 * t + 0.05)
+                    << "hinge " << h << " open at the end of step " << k - 1 << " of "
+                    << order.steps.size();
+        }
+        EXPECT_LT(order.deepest.depth, 5 * t)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / t << " boards at " << order.deepest.at * 100 << " %";
     }
 }
 
