@@ -201,10 +201,6 @@ const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
 // shrink: a listed sample the whole sweep folds clean must leave its list. Many samples are no
 // box of L x W x H (inserts, displays, wraps, carriers) and fold as the angles' search finds them.
 const std::set<std::string, std::less<>> kCustomStillCrossing = {
-    // A carrier's roofs laid flat across its top, not sloped up to the ridge with its gables
-    // leaning in: the upper roof's handle tabs hang down through the gables (two boards).
-    "Carrier_01",
-    "Carrier_02",
     // Corner flaps on diagonal creases folded back onto the long walls, a board into the end walls
     // at each corner.
     "Bralin Tacka_01",
