@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "fold/CarrierGables.h"
 #include "fold/Defaults.h"
 #include "fold/HingeLines.h"
 #include "fold/Overlap.h"
@@ -34,42 +35,62 @@ void StandHandle(Net& best, const std::function<double(const Net&)>& tear, doubl
                (tree.hinge[static_cast<std::size_t>(g.a)] == static_cast<int>(h) ||
                 tree.hinge[static_cast<std::size_t>(g.b)] == static_cast<int>(h));
     };
-    // The grip of a handle panel: the one hinge of its far edge, parallel to its own.
-    auto gripAt = [&](std::size_t h, int panel) -> int {
+    // The grips of a handle panel: the hinges of its far edge, parallel to its own (the grip,
+    // and the finger flap of a hand hole cut through the grip's crease), nothing else hanging
+    // from the handle panel.
+    auto gripsAt = [&](std::size_t h, int panel) {
         const double depth = Depth(best.panels[static_cast<std::size_t>(panel)], best.hinges[h]);
-        int grip = -1, count = 0;
+        std::vector<int> found;
         for (std::size_t f = 0; f < nh; ++f) {
             const Hinge& g = best.hinges[f];
             if (f == h || (g.a != panel && g.b != panel)) continue;
-            ++count;
-            if (Parallel(g, best.hinges[h]) &&
-                std::abs(std::abs(Across(best.hinges[h], g.p)) - depth) <= 0.5)
-                grip = static_cast<int>(f);
+            if (!Parallel(g, best.hinges[h]) ||
+                std::abs(std::abs(Across(best.hinges[h], g.p)) - depth) > 0.5)
+                return std::vector<int>{};
+            found.push_back(static_cast<int>(f));
         }
-        return count == 1 ? grip : -1;  // nothing else hangs from the handle panel
+        // The longest is the grip; any other lies within its span, a finger flap in its hand
+        // hole (flaps side by side along the far edge are no handle).
+        std::sort(found.begin(), found.end(), [&](int x, int y) {
+            return LengthOf(best.hinges[static_cast<std::size_t>(x)]) >
+                   LengthOf(best.hinges[static_cast<std::size_t>(y)]);
+        });
+        if (found.size() > 1) {
+            const Hinge& grip = best.hinges[static_cast<std::size_t>(found.front())];
+            const double dx = (grip.q.x - grip.p.x) / LengthOf(grip),
+                         dy = (grip.q.y - grip.p.y) / LengthOf(grip);
+            auto along = [&](Vec2 v) { return (v.x - grip.p.x) * dx + (v.y - grip.p.y) * dy; };
+            for (std::size_t k = 1; k < found.size(); ++k) {
+                const Hinge& f = best.hinges[static_cast<std::size_t>(found[k])];
+                for (Vec2 v : {f.p, f.q})
+                    if (along(v) < 0.5 || along(v) > LengthOf(grip) - 0.5)
+                        return std::vector<int>{};
+            }
+        }
+        return found;
     };
-    std::vector<int> grips(nh, -1);
+    std::vector<std::vector<int>> grips(nh);
     for (std::size_t h = 0; h < nh; ++h) {
         const Hinge& g = best.hinges[h];
         if (g.a < 0 || g.b < 0 || g.a == g.b) continue;
         for (int panel : {g.b, g.a})
-            if (grips[h] < 0) {
-                grips[h] = gripAt(h, panel);
-                if (grips[h] >= 0) handleOf[h] = panel;
+            if (grips[h].empty()) {
+                grips[h] = gripsAt(h, panel);
+                if (!grips[h].empty()) handleOf[h] = panel;
             }
     }
-    auto gripOf = [&](std::size_t h) { return grips[h]; };
     // The panel beyond a grip's crease from its handle panel.
-    auto gripPanel = [&](std::size_t h) {
-        const Hinge& f = best.hinges[static_cast<std::size_t>(grips[h])];
+    auto gripPanel = [&](std::size_t h, int grip) {
+        const Hinge& f = best.hinges[static_cast<std::size_t>(grip)];
         return f.a == handleOf[h] ? f.b : f.a;
     };
     const std::vector<Pose> poses = FoldPoses(best, AnglesOf(best), 1, best.base);
     for (std::size_t h = 0; h < nh; ++h) {
-        if (!inTree(h) || gripOf(h) < 0) continue;
+        if (!inTree(h) || grips[h].empty()) continue;
         for (std::size_t k = h + 1; k < nh; ++k) {
             const Hinge &g = best.hinges[h], &e = best.hinges[k];
-            if (!inTree(k) || gripOf(k) < 0 || std::abs(LengthOf(g) - LengthOf(e)) > 0.5) continue;
+            if (!inTree(k) || grips[k].empty() || std::abs(LengthOf(g) - LengthOf(e)) > 0.5)
+                continue;
             const int wg = g.a == child(h) ? g.b : g.a, we = e.a == child(k) ? e.b : e.a;
             const Pose &pg = poses[static_cast<std::size_t>(wg)],
                        &pe = poses[static_cast<std::size_t>(we)];
@@ -86,8 +107,10 @@ void StandHandle(Net& best, const std::function<double(const Net&)>& tear, doubl
             const double de = Depth(best.panels[static_cast<std::size_t>(child(k))], e);
             // Narrowing to its grip: a lid or a flap over the gap keeps its width.
             auto narrows = [&](std::size_t r) {
-                return LengthOf(best.hinges[static_cast<std::size_t>(gripOf(r))]) <=
-                       0.9 * LengthOf(best.hinges[r]);
+                return std::all_of(grips[r].begin(), grips[r].end(), [&](int f) {
+                    return LengthOf(best.hinges[static_cast<std::size_t>(f)]) <=
+                           0.9 * LengthOf(best.hinges[r]);
+                });
             };
             if (gap <= 1 || rest > 0.5 || std::abs(dg - de) > 0.5 || std::min(dg, de) <= gap / 2 ||
                 !narrows(h) || !narrows(k))
@@ -96,15 +119,18 @@ void StandHandle(Net& best, const std::function<double(const Net&)>& tear, doubl
             const double lean = std::asin(gap / 2 / std::min(dg, de)) * kDeg;
             for (std::size_t r : {h, k}) {
                 trial.hinges[r].angle = lean;
-                trial.hinges[static_cast<std::size_t>(gripOf(r))].angle = -lean;
+                for (int f : grips[r]) trial.hinges[static_cast<std::size_t>(f)].angle = -lean;
             }
+            // The end walls' gables under the handle's ends lean in with it.
+            LeanGablesToTheRidge(trial, h, child(h), k, child(k));
             if (tear(trial) > tear(best) + closed ||
                 SharedBoard(trial, AnglesOf(trial)) >
                     SharedBoard(best, AnglesOf(best)) + 4 * best.thickness)
                 continue;
             for (std::size_t r : {h, k}) {
                 trial.panels[static_cast<std::size_t>(child(r))].gable = true;
-                trial.panels[static_cast<std::size_t>(gripPanel(r))].gable = true;
+                for (int f : grips[r])
+                    trial.panels[static_cast<std::size_t>(gripPanel(r, f))].gable = true;
             }
             // The box lies on its largest panel, not on its handle: the largest of the rest,
             // where no ring ties the fold to the base the search began from.

@@ -58,15 +58,16 @@ void Chain(const Sketch& s, std::initializer_list<std::pair<double, double>> poi
     }
 }
 
-// The creases across the top and the bottom of the panels; the first bottom crease ends at
-// firstEnd (a glue tab's cut may take the panel's last millimetres).
-void Creases(const Sketch& s, const Carrier& c, double firstEnd) {
+// The creases across the top and the bottom of the panels; the first bottom crease runs from
+// firstStart to firstEnd (a glue tab's cut may take the panel's last millimetres). The handle
+// panels' creases end a board short of the corners, where the gables' boards rise beside them.
+void Creases(const Sketch& s, const Carrier& c, double firstStart, double firstEnd) {
     const double h = c.h, yl = c.yl, t = c.t;
-    s.Line(kCrease, c.A, h, c.x1, h);
+    s.Line(kCrease, c.A + t, h, c.x1 - t, h);
     s.Line(kCrease, c.x1, h, c.x2 - t, h);
-    s.Line(kCrease, c.x2, h, c.x3 - t, h);
+    s.Line(kCrease, c.x2 + t, h, c.x3 - t, h);
     s.Line(kCrease, c.x3 + t, h, c.x4 - t, h);
-    s.Line(kCrease, c.A, yl, firstEnd, yl);
+    s.Line(kCrease, firstStart, yl, firstEnd, yl);
     s.Line(kCrease, c.x1 + t, yl, c.x2, yl);
     s.Line(kCrease, c.x2 + t, yl, c.x3 - t, yl);
     s.Line(kCrease, c.x3, yl, c.x4 - t, yl);
@@ -77,6 +78,9 @@ void VerticalCreases(const Sketch& s, const Carrier& c) {
 }
 
 // The top flaps with their handles and the arched gables, above panels 1 and 2, then 3 and 4.
+// Each handle panel's sides start a board in from the corners, clear of the gable's board as
+// the gable leans in over its ends, and the gable's slot runs two boards past the handle at
+// either end, so the handles' hooks and the tongue above the slot pass the gable's board.
 void UpperHalf(const Sketch& s, const Carrier& c) {
     const double L = c.L, W = c.W, B = c.B, E = c.E, t = c.t, h = c.h, yT = c.yT, f = c.f;
     const double e3 = c.e3, e4 = c.e4, R = c.R;
@@ -85,8 +89,10 @@ void UpperHalf(const Sketch& s, const Carrier& c) {
         const double xs = pass == 0 ? c.A : c.x2;
         if (!(xs < c.x4 - 2 * t)) break;
         const double xw = xs + L + W / 2;
-        s.Line(kKnife, xs, h, xs + f, yT);
-        s.Line(kKnife, xs + L, h, xs + L - f, yT);
+        s.Line(kKnife, xs + t, h, xs + f, yT);
+        s.Line(kKnife, xs + L - t, h, xs + L - f, yT);
+        s.Line(kKnife, xs, h, xs + t, h);
+        s.Line(kKnife, xs + L - t, h, xs + L, h);
         s.Line(kCrease, xs + f, yT, xs + L - f, yT);
         s.Line(kKnife, xs + (L - B) / 2, yT, xs + (L - B) / 2, yT + E / 4);
         s.Line(kKnife, xs + (L + B) / 2, yT, xs + (L + B) / 2, yT + E / 4);
@@ -107,10 +113,11 @@ void UpperHalf(const Sketch& s, const Carrier& c) {
                xs + L - f - e4 + 11.1961524227 * t, yT + e3 + 9 * t);
         s.ArcThrough(kKnife, {xs + f + e4, yT + e3}, {xs + L / 2, yT + E},
                      {xs + L - f - e4, yT + e3});
-        s.Line(kKnife, xw - c.sw / 2, c.y5, xw + c.sw / 2, c.y5);
-        s.Line(kKnife, xw - c.sw / 2, c.y6, xw + c.sw / 2, c.y6);
-        s.Line(kKnife, xw - c.sw / 2, c.y5, xw - c.sw / 2, c.y6);
-        s.Line(kKnife, xw + c.sw / 2, c.y5, xw + c.sw / 2, c.y6);
+        const double y5 = c.y5 - 2 * t, y6 = c.y6 + 2 * t;
+        s.Line(kKnife, xw - c.sw / 2, y5, xw + c.sw / 2, y5);
+        s.Line(kKnife, xw - c.sw / 2, y6, xw + c.sw / 2, y6);
+        s.Line(kKnife, xw - c.sw / 2, y5, xw - c.sw / 2, y6);
+        s.Line(kKnife, xw + c.sw / 2, y5, xw + c.sw / 2, y6);
         s.Arc(kKnife, xw, c.y6, R, 90 - c.psi, 90 + c.psi);
         s.Line(kKnife, xs + L, h, xw - R * sp, c.y6 + R * cp);
         s.Line(kKnife, pass == 0 ? c.x2 : c.x4 - t, h, xw + R * sp, c.y6 + R * cp);
@@ -150,7 +157,9 @@ void RoundBottomCarrier(doc::CVeltranoDoc& d) {
     const Carrier c = Measures(in);
     const double W = c.W, t = c.t, A = c.A, N = c.N, yl = c.yl;
     const double x1 = c.x1, x2 = c.x2, x3 = c.x3, x4 = c.x4;
-    Creases(s, c, x1);
+    // The first bottom flap starts a board from the glue flap's crease: the glue flap lies inside
+    // panel 4 there, a board in from the corner the flap closes against.
+    Creases(s, c, A + t, x1);
     VerticalCreases(s, c);
     Chain(s, {{A, yl}, {0, yl + c.g}, {0, c.h - c.g}, {A, c.h}});
     UpperHalf(s, c);
@@ -162,7 +171,8 @@ void RoundBottomCarrier(doc::CVeltranoDoc& d) {
     const double mid = (x1 + x2) / 2;
     s.Line(kKnife, x4 - t, c.h, x4 - t, yl);
     s.Line(kKnife, x4 - t, yl, x4 - t, yb);
-    s.Line(kKnife, A, yl, A + dq, yl - W / 2);
+    s.Line(kKnife, A + t, yl, A + dq, yl - W / 2);
+    s.Line(kKnife, A, yl, A + t, yl);
     s.Line(kKnife, A + dq, yl - W / 2, A + dq, yl - bN + N / 2);
     s.Arc(kKnife, A + dq + N / 2, yl - bN + N / 2, N / 2, 180, 270);
     s.Line(kKnife, A + dq + N / 2, yl - bN, x1 - dq - N / 2, yl - bN);
@@ -208,7 +218,7 @@ void LockBottomCarrier(doc::CVeltranoDoc& d) {
     const double x1 = c.x1, x2 = c.x2, x3 = c.x3, x4 = c.x4;
     // The glue tab of panel 1 is cut along its last t of the bottom fold, as panel 3's is: the
     // crease stops there.
-    Creases(s, c, x1 - t);
+    Creases(s, c, c.A, x1 - t);
     bottom.Line(kPerforation, x1 - I - t / 2, yl - I - t / 2, x1 - W / 2, yl - W / 2);
     bottom.Line(kPerforation, x3 - I - t / 2, yl - I - t / 2, x3 - W / 2, yl - W / 2);
     VerticalCreases(s, c);

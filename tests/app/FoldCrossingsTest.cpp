@@ -819,3 +819,74 @@ TEST(FoldCrossings, ADividersHalvesMeetingInTheMiddleStandBackToBack) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A carrier's handle panels narrow from the long walls' tops to the handle: sloped up, they
+// meet over the middle at a ridge the quarter of W above the walls, the handles upright above
+// it, and the arched gables on the end walls lean in onto the ridge's ends, the handles through
+// their slots. Laid flat across the top, the roofs lay over the gables through a board. Folded,
+// nothing crosses, and nothing stands out past the walls.
+TEST(FoldCrossings, ACarriersRoofsRiseToTheRidgeTheGablesLeaningIn) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"Carrier_01", {200, 150, 50, -1, -1, 0}},
+        {"Carrier_01", {197, 129, 72, -1, -1, 0.6}},
+        {"Carrier_02", {200, 150, 50, -1, -1, 0}},
+        {"Carrier_02", {160, 100, 80, -1, -1, 0.4}},
+    };
+    for (const auto& row : rows) {
+        const Size& size = row.size;
+        SCOPED_TRACE(testing::Message()
+                     << row.style << " at " << size.L << " x " << size.W << " x " << size.H);
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        for (const fold::BoardCrossing& c : v.crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                          << c.depth / net.thickness << " boards";
+        // The box's footprint and height from its walls and bottom (the panels not slanting).
+        const std::vector<fold::Pose> poses =
+            fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+        fold::Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+        auto points = [&](std::size_t i, auto&& each) {
+            for (const fold::Vec2& p : net.panels[i].outline)
+                for (double z : {0.0, -net.thickness}) each(poses[i].Apply({p.x, p.y, z}));
+        };
+        int slanting = 0;
+        for (std::size_t i = 0; i < net.panels.size(); ++i) {
+            if (net.panels[i].gable) {
+                ++slanting;
+                continue;
+            }
+            points(i, [&](fold::Vec3 q) {
+                lo = {std::min(lo.x, q.x), std::min(lo.y, q.y), std::min(lo.z, q.z)};
+                hi = {std::max(hi.x, q.x), std::max(hi.y, q.y), std::max(hi.z, q.z)};
+            });
+        }
+        // The two roofs, their handles and finger flaps, and the two gables: past the walls'
+        // tops alone (whichever way the box lies), and by more than the ridge's height.
+        EXPECT_EQ(slanting, 8);
+        std::array<double, 3> past{0, 0, 0};
+        for (std::size_t i = 0; i < net.panels.size(); ++i)
+            if (net.panels[i].gable)
+                points(i, [&](fold::Vec3 q) {
+                    past[0] = std::max({past[0], q.x - hi.x, lo.x - q.x});
+                    past[1] = std::max({past[1], q.y - hi.y, lo.y - q.y});
+                    past[2] = std::max({past[2], q.z - hi.z, lo.z - q.z});
+                });
+        std::sort(past.begin(), past.end());
+        EXPECT_GT(past[2], size.W / 4) << "the handles stand no higher than the walls' tops";
+        EXPECT_LE(past[1], 2 * net.thickness + 0.5) << "the top stands out past the walls";
+    }
+}
+
+}  // namespace veltrano::sweep

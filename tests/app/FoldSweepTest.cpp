@@ -197,10 +197,6 @@ const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
 // shrink: a listed sample the whole sweep folds clean must leave its list. Many samples are no
 // box of L x W x H (inserts, displays, wraps, carriers) and fold as the angles' search finds them.
 const std::set<std::string, std::less<>> kCustomStillCrossing = {
-    // A carrier's roofs laid flat across its top, not sloped up to the ridge with its gables
-    // leaning in: the upper roof's handle tabs hang down through the gables (two boards).
-    "Carrier_01",
-    "Carrier_02",
     // Corner flaps on diagonal creases folded back onto the long walls, a board into the end walls
     // at each corner.
     "Bralin Tacka_01",
@@ -210,37 +206,48 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "Morvelli Box+Insert_05",
     // A tray with double end walls under a hinged lid, at a seeded size (a board).
     "Elmsgard NORLO_TuckLid_02",
-    // The others, not yet sorted by what crosses.
-    "0427",
-    "0427 v2",
+    // Boards square to each other at an edge or a corner, the one's edge running into the
+    // other's face by a part of a board to a board (three at Dostan Frendal NORLO_03's seeded
+    // size): at the top's edges and corners, an insert's partitions under the top (half a board).
     "BoardSupport_01",
     "Box+Insert_02",
-    "BrevikBookWrapper_01",
-    "Cakebox_01",
-    "Dice_01",
-    "Display_01",
     "Display_02",
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
     "Elmsgard NORLO_Wrap_04",
-    "Inlay_01",
-    "Kormat Beutelschachtel_01",
-    "Kormat Beutelschachtel_04",
-    "Kormat BusinessCard_01",
-    "Kormat Geschenkebox_01",
-    "Kormat Geschenkebox_02",
-    "Kormat Hamburger_01",
-    "Kormat Tragegriff_01",
-    "Kormat Tragegriff_02",
-    "Morvelli Box+Insert_01",
     "Morvelli Box+Insert_03",
-    "NORLO_Bottom+Lid_02",
-    "NORLO_SpareParts_02",
     "NORLO_SpareParts_05",
     "Quistal 0914 Outside Closed 1",
     "Quistal 0914 Outside Closed 2",
     "Quistal 0914 Outside Open",
+    // The same on the bottom: walls or partitions standing square on the bottom's flaps, their
+    // feet 0.7 to 0.85 of a board in the flaps' board.
+    "Inlay_01",
+    "Kormat Beutelschachtel_01",
+    "Kormat Beutelschachtel_04",
+    "Kormat Tragegriff_01",
+    "Kormat Tragegriff_02",
+    // Boards in one plane, closing one face, a whole board in each other with neither risen off
+    // the other (a third of a board to a board).
+    "Cakebox_01",
+    "Kormat BusinessCard_01",
+    "Morvelli Box+Insert_01",
+    "NORLO_Bottom+Lid_02",
+    "NORLO_SpareParts_02",
     "Tolmar Bartube_01",
+    // Boards on diagonal or slanting creases, at 30 to 80 degrees to each other where they meet:
+    // a cube's corners (0.6 of a board at each), a display's sides (a board), a gift box's
+    // corner flaps (a fifth to two fifths).
+    "Dice_01",
+    "Display_01",
+    "Kormat Geschenkebox_01",
+    "Kormat Geschenkebox_02",
+    // Folded wrong as a whole, halves or wraps through each other by 10 to 60 boards.
+    "BrevikBookWrapper_01",
+    "Kormat Hamburger_01",
+    // Mailers with double-wall pockets, as FEFCO 0427's.
+    "0427",
+    "0427 v2",
 };
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "0427",
