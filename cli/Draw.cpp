@@ -257,22 +257,65 @@ std::optional<SizesOfDialog> SizesOf(ui::Dialog& d) {
 // The sizes' fields, and the board's thickness by its option's name.
 const char* const kSizeNames[4] = {"L", "W", "H", "thickness"};
 
-Advice AdviceOf(const models::standard::SizeAdvice& a) {
+// The dialog's fields past the sizes and the thickness that the die check's advice may name (a
+// cup's diameters), in the order the check numbers them: the label the dialog shows, which the
+// message names, and the name --set takes.
+struct OtherFields {
+    std::vector<std::string> labels, names;
+};
+
+OtherFields OthersOf(ui::Dialog& d, const Catalogue& c) {
+    OtherFields o;
+    const std::optional<SizesOfDialog> s = SizesOf(d);
+    if (!s || !s->typing.others) return o;
+    for (const models::standard::SizeTyping::Field& f : s->typing.others()) {
+        const auto named = std::find_if(c.fields.begin(), c.fields.end(),
+                                        [&](const Field& field) { return field.id == f.id; });
+        o.labels.push_back(f.label);
+        o.names.push_back(named != c.fields.end() ? named->name : f.label);
+    }
+    return o;
+}
+
+// A field of the advice by the name the command line takes.
+std::string FieldName(int field, const OtherFields& others) {
+    if (field < models::standard::kOtherField) return kSizeNames[field];
+    const auto k = static_cast<std::size_t>(field - models::standard::kOtherField);
+    return k < others.names.size() ? others.names[k] : std::string("?");
+}
+
+Advice AdviceOf(const models::standard::SizeAdvice& a, const OtherFields& others = {}) {
     Advice out;
-    out.field = kSizeNames[a.field];
+    out.field = FieldName(a.field, others);
     // A thickness is told to the hundredth, a size to the tenth.
     const double places = a.field == models::standard::kThicknessField ? 100 : 10;
     out.value = std::round(a.value * places) / places;
     out.bound = a.exact ? "exactly" : a.up ? "at least" : "at most";
     if (a.field2 >= 0) {
-        out.field2 = kSizeNames[a.field2];
+        out.field2 = FieldName(a.field2, others);
         out.value2 = std::round(a.value2 * 10) / 10;
     }
     if (a.field3 >= 0) {
-        out.field3 = kSizeNames[a.field3];
+        out.field3 = FieldName(a.field3, others);
         out.value3 = std::round(a.value3 * 10) / 10;
     }
     return out;
+}
+
+// The fields a message may name first (the sizes, the thickness, the others), and those it may
+// name with them (the sizes, or the others with the others).
+std::vector<int> FirstFields(const OtherFields& others) {
+    std::vector<int> fields = {0, 1, 2, models::standard::kThicknessField};
+    for (std::size_t k = 0; k < others.labels.size(); ++k)
+        fields.push_back(models::standard::kOtherField + static_cast<int>(k));
+    return fields;
+}
+std::vector<int> FieldsWith(int field, const OtherFields& others) {
+    if (field < models::standard::kOtherField) return {0, 1, 2};
+    std::vector<int> fields;
+    for (std::size_t k = 0; k < others.labels.size(); ++k)
+        fields.push_back(models::standard::kOtherField + static_cast<int>(k));
+    return fields;
 }
 
 // The message with each number in it made one mark and its lines ended alike, so that two
@@ -298,16 +341,18 @@ std::string FormOf(const std::string& text) {
 // to the message, and its numbers in their order.
 std::optional<models::standard::SizeAdvice> ThreeInDieMessage(const std::string& message,
                                                               const doc::DieFault& fault,
-                                                              int language) {
+                                                              int language,
+                                                              const OtherFields& others) {
     namespace ms = models::standard;
     const std::string wanted = FormOf(message);
-    for (int field = 0; field <= ms::kThicknessField; ++field)
-        for (int second = 0; second < 3; ++second)
-            for (int third = second + 1; third < 3; ++third) {
-                if (second == field || third == field) continue;
+    for (int field : FirstFields(others))
+        for (int second : FieldsWith(field, others))
+            for (int third : FieldsWith(field, others)) {
+                if (third <= second || second == field || third == field) continue;
                 ms::SizeAdvice a{field, 0, true, true, second, 0};
                 a.field3 = third;
-                if (FormOf(ms::DieFaultMessage(fault, language, a)) != wanted) continue;
+                if (FormOf(ms::DieFaultMessage(fault, language, a, others.labels)) != wanted)
+                    continue;
                 // The numbers after the fault's own line, in their order.
                 const std::size_t line = message.find('\n');
                 std::vector<double> values;
@@ -334,22 +379,24 @@ std::optional<models::standard::SizeAdvice> ThreeInDieMessage(const std::string&
 
 // The advice the die check's own message gives ("Width (W) must be at least 48,5 mm ..."):
 // each form of it is made by the check's own text and the value read after it.
-std::optional<Advice> AdviceInDieMessage(const std::string& message, int language) {
+std::optional<Advice> AdviceInDieMessage(const std::string& message, int language,
+                                         const OtherFields& others) {
     namespace ms = models::standard;
     const doc::DieFaultKind kind = ms::DieFaultKindOfMessage(message);
     if (kind == doc::DieFaultKind::None) return std::nullopt;
     doc::DieFault fault;
     fault.kind = kind;
-    if (const std::optional<ms::SizeAdvice> three = ThreeInDieMessage(message, fault, language))
-        return AdviceOf(*three);
-    for (int field = 0; field <= ms::kThicknessField; ++field)
+    if (const std::optional<ms::SizeAdvice> three =
+            ThreeInDieMessage(message, fault, language, others))
+        return AdviceOf(*three, others);
+    for (int field : FirstFields(others))
         for (int form = 0; form < 3; ++form) {
             ms::SizeAdvice a;
             a.field = field;
             a.value = 0;
             a.up = form == 0;
             a.exact = form == 2;
-            std::string text = ms::DieFaultMessage(fault, language, a);
+            std::string text = ms::DieFaultMessage(fault, language, a, others.labels);
             const std::size_t line = text.find('\n');
             const std::size_t zero = text.rfind(
                 platform::text::FormatDecimalComma(0, field == ms::kThicknessField ? 2 : 1));
@@ -360,10 +407,12 @@ std::optional<Advice> AdviceInDieMessage(const std::string& message, int languag
             if (const std::optional<double> v = NumberIn(message.substr(at + lead.size()))) {
                 a.value = *v;
                 // A second size told with it: its label, then its value.
-                for (int second = 0; form == 2 && second < 3; ++second) {
+                for (int second : FieldsWith(field, others)) {
+                    if (form != 2 || second == field) continue;
                     ms::SizeAdvice both = a;
                     both.field2 = second;
-                    const std::string pair = ms::DieFaultMessage(fault, language, both);
+                    const std::string pair =
+                        ms::DieFaultMessage(fault, language, both, others.labels);
                     const std::size_t two = pair.rfind(platform::text::FormatDecimalComma(0, 1));
                     const std::size_t label = pair.rfind(" ", pair.rfind(" ", two - 1) - 1);
                     if (two == std::string::npos || label == std::string::npos) continue;
@@ -377,7 +426,7 @@ std::optional<Advice> AdviceInDieMessage(const std::string& message, int languag
                         break;
                     }
                 }
-                return AdviceOf(a);
+                return AdviceOf(a, others);
             }
         }
     return std::nullopt;
@@ -396,7 +445,7 @@ std::optional<Advice> NearestDrawing(ui::Dialog& d, const Catalogue& c, const st
                                                           : refusal.find('\n', at) + 1) {
         const std::string message = refusal.substr(at);
         if (ms::DieFaultKindOfMessage(message) == doc::DieFaultKind::None) continue;
-        return AdviceInDieMessage(message, language);
+        return AdviceInDieMessage(message, language, OthersOf(d, c));
     }
     std::optional<SizesOfDialog> s = SizesOf(d);
     if (!s) return std::nullopt;

@@ -20,7 +20,10 @@
 # its drawings failed and the first of them with the sizes the dialog showed; a style the die check
 # refused that its catalogue's table does not list, and a listed one never refused, are named
 # without failing (the table is held to the unit tier's sizes). Rerun that catalogue with the same
-# SIZES and SEED to see it again.
+# SIZES and SEED to see it again. With VELTRANO_SWEEP_LIST_ADVICE=1 each refusal followed is
+# listed as told and what its advice gave ("refusal ..."), with VELTRANO_SWEEP_TIME_REFUSALS=1
+# the processor time of each ("cpu of refusal ..."), so that two builds' runs at one seed compare
+# line by line; SWEEP_BINARY runs another build's app_tests (one kept from before a change).
 #
 #   bash devtools/outline_sweep.sh --faults [CATALOGUE...]
 #
@@ -56,7 +59,7 @@ seed=${2:-1}
 shift $(($# < 2 ? $# : 2))
 catalogues=("$@")
 [ ${#catalogues[@]} -gt 0 ] || catalogues=(Fefco Ecma Corrugated Folding)
-binary=build/bin/app_tests
+binary=${SWEEP_BINARY:-build/bin/app_tests}
 [ -x "$binary" ] || { echo "build the app_tests target first: $binary is missing" >&2; exit 2; }
 
 filter=""
@@ -75,7 +78,7 @@ printf '%s\n' "${tests[@]}" |
         "$binary" {} "$logs"
 status=0
 for log in "$logs"/*.log; do
-    grep -h "drawings taken,\|no refusal in this run\|not listed\|known ordinary refusal\|advice:\|  first refused again\|  first unsound\|  no size named" "$log" || true
+    grep -h "^refusal \|^cpu of refusal \|drawings taken,\|no refusal in this run\|not listed\|known ordinary refusal\|advice:\|  first refused again\|  first unsound\|  no size named" "$log" || true
     if grep -q "^\[  FAILED  \]" "$log"; then
         status=1
         grep -h "drawings taken unsound\|drawings at ordinary sizes taken unsound\|the die check refuse\|take it out of the known" "$log" || true

@@ -77,6 +77,7 @@ struct SizeTyping {
         std::string label;
         std::function<double()> value;
         std::function<void(double value)> type;
+        int id = 0;  // the field's control
     };
     std::function<std::vector<Field>()> others;
 };

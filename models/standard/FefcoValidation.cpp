@@ -275,7 +275,7 @@ SizeTyping CFefcoDlg::TypingOfSizes() {
             std::string label = *f.label;
             while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
             others.push_back({label, [value = f.value] { return *value; },
-                              [typeInto, f](double v) { typeInto(f.id, *f.text, v); }});
+                              [typeInto, f](double v) { typeInto(f.id, *f.text, v); }, f.id});
         }
         return others;
     };

@@ -250,6 +250,39 @@ TEST_F(CliCallTest, TheAdvisedSizesDrawWhenTypedBack) {
     }
 }
 
+// FEFCO 0752's cup diameters set from a wider wrap: no size draws, and the advice names the
+// diameters as --set takes them, which typed back draw (it named nothing: the message's
+// labels, "Top cup diameter (L2)", were read as no field).
+TEST_F(CliCallTest, AdviceOnAFieldPastTheSizesNamesItsOptionAndDrawsTypedBack) {
+    const std::vector<std::string> call = {
+        "--json", "draw", "fefco", "0752",   "--L",   "1190",   "--W",   "29",
+        "--H",    "604",  "--set", "L2=100", "--set", "W2=590", "--out", File("a.veltra")};
+    Result run = RunCli(With(call));
+    EXPECT_EQ(run.code, 3) << run.err;
+    const json advice = json::parse(run.out)["advice"];
+    ASSERT_TRUE(advice.is_object()) << run.out;
+    std::vector<std::string> again = call;
+    for (const json* a : {&advice, advice.contains("and") ? &advice["and"] : nullptr}) {
+        if (a == nullptr) continue;
+        const std::string field = (*a)["field"];
+        EXPECT_TRUE(field == "L2" || field == "W2") << advice;
+        // Standard error names it so too.
+        const std::string value = platform::text::FormatDecimalComma((*a)["value"], 1);
+        EXPECT_TRUE(Tells(run, field + " " + value + " mm") ||
+                    Tells(run, field + " " + (*a)["bound"].get<std::string>() + " " + value))
+            << run.err;
+        // Typed back as --set takes it.
+        for (std::string& word : again)
+            if (word.rfind(field + "=", 0) == 0) word = field + "=" + value;
+    }
+    again.back() = File("b.veltra");
+    const Result drawn = RunCli(With(again));
+    EXPECT_EQ(drawn.code, 0) << drawn.err;
+    const Result checked = RunCli(With({"check", File("b.veltra")}));
+    EXPECT_NE(checked.out.find("The die check found no faults."), std::string::npos)
+        << checked.out << checked.err;
+}
+
 // A double wall's strip over its top on a board thinner than its outer thickness: it was
 // folded to nothing, its two creases on one line, and no size drew.
 TEST_F(CliCallTest, ADoubleWallDrawsOnABoardThinnerThanItsOuterThickness) {
