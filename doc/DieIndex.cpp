@@ -163,6 +163,11 @@ BoxIndex::BoxIndex(const std::vector<DieBounds>& boxes, double pad, Asked asked)
         b.maxX += pad, b.maxY += pad;
         return b;
     };
+    if (asked == Asked::Near && n <= kFewBoxes) {
+        few_.reserve(n);
+        for (const DieBounds& b : boxes) few_.push_back(widen(b));
+        return;
+    }
     std::vector<std::uint32_t> big;
     if (asked == Asked::Near) {
         // The largest side of the grid's boxes: nine in ten boxes within it; the rest to the tree.
@@ -337,6 +342,13 @@ void BoxIndex::Near(const DieBounds& b, std::vector<std::size_t>& out) const {
     DieBounds q = b;
     q.minX -= pad_, q.minY -= pad_;
     q.maxX += pad_, q.maxY += pad_;
+    // A few boxes: read in their order, found ascending.
+    if (!few_.empty()) {
+        AppendMeeting(
+            few_.size(), [](std::size_t k) { return k; },
+            [&](std::size_t k) { return Overlap(few_[k], q); }, out);
+        return;
+    }
     // The cells whose boxes may meet q: their centres within reach of it.
     const double loX = q.minX - reachX_, hiX = q.maxX + reachX_;
     const double loY = q.minY - reachY_, hiY = q.maxY + reachY_;
@@ -362,6 +374,8 @@ void BoxIndex::Near(const DieBounds& b, std::vector<std::size_t>& out) const {
 
 void BoxIndex::AlongRay(Pt p, double rx, double ry, std::vector<std::size_t>& out) const {
     if (AnsweredWithout(count_, out)) return;
+    for (std::size_t k = 0; k < few_.size(); ++k)
+        if (RayMeets(few_[k], p, rx, ry)) out.push_back(k);
     for (const Cell& c : cells_)
         if (RayMeets({c.minX, c.minY, c.maxX, c.maxY}, p, rx, ry)) out.push_back(c.id);
     CollectTree([&](const DieBounds& box) { return RayMeets(box, p, rx, ry); }, out);

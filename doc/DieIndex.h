@@ -1,6 +1,8 @@
 #pragma once
 // The die check's spatial index, for the check's own files (doc/Die*.cpp) and the fold's net.
-// Most boxes go into a uniform grid whose cells are as large as the middle box, each box in
+// A few boxes (kFewBoxes at most) are kept in a row, read through for each query without a
+// branch: fewer than a grid's cells and a tree's nodes would cost to build and walk. More go
+// into a uniform grid whose cells are as large as the middle box, each box in
 // the cell of its centre, the cells in one flat array: the boxes near a place are the few
 // cells round it, read in a row, without a search. The boxes larger than a cell (and every
 // box where the grid would crowd them into a few cells) are packed into a tree of boxes
@@ -27,6 +29,9 @@ class LentList {
   private:
     std::vector<std::size_t>* list_;
 };
+
+// As many boxes as an index reads in a row, without a grid or a tree.
+inline constexpr std::size_t kFewBoxes = 32;
 
 // How an index is to be asked: for the boxes near a box (a grid of cells as large as the
 // middle box, and the few larger boxes in a tree), or along rays (a tree of them all).
@@ -73,6 +78,8 @@ class BoxIndex {
 
     std::size_t count_ = 0;
     double pad_ = 0;
+    // A few boxes, each widened by pad, in their order: neither grid nor tree.
+    std::vector<DieBounds> few_;
     // The tree: the boxes too large for the grid's cells (or, asked along rays, every box).
     std::vector<std::uint32_t> order_;  // its boxes, leaf by leaf
     std::vector<DieBounds> leafBoxes_;  // theirs, in that order

@@ -111,8 +111,12 @@ Outline Split(const std::vector<Piece>& pieces, double tol, const BoxIndex* near
         reach.maxX += 2 * tol, reach.maxY += 2 * tol;
         auto nearAnEnd = [&](Pt x) {
             if (FullCircle(p)) return false;
-            for (const Pt& e : endsOf[i])
-                if (std::hypot(e.x - x.x, e.y - x.y) <= tol) return true;
+            for (const Pt& e : endsOf[i]) {
+                // No hypot where one difference alone is past tol (hypot is never less).
+                const double dx = e.x - x.x, dy = e.y - x.y;
+                if (std::fabs(dx) <= tol && std::fabs(dy) <= tol && std::hypot(dx, dy) <= tol)
+                    return true;
+            }
             return false;
         };
         grid.Near(p.box, [&](std::size_t j) {
@@ -194,17 +198,30 @@ Outline Split(const std::vector<Piece>& pieces, double tol, const BoxIndex* near
         while (root[k] != k) k = root[k] = root[root[k]];
         return k;
     };
+    // Each end joins every earlier one within tol: the sets' roots come out the same whatever
+    // the order they are met in (each set the end's own), so only the cells that can hold one
+    // are read. An end in a cell twice tol wide has the ends within tol of it in its own cell
+    // and the neighbours on the sides of the half it lies in (those across the middle too, for
+    // the rounding of its place in the cell): two cells each way, mostly, not three.
     NodeCells cells(ends.size());
     const double cell = 2 * tol;
     for (std::size_t k = 0; k < ends.size(); ++k) {
         const Pt x = ends[k];
-        const long long cx = static_cast<long long>(std::floor(x.x / cell)),
-                        cy = static_cast<long long>(std::floor(x.y / cell));
-        for (long long a = cx - 1; a <= cx + 1; ++a)
-            for (long long b = cy - 1; b <= cy + 1; ++b)
+        const double qx = x.x / cell, qy = x.y / cell;
+        const double fx = std::floor(qx), fy = std::floor(qy);
+        const double inX = qx - fx, inY = qy - fy;
+        // The band round the middle, wider far out where the places round more.
+        const double bandX = 1e-6 + 1e-12 * std::fabs(qx), bandY = 1e-6 + 1e-12 * std::fabs(qy);
+        const auto cx = static_cast<long long>(fx), cy = static_cast<long long>(fy);
+        const long long a0 = inX < 0.5 + bandX ? cx - 1 : cx, a1 = inX > 0.5 - bandX ? cx + 1 : cx,
+                        b0 = inY < 0.5 + bandY ? cy - 1 : cy, b1 = inY > 0.5 - bandY ? cy + 1 : cy;
+        for (long long a = a0; a <= a1; ++a)
+            for (long long b = b0; b <= b1; ++b)
                 cells.Find(a, b, [&](int j) {
                     const Pt y = ends[static_cast<std::size_t>(j)];
-                    if (std::hypot(y.x - x.x, y.y - x.y) <= tol)
+                    // No hypot where one difference alone is past tol (hypot is never less).
+                    const double dx = y.x - x.x, dy = y.y - x.y;
+                    if (std::fabs(dx) <= tol && std::fabs(dy) <= tol && std::hypot(dx, dy) <= tol)
                         root[find(static_cast<std::size_t>(j))] = find(k);
                     return false;
                 });
@@ -521,6 +538,10 @@ void Region::Build(const std::vector<DieBounds>& boxes) {
     }
     std::vector<DieBounds> runBoxes(runs);
     longOf_.assign(runs, kNone);
+    // The long runs' indexes made in place, none moved as the list grows.
+    std::size_t longRuns = 0;
+    for (std::size_t r = 0; r < runs; ++r) longRuns += runStart_[r + 1] - runStart_[r] > kShortRun;
+    longRuns_.reserve(longRuns);
     for (std::size_t r = 0; r < runs; ++r) {
         std::vector<DieBounds> own;
         for (std::uint32_t k = runStart_[r]; k < runStart_[r + 1]; ++k) {

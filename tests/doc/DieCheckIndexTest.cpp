@@ -277,7 +277,8 @@ std::vector<std::size_t> EveryBoxNear(const std::vector<doc::DieBounds>& boxes, 
 
 // The index's own answers, whichever of its grid and its tree holds a box: small boxes, long
 // ones across many cells, points, empty and not finite boxes, a crowd of copies in one place
-// and a cluster far from the rest (the grid too crowded, all in the tree).
+// and a cluster far from the rest (the grid too crowded, all in the tree), and as few boxes as
+// the index reads in a row.
 TEST(DieCheckIndex, EveryBoxNearAPlaceWhereverTheIndexKeepsIt) {
     std::mt19937 rng(8406);
     auto real = [&](double lo, double hi) {
@@ -290,9 +291,11 @@ TEST(DieCheckIndex, EveryBoxNearAPlaceWhereverTheIndexKeepsIt) {
         return b;
     };
     const double inf = std::numeric_limits<double>::infinity();
-    for (int layout = 0; layout < 3; ++layout) {
+    // Layout 3: as few boxes as the index reads in a row.
+    for (int layout = 0; layout < 4; ++layout) {
         std::vector<doc::DieBounds> boxes;
-        for (int k = 0; k < 3000; ++k) {
+        const int count = layout == 3 ? static_cast<int>(doc::diecheck::kFewBoxes) - 3 : 3000;
+        for (int k = 0; k < count; ++k) {
             const double x = real(0, 500), y = real(0, 500);
             switch (k % 10) {
                 case 0:  // long, across many cells
@@ -310,7 +313,7 @@ TEST(DieCheckIndex, EveryBoxNearAPlaceWhereverTheIndexKeepsIt) {
         boxes.push_back(doc::DieBounds{});           // empty
         boxes.push_back({std::nan(""), 0, 10, 10});  // not a number
         boxes.push_back({-inf, 100, inf, 101});      // infinitely long
-        if (layout >= 1)                             // a crowd of copies of one box
+        if (layout == 1 || layout == 2)              // a crowd of copies of one box
             for (int k = 0; k < 4000; ++k) boxes.push_back(box(250, 250, 255, 252));
         if (layout == 2)  // a cluster far from the rest
             for (int k = 0; k < 500; ++k)
