@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,30 @@ void DrawFolded(Rig& rig, int style, Size size, fold::Net& net, std::vector<fold
     net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
     ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
     poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+}
+
+// The FEFCO style drawn at each size on each of its boards: its net, handed to check.
+void OnEveryBoard(const char* name, std::initializer_list<Size> sizes,
+                  const std::function<void(const Size&, const fold::Net&)>& check) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), name);
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (const Size& start : sizes)
+        for (int b = 0; b < boards; ++b) {
+            SCOPED_TRACE(testing::Message()
+                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
+            Size size = start;
+            size.board = b;
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            check(size, net);
+        }
 }
 
 // Each folded at its start size (or the size named) on its board: no crossing deeper than the
@@ -261,23 +286,9 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
 // flaps (folded back over them, or run on flat with their tabs stood at half height): the box
 // then met its sizes with one row of cells.
 TEST(FoldCrossings, PartitionFlapsStandAlongTheMiddleOnEveryBoard) {
-    Rig rig(FefcoCatalogue());
-    const std::vector<std::string> styles = rig.Styles();
-    const auto at = std::find(styles.begin(), styles.end(), "0207");
-    ASSERT_NE(at, styles.end());
-    const int style = static_cast<int>(at - styles.begin());
-    const int boards = static_cast<int>(rig.Boards(style).size());
-    ASSERT_GT(boards, 0);
-    for (const Size start : {Size{300, 200, 150, 0, -1, 0}, Size{366, 251, 209, 0, -1, 0}})
-        for (int b = 0; b < boards; ++b) {
-            SCOPED_TRACE(testing::Message()
-                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
-            Size size = start;
-            size.board = b;
-            rig.NewDrawing();
-            ASSERT_TRUE(rig.Draw(style, &size).taken);
-            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+    OnEveryBoard(
+        "0207", {Size{300, 200, 150, 0, -1, 0}, Size{366, 251, 209, 0, -1, 0}},
+        [](const Size& size, const fold::Net& net) {
             const std::vector<fold::Pose> poses =
                 fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
             const fold::BoxExtent box = fold::ExtentLessGables(net, poses);
@@ -300,7 +311,7 @@ TEST(FoldCrossings, PartitionFlapsStandAlongTheMiddleOnEveryBoard) {
             EXPECT_GT(hi.x - lo.x, 3 * size.L) << "the long partitions' length";
             EXPECT_GT(hi.z - lo.z, size.H) << "the long partitions' height";
             EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
-        }
+        });
 }
 
 // A tray whose double end walls' strips are cut through by slots: the strip's ends beyond the
@@ -437,22 +448,11 @@ TEST(FoldCrossings, AGableTopsGlueFlapGoesInUnderItsWallEveryCreaseShut) {
 // nothing crosses there on any board, the flaps still laid under the side linings (though the die
 // now leaves the stacking room to put them inside), board on board from the side wall in.
 TEST(FoldCrossings, CornerFlapsLieBoardOnBoardUnderAStraightLining) {
-    Rig rig(FefcoCatalogue());
-    const std::vector<std::string> styles = rig.Styles();
-    const auto at = std::find(styles.begin(), styles.end(), "0456");
-    ASSERT_NE(at, styles.end());
-    const int style = static_cast<int>(at - styles.begin());
-    const int boards = static_cast<int>(rig.Boards(style).size());
-    ASSERT_GT(boards, 0);
-    for (const Size& start : {Size{381, 288, 116, 0, -1, 0}, Size{300, 200, 100, 0, -1, 0}})
-        for (int b = 0; b < boards; ++b) {
-            SCOPED_TRACE(testing::Message()
-                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
-            Size size = start;
-            size.board = b;
-            fold::Net net;
-            std::vector<fold::Pose> poses;
-            ASSERT_NO_FATAL_FAILURE(DrawFolded(rig, style, size, net, poses));
+    OnEveryBoard(
+        "0456", {Size{381, 288, 116, 0, -1, 0}, Size{300, 200, 100, 0, -1, 0}},
+        [](const Size& size, const fold::Net& net) {
+            const std::vector<fold::Pose> poses =
+                fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
             const FoldVerdict v = JudgeFoldAt(net, 1);
             for (const fold::BoardCrossing& c : v.crossings) {
                 const double along =
@@ -464,7 +464,7 @@ TEST(FoldCrossings, CornerFlapsLieBoardOnBoardUnderAStraightLining) {
             }
             for (const fold::FoldNote& note : v.notes)
                 EXPECT_NE(note.kind, fold::FoldNoteKind::Tear) << "hinge " << note.hinge;
-            if (start.L != 381) continue;
+            if (size.L != 381) return;
             for (const fold::BoardCrossing& c : v.crossings)
                 ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
                               << c.depth / net.thickness << " boards";
@@ -497,7 +497,7 @@ TEST(FoldCrossings, CornerFlapsLieBoardOnBoardUnderAStraightLining) {
                 }
             }
             EXPECT_EQ(linings, 4);
-        }
+        });
 }
 
 }  // namespace
