@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -29,6 +31,31 @@ std::map<std::pair<int, int>, double> CrossingsAt(const fold::Net& net,
          fold::BoardCrossings(net, poses, fold::CrossingTolerance(net)))
         out[{c.a, c.b}] = c.depth;
     return out;
+}
+
+// A FEFCO style drawn through its dialog at each size on every board of its list: check gets
+// each drawing's net (its problem none).
+void OnEveryBoard(const char* name, std::initializer_list<Size> sizes,
+                  const std::function<void(const fold::Net&)>& check) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), name);
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (const Size& start : sizes)
+        for (int b = 0; b < boards; ++b) {
+            SCOPED_TRACE(testing::Message()
+                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
+            Size size = start;
+            size.board = b;
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            check(net);
+        }
 }
 
 std::vector<int> StepOf(const fold::FoldOrder& order, std::size_t hinges) {
@@ -628,30 +655,15 @@ namespace veltrano::sweep {
 // while the lid closes to pass inside the lining (a quarter, as the search turned it, left its
 // tip in the lining by up to three boards). Judged at every 1 %, on every board.
 TEST(FoldOrder, ADoubleWallsLiningFoldsOverWhatItHoldsBeforeTheLidCloses) {
-    Rig rig(FefcoCatalogue());
-    const std::vector<std::string> styles = rig.Styles();
-    const auto at = std::find(styles.begin(), styles.end(), "0426");
-    ASSERT_NE(at, styles.end());
-    const int style = static_cast<int>(at - styles.begin());
-    const int boards = static_cast<int>(rig.Boards(style).size());
-    ASSERT_GT(boards, 0);
-    for (const Size& start : {Size{300, 200, 150, 0, -1, 0}, Size{425, 238, 202, 0, -1, 0}})
-        for (int b = 0; b < boards; ++b) {
-            SCOPED_TRACE(testing::Message()
-                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
-            Size size = start;
-            size.board = b;
-            rig.NewDrawing();
-            ASSERT_TRUE(rig.Draw(style, &size).taken);
-            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
-            const std::vector<double> angles = fold::AnglesOf(net);
-            const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
-            EXPECT_EQ(order.deepest.depth, 0)
-                << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
-                << order.deepest.at * 100 << " %";
-            EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
-        }
+    OnEveryBoard("0426", {Size{300, 200, 150, 0, -1, 0}, Size{425, 238, 202, 0, -1, 0}},
+                 [](const fold::Net& net) {
+                     const std::vector<double> angles = fold::AnglesOf(net);
+                     const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+                     EXPECT_EQ(order.deepest.depth, 0)
+                         << "panels " << order.deepest.a << " and " << order.deepest.b
+                         << " cross at " << order.deepest.at * 100 << " %";
+                     EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+                 });
 }
 
 // FEFCO 0421: each double end wall's pocket (the end wall, a strip over its top, the lining down
@@ -665,28 +677,15 @@ TEST(FoldOrder, ADoubleWallsLiningFoldsOverWhatItHoldsBeforeTheLidCloses) {
 // through it beside their slots but pushed straight down into them. All of it springs back: the
 // folded box is the same, and no crease opens by more than the upright fold opens it.
 TEST(FoldOrder, CornerFlapsHeldInADoubleWallStandBeforeItsPocketCloses) {
-    Rig rig(FefcoCatalogue());
-    const std::vector<std::string> styles = rig.Styles();
-    const auto at = std::find(styles.begin(), styles.end(), "0421");
-    ASSERT_NE(at, styles.end());
-    const int style = static_cast<int>(at - styles.begin());
-    const int boards = static_cast<int>(rig.Boards(style).size());
-    ASSERT_GT(boards, 0);
-    for (const Size& start : {Size{300, 200, 150, 0, -1, 0}, Size{356, 285, 184, 0, -1, 0}})
-        for (int b = 0; b < boards; ++b) {
-            SCOPED_TRACE(testing::Message()
-                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
-            Size size = start;
-            size.board = b;
-            rig.NewDrawing();
-            ASSERT_TRUE(rig.Draw(style, &size).taken);
-            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+    OnEveryBoard(
+        "0421", {Size{300, 200, 150, 0, -1, 0}, Size{356, 285, 184, 0, -1, 0}},
+        [](const fold::Net& net) {
             const std::vector<double> angles = fold::AnglesOf(net);
             const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
             EXPECT_EQ(order.deepest.depth, 0)
                 << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
                 << order.deepest.at * 100 << " %";
+            EXPECT_FALSE(order.leans.empty());
             EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
             for (double lean : fold::LeansAlong(order, 1)) EXPECT_EQ(lean, 0);
             const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
@@ -709,7 +708,7 @@ TEST(FoldOrder, CornerFlapsHeldInADoubleWallStandBeforeItsPocketCloses) {
                                  note.mm > own[note.hinge] + 1e-6)
                         << "panels " << note.a << " and " << note.b << " at " << t * 100 << " %";
             }
-        }
+        });
 }
 
 // Folders with double walls and lids whose first order grazes by a board or two somewhere: the
@@ -745,28 +744,14 @@ TEST(FoldOrder, AMendPushesNoBoardFarThroughAnother) {
 // 150 and 46 mm at 229 x 264 x 213; now no more than the two boards of a top flap's tab brushing
 // the inner wall's flap is left, at either size on any board.
 TEST(FoldOrder, DoubleEndWallsStandBeforeTheirInnerWallsFoldInOneAfterTheOther) {
-    Rig rig(FefcoCatalogue());
-    const std::vector<std::string> styles = rig.Styles();
-    const auto at = std::find(styles.begin(), styles.end(), "0433");
-    ASSERT_NE(at, styles.end());
-    const int style = static_cast<int>(at - styles.begin());
-    const int boards = static_cast<int>(rig.Boards(style).size());
-    ASSERT_GT(boards, 0);
-    for (const Size& start : {Size{300, 200, 150, 0, -1, 0}, Size{229, 264, 213, 0, -1, 0}})
-        for (int b = 0; b < boards; ++b) {
-            SCOPED_TRACE(testing::Message()
-                         << start.L << " x " << start.W << " x " << start.H << " board " << b);
-            Size size = start;
-            size.board = b;
-            rig.NewDrawing();
-            ASSERT_TRUE(rig.Draw(style, &size).taken);
-            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
-            const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
-            EXPECT_LE(order.deepest.depth, 2.5 * net.thickness)
-                << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
-                << order.deepest.at * 100 << " %";
-        }
+    OnEveryBoard("0433", {Size{300, 200, 150, 0, -1, 0}, Size{229, 264, 213, 0, -1, 0}},
+                 [](const fold::Net& net) {
+                     const fold::FoldOrder order =
+                         fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+                     EXPECT_LE(order.deepest.depth, 2.5 * net.thickness)
+                         << "panels " << order.deepest.a << " and " << order.deepest.b
+                         << " cross at " << order.deepest.at * 100 << " %";
+                 });
 }
 
 // FEFCO 0432: its end walls double, each lining folded down over a strip beside the small flaps
