@@ -81,7 +81,8 @@ void LayFoldedBackOutside(Net& net) {
         trial.hinges[static_cast<std::size_t>(h)].rise += lay - a;
         changed = true;
     }
-    if (changed && CrossedDepth(trial) < CrossedDepth(net) - 1e-9) net = std::move(trial);
+    // Only a box that crosses is mended, and only where nothing then crosses.
+    if (changed && CrossedDepth(trial) <= 0 && CrossedDepth(net) > 0) net = std::move(trial);
 }
 
 }  // namespace fold

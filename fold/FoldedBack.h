@@ -10,7 +10,7 @@ namespace fold {
 // few boards that is hung in turn from a wall the panel lies doubled back against, and a board
 // facing as that wall does, within a few boards of the panel, over its face, that reaches past
 // the panel's crease toward the strip by more than a board: where the panel lies inside that
-// board, its rise lays it on the board's outside instead, kept where the box then crosses less.
+// board, its rise lays it on the board's outside instead, kept where nothing then crosses.
 void LayFoldedBackOutside(Net& net);
 
 }  // namespace fold
