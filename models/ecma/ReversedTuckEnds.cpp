@@ -26,8 +26,9 @@ struct Geo {
     // board thick and at a slant and passes in two boards, and pushes the flaps back by the
     // board they stand off the lid panel's crease. Without the passage (the styles whose tucks
     // still cross on their way in with it) a board off the closing panel's, against the lid
-    // panel's.
-    double O, N;
+    // panel's. The last W panel, a board short of the glue flap's crease, has its closing ends Q
+    // in from its edge (Q = O - T), two boards off that crease as well.
+    double O, N, Q;
     double X1, X2, X3, X4, GT;
     double YB, YS, YT, YSh, YTop, YD;
     double Rc, Cc, InT, AT;
@@ -53,6 +54,7 @@ Geo MakeGeo(doc::CVeltranoDoc& d, bool passes) {
     g.T = static_cast<double>(p.Thickness);
     g.O = passes ? 2.0 * g.T : g.T;
     g.N = passes ? g.T : 0.0;
+    g.Q = g.O - g.T;
     g.X1 = g.GF + g.L;
     g.X2 = g.X1 + g.W;
     g.X3 = g.X2 + g.L;
@@ -243,7 +245,7 @@ DustFlap Panel2Flap(const Geo& g, const End& e) {
 }
 
 DustFlap Panel4Flap(const Geo& g, const End& e) {
-    if (e.closingOnPanel1) return {g.X4, g.X3 + g.N, -1.0, g.X3};
+    if (e.closingOnPanel1) return {g.X4 - g.Q, g.X3 + g.N, -1.0, g.X3};
     return {g.X3 + g.O, g.X4, 1.0, g.X4};
 }
 
@@ -450,9 +452,16 @@ void ReversedTuckEnd(doc::CVeltranoDoc& d, int style, bool inverted, Variant var
 
     // 10: the free edge with the short cut of the panel-4 dust flap beside panel 1.
     const double shortCut = g.YB + g.S1 - g.Dc;
-    if (top.closingOnPanel1) pen.Line(kKnife, g.X4, g.YB, g.X4, shortCut);
+    const double xs = g.X4 - g.Q;
+    if (top.closingOnPanel1) {
+        pen.Line(kKnife, xs, g.YB, xs, shortCut);
+        if (g.Q > 0.0) pen.Line(kKnife, xs, g.YB, g.X4, g.YB);
+    }
     pen.Line(kKnife, g.X4, g.YB, g.X4, -g.YB);
-    if (bot.closingOnPanel1) pen.Line(kKnife, g.X4, -g.YB, g.X4, -shortCut);
+    if (bot.closingOnPanel1) {
+        pen.Line(kKnife, xs, -g.YB, xs, -shortCut);
+        if (g.Q > 0.0) pen.Line(kKnife, xs, -g.YB, g.X4, -g.YB);
+    }
 
     // 11: the dust flaps.
     DustFlapOutline(penTop, g, Panel2Flap(g, top));
