@@ -930,7 +930,9 @@ namespace veltrano::sweep {
 // and two thirds as the lids closed, with its dust flaps' ends a board off that wall): end by
 // end, each tuck rolled down its wall as its lid closes; and of its stand, whose order turned
 // each tuck with its lid (through the back wall by nearly two boards as the bottom closed): the
-// tuck turned on just before its lid; the same of the inverted reversed tuck end's stand. On the
+// tuck turned on just before its lid; the same of the inverted reversed tuck end's stand, and of
+// the reversed tuck ends themselves, whose dust flaps stood a board off the closing panel (the
+// tuck through them by a board and two thirds at 79 %). On the
 // thinnest board the aeroplane tuck end's order turns both tucks on together before its lids
 // close one by one, and the other end's lid closing between crossed the first tuck (through the
 // back wall by two boards at 79 %): each tuck turned on just before its own lid. Every step of
@@ -950,6 +952,9 @@ TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
         {EcmaCatalogue, "A20.20.01.01 AeroplaneTuckEnd", {120, 40, 160, -1, -1, 0.3}},
         {EcmaCatalogue, "A20.20.01.01 v4 Stand", {120, 40, 160, -1, -1, 0.5}},
         {EcmaCatalogue, "A20.20.01.03 v4 Stand", {120, 40, 160, -1, -1, 0.5}},
+        {EcmaCatalogue, "A20.20.01.03 InvertedReversedTuckEnd", {120, 40, 160, -1, -1, 0.5}},
+        {EcmaCatalogue, "A20.20.03.01 ReversedTuckEnd", {120, 40, 160, -1, -1, 0.5}},
+        {EcmaCatalogue, "A20.20.03.01 v3 Cosmetics", {120, 40, 160, -1, -1, 0.5}},
         {EcmaCatalogue, "A20.20.03.03 SamePanelTuck", {120, 40, 160, -1, -1, 0.5}},
         {EcmaCatalogue, "A20.20.03.03 SamePanelTuck", {166, 31, 114, -1, -1, 0.7}},
         {EcmaCatalogue, "A20.20.03.03 v3 Cosmetics", {100, 37, 125, -1, -1, 0.3}},
