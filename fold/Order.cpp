@@ -1455,7 +1455,7 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
         // Still crossing: the wall a tuck goes behind leaned out and the dust flaps pushed back
         // while the tuck passes (fold/TuckGive.h), kept where nothing then crosses.
         if (order.deepest.depth > 0) {
-            FoldOrder give = GiveWallsToTucks(net, tree, angles, order, judge);
+            FoldOrder give = GiveWallsToTucks(net, tree, angles, order, judge, glued);
             if (!give.steps.empty()) order = std::move(give);
         }
     }

@@ -61,7 +61,7 @@ bool FarLine(const Net& net, const Pose& pose, int wall, Vec3 a, Vec3 b, Lean& l
 }
 
 std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
-                                std::span<const double> angles) {
+                                std::span<const double> angles, std::span<const char> glued) {
     const std::size_t n = net.panels.size();
     std::vector<Passage> out;
     if (n < 3 || tree.hinge.size() != n || tree.parent.size() != n) return out;
@@ -72,7 +72,8 @@ std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
     const double t = net.thickness;
     const auto [creases, hingeOf] = CreasesOfPanels(net);
     for (std::size_t c = 0; c < n; ++c) {
-        if (creases[c] != 1 || static_cast<int>(c) == net.base) continue;
+        if (creases[c] != 1 || static_cast<int>(c) == net.base || (c < glued.size() && glued[c]))
+            continue;
         const Hinge& k = net.hinges[static_cast<std::size_t>(hingeOf[c])];
         const int lid = k.a == static_cast<int>(c) ? k.b : k.a;
         if (tree.parent[static_cast<std::size_t>(lid)] == static_cast<int>(c)) continue;
@@ -504,9 +505,10 @@ void LeanWallsAlong(const Net& net, const FoldOrder& order, double t, std::vecto
 }
 
 FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                           const FoldOrder& order, const CrossingJudge& judge) {
+                           const FoldOrder& order, const CrossingJudge& judge,
+                           std::span<const char> glued) {
     if (!judge || order.steps.empty()) return {};
-    const std::vector<Passage> passages = PassagesOf(net, tree, angles);
+    const std::vector<Passage> passages = PassagesOf(net, tree, angles, glued);
     if (passages.empty()) return {};
     const double whole[] = {1};
     FoldOrder given = GivenAlong(net, tree, angles, order, passages, judge, whole);

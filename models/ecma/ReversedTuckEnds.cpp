@@ -24,10 +24,11 @@ struct Geo {
     // How far the dust flaps' closing ends stand off the closing panel's creases, and their
     // other ends off the lid panel's: the tuck comes down between them and the closing panel a
     // board thick and at a slant and passes in two boards, and pushes the flaps back by the
-    // board they stand off the lid panel's crease. Without the passage (the styles whose tucks
-    // still cross on their way in with it) a board off the closing panel's, against the lid
-    // panel's.
-    double O, N;
+    // board they stand off the lid panel's crease. Without the passage (the pharmacy carton,
+    // whose tucks still cross on their way in with it) a board off the closing panel's, against
+    // the lid panel's. The last W panel, a board short of the glue flap's crease, has its closing
+    // ends Q in from its edge (Q = O - T), two boards off that crease as well.
+    double O, N, Q;
     double X1, X2, X3, X4, GT;
     double YB, YS, YT, YSh, YTop, YD;
     double Rc, Cc, InT, AT;
@@ -53,6 +54,7 @@ Geo MakeGeo(doc::CVeltranoDoc& d, bool passes) {
     g.T = static_cast<double>(p.Thickness);
     g.O = passes ? 2.0 * g.T : g.T;
     g.N = passes ? g.T : 0.0;
+    g.Q = g.O - g.T;
     g.X1 = g.GF + g.L;
     g.X2 = g.X1 + g.W;
     g.X3 = g.X2 + g.L;
@@ -85,6 +87,11 @@ Geo MakeGeo(doc::CVeltranoDoc& d, bool passes) {
     g.Qt = doc::kTan15 * ((g.YD - g.YB) - g.S1);
     g.slot = p.InnerFlapSlot != 0;
     g.lockType = (p.Closing >= 0 && p.Closing <= 2) ? p.Closing : 0;
+    // A flap too narrow to keep a top edge between its cuts two boards off keeps the one board.
+    if (passes && g.W - g.O - g.N - (g.Dc + g.Qt) - (g.slot ? g.Dc + g.DIn : 0.0) <= 0.0) {
+        g.O = g.T;
+        g.N = g.Q = 0.0;
+    }
     return g;
 }
 
@@ -243,7 +250,7 @@ DustFlap Panel2Flap(const Geo& g, const End& e) {
 }
 
 DustFlap Panel4Flap(const Geo& g, const End& e) {
-    if (e.closingOnPanel1) return {g.X4, g.X3 + g.N, -1.0, g.X3};
+    if (e.closingOnPanel1) return {g.X4 - g.Q, g.X3 + g.N, -1.0, g.X3};
     return {g.X3 + g.O, g.X4, 1.0, g.X4};
 }
 
@@ -390,7 +397,7 @@ void StandClosingEdge(const Pen& pen, const Geo& g, const End& e, double SLH) {
 // --- The common construction -------------------------------------------------------------------
 
 void ReversedTuckEnd(doc::CVeltranoDoc& d, int style, bool inverted, Variant variant) {
-    const Geo g = MakeGeo(d, variant == Variant::Stand);
+    const Geo g = MakeGeo(d, variant != Variant::Pharmacy);
     doc::ModelParams p(d);
     const double O = p.O, SLH = p.SLH;
     const End top = MakeEnd(d, g, true, !inverted);
@@ -450,9 +457,16 @@ void ReversedTuckEnd(doc::CVeltranoDoc& d, int style, bool inverted, Variant var
 
     // 10: the free edge with the short cut of the panel-4 dust flap beside panel 1.
     const double shortCut = g.YB + g.S1 - g.Dc;
-    if (top.closingOnPanel1) pen.Line(kKnife, g.X4, g.YB, g.X4, shortCut);
+    const double xs = g.X4 - g.Q;
+    if (top.closingOnPanel1) {
+        pen.Line(kKnife, xs, g.YB, xs, shortCut);
+        if (g.Q > 0.0) pen.Line(kKnife, xs, g.YB, g.X4, g.YB);
+    }
     pen.Line(kKnife, g.X4, g.YB, g.X4, -g.YB);
-    if (bot.closingOnPanel1) pen.Line(kKnife, g.X4, -g.YB, g.X4, -shortCut);
+    if (bot.closingOnPanel1) {
+        pen.Line(kKnife, xs, -g.YB, xs, -shortCut);
+        if (g.Q > 0.0) pen.Line(kKnife, xs, -g.YB, g.X4, -g.YB);
+    }
 
     // 11: the dust flaps.
     DustFlapOutline(penTop, g, Panel2Flap(g, top));

@@ -288,15 +288,15 @@ void StandBottom(const Pen& pen, const Tuck& k, double xa, double xb, double mT,
     StandEdge(pen, k, xl, xr, mE);
 }
 
-// The front flap of the pharmacy carton on panel 1, beyond a perforated fold at s yS.
-void PharmacyFrontFlap(const Pen& pen, const Tuck& k, double s, double O) {
+// The front flap of the pharmacy carton on panel 1, beyond a perforated fold at s yS; its edge
+// runs on at s yT to xr, where the dust flap beside it starts.
+void PharmacyFrontFlap(const Pen& pen, const Tuck& k, double s, double O, double xr) {
     const double GF = k.GF, x1 = k.x1, d = k.dd, yT = k.yT, yS = k.yS;
     pen.Polyline(kKnife, {GF, s * yT, GF + d, s * (yT + d), GF + d, s * (yS + O)});
     pen.Line(kPerforation, GF + k.SC, s * yS, x1 - k.SC, s * yS);
     if (s > 0) pen.Arc(kPerforation, k.m1, yS, k.TC, 180.0, 360.0);
     pen.Line(kKnife, GF + d, s * (yS + O), x1 - d, s * (yS + O));
-    pen.Polyline(kKnife,
-                 {x1 - d, s * (yS + O), x1 - d, s * (yT + d), x1, s * yT, x1 + k.T, s * yT});
+    pen.Polyline(kKnife, {x1 - d, s * (yS + O), x1 - d, s * (yT + d), x1, s * yT, xr, s * yT});
 }
 
 // The lid of the cosmetics carton: the tuck flap folds on a full-width crease, no slits.
@@ -308,8 +308,6 @@ void CosmeticsTop(const Pen& pen, const Tuck& k) {
     pen.Line(kCrease, x2, k.yS, x3, k.yS);
     // A flap of no height (its edge not above the crease) has nothing to fold.
     if (k.lockType >= 0 && k.lockType <= 2 && k.yF > yM) pen.Line(kCrease, x2, yM, x3, yM);
-    pen.Line(kCrease, k.x1 + T, yT, x2, yT);
-    pen.Line(kCrease, x3, yT, k.xE, yT);
     if (!corner.drawable) {
         // A flap whose edge does not rise above the corners' level: the lid's sides run
         // straight up to the edge, square.
@@ -337,55 +335,88 @@ void SamePanel(doc::CVeltranoDoc& d, Variant v) {
     const double GF = k.GF, x1 = k.x1, x2 = k.x2, x3 = k.x3, xE = k.xE;
     const double yT = k.yT, yS = k.yS, yC = k.yC, yF = k.yF, yD = k.yD;
     const double legFoot = SL + 1.0 - k.dd;
-    k.e = std::min(4.0 * T, (W - T - 2.0 * k.dd) / 2.0);
+    // The dust flaps' ends toward the front panel stand two boards off its creases (the glue
+    // flap's on the last W panel, whose edge already stands a board short of it): the tuck comes
+    // down between them and the front a board thick and at a slant and passes in two boards.
+    // Their other ends stand two boards off the back panel's creases, clear of the back the lids
+    // hang from by a board, and the tuck passing pushes them back into that board. The pharmacy
+    // carton, whose tucks still cross on their way in with them so, keeps its flaps a board off
+    // the front and against the back.
+    const bool passes = v != Variant::Pharmacy;
+    const double xF = x1 + (passes ? 2.0 : 1.0) * T, xG = passes ? xE - T : xE;
+    const double xN = passes ? 2.0 * T : 0.0;
+    k.e = std::min(4.0 * T, (x2 - xN - xF - 2.0 * k.dd) / 2.0);
     if (v == Variant::Pharmacy) k.lockType = 0;
     const Pen pen(d);
     const LockSeries bottomLocks = PanelLocks(k, L, p.BottomLocksL, p.LLL);
     const LockSeries topLocks = PanelLocks(k, L, p.LidLocksL, p.LidLLL);
     bool tabs = false;
 
+    auto dustCreases = [&](double s) {
+        pen.Line(kCrease, xF, s * yT, x2 - xN, s * yT);
+        pen.Line(kCrease, x3 + xN, s * yT, xG, s * yT);
+    };
+    // The dust flaps at the end s, with the cut at the last W panel's front end and the strips of
+    // waste between them and the back panel's sides where they stand off its creases.
+    auto dustFlaps = [&](double s) {
+        const double y = s * yT;
+        if (passes) {
+            pen.Line(kKnife, xG, s * (yT + legFoot), xG, y);
+            pen.Line(kKnife, xG, y, xE, y);
+            pen.Line(kKnife, x2 - xN, y, x2, y);
+            pen.Line(kKnife, x3, y, x3 + xN, y);
+            if (!k.dustSlot) {
+                pen.Line(kKnife, x2 - xN, y, x2 - xN, s * yD);
+                pen.Line(kKnife, x3 + xN, y, x3 + xN, s * yD);
+            }
+        }
+        DustFlap(pen, k, y, s, x2 - xN, xF);
+        DustFlap(pen, k, y, s, x3 + xN, xG);
+    };
+
     for (double s : {-1.0, 1.0}) {
         const bool bottom = s < 0;
         if (!bottom && v == Variant::Cosmetics) {
             CosmeticsTop(pen, k);
-            pen.Line(kKnife, x1 + T, yT + legFoot, x1 + T, yT);
+            dustCreases(s);
+            pen.Line(kKnife, xF, yT + legFoot, xF, yT);
             if (k.lockType == 0 || k.lockType == 1)
-                pen.Line(kKnife, x1 + T, yT, GF, yT);
+                pen.Line(kKnife, xF, yT, GF, yT);
             else if (k.lockType == 2)
-                ReceivingEdge(pen, k, yT, GF, x1 + T, k.m1, 1.0, topLocks);
-            DustFlap(pen, k, yT, 1.0, x2, x1 + T);
-            DustFlap(pen, k, yT, 1.0, x3, xE);
+                ReceivingEdge(pen, k, yT, GF, xF, k.m1, 1.0, topLocks);
+            dustFlaps(s);
             continue;
         }
         const LockSeries& locks = bottom ? bottomLocks : topLocks;
         const bool standBottom = bottom && v == Variant::Stand;
         if (standBottom) {
-            StandBottom(pen, k, x2, x3, k.m3, GF, x1 + T, k.m1);
+            StandBottom(pen, k, x2, x3, k.m3, GF, xF, k.m1);
         } else {
             pen.Line(kCrease, x2, s * yS, x3, s * yS);
             TuckCrease(pen, k, x2, x3, s * yC, s, k.m3, locks);
             if (k.lockType == 1 && locks.Usable() && k.tabsDrawable) tabs = true;
         }
-        pen.Line(kCrease, x1 + T, s * yT, x2, s * yT);
-        pen.Line(kCrease, x3, s * yT, xE, s * yT);
+        dustCreases(s);
         const double yR = yS + W;
         const double side = s * ((k.dustSlot || yR > yD) ? yR : yD);
         pen.Line(kKnife, x2, s * yT, x2, side);
         pen.Line(kKnife, x3, s * yT, x3, side);
         // Slit corners, tuck flap edge and, for the cosmetics bottom, its corner arcs.
         ClosureCuts(pen, k, x2, x3, s * yS, W, s);
-        pen.Line(kKnife, x1 + T, s * (yT + legFoot), x1 + T, s * yT);
+        pen.Line(kKnife, xF, s * (yT + legFoot), xF, s * yT);
         if (v == Variant::Pharmacy)
-            PharmacyFrontFlap(pen, k, s, O);
+            PharmacyFrontFlap(pen, k, s, O, xF);
         else if (!standBottom)
-            ReceivingEdge(pen, k, s * yT, GF, x1 + T, k.m1, s, locks);
-        DustFlap(pen, k, s * yT, s, x2, x1 + T);
-        DustFlap(pen, k, s * yT, s, x3, xE);
+            ReceivingEdge(pen, k, s * yT, GF, xF, k.m1, s, locks);
+        dustFlaps(s);
     }
 
     for (double x : {GF, x1, x2, x3}) pen.Line(kCrease, x, -yT, x, yT);
     GlueFlap(pen, k, -yT, yT);
-    pen.Polyline(kKnife, {xE, yT + legFoot, xE, yT, xE, -yT, xE, -yT - legFoot});
+    if (passes)
+        pen.Line(kKnife, xE, yT, xE, -yT);
+    else
+        pen.Polyline(kKnife, {xE, yT + legFoot, xE, yT, xE, -yT, xE, -yT - legFoot});
 
     if (v == Variant::Pharmacy) {
         const GlueMarks marks = GlueMarkSettings(d);

@@ -94,10 +94,10 @@ TEST(EcmaReversedTuckEnd, RecordOrder) {
     EXPECT_TRUE(SameSeg(l[1], 2, 111, 80.5, 159, 80.5));
     EXPECT_TRUE(SameSeg(l[2], 2, 15, -51.5, 75, -51.5));
     EXPECT_TRUE(SameSeg(l[3], 2, 21, -80.5, 69, -80.5));
-    EXPECT_TRUE(SameSeg(l[4], 2, 75.5, 50, 105, 50));
-    EXPECT_TRUE(SameSeg(l[5], 2, 165, 50, 194.5, 50));
-    EXPECT_TRUE(SameSeg(l[6], 2, 75, -50, 104.5, -50));
-    EXPECT_TRUE(SameSeg(l[7], 2, 165.5, -50, 194.5, -50));
+    EXPECT_TRUE(SameSeg(l[4], 2, 76, 50, 104.5, 50));
+    EXPECT_TRUE(SameSeg(l[5], 2, 165.5, 50, 194, 50));
+    EXPECT_TRUE(SameSeg(l[6], 2, 75.5, -50, 104, -50));
+    EXPECT_TRUE(SameSeg(l[7], 2, 166, -50, 194.5, -50));
     EXPECT_TRUE(SameSeg(l[8], 2, 15, -50, 15, 50));
     EXPECT_TRUE(SameSeg(l[11], 2, 165, -50, 165, 50));
     EXPECT_TRUE(SameSeg(l[12], 1, 15, -50, 0, -50 + 15 * 0.2679492));
@@ -112,8 +112,8 @@ TEST(EcmaReversedTuckEnd, StylesSwapLidPanels) {
         double topLidChainX;
     };
     const Case cases[] = {
-        {kInverted, 113.754, 23.754, 75.5, 105, 153},
-        {kReversed, 23.754, 113.754, 75, 104.5, 63},
+        {kInverted, 113.754, 23.754, 76, 104.5, 153},
+        {kReversed, 23.754, 113.754, 75.5, 104, 63},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,8 +141,8 @@ TEST(EcmaReversedTuckEnd, ClosingEdgeByLockType) {
             EXPECT_TRUE(probe.hasArc(1, 135, -50, 5, 0, 180));
             EXPECT_EQ(probe.arcCountByKind(1), 6);
         } else {
-            EXPECT_TRUE(probe.hasSegment(1, 75.5, 50, 15, 50));
-            EXPECT_TRUE(probe.hasSegment(1, 104.5, -50, 165.5, -50));
+            EXPECT_TRUE(probe.hasSegment(1, 76, 50, 15, 50));
+            EXPECT_TRUE(probe.hasSegment(1, 104, -50, 166, -50));
             EXPECT_EQ(probe.arcCountByKind(1), 4);  // tuck corners only
         }
         EXPECT_EQ(probe.outlineProblem(), "");
@@ -191,8 +191,8 @@ TEST(EcmaReversedTuckEnd, UnbuildableLocksFallBackToPlainEdges) {
         const LayerProbe probe = f.Run(kInverted);
         EXPECT_TRUE(probe.allFinite());
         EXPECT_TRUE(ResultsFinite(f.d));
-        EXPECT_TRUE(probe.hasSegment(1, 75.5, 50, 15, 50));
-        EXPECT_TRUE(probe.hasSegment(1, 104.5, -50, 165.5, -50));
+        EXPECT_TRUE(probe.hasSegment(1, 76, 50, 15, 50));
+        EXPECT_TRUE(probe.hasSegment(1, 104, -50, 166, -50));
         EXPECT_EQ(probe.outlineProblem(), "");
     }
 }
@@ -204,11 +204,13 @@ TEST(EcmaReversedTuckEnd, DustFlapCornerAndInset) {
         float T;
         double W;
         double Dc, DIn;
+        double off;  // boards the flaps' closing ends stand off the closing panel's creases
     };
-    const Case cases[] = {{0.7f, 30, 3, 4 * double(0.7f)},
-                          {0.8f, 30, 4, 4 * double(0.8f)},
-                          {0.8f, 10, 2, ((10 - double(0.8f)) - 4) / 2},
-                          {0.8f, 14, 4, ((14 - double(0.8f)) - 8) / 2}};
+    // A flap too narrow to keep a top edge between its cuts two boards off keeps the one board.
+    const Case cases[] = {{0.7f, 30, 3, 4 * double(0.7f), 2},
+                          {0.8f, 30, 4, 4 * double(0.8f), 2},
+                          {0.8f, 10, 2, ((10 - double(0.8f)) - 4) / 2, 1},
+                          {0.8f, 14, 4, ((14 - double(0.8f)) - 8) / 2, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.W);
         Fixture f(Example);
@@ -217,10 +219,11 @@ TEST(EcmaReversedTuckEnd, DustFlapCornerAndInset) {
         f.p.InnerFlapSlot = 1;
         const LayerProbe probe = f.Run(kInverted);
         const double T = c.T, X1 = 75, X2 = X1 + c.W;
-        EXPECT_TRUE(probe.hasSegment(1, X1 + T, 50 + 7 - c.Dc, X1 + T, 50));
-        // Top of panel 2: lid side at X2, extending towards smaller x.
-        EXPECT_TRUE(probe.hasSegment(1, X2, 50, X2 - c.Dc, 50 + c.Dc));
-        EXPECT_TRUE(probe.hasSegment(1, X2 - c.Dc, 50 + c.Dc, X2 - c.Dc - c.DIn, 70, 1e-6));
+        EXPECT_TRUE(probe.hasSegment(1, X1 + c.off * T, 50 + 7 - c.Dc, X1 + c.off * T, 50));
+        // Top of panel 2: lid side off X2 by a board less, extending towards smaller x.
+        const double V = X2 - (c.off - 1) * T;
+        EXPECT_TRUE(probe.hasSegment(1, V, 50, V - c.Dc, 50 + c.Dc, 1e-6));
+        EXPECT_TRUE(probe.hasSegment(1, V - c.Dc, 50 + c.Dc, V - c.Dc - c.DIn, 70, 1e-6));
     }
 }
 
@@ -322,7 +325,7 @@ TEST(EcmaReversedTuckEnd, CosmeticsTopLid) {
     EXPECT_TRUE(probe.hasArc(1, 120, 82.5, 15, 180 - at3, 180, 1e-6));
     EXPECT_TRUE(probe.hasArc(1, 150, 82.5, 15, 0, at3, 1e-6));
     EXPECT_TRUE(probe.hasSegment(1, 105 + in3, 95.5, 165 - in3, 95.5, 1e-6));
-    EXPECT_TRUE(probe.hasSegment(1, 75.5, 50, 15, 50));    // straight top edge
+    EXPECT_TRUE(probe.hasSegment(1, 76, 50, 15, 50));      // straight top edge
     EXPECT_EQ(probe.countHorizontal(2, -80.5), 3);         // bottom slots
     EXPECT_TRUE(probe.hasSegment(2, 113, -35, 133, -35));  // bottom tabs
     EXPECT_TRUE(probe.hasDimension(153, 51.5, 153, 81));

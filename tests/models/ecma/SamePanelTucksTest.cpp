@@ -248,11 +248,11 @@ TEST(EcmaSamePanel, PlainHandValuesAndResults) {
         EXPECT_TRUE(q.hasSegment(1, 155, s * 82, 165, s * 82)) << s;
         EXPECT_TRUE(q.hasSegment(1, 165, s * 82, 165, s * 80)) << s;
         EXPECT_TRUE(q.hasSegment(1, 155 + kIT, s * 96, 255 - kIT, s * 96)) << s;
-        EXPECT_TRUE(q.hasSegment(1, 15, s * 40, 115.5, s * 40)) << s;
-        EXPECT_TRUE(q.hasSegment(2, 115.5, s * 40, 155, s * 40)) << s;
-        EXPECT_TRUE(q.hasSegment(2, 255, s * 40, 294.5, s * 40)) << s;
-        EXPECT_TRUE(q.hasSegment(1, 115.5, s * 48, 115.5, s * 40)) << s;
-        EXPECT_TRUE(q.hasSegment(1, 294.5, s * 48, 294.5, s * 40)) << s;
+        EXPECT_TRUE(q.hasSegment(1, 15, s * 40, 116, s * 40)) << s;
+        EXPECT_TRUE(q.hasSegment(2, 116, s * 40, 154, s * 40)) << s;
+        EXPECT_TRUE(q.hasSegment(2, 256, s * 40, 294, s * 40)) << s;
+        EXPECT_TRUE(q.hasSegment(1, 116, s * 48, 116, s * 40)) << s;
+        EXPECT_TRUE(q.hasSegment(1, 294, s * 48, 294, s * 40)) << s;
     }
     EXPECT_TRUE(q.hasArc(1, 171.5, 82, 16, 180 - kPhi, 180, 1e-6));
     EXPECT_TRUE(q.hasArc(1, 238.5, 82, 16, 0, kPhi, 1e-6));
@@ -298,7 +298,7 @@ TEST(EcmaSamePanel, LockTypesPerSide) {
         // Lid tabs on panel 1 start at 32.5 and 72.5.
         EXPECT_TRUE(q.hasSegment(1, 15, 40, 42.5, 40));
         EXPECT_TRUE(q.hasSegment(1, 47.5, 40, 82.5, 40));
-        EXPECT_TRUE(q.hasSegment(1, 87.5, 40, 115.5, 40));
+        EXPECT_TRUE(q.hasSegment(1, 87.5, 40, 116, 40));
         EXPECT_TRUE(q.hasSegment(1, 32.5, 25, 32.5, 40));
         EXPECT_TRUE(q.hasSegment(1, 32.5 + kIL, 51, 57.5 - kIL, 51));
         EXPECT_TRUE(q.hasArc(1, 48.5, 40, 16, 180 - kPsi, 180, 1e-6));
@@ -322,20 +322,20 @@ TEST(EcmaSamePanel, LockTypesPerSide) {
     }
     {
         Drawn r(kSame, [](doc::ModelParams& p) { p.Closing = 7; });
-        for (double s : {-1.0, 1.0}) EXPECT_TRUE(r.probe.hasSegment(1, 15, s * 40, 115.5, s * 40));
+        for (double s : {-1.0, 1.0}) EXPECT_TRUE(r.probe.hasSegment(1, 15, s * 40, 116, s * 40));
     }
     {
         // A negative thumb-cut radius: the edge is cut straight through.
         Drawn r(kSame, [](doc::ModelParams& p) { p.Closing = 2, p.TC = -5; });
         EXPECT_EQ(r.probe.arcCountByKind(1), 4);
         EXPECT_TRUE(r.probe.hasSegment(1, 15, 40, 65, 40));
-        EXPECT_TRUE(r.probe.hasSegment(1, 65, 40, 115.5, 40));
+        EXPECT_TRUE(r.probe.hasSegment(1, 65, 40, 116, 40));
         EXPECT_EQ(r.probe.outlineProblem(), "");
     }
     {
         Drawn r(kSame, [](doc::ModelParams& p) { p.Closing = 1, p.BottomLocksL = 0; });
         EXPECT_TRUE(r.probe.hasSegment(2, 165, -81, 245, -81));
-        EXPECT_TRUE(r.probe.hasSegment(1, 15, -40, 115.5, -40));
+        EXPECT_TRUE(r.probe.hasSegment(1, 15, -40, 116, -40));
         EXPECT_TRUE(r.probe.hasSegment(1, 50, 25, 50, 40));
         EXPECT_TRUE(ResultsFinite(r.d));
     }
@@ -345,10 +345,11 @@ TEST(EcmaSamePanel, DustFlapsAndCornerSize) {
     {
         Drawn r(kSame, [](doc::ModelParams& p) { p.InnerFlapSlot = 1; });
         const LayerProbe& q = r.probe;
-        EXPECT_TRUE(q.hasSegment(1, 155, 40, 152, 43));  // e = 4T = 2
-        EXPECT_TRUE(q.hasSegment(1, 152, 43, 150, 60));
-        EXPECT_TRUE(q.hasSegment(1, 255, -40, 258, -43));
-        EXPECT_TRUE(q.hasSegment(1, 258, -43, 260, -60));
+        EXPECT_TRUE(
+            q.hasSegment(1, 154, 40, 151, 43));  // e = 4T = 2, two boards off the back panel
+        EXPECT_TRUE(q.hasSegment(1, 151, 43, 149, 60));
+        EXPECT_TRUE(q.hasSegment(1, 256, -40, 259, -43));
+        EXPECT_TRUE(q.hasSegment(1, 259, -43, 261, -60));
         EXPECT_EQ(q.outlineProblem(), "");
     }
     {
@@ -356,12 +357,12 @@ TEST(EcmaSamePanel, DustFlapsAndCornerSize) {
         Drawn r(kSame, [](doc::ModelParams& p) { p.W = 10; });
         EXPECT_TRUE(r.probe.hasSegment(1, 125, 40, 125, 60));
         EXPECT_TRUE(r.probe.hasSegment(1, 225, -40, 225, -60));
-        EXPECT_TRUE(r.probe.hasSegment(1, 234.5, 49, 234.5, 40));
+        EXPECT_TRUE(r.probe.hasSegment(1, 234, 49, 234, 40));
         EXPECT_EQ(r.probe.outlineProblem(), "");
     }
     {
         Drawn r(kSame, [](doc::ModelParams& p) { p.Thickness = 1.0f; });
-        EXPECT_TRUE(r.probe.hasSegment(1, 294, 47, 294, 40));  // corner 4 above 0.7 mm
+        EXPECT_TRUE(r.probe.hasSegment(1, 293, 47, 293, 40));  // corner 4 above 0.7 mm
         EXPECT_EQ(r.probe.outlineProblem(), "");
     }
 }
@@ -419,7 +420,7 @@ TEST(EcmaSamePanel, CosmeticsLidWithoutSlits) {
     EXPECT_TRUE(q.hasArc(1, 170, 83, 15, 180 - chi, 180, 1e-6));
     EXPECT_TRUE(q.hasArc(1, 240, 83, 15, 0, chi, 1e-6));
     EXPECT_EQ(q.countHorizontal(2, 81), 0);
-    EXPECT_TRUE(q.hasSegment(1, 15, 40, 115.5, 40));
+    EXPECT_TRUE(q.hasSegment(1, 15, 40, 116, 40));
     // The bottom locks as the plain style's.
     EXPECT_TRUE(q.hasSegment(1, 200, -82, 210, -82));
     EXPECT_TRUE(q.hasSegment(1, 50, -25, 50, -40));
@@ -457,7 +458,7 @@ TEST(EcmaSamePanel, StandBottomAndLockedTop) {
     for (double slh : {0.0, -2.0}) {
         Drawn flat(kSameStand, [slh](doc::ModelParams& p) { p.SLH = slh; });
         EXPECT_TRUE(flat.probe.hasSegment(2, 155, -42, 255, -42));
-        EXPECT_TRUE(flat.probe.hasSegment(1, 15, -40, 115.5, -40));
+        EXPECT_TRUE(flat.probe.hasSegment(1, 15, -40, 116, -40));
         EXPECT_TRUE(flat.probe.allFinite());
         EXPECT_EQ(flat.probe.outlineProblem(), "");
         EXPECT_DOUBLE_EQ(flat.n.AltV2StepY, 136);
