@@ -19,6 +19,7 @@
 #include "fold/DefaultsSearchMisc.h"
 #include "fold/DoubleWalls.h"
 #include "fold/Doubled.h"
+#include "fold/DoubledFlaps.h"
 #include "fold/FlaredTray.h"
 #include "fold/FoldedBack.h"
 #include "fold/Handle.h"
@@ -839,11 +840,22 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     // Where that still crosses, the boards already lying a board apart kept in their order (a
     // lid's side flaps outside the walls they close over), if the box then crosses less.
     Net apart = net;
+    const Net open = net;
     stack(net, false);
-    const double crossed = CrossedDepth(net);
+    double crossed = CrossedDepth(net);
     if (crossed <= 0) return;
     stack(apart, true);
-    if (CrossedDepth(apart) < crossed - 1e-9) net = std::move(apart);
+    if (CrossedDepth(apart) < crossed - 1e-9) net = std::move(apart), crossed = CrossedDepth(net);
+    // Where that still crosses, flaps the search doubled onto the base stood square over the
+    // faces they close, stacked either way, if the box then crosses less.
+    Net stood = open;
+    if (!StandDoubledFlaps(stood, tear, kClosed)) return;
+    for (bool keepApart : {false, true}) {
+        Net trial = stood;
+        stack(trial, keepApart);
+        if (const double c = CrossedDepth(trial); c < crossed - 1e-9)
+            net = std::move(trial), crossed = c;
+    }
 }
 
 }  // namespace fold

@@ -174,8 +174,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FefcoCatalogue, "0421", {356, 285, 184, 0, -1, 0}},
         // Trays with double end walls folded from their lid: the lid's side flaps, hung a board
         // outside the end walls, close over them there, not in through them into the double wall
-        // (where they pushed the inner walls' tabs out past the bottom's slots).
+        // (where they pushed the inner walls' tabs out past the bottom's slots), nor doubled flat
+        // back onto the lid to stand the box nearer its sizes, where they lay in the tray's walls
+        // and tabs.
         {CorrugatedCatalogue, "Elmsgard NORLO_TuckLid_02", {300, 200, 150, -1, -1, 0}},
+        {CorrugatedCatalogue, "Elmsgard NORLO_TuckLid_02", {304, 210, 143, -1, -1, 0.68}},
         {CorrugatedCatalogue, "Elmsgard KADU_TuckLid_01", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "Elmsgard NORLO_TuckLid_04", {300, 200, 150, -1, -1, 0}},
         // Trays whose walls flare out, a web at each corner: the walls leaning out until their

@@ -198,8 +198,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // left in one plane round the top (a board), or the partitions through each other.
     "Morvelli Box+Insert_04",
     "Morvelli Box+Insert_05",
-    // A tray with double end walls under a hinged lid, at a seeded size (a board).
-    "Elmsgard NORLO_TuckLid_02",
     // Boards square to each other at an edge or a corner, the one's edge running into the
     // other's face by a part of a board to a board (three at Dostan Frendal NORLO_03's seeded
     // size): at the top's edges and corners, an insert's partitions under the top (half a board).

@@ -57,9 +57,13 @@ TEST(FoldingCarriers, GableClasses) {
                 if (std::fabs(a.cy - y6) < 1e-9 && std::fabs(a.r - c.R) < 1e-9) ++arches;
             EXPECT_EQ(arches, 2);  // above panels 2 and 4, no third pass
             const double xw = A + c.L + c.W / 2;
-            EXPECT_TRUE(p.hasSegment(mf::kKnife, xw - c.sw / 2, y5, xw + c.sw / 2, y5, 1e-5));
+            // The slot's knives run two boards past the handle at either end, clear of the
+            // gable's board as the handles' hooks pass it.
+            const double s5 = y5 - 2 * t, s6 = y6 + 2 * t;
+            EXPECT_TRUE(p.hasSegment(mf::kKnife, xw - c.sw / 2, s5, xw + c.sw / 2, s5, 1e-5));
             const double xw2 = xw + c.L + c.W;
-            EXPECT_TRUE(p.hasSegment(mf::kKnife, xw2 - c.sw / 2, y6, xw2 + c.sw / 2, y6, 1e-5));
+            EXPECT_TRUE(p.hasSegment(mf::kKnife, xw2 - c.sw / 2, s6, xw2 + c.sw / 2, s6, 1e-5));
+            EXPECT_TRUE(p.hasSegment(mf::kKnife, xw2 - c.sw / 2, s5, xw2 - c.sw / 2, s6, 1e-5));
             EXPECT_TRUE(
                 p.hasSegment(mf::kCrease, A + c.L + c.W + c.L + t, h, A + 2 * (c.L + c.W) - t, h));
         }
