@@ -32,6 +32,7 @@
 #include "fold/Stack.h"
 #include "fold/StraightLinings.h"
 #include "fold/Taper.h"
+#include "fold/TearStrips.h"
 #include "fold/Tongues.h"
 #include "fold/Tube.h"
 #include "fold/Twist.h"
@@ -818,6 +819,12 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     }
     SquareSlantingWebs(best, tree, slanting, off, tear, kClosed);
     RoundNearlySquare(best, tear, kClosed);
+    // A tear strip is torn off, not folded: flat where folded at it the boards crossed more.
+    LayTearStripsFlat(best, [&](const Net& flat, const Net& folded) {
+        return off(flat) <= off(folded) + 2 * net.thickness &&
+               tear(flat) <= tear(folded) + kClosed &&
+               CrossedDepth(flat) < CrossedDepth(folded) - 1e-9;
+    });
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
     for (std::size_t i = 0; i < net.panels.size(); ++i) net.panels[i].gable = best.panels[i].gable;
     net.base = best.base;  // off a carrier's handle or a low gable's roof
