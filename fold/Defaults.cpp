@@ -35,6 +35,7 @@
 #include "fold/StandingPartitions.h"
 #include "fold/StraightLinings.h"
 #include "fold/Taper.h"
+#include "fold/TearStrips.h"
 #include "fold/Tongues.h"
 #include "fold/Tube.h"
 #include "fold/Twist.h"
@@ -821,6 +822,12 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     }
     SquareSlantingWebs(best, tree, slanting, off, tear, kClosed);
     RoundNearlySquare(best, tear, kClosed);
+    // A tear strip is torn off, not folded: flat where folded at it the boards crossed more.
+    LayTearStripsFlat(best, [&](const Net& flat, const Net& folded) {
+        return off(flat) <= off(folded) + 2 * net.thickness &&
+               tear(flat) <= tear(folded) + kClosed &&
+               CrossedDepth(flat) < CrossedDepth(folded) - 1e-9;
+    });
     // Last, the panels the fold closes over each other rest on each other, and a double wall's
     // lining on what it holds (over a strip, or folded straight over its wall's top).
     const auto stack = [](Net& n, bool keepApart) {

@@ -77,6 +77,8 @@ struct Hinge {
     // board under it stands off the lid by what they lack (StackPanels). The crease gives by as
     // much; at part of its turn, that share of it. 0 for every other hinge.
     double slide = 0;
+    // Every rule of it a perforation (a tear strip's edge), not a crease.
+    bool perforated = false;
 };
 
 enum class NetProblem {

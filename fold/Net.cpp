@@ -708,6 +708,7 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
         const Vec2 p = g.nodes[static_cast<std::size_t>(g.edges[e].u)];
         const Vec2 q = g.nodes[static_cast<std::size_t>(g.edges[e].v)];
         bool merged = false;
+        const bool perforated = g.edges[e].kind == doc::kind::Perforation;
         std::vector<std::size_t>& same = hingesOf[std::minmax(a, b)];
         for (std::size_t k : same) {
             Hinge& h = net.hinges[k];
@@ -723,12 +724,14 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
             const double hi = std::max({len, along(p), along(q)});
             h.p = {o.x + d.x * lo, o.y + d.y * lo};
             h.q = {o.x + d.x * hi, o.y + d.y * hi};
+            h.perforated = h.perforated && perforated;
             merged = true;
             break;
         }
         if (!merged) {
             same.push_back(net.hinges.size());
             net.hinges.push_back({a, b, p, q, 90});
+            net.hinges.back().perforated = perforated;
         }
     }
     // A curved crease (an arc's chords) or a bent one between the same two panels: rigid boards
@@ -750,6 +753,7 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
                 continue;
             }
             Hinge& h = joined[it->second];
+            h.perforated = h.perforated && o.perforated;
             std::vector<Vec2>& ends = endsOf[it->second];
             ends.push_back(o.p);
             ends.push_back(o.q);

@@ -247,6 +247,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // thickest board its crease started less than a board from the joint and the piece stood
         // 1.3 mm in the end wall's board. Creased a board from the joint, it stands clear.
         {FefcoCatalogue, "0701 v2", {300, 200, 150, 5, -1, 0}},
+        // A lid's front across which a tear strip runs between two perforations: one face, the
+        // strip torn off, not folded (folded at its perforations the front turned in on itself,
+        // its last part back in through the top flaps, two boards on 2 mm).
+        {FefcoCatalogue, "0886", {300, 200, 150, 1, -1, 0}},
+        {FefcoCatalogue, "0886", {333, 238, 149, 5, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
