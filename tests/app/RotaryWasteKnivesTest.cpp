@@ -154,7 +154,8 @@ TEST(RotaryWasteKnives, WithoutExtensionWriteNoKnifeOfNoLength) {
 }
 
 // A file such a board saved before: its waste knives of no length at the layout's top and
-// bottom edges (y = 355 and -137.5).
+// bottom edges (y = 355 and -137.5). The carton's die has since moved its dust flaps two boards
+// off the walls, so the file holds the board as drawn now with those 28 knives of the old one.
 const std::string kSavedWithZeroKnives =
     std::string(VELTRANO_APP_TEST_FILES) + "/ecma-layout-rotary-waste-knives.veltra";
 
@@ -202,7 +203,7 @@ TEST(RotaryWasteKnives, AFileHoldingKnivesOfNoLengthOpensAndSavesAsItIs) {
     platform::gfx::RecordingCanvas canvas;
     v->OnDraw(canvas);
     const model_probe::LayerProbe was(*opened, layer);
-    EXPECT_EQ(was.countByKind(doc::kind::Knife), 348);
+    EXPECT_EQ(was.countByKind(doc::kind::Knife), 372);
     EXPECT_EQ(NoLengthCount(Knives(*opened, layer)), 28);
     const std::string path = rig.dir.Win() + "again.veltra";
     rig.host.AnswerFile(path);
@@ -262,7 +263,7 @@ TEST(RotaryWasteKnives, TheDieCheckNamesTheKnivesOfNoLengthAndTheCleanUpTakesThe
     const model_probe::LayerProbe was(*opened, layer);
     ASSERT_TRUE(rig.driver->Command(edit::cmd::Reduce.pl));
     EXPECT_EQ(NoLengthCount(Knives(*opened, layer)), 0);
-    EXPECT_EQ(model_probe::LayerProbe(*opened, layer).countByKind(doc::kind::Knife), 348 - 28);
+    EXPECT_EQ(model_probe::LayerProbe(*opened, layer).countByKind(doc::kind::Knife), 372 - 28);
     ASSERT_TRUE(rig.driver->Command(edit::cmd::Undo.pl));
     EXPECT_TRUE(model_probe::SameRecords(was, model_probe::LayerProbe(*opened, layer)));
     ASSERT_TRUE(rig.driver->Command(edit::cmd::Redo.pl));
@@ -280,7 +281,7 @@ TEST(RotaryWasteKnives, TheDieCheckNamesTheKnivesOfNoLengthAndTheCleanUpTakesThe
     auto* again = dynamic_cast<doc::CVeltranoDoc*>(rig.app->Frame()->ActiveDocument());
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(NoLengthCount(Knives(*again, layer)), 0);
-    EXPECT_EQ(model_probe::LayerProbe(*again, layer).countByKind(doc::kind::Knife), 348 - 28);
+    EXPECT_EQ(model_probe::LayerProbe(*again, layer).countByKind(doc::kind::Knife), 372 - 28);
 }
 
 }  // namespace
