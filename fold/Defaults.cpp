@@ -40,6 +40,7 @@
 #include "fold/Tube.h"
 #include "fold/Twist.h"
 #include "fold/Webs.h"
+#include "fold/Wraps.h"
 
 namespace fold {
 namespace {
@@ -358,7 +359,9 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     if (layerCode == doc::layer::Lid || layerCode == doc::layer::LidLiner) return SearchAngles(net);
     // A wall's tongues stand above H by design: the box is met with them standing, not laid
     // down with their wall.
-    std::array<double, 3> box{d.m_dLength, d.m_dWidth, d.m_dHeight + TongueDepth(net)};
+    std::array<double, 3> box =
+        BoxAsDrawn(d.m_strModelName, d.m_dLength, d.m_dWidth, d.m_dHeight, d.m_dTopWidth);
+    box[2] += TongueDepth(net);
     FoldToBox(net, box);
 }
 

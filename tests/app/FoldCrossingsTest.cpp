@@ -826,6 +826,28 @@ TEST(FoldCrossings, ADividersHalvesMeetingInTheMiddleStandBackToBack) {
     }
 }
 
+// A wrap whose two rolls roll up beside its middle panel (FEFCO 0946): searched toward L x W x H,
+// W the middle panel's alone, the rolls turned in over the panel to stand within it, 49 boards
+// through each other on 0.3 mm. Searched toward the wrap as drawn, as wide as the panel and both
+// rolls, they stand beside it: nothing crosses, folded or along the order.
+TEST(FoldCrossings, AWrapsRollsStandBesideItsMiddlePanel) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0946");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    for (const Size& size : {Size{300, 200, 150, 0, -1, 0}, Size{312, 174, 119, 3, -1, 0},
+                             Size{300, 200, 150, 5, -1, 0}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " board " << size.board);
+        fold::Net net;
+        std::vector<fold::Pose> poses;
+        ASSERT_NO_FATAL_FAILURE(DrawFolded(rig, style, size, net, poses));
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        EXPECT_TRUE(v.crossings.empty()) << v.crossings.size() << " crossings";
+        EXPECT_EQ(fold::FoldOrderOf(net, fold::AnglesOf(net), net.base).deepest.depth, 0);
+    }
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {

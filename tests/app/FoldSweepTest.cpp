@@ -56,7 +56,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0885",
     "0886",
     "0913",
-    "0946",
     "0947",
     "0972",
 };
@@ -149,7 +148,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0886",
     "0913",
     "0940",
-    "0946",
     "0947",
     "0971",
     "0972",
