@@ -14,6 +14,7 @@
 #include "doc/Records.h"
 #include "fold/BackToBack.h"
 #include "fold/Centre.h"
+#include "fold/CornerFlapTray.h"
 #include "fold/Crossings.h"
 #include "fold/DefaultsSearchGable.h"
 #include "fold/DefaultsSearchMisc.h"
@@ -422,6 +423,7 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
 
     if (FoldTaperedTube(net)) return StackPanels(net);  // a frustum, whatever L x W x H says
     if (FoldFlaredTray(net)) return StackPanels(net);  // walls leaning out, whatever L x W x H says
+    if (FoldCornerFlapTray(net)) return;  // the same, flaps closing the corners, stacked
     // A glued tube of other than four walls stands as its polygon, whatever L x W x H says;
     // a blank that is nothing but the tube has nothing else to fold (its walls slant by design).
     // Walls that only chance to be as wide as each other (a wall and its two side walls where

@@ -508,6 +508,44 @@ TEST(FoldCrossings, CornerFlapsLieBoardOnBoardUnderAStraightLining) {
         });
 }
 
+// A tray whose walls lean out, each corner closed by a flap on a long wall's slanting side
+// crease: the walls lean until the crease lies in the end wall's plane, and the flap turns onto
+// the end wall's inner face, a board in. Laid back flat on its long wall with the walls upright,
+// each flap ran a board into the end wall beside it.
+TEST(FoldCrossings, ALeaningTraysCornerFlapsLieOnItsEndWalls) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "Bralin Tacka_01");
+    ASSERT_NE(at, styles.end());
+    for (const Size& size : {Size{200, 150, 50, -1, -1, 0}, Size{198, 181, 74, -1, -1, 0}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                          << c.depth / net.thickness << " boards";
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+            << order.deepest.at * 100 << " %";
+        // The walls lean out by the sample's 30 degrees; the flaps turn short of doubling back.
+        int walls = 0, flaps = 0;
+        for (const fold::Hinge& h : net.hinges) {
+            if (h.a == net.base || h.b == net.base) {
+                ++walls;
+                EXPECT_NEAR(std::abs(h.angle), 60, 0.5);
+            } else {
+                ++flaps;
+                EXPECT_LT(std::abs(h.angle), 120);
+            }
+        }
+        EXPECT_EQ(walls, 4);
+        EXPECT_EQ(flaps, 4);
+    }
+}
+
 }  // namespace
 }  // namespace veltrano::sweep
 

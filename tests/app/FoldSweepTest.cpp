@@ -189,9 +189,6 @@ const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
 // shrink: a listed sample the whole sweep folds clean must leave its list. Many samples are no
 // box of L x W x H (inserts, displays, wraps, carriers) and fold as the angles' search finds them.
 const std::set<std::string, std::less<>> kCustomStillCrossing = {
-    // Corner flaps on diagonal creases folded back onto the long walls, a board into the end walls
-    // at each corner.
-    "Bralin Tacka_01",
     // Top flaps each carrying a partition of the insert, the partitions joined in a ring: the flaps
     // left in one plane round the top (a board), or the partitions through each other.
     "Morvelli Box+Insert_04",
@@ -245,7 +242,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Bottom+Lid_02",
     "Box+Insert_01",
     "Box+Insert_02",
-    "Bralin Tacka_01",
     "Bralin Tacka_03",
     "BrevikBookWrapper_01",
     "Cakebox_01",
