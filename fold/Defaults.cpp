@@ -25,6 +25,7 @@
 #include "fold/Judge.h"
 #include "fold/Linings.h"
 #include "fold/Overlap.h"
+#include "fold/Paces.h"
 #include "fold/PolygonLid.h"
 #include "fold/ReadyGlued.h"
 #include "fold/Square.h"
@@ -827,6 +828,7 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
         RestLiningsOnWhatTheyHold(n);
         LayHeldBoards(n);
         LayHeldUnderStraightLinings(n);
+        PaceDoubledPairs(n);
     };
     // Where that still crosses, the boards already lying a board apart kept in their order (a
     // lid's side flaps outside the walls they close over), if the box then crosses less.
