@@ -29,6 +29,7 @@
 #include "fold/Judge.h"
 #include "fold/Linings.h"
 #include "fold/Overlap.h"
+#include "fold/Paces.h"
 #include "fold/PolygonLid.h"
 #include "fold/ReadyGlued.h"
 #include "fold/Square.h"
@@ -843,6 +844,7 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
         LayHeldUnderStraightLinings(n);
         // Boards still in each other's place back to back, carrying their end flaps.
         LayBackToBack(n, true);
+        PaceDoubledPairs(n);
     };
     // Partitions the sizes let lie on the floor flaps stand, judged with the boards so laid.
     StandPartitions(best, {tear, past, [&](Net& n) { stack(n, false); }}, kClosed);

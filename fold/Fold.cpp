@@ -304,7 +304,8 @@ double RiseAt(const Hinge& h, double degrees) {
     // A board going in under others goes as it turns. One going out over others stands out
     // early: it clears the boards standing beyond its crease (a flap on the base's end, inside
     // the wall closing over it) before it reaches them, and is all the way out as it closes.
-    return h.rise * (h.rise > 0 ? std::sin(share * std::numbers::pi / 2) : share);
+    // Boards paced together (Hinge::paced) both go at the early pace, in or out.
+    return h.rise * (h.rise > 0 || h.paced ? std::sin(share * std::numbers::pi / 2) : share);
 }
 
 namespace {

@@ -72,6 +72,11 @@ struct Hinge {
     // one (StackPanels). The crease gives by as much: the board is crushed or stretched round
     // it. At part of its turn a hinge gives part of its rise (RiseAt); 0 for every other hinge.
     double rise = 0;
+    // Whether the rise comes at the pace of a board going out over others (RiseAt), whichever
+    // way it goes: two boards doubled on each other, one going in by its rise and the other out
+    // (a corner flap's halves under a lining), keep their places on each other as they turn
+    // (PaceDoubledPairs).
+    bool paced = false;
     // Millimetres the panel stands off the crease in its own plane, away from it, once the hinge
     // has turned: a wall hanging from a lid that lies over flaps whose creases stand less than a
     // board under it stands off the lid by what they lack (StackPanels). The crease gives by as
@@ -119,8 +124,8 @@ Net BuildNet(const doc::DieShape& shape, double thickness);
 void FindPieces(Net& net);
 
 // The part of the hinge's rise it gives turned to degrees: going in, the share of its own angle,
-// 0 to 1 (none turned the other way); going out, the sine of that share's quarter turn, most of
-// the way out in the first part of its turn.
+// 0 to 1 (none turned the other way); going out, or paced (Hinge::paced), the sine of that
+// share's quarter turn, most of the way in the first part of its turn.
 double RiseAt(const Hinge& h, double degrees);
 // Where the panel hanging from the hinge stands, in its own flat frame, from where the crease
 // puts it once the hinge has turned to degrees: out of its face by the rise it gives there

@@ -956,6 +956,28 @@ TEST(FoldOrder, CornerFlapsHeldUnderAStraightLiningFoldInTurn) {
     }
 }
 
+// FEFCO 0456 again, at 381 x 288 x 116: each corner flap's two halves, one on the side wall's
+// flap and one on the side lining's, lie doubled on each other under the end wall's lining (a
+// crease folded flat joins them), the wall's flap laid in by a few boards and the lining's out
+// by as many. The lining's went out early in its turn while the wall's went in as it turned, so
+// half way the halves had parted by 3 x (sin 45 - 1/2) boards from where they lie on each other
+// and passed into each other by 0.63 of a board, on every board. Going in and out at one pace
+// they stay on each other all along: from F to EB nothing crosses; on the thickest board a half
+// folding back on its own flap still grazes it by under a board near the crease.
+TEST(FoldOrder, ACornerFlapsDoubledHalvesGoInAndOutAtOnePace) {
+    OnEveryBoard("0456", {Size{381, 288, 116, 0, -1, 0}}, [](const fold::Net& net) {
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        if (order.deepest.depth == 0) return;
+        const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+        const auto a = static_cast<std::size_t>(order.deepest.a);
+        const auto b = static_cast<std::size_t>(order.deepest.b);
+        EXPECT_TRUE(tree.parent[a] == order.deepest.b || tree.parent[b] == order.deepest.a)
+            << "panels " << a << " and " << b << " cross by " << order.deepest.depth / net.thickness
+            << " boards at " << order.deepest.at * 100 << " %";
+        EXPECT_LT(order.deepest.depth, net.thickness);
+    });
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {
