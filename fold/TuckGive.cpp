@@ -258,12 +258,9 @@ FoldOrder Leaned(const Net& net, const FoldOrder& order, const std::vector<Passa
 // lid: one end's boards give and come back before the next end's give, where a wall leaned for
 // the one would pass through the tuck already down at the other. Empty where no two lids close
 // together and no tuck waits for another's lid to come back. reversed: the lids of a step the
-// other way round. ahead: 0 keeps the tucks' turns ahead of their lids where they are, 1 moves
-// the steps made of nothing but such turns, 2 also takes such a turn out of a step it shares with
-// others (a tuck turned on with the base's flaps).
-FoldOrder EndByEnd(const FoldOrder& given, const std::vector<Passage>& passages, bool reversed,
-                   int ahead) {
-    FoldOrder order = given;
+// other way round.
+FoldOrder EndByEnd(const FoldOrder& order, const std::vector<Passage>& passages, bool reversed,
+                   bool tucksByLids) {
     const std::size_t m = passages.size();
     std::vector<int> lidStep(m);
     for (std::size_t i = 0; i < m; ++i) lidStep[i] = LastStepTurning(order, passages[i].lidHinge);
@@ -292,7 +289,7 @@ FoldOrder EndByEnd(const FoldOrder& given, const std::vector<Passage>& passages,
     std::vector<char> moved(order.steps.size(), 0);
     bool changed = false;
     // The steps made of nothing but such turns, each turn moved into a step of its own (before
-    // its lid where ahead, after it for a turn back).
+    // its lid where tucksByLids, after it for a turn back).
     auto take = [&](auto&& of, std::vector<std::vector<FoldStep>>& into) {
         for (std::size_t k = 0; k < order.steps.size(); ++k) {
             const FoldStep& s = order.steps[k];
@@ -311,22 +308,7 @@ FoldOrder EndByEnd(const FoldOrder& given, const std::vector<Passage>& passages,
         }
     };
     take(backOf, backs);
-    if (ahead >= 1) take(aheadOf, aheads);
-    if (ahead >= 2)
-        for (std::size_t k = 0; k < order.steps.size(); ++k) {
-            FoldStep& s = order.steps[k];
-            if (moved[k]) continue;
-            for (std::size_t u = s.turns.size(); u-- > 0;) {
-                const int i = aheadOf(s.turns[u], k);
-                if (i < 0 || s.turns.size() < 2) continue;
-                FoldStep one;
-                one.turns.push_back(s.turns[u]);
-                one.share = s.share;
-                aheads[static_cast<std::size_t>(i)].push_back(std::move(one));
-                s.turns.erase(s.turns.begin() + static_cast<std::ptrdiff_t>(u));
-                changed = true;
-            }
-        }
+    if (tucksByLids) take(aheadOf, aheads);
     FoldOrder out = order;
     out.steps.clear();
     for (std::size_t k = 0; k < order.steps.size(); ++k) {
@@ -533,13 +515,11 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
     // Still crossing: the ends one after another, either end first, each lid closing most of
     // the way with its tuck turned on and the rest with the tuck rolling back onto its wall.
     // Then the same with a tuck the order turns on ahead of its lid's step turned on just
-    // before its own lid, where the other end's lid closes between; last with such a tuck taken
-    // out of a step it shares with other boards (turned on with the base's flaps, its lid's
-    // webs hung in between).
-    for (int ahead : {0, 1, 2})
+    // before its own lid, where the other end's lid closes between.
+    for (bool byLids : {false, true})
         for (bool reversed : {false, true}) {
             if (!given.steps.empty()) break;
-            const FoldOrder ends = EndByEnd(order, passages, reversed, ahead);
+            const FoldOrder ends = EndByEnd(order, passages, reversed, byLids);
             if (!ends.steps.empty())
                 given = GivenAlong(net, tree, angles, ends, passages, judge, kRolls);
         }

@@ -813,16 +813,8 @@ void WebbedTuckCrashLock(doc::CVeltranoDoc& doc) {
     const Webbed w = MakeWebbed(doc, k);
     const LockSeries locks = LidLocks(doc, k);
     const int lock = ResolveLock(p.Closing, locks, p.TFH, k.T, p.SL);
-    const double Y1 = k.Y1, T = k.T;
-    // Where the end walls are at least as high as they are wide each web folds down inside its
-    // end wall: the lid's half ends a board short of the lid's front crease (the web's top edge a
-    // board lower, its wall half half a board shorter) and each web is cut back two boards along
-    // both creases at the back corner, as on the snap-lock base.
-    const bool down = k.H >= k.W;
-    Webbed cut = w;
-    if (down) cut.YK -= T, cut.wq -= T / 2.0, cut.YW -= T;
-    const double a = down ? 2.0 * T : 0.0;
-    const WebbedEnd end{pen, k, cut, lock, locks, p.SL, p.TFH, p.TC};
+    const WebbedEnd end{pen, k, w, lock, locks, p.SL, p.TFH, p.TC};
+    const double Y1 = k.Y1;
 
     pen.Line(kCrease, k.X2, w.YS, k.X3, w.YS);
     if (lock == 1)
@@ -830,32 +822,18 @@ void WebbedTuckCrashLock(doc::CVeltranoDoc& doc) {
     else
         pen.Line(kCrease, k.X2, w.YC, k.X3, w.YC);
     DrawLowerCrease(pen, k);
-    pen.Line(kCrease, k.X1 + k.T, Y1, k.X2 - a, Y1);
-    pen.Line(kCrease, k.X3 + a, Y1, k.X4, Y1);
+    pen.Line(kCrease, k.X1 + k.T, Y1, k.X2, Y1);
+    pen.Line(kCrease, k.X3, Y1, k.X4, Y1);
     DrawFoldLines(pen, k);
-    if (down) {
-        pen.Line(kPerforation, k.X2 - cut.wq, Y1 + cut.wq, k.X2 - a / 2.0, Y1 + a / 2.0);
-        pen.Line(kPerforation, k.X3 + cut.wq, Y1 + cut.wq, k.X3 + a / 2.0, Y1 + a / 2.0);
-    } else {
-        end.WebFolds();
-    }
+    end.WebFolds();
     DrawVerticalCreases(pen, k);
-    if (down) {
-        pen.Line(kCrease, k.X2, cut.YK, k.X2, Y1 + a);
-        pen.Line(kCrease, k.X3, cut.YK, k.X3, Y1 + a);
-        for (const double sx : {-1.0, 1.0}) {
-            const double x = sx < 0 ? k.X2 : k.X3;
-            pen.Polyline(kKnife, {x + sx * a, Y1, x, Y1 + a, x, Y1, x + sx * a, Y1});
-        }
-    } else {
-        end.LidSideCreases();
-    }
+    end.LidSideCreases();
     DrawStandardGlueFlap(pen, k);
     end.ShoulderCuts();
     end.TuckTop();
     end.Shoulders();
     end.FrontEdge();
-    pen.Polyline(kKnife, {k.X4, cut.YW, k.X4, Y1, k.X4, k.Y0});
+    pen.Polyline(kKnife, {k.X4, w.YW, k.X4, Y1, k.X4, k.Y0});
     end.Webs();
     DrawBottomAndMarks(doc, pen, k);
 

@@ -758,37 +758,24 @@ TEST(EcmaCrashLockWebbed, HandValues) {
     const double T = kT, YC = 82 - T, Ytop = YC + 15, YK = YC - T, wb = 8 * T + 4;
     const double YW = 42 - T + wb, wq = (wb + 40 + 2 - 2 * T) / 2;
     const double R = 16, v = 15 - T, k4 = R - std::sqrt(R * R - v * v), a4 = Asin(v / R);
-    // The end walls (80) are higher than they are wide (40): each web folds down inside its
-    // end wall, the lid's half a board short of the lid's front crease and the web cut back
-    // two boards along both creases at the back corner.
-    const double cYK = YK - T, cYW = YW - T, cwq = wq - T / 2, a = 2 * T;
     Fixture f;
     const LayerProbe pr = f.Run(kWebbed);
     EXPECT_NEAR(wb, 7.2, 1e-6);
     EXPECT_TRUE(pr.hasSegment(2, 155, 42, 255, 42));
     EXPECT_TRUE(pr.hasSegment(2, 155, YC, 255, YC));
-    EXPECT_TRUE(pr.hasSegment(2, 115 + T, 40, 155 - a, 40, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(2, 255 + a, 40, kX4, 40, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(3, 155 - cwq, 40 + cwq, 155 - a / 2, 40 + a / 2, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(3, 255 + cwq, 40 + cwq, 255 + a / 2, 40 + a / 2, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(3, 155 - wq, 40 + wq, 155, 40, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(3, 255 + wq, 40 + wq, 255, 40, 1e-5));
     // The fold's end lies on the web's 45-degree edge.
-    EXPECT_NEAR((155 - cwq) - (115 + T), (40 + cwq) - cYW, 1e-9);
-    EXPECT_TRUE(pr.hasSegment(2, 155, cYK, 155, 40 + a, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(2, 255, cYK, 255, 40 + a, 1e-5));
-    // The corner cut out: a knife triangle on each side.
-    for (const double sx : {-1.0, 1.0}) {
-        const double x = sx < 0 ? 155 : 255;
-        EXPECT_TRUE(pr.hasSegment(1, x + sx * a, 40, x, 40 + a, 1e-5));
-        EXPECT_TRUE(pr.hasSegment(1, x, 40 + a, x, 40, 1e-5));
-    }
-    EXPECT_TRUE(pr.hasSegment(1, 155, cYK, 155, YC + T, 1e-5));
+    EXPECT_NEAR((155 - wq) - (115 + T), (40 + wq) - YW, 1e-9);
+    EXPECT_TRUE(pr.hasSegment(2, 155, YK, 155, 40));
+    EXPECT_TRUE(pr.hasSegment(1, 155, YK, 155, YC + T));
     EXPECT_TRUE(pr.hasSegment(1, 155 + k4, Ytop, 255 - k4, Ytop, 1e-5));
     EXPECT_TRUE(pr.hasArc(1, 155 + R, YC + T, R, 180 - a4, 180, 1e-5));
     EXPECT_TRUE(pr.hasSegment(1, 15, 40, 115 + T, 40));
-    EXPECT_TRUE(pr.hasSegment(1, 115 + T, 40, 115 + T, cYW, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(1, 115 + T, cYW, 155 - wb, cYK, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(1, kX4, cYW, 255 + wb, cYK, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(1, kX4, cYW, kX4, 40, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, 115 + T, 40, 115 + T, YW, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, 115 + T, YW, 155 - wb, YK, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, kX4, YW, 255 + wb, YK, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, kX4, YW, kX4, 40, 1e-5));
     EXPECT_EQ(pr.outlineProblem(), "");
     const double z1 = (kX4 - 155) - R + R / kS2, z2 = (YK - 155) + wb + z1;
     const double z3 = (YK - 155) + wb + 135;
