@@ -173,13 +173,7 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
             return typedAs(s,
                            [&] { return (!checksPass || typing.passes()) && !check(area, true); });
         };
-        auto sizesOf = [&](const SizeAdvice& a) {
-            Sizes s = searched;
-            s[static_cast<std::size_t>(a.field)] = a.value;
-            if (a.field2 >= 0) s[static_cast<std::size_t>(a.field2)] = a.value2;
-            if (a.field3 >= 0) s[static_cast<std::size_t>(a.field3)] = a.value3;
-            return s;
-        };
+        auto sizesOf = [&](const SizeAdvice& a) { return WithAdvice(searched, a); };
         // The sizes near those typed first, then the thickness alone, and only then the sizes
         // moved farther or together at another pace: where a thickness draws, the farther
         // search (a few hundred dies where nothing draws) is left out.
@@ -266,13 +260,7 @@ DieRefusal ModelCommands::DieCheckOf(doc::CVeltranoDoc& d,
                 kept.putBack();
                 return sound;
             };
-            auto othersOf = [&](const SizeAdvice& a) {
-                Sizes s = held;
-                s[static_cast<std::size_t>(a.field)] = a.value;
-                if (a.field2 >= 0) s[static_cast<std::size_t>(a.field2)] = a.value2;
-                if (a.field3 >= 0) s[static_cast<std::size_t>(a.field3)] = a.value3;
-                return s;
-            };
+            auto othersOf = [&](const SizeAdvice& a) { return WithAdvice(held, a); };
             if (!otherLabels.empty()) {
                 SizeAdvice a =
                     NearestSoundSize(held, [&](const Sizes& s) { return soundOthers(s, false); });

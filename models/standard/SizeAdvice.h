@@ -30,6 +30,13 @@ inline constexpr int kThicknessField = 3;
 // The first of a dialog's fields past L, W, H and the thickness (a cup's diameters).
 inline constexpr int kOtherField = 4;
 using Sizes = std::array<double, 3>;
+// The sizes with the advice's values put in their fields (one, two or three of L, W and H).
+inline Sizes WithAdvice(Sizes s, const SizeAdvice& a) {
+    s[static_cast<std::size_t>(a.field)] = a.value;
+    if (a.field2 >= 0) s[static_cast<std::size_t>(a.field2)] = a.value2;
+    if (a.field3 >= 0) s[static_cast<std::size_t>(a.field3)] = a.value3;
+    return s;
+}
 // The nearest value of one of the sizes at which sound says the die is sound, the others as
 // given (sound may leave out the area, the slowest step, and the caller confirm the answer): each
 // size tried outward both ways at 0.5, 1, 2, 4 ... mm from its own value, as far as twice that

@@ -469,11 +469,7 @@ TEST(DieCheck, NearestSoundSizeMovesTiedSizesTogether) {
         EXPECT_NEAR(a.value2, c.value2, 0.051);
         EXPECT_NEAR(a.value3, c.value3, 0.051);
         EXPECT_TRUE(a.exact);
-        Sizes s = c.typed;
-        s[static_cast<std::size_t>(a.field)] = a.value;
-        s[static_cast<std::size_t>(a.field2)] = a.value2;
-        if (a.field3 >= 0) s[static_cast<std::size_t>(a.field3)] = a.value3;
-        EXPECT_TRUE(c.sound(s));
+        EXPECT_TRUE(c.sound(WithAdvice(c.typed, a)));
     }
     // Nothing within the limits: none.
     EXPECT_FALSE(NearestSoundSize({16, 14, 10}, [](const Sizes& s) { return s[1] > s[0] + 5000; }));
