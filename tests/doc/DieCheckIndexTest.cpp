@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "doc/BlankRim.h"
@@ -273,6 +275,34 @@ std::vector<std::size_t> EveryBoxNear(const std::vector<doc::DieBounds>& boxes, 
     return out;
 }
 
+// Every box (widened by pad) that the ray from p along (rx, ry) meets: where it crosses each
+// axis's slab of the box, the two stretches overlapping. A box with a coordinate not a number
+// meets none (as the index has it).
+std::vector<std::size_t> EveryBoxAlongRay(const std::vector<doc::DieBounds>& boxes, double pad,
+                                          doc::diecheck::Pt p, double rx, double ry) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const doc::DieBounds& b = boxes[i];
+        if (std::isnan(b.minX + b.minY + b.maxX + b.maxY)) continue;
+        double lo = 0, hi = 1e300;
+        bool meets = true;
+        for (const auto& [from, dir, min, max] :
+             {std::tuple{p.x, rx, b.minX - pad, b.maxX + pad},
+              std::tuple{p.y, ry, b.minY - pad, b.maxY + pad}}) {
+            if (dir == 0) {
+                meets = meets && !(from < min || from > max);
+                continue;
+            }
+            const double t0 = (min - from) / dir, t1 = (max - from) / dir;
+            lo = std::max(lo, std::min(t0, t1));
+            hi = std::min(hi, std::max(t0, t1));
+            meets = meets && !(lo > hi);
+        }
+        if (meets) out.push_back(i);
+    }
+    return out;
+}
+
 }  // namespace
 
 // The index's own answers, whichever of its grid and its tree holds a box: small boxes, long
@@ -327,6 +357,27 @@ TEST(DieCheckIndex, EveryBoxNearAPlaceWhereverTheIndexKeepsIt) {
                                                  : box(x, y, x + w, y + real(0, 15));
             index.Near(b, found);
             ASSERT_EQ(found, EveryBoxNear(boxes, pad, b)) << "layout " << layout << " query " << q;
+        }
+        // Along rays, from an index built for them and from one built for the boxes near a place.
+        const doc::diecheck::BoxIndex rays(boxes, pad, doc::diecheck::Asked::AlongRays);
+        constexpr double kDirections[][2] = {{1, 0},  {0, 1},     {-1, 0},
+                                             {0, -1}, {0.6, 0.8}, {-0.28, 0.96}};
+        for (int q = 0; q < 120; ++q) {
+            const doc::diecheck::Pt p{real(-20, 520), real(-20, 520)};
+            const auto& d = kDirections[q % std::size(kDirections)];
+            const std::vector<std::size_t> every = EveryBoxAlongRay(boxes, pad, p, d[0], d[1]);
+            auto placed = [&](std::vector<std::size_t> v) {
+                std::erase_if(v, [&](std::size_t i) {
+                    const doc::DieBounds& b = boxes[i];
+                    return std::isnan(b.minX + b.minY + b.maxX + b.maxY);
+                });
+                return v;
+            };
+            rays.AlongRay(p, d[0], d[1], found);
+            ASSERT_EQ(placed(found), every) << "layout " << layout << " ray " << q;
+            index.AlongRay(p, d[0], d[1], found);
+            ASSERT_EQ(placed(found), every)
+                << "layout " << layout << " ray " << q << ", index of places";
         }
         // Boxes found at their own place, and near a box of no place, none.
         index.Near(boxes[5], found);
