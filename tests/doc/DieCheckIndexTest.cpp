@@ -232,6 +232,49 @@ TEST(DieCheckIndex, OneSplitForEveryPassFindsWhatEachPassFindsAlone) {
     EXPECT_GT(sound, 10);
 }
 
+TEST(DieCheckIndex, ASearchJudgingOneShapeAfterAnotherFindsWhatTheWholeCheckFinds) {
+    // Judged one after another, as a search judges its sizes: each shape's verdict the whole
+    // check's, whichever two knives crossed in the shape before.
+    auto square = [](double x, double y, double side) {
+        DieShape s;
+        s.lines = {{1, x, y, x + side, y},
+                   {1, x + side, y, x + side, y + side},
+                   {1, x + side, y + side, x, y + side},
+                   {1, x, y + side, x, y}};
+        return s;
+    };
+    // The die box round what is drawn, as a layer keeps it.
+    auto with = [](DieShape s, std::vector<DieLine> more) {
+        s.lines.insert(s.lines.end(), more.begin(), more.end());
+        const doc::DieBounds box = doc::DieElementBox(s);
+        s.die = {box.minX, box.minY, box.maxX, box.maxY};
+        return s;
+    };
+    const struct {
+        const char* what;
+        DieShape shape;
+        bool sound;
+    } kCases[] = {
+        {"a knife across the square", with(square(0, 0, 50), {{1, -10, 25, 60, 25}}), false},
+        {"the same knife beside it", with(square(0, 0, 50), {{1, -10, 60, 60, 60}}), false},
+        {"a knife across it again", with(square(0, 0, 50), {{1, 25, -10, 25, 60}}), false},
+        {"the square alone", with(square(0, 0, 50), {}), true},
+        {"two knives crossing far along",
+         with(square(0, 0, 50), {{1, 100, 0, 140, 40}, {1, 100, 40, 140, 0}}), false},
+        {"fewer knives than those", with(square(0, 0, 50), {}), true},
+        {"the square drawn twice over", with(square(0, 0, 50), square(0, 0, 50).lines), false},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : kCases) {
+            SCOPED_TRACE(c.what);
+            const doc::DieFault whole = doc::BlankFault(c.shape, doc::OutlineKind::KnifeLoop);
+            const doc::DieFault judged =
+                doc::BlankFault(c.shape, doc::OutlineKind::KnifeLoop, true);
+            EXPECT_EQ(!whole, c.sound) << Told(whole);
+            EXPECT_EQ(!judged, c.sound) << Told(judged);
+        }
+}
+
 TEST(DieCheckIndex, CopiesOfOneKnifeAreEachPairOfThem) {
     // A thousand copies of one knife, two crossing knives among them, and a crease copied: every
     // pair is told or counted as the brute force counts them, the first four in the records'
