@@ -48,22 +48,30 @@ bool RayMeets(const DieBounds& b, Pt p, double rx, double ry) {
     return slab(p.x, rx, b.minX, b.maxX) && slab(p.y, ry, b.minY, b.maxY);
 }
 
-// Appends the ids of a row of boxes that meet: each id written and kept where its box meets,
-// without a branch (which of a row's boxes meet is no pattern a processor foresees), a few
-// dozen at a time.
+// Where a query writes the ids it finds: room for every box of the index (each box is read at
+// most once a query), so that a row is read without a check of the room or a call.
+struct Found {
+    std::size_t* at;
+};
+
+// Writes the ids of a row of boxes that meet: each id written and kept where its box meets,
+// without a branch (which of a row's boxes meet is no pattern a processor foresees).
 template <class Id, class Meets>
-void AppendMeeting(std::size_t count, Id id, Meets meets, std::vector<std::size_t>& out) {
-    constexpr std::size_t kChunk = 64;
-    std::array<std::size_t, kChunk> found;
-    for (std::size_t from = 0; from < count; from += kChunk) {
-        const std::size_t to = std::min(count, from + kChunk);
-        std::size_t kept = 0;
-        for (std::size_t k = from; k < to; ++k) {
-            found[kept] = id(k);
-            kept += static_cast<std::size_t>(meets(k));
-        }
-        out.insert(out.end(), found.begin(), found.begin() + static_cast<std::ptrdiff_t>(kept));
+void AppendMeeting(std::size_t count, Id id, Meets meets, Found& found) {
+    std::size_t* at = found.at;
+    for (std::size_t k = 0; k < count; ++k) {
+        *at = id(k);
+        at += static_cast<std::size_t>(meets(k));
     }
+    found.at = at;
+}
+
+// The room of the queries on the thread, as large as the largest index asked (eight bytes a
+// box: 8 MB kept after a million-line check).
+thread_local std::vector<std::size_t> t_room;
+std::size_t* RoomFor(std::size_t count) {
+    if (t_room.size() < count) t_room.resize(count);
+    return t_room.data();
 }
 
 // The entries sorted into slices by x, each slice by y: runs of kFanout that lie together.
@@ -314,9 +322,9 @@ void BoxIndex::BuildTree(const std::vector<DieBounds>& wide, std::vector<std::ui
     }
 }
 
-// Appends the tree's boxes that meet, unsorted.
-template <class Meets>
-void BoxIndex::CollectTree(Meets meets, std::vector<std::size_t>& out) const {
+// Writes the tree's boxes that meet, unsorted, into out's room.
+template <class Meets, class Out>
+void BoxIndex::CollectTree(Meets meets, Out& out) const {
     if (nodes_.empty()) return;
     // Deep enough for any tree of 32-bit counts: kFanout - 1 left over at each of 8 levels.
     std::array<std::uint32_t, 8 * kFanout + 1> stack;
@@ -342,11 +350,14 @@ void BoxIndex::Near(const DieBounds& b, std::vector<std::size_t>& out) const {
     DieBounds q = b;
     q.minX -= pad_, q.minY -= pad_;
     q.maxX += pad_, q.maxY += pad_;
+    std::size_t* const room = RoomFor(count_);
+    Found found{room};
     // A few boxes: read in their order, found ascending.
     if (!few_.empty()) {
         AppendMeeting(
             few_.size(), [](std::size_t k) { return k; },
-            [&](std::size_t k) { return Overlap(few_[k], q); }, out);
+            [&](std::size_t k) { return Overlap(few_[k], q); }, found);
+        out.assign(room, found.at);
         return;
     }
     // The cells whose boxes may meet q: their centres within reach of it.
@@ -365,10 +376,11 @@ void BoxIndex::Near(const DieBounds& b, std::vector<std::size_t>& out) const {
                     return (c.minX <= q.maxX) & (q.minX <= c.maxX) & (c.minY <= q.maxY) &
                            (q.minY <= c.maxY);
                 },
-                out);
+                found);
         }
     }
-    CollectTree([&](const DieBounds& box) { return Overlap(box, q); }, out);
+    CollectTree([&](const DieBounds& box) { return Overlap(box, q); }, found);
+    out.assign(room, found.at);
     SortFound(out);
 }
 
@@ -378,7 +390,10 @@ void BoxIndex::AlongRay(Pt p, double rx, double ry, std::vector<std::size_t>& ou
         if (RayMeets(few_[k], p, rx, ry)) out.push_back(k);
     for (const Cell& c : cells_)
         if (RayMeets({c.minX, c.minY, c.maxX, c.maxY}, p, rx, ry)) out.push_back(c.id);
-    CollectTree([&](const DieBounds& box) { return RayMeets(box, p, rx, ry); }, out);
+    std::size_t* const room = RoomFor(count_);
+    Found found{room};
+    CollectTree([&](const DieBounds& box) { return RayMeets(box, p, rx, ry); }, found);
+    out.insert(out.end(), room, found.at);
     SortFound(out);
 }
 

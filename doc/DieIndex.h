@@ -4,7 +4,8 @@
 // branch: fewer than a grid's cells and a tree's nodes would cost to build and walk. More go
 // into a uniform grid whose cells are as large as the middle box, each box in
 // the cell of its centre, the cells in one flat array: the boxes near a place are the few
-// cells round it, read in a row, without a search. The boxes larger than a cell (and every
+// cells round it, read in a row, without a search, each box found written straight into a room
+// the thread keeps as large as the largest index it asked. The boxes larger than a cell (and every
 // box where the grid would crowd them into a few cells) are packed into a tree of boxes
 // (sorted into slices by x, each slice by y, sixteen to a node, and so on up), found in the
 // time of its depth. Built in n log n at most. Every pass of the check that looks at pairs of
@@ -71,8 +72,8 @@ class BoxIndex {
         std::uint32_t id;
     };
     void BuildTree(const std::vector<DieBounds>& wide, std::vector<std::uint32_t> ids);
-    template <class Meets>
-    void CollectTree(Meets meets, std::vector<std::size_t>& out) const;
+    template <class Meets, class Out>
+    void CollectTree(Meets meets, Out& out) const;
     std::size_t Column(double x) const;
     std::size_t Row(double y) const;
 

@@ -134,6 +134,11 @@ long long PairsOf(std::span<const std::size_t> a, std::span<const std::size_t> b
 
 namespace {
 
+// The two knives (their places among a shape's knife pieces, the earlier first) that the last
+// shape judged on the thread was refused for crossing: a search judging one size after another
+// of a style meets the same two knives crossing again and again, and looks at them first.
+thread_local std::size_t t_crossedFirst = 0, t_crossedSecond = 0;
+
 // The soundness of a shape whose knife pieces (KnifePieces) are given. Where no two knives are
 // copies of each other, the index of their boxes the pass built is left in kept, for the
 // passes after it.
@@ -147,6 +152,22 @@ DieFault SoundnessOf(const DieShape& shape, const std::vector<Piece>& pieces, do
     DieFault& fault = report.fault;
     long long& reported = report.reported;
     if (reported || pieces.size() < 2) return fault;
+    // Judging, the two knives that crossed in the shape judged before, if they cross here too,
+    // are a fault that needs no index and no other pair.
+    if (judging && !ExhaustiveSearch() && t_crossedFirst < t_crossedSecond &&
+        t_crossedSecond < pieces.size()) {
+        const Piece &p = pieces[t_crossedFirst], &q = pieces[t_crossedSecond];
+        double overlap = 0;
+        Pt at{};
+        if (!(p.box.maxX < q.box.minX - tol || q.box.maxX < p.box.minX - tol ||
+              p.box.maxY < q.box.minY - tol || q.box.maxY < p.box.minY - tol) &&
+            CrossAt(p, q, tol, at, overlap)) {
+            report(DieFaultKind::Crossing, at.x, at.y,
+                   platform::text::Format("knives %s and %s cross at (%.4f, %.4f)",
+                                          Describe(p).c_str(), Describe(q).c_str(), at.x, at.y));
+            return fault;
+        }
+    }
 
     // Pairs are found near each other through the index and told in the order of the records;
     // copies of one knife are looked at once for them all.
@@ -218,6 +239,11 @@ DieFault SoundnessOf(const DieShape& shape, const std::vector<Piece>& pieces, do
             if (copies.First(b) < mine.back() && meet(firstOf(b), firstOf(a), f)) pairs(b, a, f);
         }
         if (judging && !first.empty()) break;
+    }
+    if (judging && !first.empty() && first.front().what == Crosses &&
+        first.front().i != first.front().j) {
+        t_crossedFirst = std::min(first.front().i, first.front().j);
+        t_crossedSecond = std::max(first.front().i, first.front().j);
     }
     for (const Found& f : first) {
         const Piece &p = pieces[f.i], &q = pieces[f.j];

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "doc/BlankRim.h"
@@ -230,6 +232,49 @@ TEST(DieCheckIndex, OneSplitForEveryPassFindsWhatEachPassFindsAlone) {
     EXPECT_GT(sound, 10);
 }
 
+TEST(DieCheckIndex, ASearchJudgingOneShapeAfterAnotherFindsWhatTheWholeCheckFinds) {
+    // Judged one after another, as a search judges its sizes: each shape's verdict the whole
+    // check's, whichever two knives crossed in the shape before.
+    auto square = [](double x, double y, double side) {
+        DieShape s;
+        s.lines = {{1, x, y, x + side, y},
+                   {1, x + side, y, x + side, y + side},
+                   {1, x + side, y + side, x, y + side},
+                   {1, x, y + side, x, y}};
+        return s;
+    };
+    // The die box round what is drawn, as a layer keeps it.
+    auto with = [](DieShape s, std::vector<DieLine> more) {
+        s.lines.insert(s.lines.end(), more.begin(), more.end());
+        const doc::DieBounds box = doc::DieElementBox(s);
+        s.die = {box.minX, box.minY, box.maxX, box.maxY};
+        return s;
+    };
+    const struct {
+        const char* what;
+        DieShape shape;
+        bool sound;
+    } kCases[] = {
+        {"a knife across the square", with(square(0, 0, 50), {{1, -10, 25, 60, 25}}), false},
+        {"the same knife beside it", with(square(0, 0, 50), {{1, -10, 60, 60, 60}}), false},
+        {"a knife across it again", with(square(0, 0, 50), {{1, 25, -10, 25, 60}}), false},
+        {"the square alone", with(square(0, 0, 50), {}), true},
+        {"two knives crossing far along",
+         with(square(0, 0, 50), {{1, 100, 0, 140, 40}, {1, 100, 40, 140, 0}}), false},
+        {"fewer knives than those", with(square(0, 0, 50), {}), true},
+        {"the square drawn twice over", with(square(0, 0, 50), square(0, 0, 50).lines), false},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : kCases) {
+            SCOPED_TRACE(c.what);
+            const doc::DieFault whole = doc::BlankFault(c.shape, doc::OutlineKind::KnifeLoop);
+            const doc::DieFault judged =
+                doc::BlankFault(c.shape, doc::OutlineKind::KnifeLoop, true);
+            EXPECT_EQ(!whole, c.sound) << Told(whole);
+            EXPECT_EQ(!judged, c.sound) << Told(judged);
+        }
+}
+
 TEST(DieCheckIndex, CopiesOfOneKnifeAreEachPairOfThem) {
     // A thousand copies of one knife, two crossing knives among them, and a crease copied: every
     // pair is told or counted as the brute force counts them, the first four in the records'
@@ -269,6 +314,34 @@ std::vector<std::size_t> EveryBoxNear(const std::vector<doc::DieBounds>& boxes, 
         if (a.minX - pad <= b.maxX + pad && b.minX - pad <= a.maxX + pad &&
             a.minY - pad <= b.maxY + pad && b.minY - pad <= a.maxY + pad)
             out.push_back(i);
+    }
+    return out;
+}
+
+// Every box (widened by pad) that the ray from p along (rx, ry) meets: where it crosses each
+// axis's slab of the box, the two stretches overlapping. A box with a coordinate not a number
+// meets none (as the index has it).
+std::vector<std::size_t> EveryBoxAlongRay(const std::vector<doc::DieBounds>& boxes, double pad,
+                                          doc::diecheck::Pt p, double rx, double ry) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const doc::DieBounds& b = boxes[i];
+        if (std::isnan(b.minX + b.minY + b.maxX + b.maxY)) continue;
+        double lo = 0, hi = 1e300;
+        bool meets = true;
+        for (const auto& [from, dir, min, max] :
+             {std::tuple{p.x, rx, b.minX - pad, b.maxX + pad},
+              std::tuple{p.y, ry, b.minY - pad, b.maxY + pad}}) {
+            if (dir == 0) {
+                meets = meets && !(from < min || from > max);
+                continue;
+            }
+            const double t0 = (min - from) / dir, t1 = (max - from) / dir;
+            lo = std::max(lo, std::min(t0, t1));
+            hi = std::min(hi, std::max(t0, t1));
+            meets = meets && !(lo > hi);
+        }
+        if (meets) out.push_back(i);
     }
     return out;
 }
@@ -327,6 +400,27 @@ TEST(DieCheckIndex, EveryBoxNearAPlaceWhereverTheIndexKeepsIt) {
                                                  : box(x, y, x + w, y + real(0, 15));
             index.Near(b, found);
             ASSERT_EQ(found, EveryBoxNear(boxes, pad, b)) << "layout " << layout << " query " << q;
+        }
+        // Along rays, from an index built for them and from one built for the boxes near a place.
+        const doc::diecheck::BoxIndex rays(boxes, pad, doc::diecheck::Asked::AlongRays);
+        constexpr double kDirections[][2] = {{1, 0},  {0, 1},     {-1, 0},
+                                             {0, -1}, {0.6, 0.8}, {-0.28, 0.96}};
+        for (int q = 0; q < 120; ++q) {
+            const doc::diecheck::Pt p{real(-20, 520), real(-20, 520)};
+            const auto& d = kDirections[q % std::size(kDirections)];
+            const std::vector<std::size_t> every = EveryBoxAlongRay(boxes, pad, p, d[0], d[1]);
+            auto placed = [&](std::vector<std::size_t> v) {
+                std::erase_if(v, [&](std::size_t i) {
+                    const doc::DieBounds& b = boxes[i];
+                    return std::isnan(b.minX + b.minY + b.maxX + b.maxY);
+                });
+                return v;
+            };
+            rays.AlongRay(p, d[0], d[1], found);
+            ASSERT_EQ(placed(found), every) << "layout " << layout << " ray " << q;
+            index.AlongRay(p, d[0], d[1], found);
+            ASSERT_EQ(placed(found), every)
+                << "layout " << layout << " ray " << q << ", index of places";
         }
         // Boxes found at their own place, and near a box of no place, none.
         index.Near(boxes[5], found);
