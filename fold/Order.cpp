@@ -1371,13 +1371,11 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
     return judgeAll;
 }
 
-FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) {
-    const int n = static_cast<int>(net.panels.size());
-    if (base < 0 || base >= n) base = net.base;
-    if (base < 0 || base >= n) return {};
-    // Read from the tube where the base is a flap of one (fold/TubeRoot.h): the same hinges
-    // turn, so the order folds alike about base.
-    const HingeTree tree = TreeOf(net, OrderRoot(net, base));
+namespace {
+
+// The order about base read from the tree from root (both trees turn the same hinges).
+FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base, int root) {
+    const HingeTree tree = TreeOf(net, root);
     FoldOrder order;
     CrossingJudge judge;
     if (!net.otherBases.empty()) {
@@ -1471,6 +1469,28 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
         order.steps.push_back(std::move(set));
     }
     order.deepest = JudgeOrder(net, tree, order, angles, judge).deepest;
+    return order;
+}
+
+}  // namespace
+
+FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) {
+    const int n = static_cast<int>(net.panels.size());
+    if (base < 0 || base >= n) base = net.base;
+    if (base < 0 || base >= n) return {};
+    // Read from the tube where the base is a flap of one (fold/TubeRoot.h): the same hinges
+    // turn, so the order folds alike about base.
+    const int root = OrderRoot(net, base);
+    FoldOrder order = FoldOrderFrom(net, angles, base, root);
+    // Still crossing: read from a flap whose boards line the tube's walls (fold/TubeRoot.h),
+    // kept where less then crosses.
+    if (order.deepest.depth > 0) {
+        const int under = OrderRootUnderTheWalls(net, base);
+        if (under != base && under != root) {
+            FoldOrder walls = FoldOrderFrom(net, angles, base, under);
+            if (walls.deepest.depth < order.deepest.depth) order = std::move(walls);
+        }
+    }
     return order;
 }
 

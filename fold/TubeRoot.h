@@ -13,4 +13,13 @@ namespace fold {
 // trees turn the same hinges, so that the order is the same fold about either.
 int OrderRoot(const Net& net, int base);
 
+// The other way round: where base is a wall of the tube (four panels or more on its side
+// creases), a flap off the tube carrying, on a crease across its own, a board that lines in the
+// folded box the inside of a tube's wall (over half its face) the flap does not carry (an outer
+// bottom's side flaps inside the end walls): that flap, the largest such. Read from base, the
+// tube stands first and that board must come up through its wall; read from the flap, the wall
+// closes over it. base where there is none, the net has other pieces (a layout's copies) or the
+// two trees turn other hinges. The order tries it where the one read from OrderRoot crosses.
+int OrderRootUnderTheWalls(const Net& net, int base);
+
 }  // namespace fold

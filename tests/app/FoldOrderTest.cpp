@@ -1228,3 +1228,26 @@ TEST(FoldOrder, ADeepWebbedTrayRisesWithItsCornerRingsClosed) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A case whose outer bottom, hung from the back wall, carries side flaps that go up inside the
+// end walls (FEFCO 0225). Where the bottom is the largest panel the order is read from it: the
+// back wall stands, the side flaps go up, and the end walls close over them. Where a wall is the
+// largest (229 x 187 x 167 on BC), read from that wall the tube stood first and the side flaps
+// came up from outside through the end walls' lower edges (1.8 boards at 98 %). Judged at every
+// 1 %, on every board, no two boards cross.
+TEST(FoldOrder, SideFlapsOfAnOuterBottomGoUpBeforeTheEndWallsCloseOverThem) {
+    OnEveryBoard("0225", {{300, 200, 150, 0, -1, 0}, {229, 187, 167, 0, -1, 0}},
+                 [](const fold::Net& net) {
+                     const std::vector<double> angles = fold::AnglesOf(net);
+                     const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+                     EXPECT_EQ(order.deepest.depth, 0)
+                         << "panels " << order.deepest.a << " and " << order.deepest.b
+                         << " cross by " << order.deepest.depth / net.thickness << " boards at "
+                         << order.deepest.at * 100 << " %";
+                     EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+                 });
+}
+
+}  // namespace veltrano::sweep

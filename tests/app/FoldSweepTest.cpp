@@ -66,7 +66,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
 const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0207",
     "0217",
-    "0225",
     "0226",
     "0309",
     "0321 v2",
@@ -135,7 +134,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "C20.20.55.20",
     "C20.20.60.20",
     // The slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09).
-    "0713",
     "0715",
     "0715 v2",
     "0717",
@@ -245,8 +243,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Bralin Tacka_03",
     "BrevikBookWrapper_01",
     "Cakebox_01",
-    "Carrier_01",
-    "Carrier_02",
     "Dice_01",
     "Display_01",
     "Dostan Frendal NORLO_02",
@@ -264,7 +260,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Kormat 6-Eck-Schachtel_01",
     "Kormat Blisterbox_01",
     "Kormat BusinessCard_01",
-    "Kormat Display_03",
     "Kormat Foldbox_01",
     "Kormat Geschenkebox_01",
     "Kormat Geschenkebox_02",
