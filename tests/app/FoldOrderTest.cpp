@@ -927,6 +927,39 @@ TEST(FoldOrder, ATopFlapsSmallFlapComesDownClearOfTheStripsEnd) {
     }
 }
 
+// FEFCO 0432 on the thicker boards (2 to 7 mm), at the start size and another. Two faults: each
+// lining's locking tabs, which reach through the bottom into their slots in the folded box,
+// swung down with the strip and came through the bottom beside the slots in the last degrees of
+// the lining's turn (0.3 to 0.7 of a board); and each top flap's small flap, which lies in the
+// plane of the side wall's ear in the notch cut round it, turns in that plane while its top flap
+// closes and swept its inner edge into the ear (an eighth to a fifth of a board at 96 to 99 %).
+// Now each lining is held up by its tabs' reach while its strip turns and pushed straight down
+// into the slots after, its locking flaps left along the side walls, and the ear's notch leaves
+// the small flap a board's room: the order folds clean, judged at every 1 %, on every board, and
+// everything it held up is back where the folded box has it.
+TEST(FoldOrder, ALiningsTabsGoIntoTheirSlotsAndTheSmallFlapsClearTheEars) {
+    OnEveryBoard("0432", {Size{300, 200, 150, 0, -1, 0}, Size{285, 242, 128, 0, -1, 0}},
+                 [](const fold::Net& net) {
+                     const std::vector<double> angles = fold::AnglesOf(net);
+                     const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+                     EXPECT_EQ(order.deepest.depth, 0)
+                         << "panels " << order.deepest.a << " and " << order.deepest.b
+                         << " cross by " << order.deepest.depth / net.thickness << " boards at "
+                         << order.deepest.at * 100 << " %";
+                     EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+                     for (double lean : fold::LeansAlong(order, 1)) EXPECT_EQ(lean, 0);
+                     const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+                     const std::vector<fold::Pose> folded = fold::FoldPoses(net, tree, angles, 1.0);
+                     const std::vector<fold::Pose> end =
+                         fold::PosesAlong(net, tree, order, angles, 1);
+                     for (std::size_t p = 0; p < folded.size(); ++p) {
+                         EXPECT_NEAR(end[p].t.x, folded[p].t.x, 1e-9) << p;
+                         EXPECT_NEAR(end[p].t.y, folded[p].t.y, 1e-9) << p;
+                         EXPECT_NEAR(end[p].t.z, folded[p].t.z, 1e-9) << p;
+                     }
+                 });
+}
+
 // FEFCO 0456: a tray whose corner flaps, each doubled over its side wall's top (from the wall and
 // from the side lining) and back on itself, lie four boards deep under the end walls' linings.
 // Folded with its walls' linings in one step, every layer of a corner turned at once, the flaps'
