@@ -699,22 +699,11 @@ TEST(FoldOrder, CornerFlapsHeldInADoubleWallStandBeforeItsPocketCloses) {
     OnEveryBoard(
         "0421", {Size{300, 200, 150, 0, -1, 0}, Size{356, 285, 184, 0, -1, 0}},
         [](const fold::Net& net) {
+            ExpectCleanAndBackInPlace(net);
             const std::vector<double> angles = fold::AnglesOf(net);
             const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
-            EXPECT_EQ(order.deepest.depth, 0)
-                << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
-                << order.deepest.at * 100 << " %";
             EXPECT_FALSE(order.leans.empty());
-            EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
-            for (double lean : fold::LeansAlong(order, 1)) EXPECT_EQ(lean, 0);
             const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
-            const std::vector<fold::Pose> folded = fold::FoldPoses(net, tree, angles, 1.0);
-            const std::vector<fold::Pose> end = fold::PosesAlong(net, tree, order, angles, 1);
-            for (std::size_t p = 0; p < folded.size(); ++p) {
-                EXPECT_NEAR(end[p].t.x, folded[p].t.x, 1e-9) << p;
-                EXPECT_NEAR(end[p].t.y, folded[p].t.y, 1e-9) << p;
-                EXPECT_NEAR(end[p].t.z, folded[p].t.z, 1e-9) << p;
-            }
             for (int i = 0; i <= fold::kOrderSamples; ++i) {
                 const double t = static_cast<double>(i) / fold::kOrderSamples;
                 std::map<int, double> own;
