@@ -44,13 +44,54 @@ void MarkWayBetween(const HingeTree& tree, std::size_t a, std::size_t b, std::ve
                 way[static_cast<std::size_t>(h)] = 1;
 }
 
+// Whether a board on the tree's way from held up to the panel it shares with wall (a top flap
+// carrying the held board) lies over the pocket (its wall, strip and lining seen from the
+// strip), parallel to the strip: that board closes over the pocket once it is closed, and what
+// it carries comes down into the pocket then.
+bool ComesOverTheStrip(const Net& net, const HingeTree& tree, std::span<const Pose> poses,
+                       std::size_t held, std::size_t wall, std::size_t strip, std::size_t lining) {
+    const double t = net.thickness;
+    const LiningFrame f = FrameOf(poses[strip]);
+    BoardExtent s;
+    for (const std::size_t q : {wall, strip, lining}) {
+        const BoardExtent e = BoardExtentIn(net, poses[q], q, f);
+        s.u0 = std::min(s.u0, e.u0), s.u1 = std::max(s.u1, e.u1);
+        s.v0 = std::min(s.v0, e.v0), s.v1 = std::max(s.v1, e.v1);
+    }
+    for (int p = static_cast<int>(held); p >= 0 && !From(tree, wall, static_cast<std::size_t>(p));
+         p = tree.parent[static_cast<std::size_t>(p)]) {
+        const std::size_t c = static_cast<std::size_t>(p);
+        if (std::abs(Dot(poses[c].Turn({0, 0, 1}), f.normal)) < kParallel) continue;
+        const BoardExtent e = BoardExtentIn(net, poses[c], c, f);
+        if (std::min(e.u1, s.u1) - std::max(e.u0, s.u0) > t &&
+            std::min(e.v1, s.v1) - std::max(e.v0, s.v0) > t)
+            return true;
+    }
+    return false;
+}
+
+// Whether panel p hangs from lining through a flap folding the other way from it (a locking
+// flap, turned while the lining lies flat: fold/Linings.cpp).
+bool FoldsAgainst(const HingeTree& tree, std::span<const double> angles, std::size_t p,
+                  std::size_t lining) {
+    const int hl = tree.hinge[lining];
+    for (std::size_t c = p; tree.parent[c] >= 0; c = static_cast<std::size_t>(tree.parent[c]))
+        if (tree.parent[c] == static_cast<int>(lining))
+            return tree.hinge[c] >= 0 && hl >= 0 &&
+                   angles[static_cast<std::size_t>(tree.hinge[c])] *
+                           angles[static_cast<std::size_t>(hl)] <
+                       0;
+    return false;
+}
+
 // The lean holding a lining up toward its crease by what its foot reaches through the board its
 // wall stands on in the folded box (its locking tabs in their slots), a tenth of a board more
 // and a board at most (what its crease gives); false where it reaches through none, or by two
 // boards or more. Swung down from its strip, the tabs would come through that board beside
 // their slots; held up, they clear it, and pushed straight down they go in.
-bool FootLifted(const Net& net, const HingeTree& tree, std::span<const Pose> poses,
-                std::size_t lining, int hinge, std::vector<Lean>& leans) {
+bool FootLifted(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                std::span<const Pose> poses, std::size_t lining, int hinge,
+                std::vector<Lean>& leans) {
     const std::size_t n = net.panels.size();
     const double t = net.thickness;
     const Vec3 up = poses[lining].Turn({0, 0, 1});
@@ -86,8 +127,11 @@ bool FootLifted(const Net& net, const HingeTree& tree, std::span<const Pose> pos
         const double side = SideOf(net.panels[at], crease.p, crease.q), step = std::min(by, t);
         Lean lean;
         lean.panel = panel;
+        // The lining's flaps folding the other way stay where their creases put them, beside
+        // the boards they fold along, their creases giving by as much.
         for (std::size_t p = 0; p < n; ++p)
-            if (p != at && From(tree, p, at)) lean.with.push_back(static_cast<int>(p));
+            if (p != at && From(tree, p, at) && !FoldsAgainst(tree, angles, p, lining))
+                lean.with.push_back(static_cast<int>(p));
         lean.p = crease.p, lean.q = crease.q;
         // Toward the crease for the lining (which hangs down from it), away from it for the wall.
         const double sense = panel == static_cast<int>(lining) ? side : -side;
@@ -142,6 +186,35 @@ void ShareWithLeans(const Net& net, std::span<const double> angles, FoldOrder& o
         for (FoldStep& s : order.steps) s.share /= total;
 }
 
+// The order as it stands, each lining held up by what its foot reaches through the board under
+// it from before its pocket's first turn (the hinges marked closing) until after its last, then
+// pushed down; empty where no lining reaches through.
+FoldOrder LiftedOverTheSlots(const Net& net, std::span<const double> angles, const FoldOrder& order,
+                             const std::vector<char>& closes, std::vector<Lean> lifts) {
+    if (lifts.empty()) return {};
+    int first = -1, last = -1;
+    for (std::size_t k = 0; k < order.steps.size(); ++k)
+        for (const Turn& turn : order.steps[k].turns)
+            if (closes[static_cast<std::size_t>(turn.hinge)]) {
+                if (first < 0) first = static_cast<int>(k);
+                last = static_cast<int>(k);
+            }
+    if (first < 0) return {};
+    FoldOrder out = order;
+    out.deepest = {};
+    FoldStep up, down;
+    for (Lean& lean : lifts) {
+        const int index = static_cast<int>(out.leans.size());
+        out.leans.push_back(std::move(lean));
+        up.leans.push_back({index, 1});
+        down.leans.push_back({index, 0});
+    }
+    out.steps.insert(out.steps.begin() + last + 1, std::move(down));
+    out.steps.insert(out.steps.begin() + first, std::move(up));
+    ShareWithLeans(net, angles, out);
+    return out;
+}
+
 }  // namespace
 
 FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
@@ -180,6 +253,8 @@ FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
                 std::min(e.v1, self.v1) - std::max(e.v0, self.v0) <= t)
                 continue;
             if (e.n1 <= self.n1 + eps || e.n0 >= wallAt.n0 + eps) continue;
+            if (ComesOverTheStrip(net, tree, poses, b, w, static_cast<std::size_t>(strip), lining))
+                continue;
             holds = true;
             MarkWayBetween(tree, b, w, before);
             own[static_cast<std::size_t>(tree.hinge[b])] = 1;
@@ -189,10 +264,11 @@ FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
         closes[static_cast<std::size_t>(hs)] = 1;
         // Its foot's tabs reaching through the board it stands on: the lining held up by as much
         // while it swings down, then pushed straight down into the slots.
-        if (std::vector<Lean> up; FootLifted(net, tree, poses, lining, hl, up))
+        if (std::vector<Lean> up; FootLifted(net, tree, angles, poses, lining, hl, up))
             for (Lean& lean : up) lifts.push_back(std::move(lean));
         for (std::size_t p = 0; p < n; ++p)
-            if (tree.hinge[p] >= 0 && From(tree, p, lining))
+            if (tree.hinge[p] >= 0 && From(tree, p, lining) &&
+                !FoldsAgainst(tree, angles, p, lining))
                 closes[static_cast<std::size_t>(tree.hinge[p])] = 1;
     }
     for (std::size_t h = 0; h < closes.size(); ++h) {
@@ -205,12 +281,11 @@ FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
     for (std::size_t k = 0; k < order.steps.size(); ++k)
         for (const Turn& turn : order.steps[k].turns)
             if (before[static_cast<std::size_t>(turn.hinge)]) last = static_cast<int>(k);
-    if (last < 0) return {};
     bool early = false;
     for (int k = 0; k <= last && !early; ++k)
         for (const Turn& turn : order.steps[static_cast<std::size_t>(k)].turns)
             early = early || closes[static_cast<std::size_t>(turn.hinge)];
-    if (!early) return {};
+    if (!early) return LiftedOverTheSlots(net, angles, order, closes, std::move(lifts));
     // The pockets' turns taken out of their steps (each step's share kept together), put after
     // what brings the held boards in; that step's other hinges after the pockets.
     FoldOrder out = order;

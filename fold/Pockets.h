@@ -16,8 +16,13 @@ namespace fold {
 // swing in over the strip round its wall's crease and come down through it. A step turning such
 // a hinge with others (a lid closing with the wall it hangs from) is split: the hinges bringing
 // the held boards in first, the pocket closed, then the rest. The strips and linings keep the
-// order of their steps among themselves. Empty where the net has no such pocket or the order
-// already closes each after what it holds.
+// order of their steps among themselves. Each lining whose foot reaches through the board its
+// wall stands on (its locking tabs in their slots) is held up by that reach while it swings down
+// and then pushed down; where the order already closes each pocket after what it holds, it is
+// returned with those lifts alone. A board brought into a pocket by a flap that closes over the
+// pocket (a top flap's small flap) is not held before it, and the lining's flaps folding the
+// other way (turned while it lies flat) neither close the pocket nor rise with the lift. Empty
+// where the net has no such pocket, or nothing to change.
 FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
                                        std::span<const double> angles, const FoldOrder& order);
 

@@ -169,6 +169,12 @@ void Fefco0432(doc::CVeltranoDoc& d) {
         notch = false;
     }
     XK = std::min(XK, XW2 - SW);
+    // The ear's notch round the top flap's small flap, which lies beside it in the ear's plane
+    // once folded: a board wider than the small flap toward the ear's outer edge, as the small
+    // flap turns in that plane while its top flap closes and its inner edge swings in by up to
+    // a board (no wider than the ear).
+    const bool earRoom = XK >= XSC + W2;
+    const double XEar = earRoom ? std::min(XSC + W2 + T, XK) : XSC + W2;
     const double ZE = T / 2.0 + RC - E;
     const double CS = SlotChord(SW, SE, SC), CI = SlotChord(SW, SE, 0.0);
     const double yEar = YB + H + E - T;                      // top of the side wall's ear
@@ -198,9 +204,9 @@ void Fefco0432(doc::CVeltranoDoc& d) {
             q.Line(kKnife, XK, YB + SW / 2.0, XK, yEar);
         }
         // 3. the ear's top
-        q.Line(kKnife, XSC + SW / 2.0, yTop, XSC + W2 - ZE, yTop);
-        q.Arc(kKnife, XSC + W2 - ZE, yEar, ZE, 270.0, 360.0);
-        q.Line(kKnife, XSC + W2, yEar, XK, yEar);
+        q.Line(kKnife, XSC + SW / 2.0, yTop, XEar - ZE, yTop);
+        q.Arc(kKnife, XEar - ZE, yEar, ZE, 270.0, 360.0);
+        if (!earRoom || XK > XEar) q.Line(kKnife, XEar, yEar, XK, yEar);
         q.Arc(kKnife, XSC + SW / 2.0, yTop + SW / 2.0, SW / 2.0, 180.0, 270.0);
         q.Line(kKnife, XSC, yTop + SW / 2.0, XSC, YT - RC);
         // 4., 5. the ear's hinge and the upper-edge flap's corner

@@ -60,6 +60,26 @@ void OnEveryBoard(const char* name, std::initializer_list<Size> sizes,
         }
 }
 
+// The order found for net crosses nothing at any 1 %, and at its end every hinge stands at its
+// angle, every lean is back and every panel where the folded box has it.
+void ExpectCleanAndBackInPlace(const fold::Net& net) {
+    const std::vector<double> angles = fold::AnglesOf(net);
+    const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+    EXPECT_EQ(order.deepest.depth, 0)
+        << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+        << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100 << " %";
+    EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+    for (double lean : fold::LeansAlong(order, 1)) EXPECT_EQ(lean, 0);
+    const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+    const std::vector<fold::Pose> folded = fold::FoldPoses(net, tree, angles, 1.0);
+    const std::vector<fold::Pose> end = fold::PosesAlong(net, tree, order, angles, 1);
+    for (std::size_t p = 0; p < folded.size(); ++p) {
+        EXPECT_NEAR(end[p].t.x, folded[p].t.x, 1e-9) << p;
+        EXPECT_NEAR(end[p].t.y, folded[p].t.y, 1e-9) << p;
+        EXPECT_NEAR(end[p].t.z, folded[p].t.z, 1e-9) << p;
+    }
+}
+
 std::vector<int> StepOf(const fold::FoldOrder& order, std::size_t hinges) {
     std::vector<int> step(hinges, -1);
     for (std::size_t k = 0; k < order.steps.size(); ++k)
@@ -662,14 +682,7 @@ namespace veltrano::sweep {
 // tip in the lining by up to three boards). Judged at every 1 %, on every board.
 TEST(FoldOrder, ADoubleWallsLiningFoldsOverWhatItHoldsBeforeTheLidCloses) {
     OnEveryBoard("0426", {Size{300, 200, 150, 0, -1, 0}, Size{425, 238, 202, 0, -1, 0}},
-                 [](const fold::Net& net) {
-                     const std::vector<double> angles = fold::AnglesOf(net);
-                     const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
-                     EXPECT_EQ(order.deepest.depth, 0)
-                         << "panels " << order.deepest.a << " and " << order.deepest.b
-                         << " cross at " << order.deepest.at * 100 << " %";
-                     EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
-                 });
+                 ExpectCleanAndBackInPlace);
 }
 
 // FEFCO 0421: each double end wall's pocket (the end wall, a strip over its top, the lining down
@@ -686,22 +699,11 @@ TEST(FoldOrder, CornerFlapsHeldInADoubleWallStandBeforeItsPocketCloses) {
     OnEveryBoard(
         "0421", {Size{300, 200, 150, 0, -1, 0}, Size{356, 285, 184, 0, -1, 0}},
         [](const fold::Net& net) {
+            ExpectCleanAndBackInPlace(net);
             const std::vector<double> angles = fold::AnglesOf(net);
             const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
-            EXPECT_EQ(order.deepest.depth, 0)
-                << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
-                << order.deepest.at * 100 << " %";
             EXPECT_FALSE(order.leans.empty());
-            EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
-            for (double lean : fold::LeansAlong(order, 1)) EXPECT_EQ(lean, 0);
             const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
-            const std::vector<fold::Pose> folded = fold::FoldPoses(net, tree, angles, 1.0);
-            const std::vector<fold::Pose> end = fold::PosesAlong(net, tree, order, angles, 1);
-            for (std::size_t p = 0; p < folded.size(); ++p) {
-                EXPECT_NEAR(end[p].t.x, folded[p].t.x, 1e-9) << p;
-                EXPECT_NEAR(end[p].t.y, folded[p].t.y, 1e-9) << p;
-                EXPECT_NEAR(end[p].t.z, folded[p].t.z, 1e-9) << p;
-            }
             for (int i = 0; i <= fold::kOrderSamples; ++i) {
                 const double t = static_cast<double>(i) / fold::kOrderSamples;
                 std::map<int, double> own;
@@ -925,6 +927,21 @@ TEST(FoldOrder, ATopFlapsSmallFlapComesDownClearOfTheStripsEnd) {
             << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
             << order.deepest.depth << " mm at " << order.deepest.at * 100 << " %";
     }
+}
+
+// FEFCO 0432 on the thicker boards (2 to 7 mm), at the start size and another. Two faults: each
+// lining's locking tabs, which reach through the bottom into their slots in the folded box,
+// swung down with the strip and came through the bottom beside the slots in the last degrees of
+// the lining's turn (0.3 to 0.7 of a board); and each top flap's small flap, which lies in the
+// plane of the side wall's ear in the notch cut round it, turns in that plane while its top flap
+// closes and swept its inner edge into the ear (an eighth to a fifth of a board at 96 to 99 %).
+// Now each lining is held up by its tabs' reach while its strip turns and pushed straight down
+// into the slots after, its locking flaps left along the side walls, and the ear's notch leaves
+// the small flap a board's room: the order folds clean, judged at every 1 %, on every board, and
+// everything it held up is back where the folded box has it.
+TEST(FoldOrder, ALiningsTabsGoIntoTheirSlotsAndTheSmallFlapsClearTheEars) {
+    OnEveryBoard("0432", {Size{300, 200, 150, 0, -1, 0}, Size{285, 242, 128, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
 }
 
 // FEFCO 0456: a tray whose corner flaps, each doubled over its side wall's top (from the wall and

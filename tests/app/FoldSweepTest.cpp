@@ -77,7 +77,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0427 v2",
     "0429",
     "0431",
-    "0432",
     "0433",
     "0436",
     "0443",

@@ -114,7 +114,8 @@ TEST(FoldedEdgeTrays, Fefco0431ArrowTabs) {
 // 0432: W2 60 gives RC 40 and RF 10 (QF sqrt(800), AF asin(1/3)); HL 60 (W - 2·W2 - 20), HW 30.
 // YB 107.5, YW 214.5, YT 274.5, YB1 103.5; XB 161.5, XW1 264.5, XW2 275.5, XW3 375, XSC 159.5,
 // XS 161.5; YK 257; XK = XSC + YB - E = 263.5 with the ear's notch (Yn 159, radius 17); the strip
-// over the double end wall ends at YB - W2 - T = 43.5, a board short of the small flap's tip.
+// over the double end wall ends at YB - W2 - T = 43.5, a board short of the small flap's tip;
+// the ear's top runs out round the small flap to XSC + W2 + T = 223.5, a board past it.
 TEST(FoldedEdgeTrays, Fefco0432HandHolesAndRoundedFlaps) {
     Gen g([](doc::ModelParams& p) { p.W2 = 60; });
     const LayerProbe probe = g.Run("FEFCO 0432");
@@ -128,8 +129,8 @@ TEST(FoldedEdgeTrays, Fefco0432HandHolesAndRoundedFlaps) {
                     {1, 252, 176, 263.5, 176},
                     {1, 263.5, 176, 263.5, 207},
                     // the ear's top
-                    {1, 162.5, 168.5, 181, 168.5},
-                    {1, 219.5, 207, 263.5, 207},
+                    {1, 162.5, 168.5, 185, 168.5},
+                    {1, 223.5, 207, 263.5, 207},
                     {1, 159.5, 171.5, 159.5, 234.5},
                     {2, 159.5, 107.5 + kCI, 159.5, 171.5},
                     // the flap's rounded corner
@@ -162,7 +163,7 @@ TEST(FoldedEdgeTrays, Fefco0432HandHolesAndRoundedFlaps) {
                 },
                 1e-4);
     ExpectArcs(probe, {{1, 252, 159, 17, 90, 270},
-                       {1, 181, 207, 38.5, 270, 360},
+                       {1, 185, 207, 38.5, 270, 360},
                        {1, 165.5, 234.5, 40, 19.471221, 90},
                        {1, 193.784271, 244.5, 10, 270, 19.471221},
                        {1, 213, 15, 15, 0, 180},
