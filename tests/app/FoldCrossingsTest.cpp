@@ -921,6 +921,22 @@ TEST(FoldCrossings, AWrapsRollsStandBesideItsMiddlePanel) {
     }
 }
 
+// A wrap whose rolls roll up outward beside its middle panel (FEFCO 0947: up H, over W2, down H,
+// back W2 on the table, then H and W2 again lining the roll's inner wall and top): the search
+// turned them in over the middle, their tops meeting in one board above it, or stood their last
+// panels out sideways to meet the width, a board in the first wall. Each chain of panels off the
+// base rolled up beside it, nothing crosses on any board at the start size and the seeded one.
+TEST(FoldCrossings, AWrapsRollsRollUpOutwardBesideItsMiddlePanel) {
+    OnEveryBoard("0947", {{300, 200, 150, 0, -1, 0}, {288, 238, 105, 0, -1, 0}},
+                 [](const Size&, const fold::Net& net) {
+                     const FoldVerdict v = JudgeFoldAt(net, 1);
+                     EXPECT_TRUE(v.crossings.empty())
+                         << v.crossings.size() << " crossings, the deepest "
+                         << v.crossings.front().depth / net.thickness << " boards, panels "
+                         << v.crossings.front().a << " and " << v.crossings.front().b;
+                 });
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {

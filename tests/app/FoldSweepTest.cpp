@@ -54,7 +54,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0885",
     "0886",
     "0913",
-    "0947",
     "0972",
 };
 
