@@ -834,6 +834,15 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
                tear(flat) <= tear(folded) + kClosed &&
                CrossedDepth(flat) < CrossedDepth(folded) - 1e-9;
     });
+    // A chain of panels off the base that the search turned in over it, or doubled, or stood
+    // out sideways to meet the sizes, rolls up beside it where its boards then cross less: the
+    // roll's own boards (a board more at each turn) may stand it up to the slack past the
+    // sizes, eight boards, farther off than the crossing fold.
+    RollBesideTheBase(best, [&](const Net& rolled, const Net& before) {
+        return off(rolled) <= off(before) + 8 * net.thickness &&
+               tear(rolled) <= tear(before) + kClosed &&
+               CrossedDepth(rolled) < CrossedDepth(before) - 1e-9;
+    });
     // Last, the panels the fold closes over each other rest on each other, and a double wall's
     // lining on what it holds (over a strip, or folded straight over its wall's top).
     const auto stack = [](Net& n, bool keepApart) {

@@ -259,26 +259,38 @@ void DrawExtendedBottom(const Pen& pen, const doc::ModelParams& p, const CrashLo
     for (double xj : {GF, x2}) {
         const double xJ = xj == GF ? x1 : x3;  // the joint on the right
         const double xh = xj + Wf / 2.0;
-        pen.Line(kCrease, xh, O, xJ - W / 2.0, O);
+        // The divider's edge beside its glue tab stands clear of the cross partition, whose
+        // board rises from the width flap's edge W/2 in and stands a board past it: half the
+        // flap allowance alone left the edge inside that board where the allowance is less than
+        // two boards. Where the length is hardly more than the width, never past half way to
+        // the end flap's crease (the divider then keeps a body).
+        const double xR = xj + p.L + p.FlapAllowance - W / 2.0;
+        const double xd = std::max(xh, std::min(xj + W / 2.0 + T, (xh + xR) / 2.0));
+        pen.Line(kCrease, xd, O, xJ - W / 2.0, O);
         pen.Line(kKnife, xJ - W / 2.0, O, xJ - W / 2.0 + O, 0.0);
         // The cut along y = 0 reaches back to the end flap's top when a flap allowance below
         // the panel allowance puts that short of the fold's 45 degree cut.
         const double xEndFlap = xj + p.L + p.FlapAllowance - W / 2.0 + O;
         pen.Line(kKnife, std::min(xJ - W / 2.0 + O, xEndFlap), 0.0, xJ - 1.5 * T, 0.0);
         // The side of the extension starts where the flap's left edge ends, so that the two
-        // meet whatever the flap allowance.
-        pen.Line(kKnife, xh, yEdge, xh, 0.0);
-        pen.Line(kKnife, xh, yE + O, xh, yE);
+        // meet whatever the flap allowance (stepped along the crease out to the divider's edge).
+        if (xd > xh) {
+            pen.Line(kKnife, xh, yEdge, xh, O);
+            pen.Line(kKnife, xh, O, xd, O);
+            pen.Line(kKnife, xd, O, xd, 0.0);
+        } else {
+            pen.Line(kKnife, xh, yEdge, xh, 0.0);
+        }
+        pen.Line(kKnife, xd, yE + O, xd, yE);
         // Glue tab with rounded corners.
         const double xt = xj + 3.0 * T;
-        pen.Line(kKnife, xt + rE, 0.0, xh, 0.0);
+        pen.Line(kKnife, xt + rE, 0.0, xd, 0.0);
         pen.Arc(kKnife, xt + rE, -rE, rE, 90.0, 180.0);
         pen.Line(kKnife, xt, -rE, xt, yE + O + rE);
         pen.Arc(kKnife, xt + rE, yE + O + rE, rE, 180.0, 270.0);
-        pen.Line(kKnife, xt + rE, yE + O, xh, yE + O);
+        pen.Line(kKnife, xt + rE, yE + O, xd, yE + O);
         // Lower edge, fold and end flap.
-        const double xR = xj + p.L + p.FlapAllowance - W / 2.0;
-        pen.Line(kKnife, xh, yE, xR, yE);
+        pen.Line(kKnife, xd, yE, xR, yE);
         pen.Line(kCrease, xR, yE, xR, O);
         pen.Line(kKnife, xR, yE, xR + O, yE + O * kTan15Rounded7);
         pen.Line(kKnife, xR + O, yE + O * kTan15Rounded7, xR + O, 0.0);
@@ -305,14 +317,18 @@ void DrawExtendedBottom(const Pen& pen, const doc::ModelParams& p, const CrashLo
         pen.Line(kCutCrease, aR - W / 2.0, O, aR - W / 2.0 + m, O + m);
     }
 
-    // Width-panel extensions with their slots.
+    // Width-panel extensions with their slots. The width panels' bottom flaps lie over or under
+    // the length panels', so their creases stand a board above or below the divider's: each slot
+    // runs a board past the glue tab at both ends, and the tab stands in it either way instead of
+    // a board into its end.
+    const double yS = std::min(T, O / 2.0), yS2 = yE + O - std::min(T, O / 2.0);
     for (double xj : {x1, x3}) {
         const double xm = xj + Wf / 2.0;
         pen.Line(kKnife, xj + uM, O, xj + uM, yE);
-        pen.Line(kKnife, xm - 2.0 * T, 0.0, xm - 2.0 * T, yE + O);
-        pen.Line(kKnife, xm + 2.0 * T, 0.0, xm + 2.0 * T, yE + O);
-        pen.Line(kKnife, xm - 2.0 * T, 0.0, xm + 2.0 * T, 0.0);
-        pen.Line(kKnife, xm - 2.0 * T, yE + O, xm + 2.0 * T, yE + O);
+        pen.Line(kKnife, xm - 2.0 * T, yS, xm - 2.0 * T, yS2);
+        pen.Line(kKnife, xm + 2.0 * T, yS, xm + 2.0 * T, yS2);
+        pen.Line(kKnife, xm - 2.0 * T, yS, xm + 2.0 * T, yS);
+        pen.Line(kKnife, xm - 2.0 * T, yS2, xm + 2.0 * T, yS2);
     }
     pen.Line(kKnife, x1 + uM, yE, x2 - uM, yE);
     pen.Line(kKnife, x3 + uM, yE, x4 - GF, yE);

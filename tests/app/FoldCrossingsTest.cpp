@@ -864,6 +864,41 @@ TEST(FoldCrossings, ADividersHalvesMeetingInTheMiddleStandBackToBack) {
     }
 }
 
+// The same case's cross partitions stand on the width panels' bottom flaps, which lie a board
+// over the length panels' flaps (under them where L is near W, 261 x 230), and the divider's
+// glue tabs pass through their slots: slots and tabs cut alike from their creases, each tab's
+// lower (or upper) edge stood a board into its slot's end, and the divider's edge beside the
+// tab ran half a board into the cross partition's board. With the slots a board longer at each
+// end and the divider's edge a board past the partition's crease, nothing crosses on any board.
+TEST(FoldCrossings, ADividersTabsStandInTheCrossPartitionsSlots) {
+    for (const char* name : {"0715", "0715 v2"}) {
+        SCOPED_TRACE(name);
+        OnEveryBoard(
+            name,
+            {{300, 200, 150, 0, -1, 0},
+             {220, 150, 110, 0, -1, 0},
+             {420, 280, 210, 0, -1, 0},
+             {261, 230, 106, 0, -1, 0}},
+            [&](const Size&, const fold::Net& net) {
+                const FoldVerdict v = JudgeFoldAt(net, 1);
+                const std::vector<fold::Pose> poses =
+                    fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+                for (const fold::BoardCrossing& c : v.crossings) {
+                    const auto at = [&](int k) {
+                        const fold::Vec2 m = net.panels[static_cast<std::size_t>(k)].centroid;
+                        const fold::Vec3 w =
+                            poses[static_cast<std::size_t>(k)].Apply({m.x, m.y, 0});
+                        return testing::Message() << k << " (" << m.x << ", " << m.y << " -> "
+                                                  << w.x << ", " << w.y << ", " << w.z << ")";
+                    };
+                    ADD_FAILURE() << "panels " << at(c.a) << " and " << at(c.b) << ", "
+                                  << c.depth / net.thickness << " boards at " << c.at.x << ", "
+                                  << c.at.y << ", " << c.at.z << " (t " << net.thickness << ")";
+                }
+            });
+    }
+}
+
 // A wrap whose two rolls roll up beside its middle panel (FEFCO 0946): searched toward L x W x H,
 // W the middle panel's alone, the rolls turned in over the panel to stand within it, 49 boards
 // through each other on 0.3 mm. Searched toward the wrap as drawn, as wide as the panel and both
@@ -884,6 +919,22 @@ TEST(FoldCrossings, AWrapsRollsStandBesideItsMiddlePanel) {
         EXPECT_TRUE(v.crossings.empty()) << v.crossings.size() << " crossings";
         EXPECT_EQ(fold::FoldOrderOf(net, fold::AnglesOf(net), net.base).deepest.depth, 0);
     }
+}
+
+// A wrap whose rolls roll up outward beside its middle panel (FEFCO 0947: up H, over W2, down H,
+// back W2 on the table, then H and W2 again lining the roll's inner wall and top): the search
+// turned them in over the middle, their tops meeting in one board above it, or stood their last
+// panels out sideways to meet the width, a board in the first wall. Each chain of panels off the
+// base rolled up beside it, nothing crosses on any board at the start size and the seeded one.
+TEST(FoldCrossings, AWrapsRollsRollUpOutwardBesideItsMiddlePanel) {
+    OnEveryBoard("0947", {{300, 200, 150, 0, -1, 0}, {288, 238, 105, 0, -1, 0}},
+                 [](const Size&, const fold::Net& net) {
+                     const FoldVerdict v = JudgeFoldAt(net, 1);
+                     EXPECT_TRUE(v.crossings.empty())
+                         << v.crossings.size() << " crossings, the deepest "
+                         << v.crossings.front().depth / net.thickness << " boards, panels "
+                         << v.crossings.front().a << " and " << v.crossings.front().b;
+                 });
 }
 
 }  // namespace veltrano::sweep

@@ -48,15 +48,12 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     // The slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09): partitions and
     // inserts still a board through their walls or each other (0717's erected, and on B and BC at
     // some sizes still folded as a plain case, its creases torn).
-    "0715",
-    "0715 v2",
     "0717",
     "0723",
     "0803",
     "0885",
     "0886",
     "0913",
-    "0947",
     "0972",
 };
 

@@ -614,14 +614,16 @@ TEST(CrashLock, Fefco0713v2) {
 }
 
 // The worked 0715: yB = 130 (no flap allowance), extensions down to yE = -220 with glue tabs of
-// corner radius 35 on the length panels and slots on the width panels; yT = 491.
+// corner radius 35 on the length panels and slots on the width panels; yT = 491. The divider's
+// side beside the tab stands W/2 + T = 104 from the joint, clear of the cross partition's board,
+// the flap's edge stepped out to it along the crease; each slot runs T past the tab at both ends.
 TEST(CrashLock, Fefco0715WorkedCase) {
     TestDoc t;
     doc::ModelParams p(t.d);
     Case300(p);
     Generate(t.d, "FEFCO 0715");
     const LayerProbe probe(t.d);
-    ExpectCounts(probe, {.knives = 62, .creases = 18, .cutCreases = 2, .arcs = 11});
+    ExpectCounts(probe, {.knives = 66, .creases = 18, .cutCreases = 2, .arcs = 11});
     EXPECT_EQ(probe.outlineProblem(), "");
     ExpectDieBox(probe, 0, -220, 1046, 491, 1e-9);
     const double e0 = 3.2426406871, uM = 39.2255865098;
@@ -630,19 +632,21 @@ TEST(CrashLock, Fefco0715WorkedCase) {
         {// glue flap chamfer and panel 1's left edge from xg = 38.2426
          {1, 35 + e0, 130, 0, 129 + 35 + 6 * s45},
          {1, 35 + e0, 130, 137, e0 + 28},
-         {1, 137, e0 + 28, 137, 0},
+         {1, 137, e0 + 28, 137, 30},
+         {1, 137, 30, 139, 30},
+         {1, 139, 30, 139, 0},
          {1, 0,
           383 - 35 * std::tan(static_cast<double>(static_cast<float>(3.141592653589793 / 12))), 35,
           383},
          // panel 1's extension with its glue tab, fold and end flap
-         {2, 137, 30, 238, 30},
+         {2, 139, 30, 238, 30},
          {1, 238, 30, 268, 0},
          {1, 268, 0, 332, 0},
-         {1, 82, 0, 137, 0},
+         {1, 82, 0, 139, 0},
          {1, 47, -35, 47, -155},
-         {1, 82, -190, 137, -190},
-         {1, 137, -190, 137, -220},
-         {1, 137, -220, 239, -220},
+         {1, 82, -190, 139, -190},
+         {1, 139, -190, 139, -220},
+         {1, 139, -220, 239, -220},
          {2, 239, -220, 239, 30},
          {1, 239, -220, 269, -211.961524},
          {1, 269, -211.961524, 269, 0},
@@ -651,8 +655,9 @@ TEST(CrashLock, Fefco0715WorkedCase) {
          {1, 338 + uM, 30, 338 + uM, -220},
          {1, 338 + uM, -220, 542 - uM, -220},
          {1, 542 - uM, -220, 542 - uM, 30},
-         {1, 432, 0, 432, -190},
-         {1, 432, -190, 448, -190},
+         {1, 432, 4, 432, -194},
+         {1, 432, 4, 448, 4},
+         {1, 432, -194, 448, -194},
          // panel 4's foot and extension
          {1, 1046, 130, 1011, 95},
          {1, 1011, -220, 1011, 95},
@@ -694,7 +699,7 @@ TEST(CrashLock, Fefco0715WorkedCase) {
 // The flap allowance against PA2: equal, the end flap of a length-panel extension rises to the
 // foot of the fold's 45 degree cut; larger, the flap's top lies on the cut along y = 0; smaller,
 // that cut reaches back to it. The flap's left edge always meets the extension's side (the side
-// starts where the edge ends). PA4 = 4 on panel 3.
+// starts where the edge ends, stepped out along the crease to W/2 + T = 104). PA4 = 4 on panel 3.
 TEST(CrashLock, Fefco0715FlapAllowance) {
     struct Case {
         double FA;
@@ -709,7 +714,9 @@ TEST(CrashLock, Fefco0715FlapAllowance) {
         Generate(t.d, "FEFCO 0715");
         const LayerProbe probe(t.d);
         const double xh = 35 + (200 + c.FA) / 2, yEdge = 3.2426406871 + 30 - c.FA / 2;
-        EXPECT_TRUE(probe.hasSegment(1, xh, yEdge, xh, 0, 1e-6));
+        EXPECT_TRUE(probe.hasSegment(1, xh, yEdge, xh, 30, 1e-6));
+        EXPECT_TRUE(probe.hasSegment(1, xh, 30, 139, 30, 1e-6));
+        EXPECT_TRUE(probe.hasSegment(1, 139, 30, 139, 0, 1e-6));
         EXPECT_TRUE(probe.hasSegment(2, c.xR, -220, c.xR, 30));
         EXPECT_TRUE(probe.hasSegment(1, c.xR + 30, -211.961524, c.xR + 30, 0, 1e-6));
         EXPECT_TRUE(probe.hasSegment(1, 238, 30, 268, 0));
@@ -727,16 +734,16 @@ TEST(CrashLock, Fefco0715v2) {
     Generate(t.d, "FEFCO 0715 v2");
     const LayerProbe probe(t.d);
     EXPECT_EQ(probe.outlineProblem(), "");
-    // The bottom of 0715 (47 knife) + free edge and taper + the 0713 top (29 knife with the
+    // The bottom of 0715 (51 knife) + free edge and taper + the 0713 top (29 knife with the
     // postal lock and notches).
-    EXPECT_EQ(probe.countByKind(1), 47 + 2 + 29);
+    EXPECT_EQ(probe.countByKind(1), 51 + 2 + 29);
     EXPECT_EQ(probe.countByKind(4), 2);
     ExpectLines(probe, {{1, 35, 385, 33, 388},
                         {1, 48, 618, 325, 618},
                         {1, 1046, 585, 1046, 385},
                         {1, 1046, 385, 1046, 130},
                         {2, 846, 132, 846, 385},
-                        {1, 137, -190, 137, -220}});
+                        {1, 139, -190, 139, -220}});
     EXPECT_TRUE(probe.hasDimension(213, 588, 213, 618));
     doc::NestingData n(t.d);
     EXPECT_DOUBLE_EQ(n.AltV1OffsetY, 1203);
