@@ -22,6 +22,8 @@ namespace {
 constexpr double kSquare = 0.0175;
 // The deepest crossing taken for an edge run into a face: a board and a half.
 constexpr double kReach = 1.5;
+// The steps tried between none and a board: eighths.
+constexpr int kEighths = 8;
 
 // Whether the hinge closes a ring: its two panels joined without it.
 bool OnARing(const Net& net, const std::vector<std::vector<std::size_t>>& on, std::size_t hinge) {
@@ -94,7 +96,10 @@ bool StepSquareCornersApart(Net& net) {
             for (std::size_t p : {a, b}) {
                 const int hinge = tree.hinge[p];
                 if (hinge < 0 || OnARing(net, on, static_cast<std::size_t>(hinge))) continue;
-                for (const double by : {t, c.depth})
+                // A board, as far as the edge runs in, or as far between as clears it best.
+                std::vector<double> steps{t, c.depth};
+                for (int k = 1; k < kEighths; ++k) steps.push_back(t * k / kEighths);
+                for (const double by : steps)
                     for (const double sense : {1.0, -1.0}) {
                         Net trial = net;
                         Hinge& moved = trial.hinges[static_cast<std::size_t>(hinge)];

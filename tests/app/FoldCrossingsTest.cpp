@@ -199,6 +199,9 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {CorrugatedCatalogue, "Morvelli Box+Insert_03", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_03", {296, 220, 215, -1, -1, 0.56}},
         {CorrugatedCatalogue, "Quistal 0914 Outside Open", {256, 253, 180, -1, -1, 0.33}},
+        // A display's panel whose face a square board's edge runs into by 0.7 of a board: stepped
+        // off by less than a board, as far as clears both that edge and the board beside it.
+        {CorrugatedCatalogue, "Display_02", {412, 250, 166, -1, -1, 0.7}},
         // A tray's double walls over narrow rims: each corner's web doubled on its end wall, the
         // half square to its own wall laid back to back on the other, the lining over both.
         {FefcoCatalogue, "0323", {300, 200, 150, 2, -1, 0}},

@@ -198,7 +198,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // size): at the top's edges and corners, an insert's partitions under the top (half a board).
     "BoardSupport_01",
     "Box+Insert_02",
-    "Display_02",
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
     "Elmsgard NORLO_Wrap_04",
