@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "fold/Doubled.h"
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
 #include "fold/Order.h"
@@ -24,28 +25,6 @@ constexpr double kSquare = 0.0175;
 constexpr double kReach = 1.5;
 // The steps tried between none and a board: eighths.
 constexpr int kEighths = 8;
-
-// Whether the hinge closes a ring: its two panels joined without it.
-bool OnARing(const Net& net, const std::vector<std::vector<std::size_t>>& on, std::size_t hinge) {
-    const Hinge& h = net.hinges[hinge];
-    std::vector<char> seen(net.panels.size(), 0);
-    std::vector<int> next{h.a};
-    seen[static_cast<std::size_t>(h.a)] = 1;
-    while (!next.empty()) {
-        const int p = next.back();
-        next.pop_back();
-        if (p == h.b) return true;
-        for (std::size_t k : on[static_cast<std::size_t>(p)]) {
-            if (k == hinge) continue;
-            const Hinge& g = net.hinges[k];
-            const int o = g.a == p ? g.b : g.a;
-            if (o < 0 || seen[static_cast<std::size_t>(o)]) continue;
-            seen[static_cast<std::size_t>(o)] = 1;
-            next.push_back(o);
-        }
-    }
-    return false;
-}
 
 struct Verdict {
     double summed = 0, deepest = 0;
@@ -95,7 +74,7 @@ bool StepSquareCornersApart(Net& net) {
             if (joined) continue;
             for (std::size_t p : {a, b}) {
                 const int hinge = tree.hinge[p];
-                if (hinge < 0 || OnARing(net, on, static_cast<std::size_t>(hinge))) continue;
+                if (hinge < 0 || OnARing(net, static_cast<std::size_t>(hinge))) continue;
                 // A board, as far as the edge runs in, or as far between as clears it best.
                 std::vector<double> steps{t, c.depth};
                 for (int k = 1; k < kEighths; ++k) steps.push_back(t * k / kEighths);

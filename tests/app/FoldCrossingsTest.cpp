@@ -196,6 +196,7 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // partitions' ends in the walls' faces under the top (half a board); a wrap's end in its
         // side's face. The one board steps a board off the other's edge, its crease giving.
         {FoldingCatalogue, "Inlay_01", {200, 150, 50, -1, -1, 0}},
+        {CorrugatedCatalogue, "Box+Insert_02", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_03", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_03", {296, 220, 215, -1, -1, 0.56}},
         {CorrugatedCatalogue, "Quistal 0914 Outside Open", {256, 253, 180, -1, -1, 0.33}},
