@@ -33,6 +33,7 @@
 #include "fold/PolygonLid.h"
 #include "fold/ReadyGlued.h"
 #include "fold/Square.h"
+#include "fold/SquareCorners.h"
 #include "fold/Stack.h"
 #include "fold/StandingPartitions.h"
 #include "fold/StraightLinings.h"
@@ -365,6 +366,8 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         BoxAsDrawn(d.m_strModelName, d.m_dLength, d.m_dWidth, d.m_dHeight, d.m_dTopWidth);
     box[2] += TongueDepth(net);
     FoldToBox(net, box);
+    // Boards meeting square at a corner, the one's edge in the other's face, pressed apart.
+    StepSquareCornersApart(net);
 }
 
 void SearchAngles(Net& net) {

@@ -190,6 +190,19 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // A hexagon's three triangular bottom flaps (and the lid's), their tips a hair past its
         // centre: laid on each other there, not through.
         {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", {200, 150, 50, -1, -1, 0}},
+        // Boards square to each other at a corner, neither hinged to the other, each turned on its
+        // own crease: four flaps cut from the bottom's middle and stood round the hole, their
+        // boards sharing a column a board across at each corner (0.7 of a board); an insert's
+        // partitions' ends in the walls' faces under the top (half a board); a wrap's end in its
+        // side's face. The one board steps a board off the other's edge, its crease giving.
+        {FoldingCatalogue, "Inlay_01", {200, 150, 50, -1, -1, 0}},
+        {CorrugatedCatalogue, "Box+Insert_02", {300, 200, 150, -1, -1, 0}},
+        {CorrugatedCatalogue, "Morvelli Box+Insert_03", {300, 200, 150, -1, -1, 0}},
+        {CorrugatedCatalogue, "Morvelli Box+Insert_03", {296, 220, 215, -1, -1, 0.56}},
+        {CorrugatedCatalogue, "Quistal 0914 Outside Open", {256, 253, 180, -1, -1, 0.33}},
+        // A display's panel whose face a square board's edge runs into by 0.7 of a board: stepped
+        // off by less than a board, as far as clears both that edge and the board beside it.
+        {CorrugatedCatalogue, "Display_02", {412, 250, 166, -1, -1, 0.7}},
         // A tray's double walls over narrow rims: each corner's web doubled on its end wall, the
         // half square to its own wall laid back to back on the other, the lining over both.
         {FefcoCatalogue, "0323", {300, 200, 150, 2, -1, 0}},

@@ -192,15 +192,12 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // size): at the top's edges and corners, an insert's partitions under the top (half a board).
     "BoardSupport_01",
     "Box+Insert_02",
-    "Display_02",
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
     "Elmsgard NORLO_Wrap_04",
-    "Morvelli Box+Insert_03",
     "NORLO_SpareParts_05",
     "Quistal 0914 Outside Closed 1",
     "Quistal 0914 Outside Closed 2",
-    "Quistal 0914 Outside Open",
     // The same on the bottom: walls or partitions standing square on the bottom's flaps, their
     // feet 0.7 to 0.85 of a board in the flaps' board.
     "Inlay_01",
@@ -249,7 +246,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Elmsgard NORLO_TuckLid_02",
     "Elmsgard NORLO_TuckLid_04",
     "Elmsgard NORLO_Wrap_02",
-    "Elmsgard NORLO_Wrap_04",
     "Elmsgard Silvane_SpareParts_01",
     "FoldingLid_01",
     "Inlay_01",

@@ -1,0 +1,116 @@
+// Square corners. Two boards that meet square at a corner of the box, neither hinged to the
+// other, are each turned about their own crease on their inside face: at the corner their
+// boards may share a column a board across (four flaps cut from a panel's middle and stood
+// round the hole) or the one's end may run into the other's face. A pair of hands presses the
+// one board past the other's edge, its crease giving by a board: here the one steps along its
+// normal, by a board or by as far as the edge runs in, kept where the box then crosses less.
+#include "fold/SquareCorners.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "fold/Doubled.h"
+#include "fold/HingeLines.h"
+#include "fold/Judge.h"
+#include "fold/Order.h"
+
+namespace fold {
+namespace {
+
+// Square where the normals lie within a degree of a quarter turn apart.
+constexpr double kSquare = 0.0175;
+// The deepest crossing taken for an edge run into a face: a board and a half.
+constexpr double kReach = 1.5;
+// The steps tried between none and a board: eighths.
+constexpr int kEighths = 8;
+
+struct Verdict {
+    double summed = 0, deepest = 0;
+    BoxExtent box;
+};
+
+Verdict Judged(const Net& net) {
+    const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+    Verdict v;
+    for (const BoardCrossing& c : BoardCrossings(net, poses, CrossingTolerance(net))) {
+        v.summed += c.depth;
+        v.deepest = std::max(v.deepest, c.depth);
+    }
+    v.box = ExtentLessGables(net, poses);
+    return v;
+}
+
+}  // namespace
+
+bool StepSquareCornersApart(Net& net) {
+    const std::size_t n = net.panels.size();
+    if (n < 2 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return false;
+    const double t = net.thickness;
+    const std::vector<std::vector<std::size_t>> on = HingesOfPanels(net);
+    bool movedAny = false;
+    Verdict now = Judged(net);
+    if (now.summed <= 0) return false;
+    const Net before = net;
+    for (std::size_t round = 0; round < n && now.summed > 0; ++round) {
+        const HingeTree tree = TreeOf(net, net.base);
+        const std::vector<Pose> poses = FoldPoses(net, tree, AnglesOf(net), 1);
+        const std::vector<BoardCrossing> crossings =
+            BoardCrossings(net, poses, CrossingTolerance(net));
+        Net best;
+        Verdict bestVerdict = now;
+        bool found = false;
+        for (const BoardCrossing& c : crossings) {
+            if (c.depth > kReach * t) continue;
+            const std::size_t a = static_cast<std::size_t>(c.a), b = static_cast<std::size_t>(c.b);
+            const Vec3 na = poses[a].Turn({0, 0, 1}), nb = poses[b].Turn({0, 0, 1});
+            if (std::abs(Dot(na, nb)) > kSquare) continue;
+            bool joined = false;
+            for (std::size_t k : on[a]) {
+                const Hinge& g = net.hinges[k];
+                joined = joined || (g.a == c.a && g.b == c.b) || (g.a == c.b && g.b == c.a);
+            }
+            if (joined) continue;
+            for (std::size_t p : {a, b}) {
+                const int hinge = tree.hinge[p];
+                if (hinge < 0 || OnARing(net, static_cast<std::size_t>(hinge))) continue;
+                // A board, as far as the edge runs in, or as far between as clears it best.
+                std::vector<double> steps{t, c.depth};
+                for (int k = 1; k < kEighths; ++k) steps.push_back(t * k / kEighths);
+                for (const double by : steps)
+                    for (const double sense : {1.0, -1.0}) {
+                        Net trial = net;
+                        Hinge& moved = trial.hinges[static_cast<std::size_t>(hinge)];
+                        moved.rise += sense * by;
+                        // Pressed past the edge before the two meet: most of the way early.
+                        moved.paced = true;
+                        const Verdict v = Judged(trial);
+                        if (v.deepest > now.deepest + 1e-9) continue;
+                        const bool less = v.summed < bestVerdict.summed - 1e-9;
+                        const bool asLittleNoLarger =
+                            found && v.summed <= bestVerdict.summed + 1e-9 &&
+                            NoLarger(v.box, bestVerdict.box) && !NoLarger(bestVerdict.box, v.box);
+                        if (!less && !asLittleNoLarger) continue;
+                        best = std::move(trial);
+                        bestVerdict = v;
+                        found = true;
+                    }
+            }
+        }
+        if (!found) break;
+        net = std::move(best);
+        now = bestVerdict;
+        movedAny = true;
+    }
+    // Kept only where an order that closed clean still does: a corner clear at the end is none
+    // the better for boards that then meet on the way.
+    if (movedAny && FoldOrderOf(net, AnglesOf(net), net.base).deepest.depth > 0 &&
+        FoldOrderOf(before, AnglesOf(before), before.base).deepest.depth <= 0) {
+        net = before;
+        return false;
+    }
+    return movedAny;
+}
+
+}  // namespace fold
