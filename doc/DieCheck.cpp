@@ -1,6 +1,7 @@
 #include "doc/DieCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -170,9 +171,24 @@ bool GeneratorResultsFinite(CVeltranoDoc& d) {
                    n.LidLinerAltV2StepY});
 }
 
+namespace {
+
+// The layer the last die judged on the thread was refused on: a search judging one size after
+// another of a style is refused on the same layer again and again, and looks at it first. The
+// fault told may then be another than the whole check's first; the verdict is the same.
+thread_local int t_refusedOn = layer::Bottom;
+
+}  // namespace
+
 DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind, bool area, bool judging) {
     if (kind == OutlineKind::NotFromSizes) return {};
-    for (int code : {layer::Bottom, layer::Lid, layer::BottomLiner, layer::LidLiner}) {
+    // Judging, any layer's fault refuses the die: the one that refused the last die first.
+    std::array<int, 4> layers = {layer::Bottom, layer::Lid, layer::BottomLiner, layer::LidLiner};
+    if (judging && t_refusedOn != layers[0])
+        if (const auto at = std::find(layers.begin(), layers.end(), t_refusedOn);
+            at != layers.end())
+            std::rotate(layers.begin(), at, at + 1);
+    for (int code : layers) {
         const DieShape shape = ReadDieShape(d, code);
         const bool knives = std::any_of(shape.lines.begin(), shape.lines.end(),
                                         [](const DieLine& l) { return l.kind == kind::Knife; }) ||
@@ -183,6 +199,7 @@ DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind, bool area, bool judging) {
             DieFault none;
             none.kind = DieFaultKind::NoArea;
             none.text = "layer 0 has no knife";
+            if (judging) t_refusedOn = code;
             return none;
         }
         DieFault fault = BlankFault(shape, kind, judging);
@@ -195,6 +212,7 @@ DieFault CheckDie(CVeltranoDoc& d, OutlineKind kind, bool area, bool judging) {
         }
         if (fault) {
             fault.layer = code;
+            if (judging) t_refusedOn = code;
             return fault;
         }
     }

@@ -14,9 +14,11 @@
 #include <tuple>
 #include <vector>
 
+#include "FakeEnv.h"
 #include "doc/BlankRim.h"
 #include "doc/DieCheck.h"
 #include "doc/DieIndex.h"
+#include "doc/Document.h"
 #include "doc/Records.h"
 #include "platform/text/Format.h"
 
@@ -270,6 +272,51 @@ TEST(DieCheckIndex, ASearchJudgingOneShapeAfterAnotherFindsWhatTheWholeCheckFind
             const doc::DieFault whole = doc::BlankFault(c.shape, doc::OutlineKind::KnifeLoop);
             const doc::DieFault judged =
                 doc::BlankFault(c.shape, doc::OutlineKind::KnifeLoop, true);
+            EXPECT_EQ(!whole, c.sound) << Told(whole);
+            EXPECT_EQ(!judged, c.sound) << Told(judged);
+        }
+}
+
+TEST(DieCheckIndex, ADrawingJudgedAfterAnotherIsRefusedOnWhicheverLayerItFails) {
+    // A search judging one drawing after another looks first at the layer that refused the one
+    // before: each drawing's verdict must still be the whole check's.
+    doctest::FakeEnv env;
+    struct Layer {
+        int code;
+        bool crossed;  // a knife across the square
+    };
+    const struct {
+        const char* what;
+        std::vector<Layer> layers;
+        bool sound;
+    } kCases[] = {
+        {"refused on the lid", {{doc::layer::Bottom, false}, {doc::layer::Lid, true}}, false},
+        {"then on the bottom, the lid sound",
+         {{doc::layer::Bottom, true}, {doc::layer::Lid, false}},
+         false},
+        {"both sound", {{doc::layer::Bottom, false}, {doc::layer::Lid, false}}, true},
+        {"refused on the bottom's liner",
+         {{doc::layer::Bottom, false}, {doc::layer::BottomLiner, true}},
+         false},
+        {"the bottom alone, sound", {{doc::layer::Bottom, false}}, true},
+        {"a lid alone, no bottom", {{doc::layer::Lid, false}}, false},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : kCases) {
+            SCOPED_TRACE(c.what);
+            doc::CVeltranoDoc d{env};
+            for (const Layer& l : c.layers) {
+                d.m_nCurrentLayer = l.code;
+                d.AddLine(doc::kind::Knife, 0, 0, 50, 0);
+                d.AddLine(doc::kind::Knife, 50, 0, 50, 50);
+                d.AddLine(doc::kind::Knife, 50, 50, 0, 50);
+                d.AddLine(doc::kind::Knife, 0, 50, 0, 0);
+                if (l.crossed) d.AddLine(doc::kind::Knife, 25, -10, 25, 60);
+            }
+            d.m_nCurrentLayer = doc::layer::Bottom;
+            d.RecalcLayerExtents();
+            const doc::DieFault whole = doc::CheckDie(d, doc::OutlineKind::KnifeLoop, false);
+            const doc::DieFault judged = doc::CheckDie(d, doc::OutlineKind::KnifeLoop, false, true);
             EXPECT_EQ(!whole, c.sound) << Told(whole);
             EXPECT_EQ(!judged, c.sound) << Told(judged);
         }
