@@ -26,6 +26,7 @@
 #include "fold/Linings.h"
 #include "fold/Pieces.h"
 #include "fold/Pockets.h"
+#include "fold/PolygonOrder.h"
 #include "fold/Slotted.h"
 #include "fold/StraightLinings.h"
 #include "fold/Taper.h"
@@ -1450,6 +1451,17 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
                 if (pockets.deepest.depth > 0)
                     pockets = MendOrder(net, tree, angles, std::move(pockets), judge);
                 if (pockets.deepest.depth <= 0) order = std::move(pockets);
+            }
+        }
+        // Still crossing: a polygonal tube opened first and its lids closed last with their
+        // tucks (fold/PolygonOrder.h), mended, kept where less then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder hands = OpenTubeCloseLidsLast(net, tree, angles, order);
+            if (!hands.steps.empty()) {
+                hands.deepest = JudgeOrder(net, tree, hands, angles, judge).deepest;
+                if (hands.deepest.depth > 0)
+                    hands = MendOrder(net, tree, angles, std::move(hands), judge);
+                if (hands.deepest.depth < order.deepest.depth) order = std::move(hands);
             }
         }
         // Still crossing: the wall a tuck goes behind leaned out and the dust flaps pushed back

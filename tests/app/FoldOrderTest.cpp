@@ -1228,3 +1228,44 @@ TEST(FoldOrder, ADeepWebbedTrayRisesWithItsCornerRingsClosed) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A hexagonal tube whose lid is the net's base (the largest panel): the search closed the lid
+// on its wall first and opened the tube under it, so the dust flap on the tube's last wall came
+// round into the lid's tuck (a board at 57 %). As hands fold it, the glued tube is opened first,
+// the bottom and the dust flaps closed, and the lid last with its tucks folding in as it comes
+// down: every hinge on the lid turns in the order's last step, and nothing crosses on the way.
+TEST(FoldOrder, AHexagonalTubeOpensFirstAndItsLidClosesLastWithItsTucks) {
+    const Size sizes[] = {
+        {120, 40, 160, -1, -1, 0},
+        {85, 29, 188, -1, -1, 0},
+        {171, 32, 209, -1, -1, 0.8},
+    };
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), std::string("C10.40.55.20"));
+    ASSERT_NE(at, styles.end());
+    for (const Size& start : sizes) {
+        SCOPED_TRACE(testing::Message() << start.L << " x " << start.W << " x " << start.H);
+        rig.NewDrawing();
+        Size size = start;
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        ASSERT_FALSE(order.steps.empty());
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+        const std::vector<int> step = StepOf(order, net.hinges.size());
+        const auto hinges = fold::HingesOfPanels(net)[static_cast<std::size_t>(net.base)];
+        ASSERT_GT(hinges.size(), 1u);
+        for (std::size_t h : hinges)
+            EXPECT_EQ(step[h], static_cast<int>(order.steps.size()) - 1) << "hinge " << h;
+    }
+}
+
+}  // namespace veltrano::sweep
