@@ -1391,6 +1391,11 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
         if (first.steps.empty() && (net.placed.empty() || base != net.base)) return first;
         judge = OrderJudge(net, tree, angles);
         order = first.steps.empty() ? first : MendOrder(net, tree, angles, first, judge);
+        // An order read by a rule: judged, and mended where it still crosses.
+        auto judgedOrMended = [&](FoldOrder o) {
+            o.deepest = JudgeOrder(net, tree, o, angles, judge).deepest;
+            return o.deepest.depth > 0 ? MendOrder(net, tree, angles, std::move(o), judge) : o;
+        };
         // Still crossing: a lid's walls turned on it before it closes (fold/LidWalls.h), kept
         // where nothing then crosses.
         if (order.deepest.depth > 0) {
@@ -1447,9 +1452,7 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
         if (order.deepest.depth > 0) {
             FoldOrder pockets = ClosePocketsOverWhatTheyHold(net, tree, angles, order);
             if (!pockets.steps.empty()) {
-                pockets.deepest = JudgeOrder(net, tree, pockets, angles, judge).deepest;
-                if (pockets.deepest.depth > 0)
-                    pockets = MendOrder(net, tree, angles, std::move(pockets), judge);
+                pockets = judgedOrMended(std::move(pockets));
                 if (pockets.deepest.depth <= 0) order = std::move(pockets);
             }
         }
@@ -1458,9 +1461,7 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
         if (order.deepest.depth > 0) {
             FoldOrder hands = OpenTubeCloseLidsLast(net, tree, angles, order);
             if (!hands.steps.empty()) {
-                hands.deepest = JudgeOrder(net, tree, hands, angles, judge).deepest;
-                if (hands.deepest.depth > 0)
-                    hands = MendOrder(net, tree, angles, std::move(hands), judge);
+                hands = judgedOrMended(std::move(hands));
                 if (hands.deepest.depth < order.deepest.depth) order = std::move(hands);
             }
         }
