@@ -1269,3 +1269,41 @@ TEST(FoldOrder, AHexagonalTubeOpensFirstAndItsLidClosesLastWithItsTucks) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A webbed tuck top whose webs fold down inside the end walls: the tuck, as long as the lid,
+// came in over the front wall in the lid's last percent (0.42 mm at 99 %), the front wall glued
+// to the tube and giving nothing, and turned on past its angle to come in at a slant it met the
+// webs' halves standing inside the end walls (a board to three in from the box's ends). Drawn
+// three boards narrower at each end than the lid, the tuck comes in at a slant past them and
+// nothing crosses on the way.
+TEST(FoldOrder, AWebbedTopsTuckComesInPastTheWebsInsideTheEndWalls) {
+    const Size sizes[] = {
+        {120, 40, 160, -1, -1, 0},
+        {136, 32, 134, -1, -1, 0},
+        {200, 80, 100, -1, -1, 0.8},
+        {300, 200, 220, -1, -1, 0.5},
+    };
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at =
+        std::find(styles.begin(), styles.end(), std::string("A55.99.01.03 WebbedTuckSnapLockBase"));
+    ASSERT_NE(at, styles.end());
+    for (const Size& start : sizes) {
+        SCOPED_TRACE(testing::Message() << start.L << " x " << start.W << " x " << start.H);
+        rig.NewDrawing();
+        Size size = start;
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+    }
+}
+
+}  // namespace veltrano::sweep
