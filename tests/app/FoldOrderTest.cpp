@@ -1279,21 +1279,29 @@ namespace veltrano::sweep {
 // three boards narrower at each end than the lid, the tuck comes in at a slant past them and
 // nothing crosses on the way.
 TEST(FoldOrder, AWebbedTopsTuckComesInPastTheWebsInsideTheEndWalls) {
-    const Size sizes[] = {
-        {120, 40, 160, -1, -1, 0},
-        {136, 32, 134, -1, -1, 0},
-        {200, 80, 100, -1, -1, 0.8},
-        {300, 200, 220, -1, -1, 0.5},
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"A55.99.01.03 WebbedTuckSnapLockBase", {120, 40, 160, -1, -1, 0}},
+        {"A55.99.01.03 WebbedTuckSnapLockBase", {136, 32, 134, -1, -1, 0}},
+        {"A55.99.01.03 WebbedTuckSnapLockBase", {200, 80, 100, -1, -1, 0.8}},
+        {"A55.99.01.03 WebbedTuckSnapLockBase", {300, 200, 220, -1, -1, 0.5}},
+        // The crash-lock base, its webs cut back at the back corner.
+        {"A60.99.00.03 WebbedTuckCrashLockBase", {120, 40, 160, -1, -1, 0}},
+        {"A60.99.00.03 WebbedTuckCrashLockBase", {200, 80, 100, -1, -1, 0.8}},
+        {"A60.99.00.03 WebbedTuckCrashLockBase", {300, 200, 220, -1, -1, 0.5}},
+        {"A60.99.00.03 WebbedTuckCrashLockBase", {200, 100, 110, -1, -1, 0.3}},
     };
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
-    const auto at =
-        std::find(styles.begin(), styles.end(), std::string("A55.99.01.03 WebbedTuckSnapLockBase"));
-    ASSERT_NE(at, styles.end());
-    for (const Size& start : sizes) {
-        SCOPED_TRACE(testing::Message() << start.L << " x " << start.W << " x " << start.H);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H);
+        const auto at = std::find(styles.begin(), styles.end(), std::string(row.style));
+        ASSERT_NE(at, styles.end());
         rig.NewDrawing();
-        Size size = start;
+        Size size = row.size;
         ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
         const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
         ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;

@@ -42,7 +42,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "A60.70.00.00",
     "A60.75.00.03",
     "A60.75.00.03 v2",
-    "A60.99.00.03 WebbedTuckCrashLockBase",
     "C10.40.55.90",
     "C10.40.90.90",
     // The slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09): partitions and
