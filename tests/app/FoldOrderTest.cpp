@@ -68,6 +68,28 @@ std::vector<int> StepOf(const fold::FoldOrder& order, std::size_t hinges) {
     return step;
 }
 
+// The ECMA style drawn through its dialog at size on rig: check gets its net (its problem none)
+// and the order it folds in.
+void WithEcmaOrder(Rig& rig, const std::string& style, Size size,
+                   const std::function<void(const fold::Net&, const fold::FoldOrder&)>& check) {
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), style);
+    ASSERT_NE(at, styles.end()) << style;
+    rig.NewDrawing();
+    ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+    const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+    ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+    const std::vector<double> angles = fold::AnglesOf(net);
+    check(net, fold::FoldOrderOf(net, angles, net.base));
+}
+
+// Nothing crosses along the order, judged at every 1 %.
+void ExpectClean(const fold::Net& net, const fold::FoldOrder& order) {
+    EXPECT_EQ(order.deepest.depth, 0)
+        << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+        << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100 << " %";
+}
+
 }  // namespace
 
 // FEFCO 0201 at 300 x 200 x 150 on every board: half way (as the 3-D window, the model export
@@ -1243,28 +1265,18 @@ TEST(FoldOrder, AHexagonalTubeOpensFirstAndItsLidClosesLastWithItsTucks) {
         {171, 32, 209, -1, -1, 0.8},
     };
     Rig rig(EcmaCatalogue());
-    const std::vector<std::string> styles = rig.Styles();
-    const auto at = std::find(styles.begin(), styles.end(), std::string("C10.40.55.20"));
-    ASSERT_NE(at, styles.end());
-    for (const Size& start : sizes) {
-        SCOPED_TRACE(testing::Message() << start.L << " x " << start.W << " x " << start.H);
-        rig.NewDrawing();
-        Size size = start;
-        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
-        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
-        const std::vector<double> angles = fold::AnglesOf(net);
-        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
-        ASSERT_FALSE(order.steps.empty());
-        EXPECT_EQ(order.deepest.depth, 0)
-            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
-            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
-            << " %";
-        const std::vector<int> step = StepOf(order, net.hinges.size());
-        const auto hinges = fold::HingesOfPanels(net)[static_cast<std::size_t>(net.base)];
-        ASSERT_GT(hinges.size(), 1u);
-        for (std::size_t h : hinges)
-            EXPECT_EQ(step[h], static_cast<int>(order.steps.size()) - 1) << "hinge " << h;
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        WithEcmaOrder(
+            rig, "C10.40.55.20", size, [](const fold::Net& net, const fold::FoldOrder& order) {
+                ASSERT_FALSE(order.steps.empty());
+                ExpectClean(net, order);
+                const std::vector<int> step = StepOf(order, net.hinges.size());
+                const auto hinges = fold::HingesOfPanels(net)[static_cast<std::size_t>(net.base)];
+                ASSERT_GT(hinges.size(), 1u);
+                for (std::size_t h : hinges)
+                    EXPECT_EQ(step[h], static_cast<int>(order.steps.size()) - 1) << "hinge " << h;
+            });
     }
 }
 
@@ -1294,23 +1306,10 @@ TEST(FoldOrder, AWebbedTopsTuckComesInPastTheWebsInsideTheEndWalls) {
         {"A60.99.00.03 WebbedTuckCrashLockBase", {200, 100, 110, -1, -1, 0.3}},
     };
     Rig rig(EcmaCatalogue());
-    const std::vector<std::string> styles = rig.Styles();
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
                                         << " x " << row.size.H);
-        const auto at = std::find(styles.begin(), styles.end(), std::string(row.style));
-        ASSERT_NE(at, styles.end());
-        rig.NewDrawing();
-        Size size = row.size;
-        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
-        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
-        const std::vector<double> angles = fold::AnglesOf(net);
-        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
-        EXPECT_EQ(order.deepest.depth, 0)
-            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
-            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
-            << " %";
+        WithEcmaOrder(rig, row.style, row.size, ExpectClean);
     }
 }
 
