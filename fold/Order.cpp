@@ -26,6 +26,7 @@
 #include "fold/Linings.h"
 #include "fold/Pieces.h"
 #include "fold/Pockets.h"
+#include "fold/PolygonOrder.h"
 #include "fold/Slotted.h"
 #include "fold/StraightLinings.h"
 #include "fold/Taper.h"
@@ -1388,6 +1389,11 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         if (first.steps.empty() && (net.placed.empty() || base != net.base)) return first;
         judge = OrderJudge(net, tree, angles);
         order = first.steps.empty() ? first : MendOrder(net, tree, angles, first, judge);
+        // An order read by a rule: judged, and mended where it still crosses.
+        auto judgedOrMended = [&](FoldOrder o) {
+            o.deepest = JudgeOrder(net, tree, o, angles, judge).deepest;
+            return o.deepest.depth > 0 ? MendOrder(net, tree, angles, std::move(o), judge) : o;
+        };
         // Still crossing: a lid's walls turned on it before it closes (fold/LidWalls.h), kept
         // where nothing then crosses.
         if (order.deepest.depth > 0) {
@@ -1444,10 +1450,17 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         if (order.deepest.depth > 0) {
             FoldOrder pockets = ClosePocketsOverWhatTheyHold(net, tree, angles, order);
             if (!pockets.steps.empty()) {
-                pockets.deepest = JudgeOrder(net, tree, pockets, angles, judge).deepest;
-                if (pockets.deepest.depth > 0)
-                    pockets = MendOrder(net, tree, angles, std::move(pockets), judge);
+                pockets = judgedOrMended(std::move(pockets));
                 if (pockets.deepest.depth <= 0) order = std::move(pockets);
+            }
+        }
+        // Still crossing: a polygonal tube opened first and its lids closed last with their
+        // tucks (fold/PolygonOrder.h), mended, kept where less then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder hands = OpenTubeCloseLidsLast(net, tree, angles, order);
+            if (!hands.steps.empty()) {
+                hands = judgedOrMended(std::move(hands));
+                if (hands.deepest.depth < order.deepest.depth) order = std::move(hands);
             }
         }
         // Still crossing: the wall a tuck goes behind leaned out and the dust flaps pushed back

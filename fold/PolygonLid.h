@@ -21,6 +21,20 @@ namespace fold {
 // walls' height; none where no panel is such a lid. The first such lid from the base on is taken.
 std::optional<std::array<double, 3>> FoldPolygonalTube(Net& net);
 
+// A polygonal tube as FoldPolygonalTube reads it: the creases between its walls and the glue
+// flap's (not those down a wall's middle, which stay flat), and each lid that closes an end of
+// it, a regular polygon, with the hinge to its wall.
+struct PolygonalTube {
+    struct Lid {
+        int panel = -1;
+        int hinge = -1;
+    };
+    std::vector<int> creases;
+    std::vector<Lid> lids;
+};
+// None where no panel is such a lid.
+std::optional<PolygonalTube> PolygonalTubeOf(const Net& net);
+
 // The directions in the base's plane that a box's faces stand square to: the base's edges (those
 // at least a quarter as long as its longest), unit vectors, each direction once. A rectangle's
 // two, a hexagon's three.

@@ -18,10 +18,6 @@ double Length(Vec3 a) {
     return std::sqrt(Dot(a, a));
 }
 
-bool Same(Vec2 a, Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y) <= 0.01;
-}
-
 // A web: the hinge it hangs from and the ring-closing hinge, meeting at a corner.
 struct Web {
     int panel = -1;
@@ -38,7 +34,11 @@ std::vector<Web> WebsOf(const Net& net, const std::vector<char>& tree) {
                       tree[hs[0]] ? hs[1] : hs[0]};
         const Hinge& t = net.hinges[web.hangs];
         const Hinge& c = net.hinges[web.closes];
-        if (Same(t.p, c.p) || Same(t.p, c.q) || Same(t.q, c.p) || Same(t.q, c.q))
+        // A web's corner may be cut back (a small triangle out of it, the board's room at
+        // the corner): its creases then end up to two boards apart.
+        const double corner = 2 * net.thickness + 0.01;
+        auto near = [&](Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y) <= corner; };
+        if (near(t.p, c.p) || near(t.p, c.q) || near(t.q, c.p) || near(t.q, c.q))
             webs.push_back(web);
     }
     return webs;
@@ -68,7 +68,7 @@ bool FoldWebs(Net& best, const std::vector<char>& tree,
             const Vec3 p = own.Apply({t.p.x, t.p.y, 0});
             const Vec3 u0 = Minus(own.Apply({t.q.x, t.q.y, 0}), p);
             const Vec3 u = Along(u0, 1 / Length(u0));
-            const Vec2 far = Same(c.p, t.p) || Same(c.p, t.q) ? c.q : c.p;
+            const Vec2 far = std::abs(Across(t, c.p)) < std::abs(Across(t, c.q)) ? c.q : c.p;
             const Vec3 x = Minus(own.Apply({far.x, far.y, 0}), p);
             const Vec3 y = Minus(other.Apply({far.x, far.y, 0}), p);
             const Vec3 px = Minus(x, Along(u, Dot(u, x))), py = Minus(y, Along(u, Dot(u, y)));

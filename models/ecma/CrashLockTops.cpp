@@ -739,6 +739,7 @@ struct WebbedEnd {
     int lock;
     const LockSeries& locks;
     double SL, TFH, TC;
+    double in = 0.0;  // the tuck set in from the lid's ends by this at each end
 
     void Creases() const {
         const double T = k.T, Y1 = k.H / 2.0;
@@ -761,22 +762,28 @@ struct WebbedEnd {
         pen.Line(kCrease, k.X3, w.YK, k.X3, Y1);
     }
     void ShoulderCuts() const {
+        if (in > 0.0) {
+            pen.Polyline(kKnife, {k.X2, w.YK, k.X2, w.YC, k.X2 + in, w.YC, k.X2 + in, w.YC + k.T});
+            pen.Polyline(kKnife, {k.X3, w.YK, k.X3, w.YC, k.X3 - in, w.YC, k.X3 - in, w.YC + k.T});
+            return;
+        }
         pen.Line(kKnife, k.X2, w.YK, k.X2, w.YC + k.T);
         pen.Line(kKnife, k.X3, w.YK, k.X3, w.YC + k.T);
     }
     // The tuck flap's top edge; square corners down to the shoulder cuts when the shoulders
     // have no angle.
     void TuckTop() const {
+        const double a = k.X2 + in, b = k.X3 - in;
         if (w.rounded) {
-            pen.Line(kKnife, k.X2 + w.k4, w.Ytop, k.X3 - w.k4, w.Ytop);
+            pen.Line(kKnife, a + w.k4, w.Ytop, b - w.k4, w.Ytop);
         } else {
-            pen.Polyline(kKnife, {k.X2, w.YC + k.T, k.X2, w.Ytop, k.X3, w.Ytop, k.X3, w.YC + k.T});
+            pen.Polyline(kKnife, {a, w.YC + k.T, a, w.Ytop, b, w.Ytop, b, w.YC + k.T});
         }
     }
     void Shoulders() const {
         if (!w.rounded) return;
-        pen.Arc(kKnife, k.X2 + w.R, w.YC + k.T, w.R, 180.0 - w.a4, 180.0);
-        pen.Arc(kKnife, k.X3 - w.R, w.YC + k.T, w.R, 0.0, w.a4);
+        pen.Arc(kKnife, k.X2 + in + w.R, w.YC + k.T, w.R, 180.0 - w.a4, 180.0);
+        pen.Arc(kKnife, k.X3 - in - w.R, w.YC + k.T, w.R, 0.0, w.a4);
     }
     void FrontEdge() const {
         DrawLockedEdge(pen, k.H / 2.0, k.GF, k.X1 + k.T, (k.GF + k.X1) / 2.0, lock, TC, SL, TFH,
@@ -813,27 +820,53 @@ void WebbedTuckCrashLock(doc::CVeltranoDoc& doc) {
     const Webbed w = MakeWebbed(doc, k);
     const LockSeries locks = LidLocks(doc, k);
     const int lock = ResolveLock(p.Closing, locks, p.TFH, k.T, p.SL);
-    const WebbedEnd end{pen, k, w, lock, locks, p.SL, p.TFH, p.TC};
-    const double Y1 = k.Y1;
+    const double Y1 = k.Y1, T = k.T;
+    // Where the end walls are at least as high as they are wide each web folds down inside its
+    // end wall: the lid's half ends a board short of the lid's front crease (the web's top edge a
+    // board lower, its wall half half a board shorter) and each web is cut back two boards along
+    // both creases at the back corner, as on the snap-lock base.
+    const bool down = k.H >= k.W;
+    Webbed cut = w;
+    if (down) cut.YK -= T, cut.wq -= T / 2.0, cut.YW -= T;
+    const double a = down ? 2.0 * T : 0.0;
+    // There too the tuck is three boards narrower at each end than the lid: the end wall, the
+    // glue flap at one end and the web's two halves stand inside the box's ends, and the tuck,
+    // coming in at a slant as the lid closes, passes them.
+    const double in = down ? 3.0 * T : 0.0;
+    const WebbedEnd end{pen, k, cut, lock, locks, p.SL, p.TFH, p.TC, in};
 
     pen.Line(kCrease, k.X2, w.YS, k.X3, w.YS);
     if (lock == 1)
-        DrawLockSlots(pen, w.YC, (k.X2 + k.X3) / 2.0, k.X2, k.X3, locks, p.SL, k.T);
+        DrawLockSlots(pen, w.YC, (k.X2 + k.X3) / 2.0, k.X2 + in, k.X3 - in, locks, p.SL, k.T);
     else
-        pen.Line(kCrease, k.X2, w.YC, k.X3, w.YC);
+        pen.Line(kCrease, k.X2 + in, w.YC, k.X3 - in, w.YC);
     DrawLowerCrease(pen, k);
-    pen.Line(kCrease, k.X1 + k.T, Y1, k.X2, Y1);
-    pen.Line(kCrease, k.X3, Y1, k.X4, Y1);
+    pen.Line(kCrease, k.X1 + k.T, Y1, k.X2 - a, Y1);
+    pen.Line(kCrease, k.X3 + a, Y1, k.X4, Y1);
     DrawFoldLines(pen, k);
-    end.WebFolds();
+    if (down) {
+        pen.Line(kPerforation, k.X2 - cut.wq, Y1 + cut.wq, k.X2 - a / 2.0, Y1 + a / 2.0);
+        pen.Line(kPerforation, k.X3 + cut.wq, Y1 + cut.wq, k.X3 + a / 2.0, Y1 + a / 2.0);
+    } else {
+        end.WebFolds();
+    }
     DrawVerticalCreases(pen, k);
-    end.LidSideCreases();
+    if (down) {
+        pen.Line(kCrease, k.X2, cut.YK, k.X2, Y1 + a);
+        pen.Line(kCrease, k.X3, cut.YK, k.X3, Y1 + a);
+        for (const double sx : {-1.0, 1.0}) {
+            const double x = sx < 0 ? k.X2 : k.X3;
+            pen.Polyline(kKnife, {x + sx * a, Y1, x, Y1 + a, x, Y1, x + sx * a, Y1});
+        }
+    } else {
+        end.LidSideCreases();
+    }
     DrawStandardGlueFlap(pen, k);
     end.ShoulderCuts();
     end.TuckTop();
     end.Shoulders();
     end.FrontEdge();
-    pen.Polyline(kKnife, {k.X4, w.YW, k.X4, Y1, k.X4, k.Y0});
+    pen.Polyline(kKnife, {k.X4, cut.YW, k.X4, Y1, k.X4, k.Y0});
     end.Webs();
     DrawBottomAndMarks(doc, pen, k);
 

@@ -249,7 +249,12 @@ void WebbedTuckSnapLock(doc::CVeltranoDoc& d) {
     // 1 to 6. Lid hinge, tuck crease (slotted with the lock), web hinges and folds, the lid's
     // side folds, the glue flap.
     pen.Line(kCrease, x2, yS, x3, yS);
-    TuckCrease(pen, t, x2, x3, yC, t.m3, &lock);
+    // Where the webs fold down inside the end walls the tuck is three boards narrower at each
+    // end than the lid (its crease and sides set in, the lid's edge cut square there): the end
+    // wall, the glue flap at one end and the web's two halves take up to three boards inside
+    // the box's ends, and the tuck, coming in at a slant as the lid closes, passes them.
+    const double c = down ? 3.0 * T : 0.0;
+    TuckCrease(pen, t, x2 + c, x3 - c, yC, t.m3, &lock);
     DrawBottomCreases(pen, b);
     pen.Line(kCrease, x1 + T, yT, x2 - a, yT);
     pen.Line(kCrease, x3 + a, yT, xE, yT);
@@ -266,9 +271,14 @@ void WebbedTuckSnapLock(doc::CVeltranoDoc& d) {
 
     // 7, 8. The lid's side cuts and its tuck flap, whose corner arcs end on the sides.
     const double yR = yS + W;
-    pen.Line(kKnife, x2, yK, x2, yR);
-    pen.Line(kKnife, x3, yK, x3, yR);
-    RoundedFlapEnd(pen, corner, x2, x3, yR, yF, rT);
+    if (c > 0.0) {
+        pen.Polyline(kKnife, {x2, yK, x2, yC, x2 + c, yC, x2 + c, yR});
+        pen.Polyline(kKnife, {x3, yK, x3, yC, x3 - c, yC, x3 - c, yR});
+    } else {
+        pen.Line(kKnife, x2, yK, x2, yR);
+        pen.Line(kKnife, x3, yK, x3, yR);
+    }
+    RoundedFlapEnd(pen, corner, x2 + c, x3 - c, yR, yF, rT);
 
     // 9 to 11. The front's edge, the free edge, the webs.
     ReceivingEdge(pen, t, yT, GF, x1 + T, t.m1, &lock);

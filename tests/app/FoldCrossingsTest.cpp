@@ -243,6 +243,15 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {200, 100, 110, -1, -1, 0.3}},
         {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {160, 60, 45, -1, -1, 0.5}},
         {EcmaCatalogue, "A55.99.01.03 WebbedTuckSnapLockBase", {300, 200, 190, -1, -1, 0.5}},
+        // The same on the crash-lock base, whose back wall rises only a board above the end
+        // walls: each web cut back at the back corner is still read as a web (its creases end
+        // apart by the cut) and folded down to where its ring asks, its tip and its halves out
+        // of the front and the back walls' boards.
+        {EcmaCatalogue, "A60.99.00.03 WebbedTuckCrashLockBase", {120, 40, 160, -1, -1, 0}},
+        {EcmaCatalogue, "A60.99.00.03 WebbedTuckCrashLockBase", {174, 28, 200, -1, -1, 0}},
+        {EcmaCatalogue, "A60.99.00.03 WebbedTuckCrashLockBase", {200, 80, 100, -1, -1, 0.8}},
+        {EcmaCatalogue, "A60.99.00.03 WebbedTuckCrashLockBase", {300, 200, 220, -1, -1, 0.5}},
+        {EcmaCatalogue, "A60.99.00.03 WebbedTuckCrashLockBase", {200, 100, 110, -1, -1, 0.3}},
         // A ready-glued tray under a hinged lid: the lid's front closes over the tray's front wall
         // with its own corner pieces doubled inside it, so it takes two boards beyond the tray's
         // front, as its end walls do (on 2 mm board the corner pieces lay in the wall's board).

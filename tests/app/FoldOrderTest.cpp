@@ -88,6 +88,28 @@ std::vector<int> StepOf(const fold::FoldOrder& order, std::size_t hinges) {
     return step;
 }
 
+// The ECMA style drawn through its dialog at size on rig: check gets its net (its problem none)
+// and the order it folds in.
+void WithEcmaOrder(Rig& rig, const std::string& style, Size size,
+                   const std::function<void(const fold::Net&, const fold::FoldOrder&)>& check) {
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), style);
+    ASSERT_NE(at, styles.end()) << style;
+    rig.NewDrawing();
+    ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+    const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+    ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+    const std::vector<double> angles = fold::AnglesOf(net);
+    check(net, fold::FoldOrderOf(net, angles, net.base));
+}
+
+// Nothing crosses along the order, judged at every 1 %.
+void ExpectClean(const fold::Net& net, const fold::FoldOrder& order) {
+    EXPECT_EQ(order.deepest.depth, 0)
+        << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+        << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100 << " %";
+}
+
 }  // namespace
 
 // FEFCO 0201 at 300 x 200 x 150 on every board: half way (as the 3-D window, the model export
@@ -1265,6 +1287,70 @@ TEST(FoldOrder, SideFlapsOfAnOuterBottomGoUpBeforeTheEndWallsCloseOverThem) {
                          << order.deepest.at * 100 << " %";
                      EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
                  });
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A hexagonal tube whose lid is the net's base (the largest panel): the search closed the lid
+// on its wall first and opened the tube under it, so the dust flap on the tube's last wall came
+// round into the lid's tuck (a board at 57 %). As hands fold it, the glued tube is opened first,
+// the bottom and the dust flaps closed, and the lid last with its tucks folding in as it comes
+// down: every hinge on the lid turns in the order's last step, and nothing crosses on the way.
+TEST(FoldOrder, AHexagonalTubeOpensFirstAndItsLidClosesLastWithItsTucks) {
+    const Size sizes[] = {
+        {120, 40, 160, -1, -1, 0},
+        {85, 29, 188, -1, -1, 0},
+        {171, 32, 209, -1, -1, 0.8},
+    };
+    Rig rig(EcmaCatalogue());
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        WithEcmaOrder(
+            rig, "C10.40.55.20", size, [](const fold::Net& net, const fold::FoldOrder& order) {
+                ASSERT_FALSE(order.steps.empty());
+                ExpectClean(net, order);
+                const std::vector<int> step = StepOf(order, net.hinges.size());
+                const auto hinges = fold::HingesOfPanels(net)[static_cast<std::size_t>(net.base)];
+                ASSERT_GT(hinges.size(), 1u);
+                for (std::size_t h : hinges)
+                    EXPECT_EQ(step[h], static_cast<int>(order.steps.size()) - 1) << "hinge " << h;
+            });
+    }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A webbed tuck top whose webs fold down inside the end walls: the tuck, as long as the lid,
+// came in over the front wall in the lid's last percent (0.42 mm at 99 %), the front wall glued
+// to the tube and giving nothing, and turned on past its angle to come in at a slant it met the
+// webs' halves standing inside the end walls (a board to three in from the box's ends). Drawn
+// three boards narrower at each end than the lid, the tuck comes in at a slant past them and
+// nothing crosses on the way.
+TEST(FoldOrder, AWebbedTopsTuckComesInPastTheWebsInsideTheEndWalls) {
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"A55.99.01.03 WebbedTuckSnapLockBase", {120, 40, 160, -1, -1, 0}},
+        {"A55.99.01.03 WebbedTuckSnapLockBase", {136, 32, 134, -1, -1, 0}},
+        {"A55.99.01.03 WebbedTuckSnapLockBase", {200, 80, 100, -1, -1, 0.8}},
+        {"A55.99.01.03 WebbedTuckSnapLockBase", {300, 200, 220, -1, -1, 0.5}},
+        // The crash-lock base, its webs cut back at the back corner.
+        {"A60.99.00.03 WebbedTuckCrashLockBase", {120, 40, 160, -1, -1, 0}},
+        {"A60.99.00.03 WebbedTuckCrashLockBase", {200, 80, 100, -1, -1, 0.8}},
+        {"A60.99.00.03 WebbedTuckCrashLockBase", {300, 200, 220, -1, -1, 0.5}},
+        {"A60.99.00.03 WebbedTuckCrashLockBase", {200, 100, 110, -1, -1, 0.3}},
+    };
+    Rig rig(EcmaCatalogue());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H);
+        WithEcmaOrder(rig, row.style, row.size, ExpectClean);
+    }
 }
 
 }  // namespace veltrano::sweep

@@ -758,24 +758,37 @@ TEST(EcmaCrashLockWebbed, HandValues) {
     const double T = kT, YC = 82 - T, Ytop = YC + 15, YK = YC - T, wb = 8 * T + 4;
     const double YW = 42 - T + wb, wq = (wb + 40 + 2 - 2 * T) / 2;
     const double R = 16, v = 15 - T, k4 = R - std::sqrt(R * R - v * v), a4 = Asin(v / R);
+    // The end walls (80) at least as high as they are wide (40): each web folds down inside its
+    // end wall, its top edge a board lower, its wall half half a board shorter, cut back two
+    // boards along both creases at the back corner; the tuck three boards narrower at each end.
+    const double cK = YK - T, cW = YW - T, cq = wq - T / 2, a = 2 * T, in = 3 * T;
     Fixture f;
     const LayerProbe pr = f.Run(kWebbed);
     EXPECT_NEAR(wb, 7.2, 1e-6);
     EXPECT_TRUE(pr.hasSegment(2, 155, 42, 255, 42));
-    EXPECT_TRUE(pr.hasSegment(2, 155, YC, 255, YC));
-    EXPECT_TRUE(pr.hasSegment(3, 155 - wq, 40 + wq, 155, 40, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(3, 255 + wq, 40 + wq, 255, 40, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(2, 155 + in, YC, 255 - in, YC, 1e-9));
+    EXPECT_TRUE(pr.hasSegment(3, 155 - cq, 40 + cq, 155 - a / 2, 40 + a / 2, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(3, 255 + cq, 40 + cq, 255 + a / 2, 40 + a / 2, 1e-5));
     // The fold's end lies on the web's 45-degree edge.
-    EXPECT_NEAR((155 - wq) - (115 + T), (40 + wq) - YW, 1e-9);
-    EXPECT_TRUE(pr.hasSegment(2, 155, YK, 155, 40));
-    EXPECT_TRUE(pr.hasSegment(1, 155, YK, 155, YC + T));
-    EXPECT_TRUE(pr.hasSegment(1, 155 + k4, Ytop, 255 - k4, Ytop, 1e-5));
-    EXPECT_TRUE(pr.hasArc(1, 155 + R, YC + T, R, 180 - a4, 180, 1e-5));
+    EXPECT_NEAR((155 - cq) - (115 + T), (40 + cq) - cW, 1e-9);
+    for (const double s : {-1.0, 1.0}) {
+        const double x = s < 0 ? 155 : 255;
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(pr.hasSegment(2, x, cK, x, 40 + a, 1e-9));
+        EXPECT_TRUE(pr.hasSegment(1, x + s * a, 40, x, 40 + a, 1e-9));
+        EXPECT_TRUE(pr.hasSegment(1, x, 40 + a, x, 40, 1e-9));
+        EXPECT_TRUE(pr.hasSegment(1, x, 40, x + s * a, 40, 1e-9));
+        EXPECT_TRUE(pr.hasSegment(1, x, cK, x, YC, 1e-9));
+        EXPECT_TRUE(pr.hasSegment(1, x, YC, x - s * in, YC, 1e-9));
+        EXPECT_TRUE(pr.hasSegment(1, x - s * in, YC, x - s * in, YC + T, 1e-9));
+    }
+    EXPECT_TRUE(pr.hasSegment(1, 155 + in + k4, Ytop, 255 - in - k4, Ytop, 1e-5));
+    EXPECT_TRUE(pr.hasArc(1, 155 + in + R, YC + T, R, 180 - a4, 180, 1e-5));
     EXPECT_TRUE(pr.hasSegment(1, 15, 40, 115 + T, 40));
-    EXPECT_TRUE(pr.hasSegment(1, 115 + T, 40, 115 + T, YW, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(1, 115 + T, YW, 155 - wb, YK, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(1, kX4, YW, 255 + wb, YK, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(1, kX4, YW, kX4, 40, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, 115 + T, 40, 115 + T, cW, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, 115 + T, cW, 155 - wb, cK, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, kX4, cW, 255 + wb, cK, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, kX4, cW, kX4, 40, 1e-5));
     EXPECT_EQ(pr.outlineProblem(), "");
     const double z1 = (kX4 - 155) - R + R / kS2, z2 = (YK - 155) + wb + z1;
     const double z3 = (YK - 155) + wb + 135;
@@ -789,7 +802,7 @@ TEST(EcmaCrashLockWebbed, HandValues) {
     const LayerProbe pg = g.Run(kWebbed);
     EXPECT_EQ(pg.countHorizontal(1, 40 + kU), 1);
     EXPECT_EQ(pg.countHorizontal(2, YC), 2);  // the slot's end creases from X2 and to X3
-    EXPECT_TRUE(pg.hasSegment(2, 155, YC, 190 - 2 * T, YC, 1e-5));
+    EXPECT_TRUE(pg.hasSegment(2, 155 + 3 * T, YC, 190 - 2 * T, YC, 1e-5));
     EXPECT_NEAR(g.n.AltV1OffsetY, std::max(z2 + 82 + R / kS2, 40 + Ytop + kU), 1e-5);
     EXPECT_NEAR(g.n.AltV2OffsetY, std::max(40 + Ytop + kU, 2 * z3), 1e-5);
     EXPECT_EQ(pg.outlineProblem(), "");

@@ -262,7 +262,9 @@ TEST(EcmaSnapLockLid, WebbedTuckHandValues) {
     const LayerProbe& q = r.probe;
     const double pW = 64.99216676531488, iW = 9.23612537076566;
     EXPECT_TRUE(q.hasSegment(2, 175, 42, 275, 42));
-    EXPECT_TRUE(q.hasSegment(2, 175, 101.5, 275, 101.5));
+    // The tuck three boards narrower at each end than the lid: its crease set in, the lid's
+    // edge cut square beside it.
+    EXPECT_TRUE(q.hasSegment(2, 176.5, 101.5, 273.5, 101.5));
     EXPECT_TRUE(q.hasSegment(2, 115.5, 40, 174, 40));
     EXPECT_TRUE(q.hasSegment(2, 276, 40, 334.5, 40));
     EXPECT_TRUE(q.hasSegment(3, 140.75, 74.25, 174.5, 40.5));
@@ -275,11 +277,15 @@ TEST(EcmaSnapLockLid, WebbedTuckHandValues) {
         EXPECT_TRUE(q.hasSegment(1, x, 41, x, 40)) << x;
         EXPECT_TRUE(q.hasSegment(1, x, 40, x + s, 40)) << x;
     }
-    EXPECT_TRUE(q.hasSegment(1, 175, 100.5, 175, 102));
-    EXPECT_TRUE(q.hasSegment(1, 275, 100.5, 275, 102));
-    EXPECT_TRUE(q.hasSegment(1, 175 + iW, 116.5, 275 - iW, 116.5, 1e-9));
-    EXPECT_TRUE(q.hasArc(1, 191, 102, 16, 180 - pW, 180, 1e-9));
-    EXPECT_TRUE(q.hasArc(1, 259, 102, 16, 0, pW, 1e-9));
+    for (const double s : {1.0, -1.0}) {
+        const double x = s > 0 ? 175 : 275;
+        EXPECT_TRUE(q.hasSegment(1, x, 100.5, x, 101.5)) << x;
+        EXPECT_TRUE(q.hasSegment(1, x, 101.5, x + s * 1.5, 101.5)) << x;
+        EXPECT_TRUE(q.hasSegment(1, x + s * 1.5, 101.5, x + s * 1.5, 102)) << x;
+    }
+    EXPECT_TRUE(q.hasSegment(1, 176.5 + iW, 116.5, 273.5 - iW, 116.5, 1e-9));
+    EXPECT_TRUE(q.hasArc(1, 192.5, 102, 16, 180 - pW, 180, 1e-9));
+    EXPECT_TRUE(q.hasArc(1, 257.5, 102, 16, 0, pW, 1e-9));
     EXPECT_TRUE(q.hasSegment(1, 15, 40, 115.5, 40));
     EXPECT_TRUE(q.hasSegment(1, 334.5, 49, 334.5, 40));
     EXPECT_TRUE(q.hasSegment(1, 115.5, 40, 115.5, 49));
@@ -287,7 +293,7 @@ TEST(EcmaSnapLockLid, WebbedTuckHandValues) {
     EXPECT_TRUE(q.hasSegment(1, 167, 100.5, 175, 100.5));
     EXPECT_TRUE(q.hasSegment(1, 334.5, 49, 283, 100.5));
     EXPECT_TRUE(q.hasSegment(1, 283, 100.5, 275, 100.5));
-    EXPECT_EQ(q.countByKind(1), 43);  // no dust flaps
+    EXPECT_EQ(q.countByKind(1), 47);  // no dust flaps
     EXPECT_EQ(q.outlineProblem(), "");
     EXPECT_TRUE(q.hasDimension(255, 42, 255, 101.5));
     EXPECT_TRUE(q.hasDimension(255, 101.5, 255, 116.5));
@@ -301,8 +307,8 @@ TEST(EcmaSnapLockLid, WebbedTuckHandValues) {
 
     // Postal lock: slots in the tuck crease around m3, tabs on panel 1's edge around m1.
     Drawn lock(kWebbed, [](doc::ModelParams& p) { p.Closing = 1; });
-    EXPECT_TRUE(lock.probe.hasSegment(2, 175, 101.5, 209, 101.5));
-    EXPECT_TRUE(lock.probe.hasSegment(2, 241, 101.5, 275, 101.5));
+    EXPECT_TRUE(lock.probe.hasSegment(2, 176.5, 101.5, 209, 101.5));
+    EXPECT_TRUE(lock.probe.hasSegment(2, 241, 101.5, 273.5, 101.5));
     EXPECT_TRUE(lock.probe.hasSegment(1, 15, 40, 60, 40));
     EXPECT_TRUE(lock.probe.hasSegment(1, 70, 40, 115.5, 40));
     EXPECT_EQ(lock.probe.outlineProblem(), "");
@@ -312,7 +318,7 @@ TEST(EcmaSnapLockLid, WebbedTuckHandValues) {
 
 // End walls lower than they are wide (W 60): the webs tuck in flat under the lid and are drawn
 // full, to the corner and to the lid's front crease less a board; from H = W on, shortened and
-// cut back at the corner.
+// cut back at the corner, and the tuck narrowed at its ends.
 TEST(EcmaSnapLockLid, WebbedTuckWebsDrawnFullOnLowWalls) {
     struct Case {
         double H;
@@ -332,7 +338,7 @@ TEST(EcmaSnapLockLid, WebbedTuckWebsDrawnFullOnLowWalls) {
         EXPECT_TRUE(q.hasSegment(3, 175 - wq, yT + wq, 175 - cut / 2, yT + cut / 2));
         EXPECT_TRUE(q.hasSegment(2, 175, yK, 175, yT + cut));
         EXPECT_TRUE(q.hasSegment(1, 115.5, yWeb, 167, yK));  // 45 degrees
-        EXPECT_EQ(q.countByKind(1), c.shortened ? 43 : 37);
+        EXPECT_EQ(q.countByKind(1), c.shortened ? 47 : 37);
         EXPECT_EQ(q.outlineProblem(), "");
     }
 }
