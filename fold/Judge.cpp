@@ -551,9 +551,36 @@ BoardJudge::BoardJudge(const Net& net, const BoardJudge& whole, std::span<const 
 
 std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
                                                  double tolerance) const {
+    return Judged(poses, tolerance, -1, -1);
+}
+
+std::optional<BoardCrossing> BoardJudge::PairCrossing(std::span<const Pose> poses, int a, int b,
+                                                      double tolerance) const {
+    const std::vector<BoardCrossing> c = Judged(poses, tolerance, a, b);
+    if (c.empty()) return std::nullopt;
+    return c.front();
+}
+
+std::vector<BoardCrossing> BoardJudge::Judged(std::span<const Pose> poses, double tolerance,
+                                              int onlyA, int onlyB) const {
     std::vector<BoardCrossing> out;
     const std::size_t n = std::min(poses.size(), net_.panels.size());
     const double t = net_.thickness;
+    // One pair alone: its two boards and those their hinges lead to (a board either lies on face
+    // to face, whose crease cuts the laminate) are all it is judged among.
+    const bool one = onlyA >= 0 && onlyB >= 0;
+    if (one && (static_cast<std::size_t>(std::max(onlyA, onlyB)) >= n || onlyA == onlyB))
+        return out;
+    std::vector<char> needed(n, one ? 0 : 1);
+    if (one)
+        for (int p : {onlyA, onlyB}) {
+            needed[static_cast<std::size_t>(p)] = 1;
+            for (int h : hingesOf_[static_cast<std::size_t>(p)]) {
+                const Hinge& g = net_.hinges[static_cast<std::size_t>(h)];
+                const auto k = static_cast<std::size_t>(g.a == p ? g.b : g.a);
+                if (k < n) needed[k] = 1;
+            }
+        }
     // Each board's slabs placed as the pairs without a cut take them, its hull uncut and its
     // box, kept while the board stands where it stood.
     if (!kept_) kept_ = std::make_shared<Kept>();
@@ -561,6 +588,7 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
     kept.boards.resize(std::max(kept.boards.size(), n));
     std::vector<Box> boxes(n);
     for (std::size_t p = 0; p < n; ++p) {
+        if (!needed[p]) continue;
         Kept::Board& b = kept.boards[p];
         if (!b.placed || Moved(b.pose, poses[p])) {
             b.placed = true;
@@ -584,6 +612,7 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
     }
     std::vector<Vec3> normal(n), origin(n);
     for (std::size_t i = 0; i < n; ++i) {
+        if (!needed[i]) continue;
         normal[i] = poses[i].Turn({0, 0, 1});
         origin[i] = poses[i].Apply({0, 0, 0});
     }
@@ -635,7 +664,191 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
     std::vector<const Placed*> pi, pj;
     std::vector<std::size_t> ki, kj;  // the slabs pi and pj are of
     std::vector<Vec2> lines;          // the cuts that clipped a ring, each one's direction
+    // The pair i, j judged, its crossing (if any) added to out.
+    auto judgePair = [&](std::size_t i, std::size_t j) {
+        // The hinges that join the two: each board is judged beyond them, past the corner
+        // the fold itself makes (a board's thickness, more as the fold doubles the boards).
+        // So too a hinge of one to a panel the other lies on face to face (a glue flap on its
+        // wall, where the wall's flap folds round both): the laminate folds as one board.
+        std::vector<Cut> cutsI, cutsJ;
+        // The hints' places: the hulls, the two single slabs, and each slab of either.
+        auto pairKey = [&](std::size_t slot, std::size_t slab = 0) {
+            return (((static_cast<std::uint64_t>(std::min(i, j)) * n + std::max(i, j)) * 4 + slot)
+                    << 24) +
+                   slab;
+        };
+        // Folded in (b's board on a's inside), the two boards meet at the crease alone;
+        // folded out, they share the corner's wedge, the longer the nearer they double.
+        auto marginOf = [&](std::size_t a, std::size_t b) {
+            const Vec2 c = net_.panels[b].centroid;
+            const Vec3 mid = poses[b].Apply({c.x, c.y, -t / 2});
+            if (Dot(normal[a], Minus(mid, origin[a])) > 0) return t + 1e-6;
+            const double phi = std::acos(std::clamp(Dot(normal[a], normal[b]), -1.0, 1.0));
+            return t * std::min(20.0, std::max(1.0, std::tan(phi / 2))) + 1e-6;
+        };
+        auto hingedCuts = [&](std::size_t x, std::size_t y, std::vector<Cut>& cx,
+                              std::vector<Cut>& cy) {
+            for (int h : hingesOf_[x]) {
+                const Hinge& g = net_.hinges[static_cast<std::size_t>(h)];
+                const auto k = static_cast<std::size_t>(g.a == static_cast<int>(x) ? g.b : g.a);
+                if (k == y) {
+                    const double m = marginOf(x, y);
+                    cx.push_back({g.p, g.q, SideOf(net_.panels[x], g.p, g.q), m});
+                    cy.push_back({g.p, g.q, SideOf(net_.panels[y], g.p, g.q), m});
+                    continue;
+                }
+                if (!liesOn(y, k)) continue;
+                const double m = marginOf(x, k);
+                cx.push_back({g.p, g.q, SideOf(net_.panels[x], g.p, g.q), m});
+                // The hinge's line in y's frame, y judged on k's side of it.
+                const Pose& pk = poses[k];
+                const Vec2 p = Into(poses[y], pk.Apply({g.p.x, g.p.y, 0}));
+                const Vec2 q = Into(poses[y], pk.Apply({g.q.x, g.q.y, 0}));
+                const Vec2 c = Into(
+                    poses[y], pk.Apply({net_.panels[k].centroid.x, net_.panels[k].centroid.y, 0}));
+                const double side =
+                    (q.x - p.x) * (c.y - p.y) - (q.y - p.y) * (c.x - p.x) >= 0 ? 1 : -1;
+                cy.push_back({p, q, side, m});
+            }
+        };
+        hingedCuts(i, j, cutsI, cutsJ);
+        hingedCuts(j, i, cutsJ, cutsI);
+        // Each board's slabs beyond the cuts: those the cuts leave whole as placed, the
+        // others clipped and placed anew.
+        owned = 0;
+        // A slab whose box cannot meet the other board's hull (where the two are judged by
+        // their hulls) meets none of its pieces: it is left out at once, though counted
+        // with the pieces (a board of one piece is not judged by the other's hull).
+        auto pieces = [&](std::size_t p, const std::vector<Cut>& cuts,
+                          std::vector<const Placed*>& out, std::vector<std::size_t>& of,
+                          const Placed* other) {
+            out.clear();
+            of.clear();
+            std::size_t count = 0;
+            for (std::size_t k = 0; k < slabs_[p].size(); ++k) {
+                const bool left = other && !mayMeet(p, k, *other);
+                if (cuts.empty()) {
+                    ++count;
+                    if (left) continue;
+                    of.push_back(k);
+                    out.push_back(&placedOf(p, k));
+                    continue;
+                }
+                std::vector<Vec2> ring = slabs_[p][k].ring;
+                bool clipped = false;
+                lines.clear();
+                for (const Cut& c : cuts) {
+                    if (ring.empty()) break;
+                    bool by = false;
+                    ring = ClipBeyond(ring, c, by);
+                    if (by) lines.push_back({c.q.x - c.p.x, c.q.y - c.p.y});
+                    clipped = clipped || by;
+                }
+                if (clipped && ring.empty()) continue;
+                ++count;
+                if (left) continue;
+                of.push_back(k);
+                if (!clipped) {
+                    out.push_back(&placedOf(p, k));
+                } else if (!ring.empty()) {
+                    Placed& q = fresh();
+                    PlaceInto(q, ring, poses[p], t, lines);
+                    out.push_back(&q);
+                }
+            }
+            return count;
+        };
+        // Boards cut into many pieces are first judged by their hulls, beyond the same cuts;
+        // then each piece by the other's hull, and only the pieces that meet it in pairs.
+        const Placed *hullI = nullptr, *hullJ = nullptr;
+        if (!hulls_[i].ring.empty() || !hulls_[j].ring.empty()) {
+            auto hull = [&](std::size_t p, const std::vector<Cut>& cuts) {
+                std::vector<Vec2> ring =
+                    hulls_[p].ring.empty() ? slabs_[p].front().ring : hulls_[p].ring;
+                for (const Cut& c : cuts) {
+                    if (ring.empty()) break;
+                    bool by = false;
+                    ring = ClipBeyond(ring, c, by);
+                    if (by) lines.push_back({c.q.x - c.p.x, c.q.y - c.p.y});
+                }
+                return ring;
+            };
+            lines.clear();
+            const std::vector<Vec2> hi = hull(i, cutsI);
+            const std::vector<Vec2> linesI = lines;
+            lines.clear();
+            const std::vector<Vec2> hj = hull(j, cutsJ);
+            if (hi.empty() || hj.empty()) return;
+            // An uncut hull as kept, else placed anew.
+            auto placedHull = [&](std::size_t p, const std::vector<Vec2>& ring,
+                                  const std::vector<Cut>& cuts,
+                                  std::span<const Vec2> along) -> const Placed* {
+                if (!cuts.empty()) {
+                    Placed& q = fresh();
+                    PlaceInto(q, ring, poses[p], t, along);
+                    return &q;
+                }
+                Kept::Board& b = kept.boards[p];
+                if (!b.hull) b.hull.emplace();
+                if (b.hullStale) PlaceInto(*b.hull, ring, poses[p], t), b.hullStale = false;
+                return &*b.hull;
+            };
+            hullI = placedHull(i, hi, cutsI, linesI);
+            hullJ = placedHull(j, hj, cutsJ, lines);
+            if (!BoxesMeet(*hullI, *hullJ, tolerance) ||
+                Penetration(*hullI, *hullJ, tolerance, &parted_[pairKey(0)]) <= tolerance)
+                return;
+        }
+        const std::size_t countI = pieces(i, cutsI, pi, ki, hullJ);
+        const std::size_t countJ = pieces(j, cutsJ, pj, kj, hullI);
+        auto near = [&](std::vector<const Placed*>& ps, const std::vector<std::size_t>& ks,
+                        std::size_t count, const Placed* other, std::size_t slot) {
+            if (!other || count < 2) return;
+            std::size_t kept = 0;
+            for (std::size_t m = 0; m < ps.size(); ++m) {
+                const Placed* a = ps[m];
+                if (!BoxesMeet(*a, *other, tolerance) ||
+                    Penetration(*a, *other, tolerance, &parted_[pairKey(slot, ks[m])]) <= tolerance)
+                    continue;
+                ps[kept++] = a;
+            }
+            ps.resize(kept);
+        };
+        near(pi, ki, countI, hullJ, i < j ? 2 : 3);
+        near(pj, kj, countJ, hullI, i < j ? 3 : 2);
+        double deepest = 0;
+        const Placed *da = nullptr, *db = nullptr;
+        int* hint = pi.size() == 1 && pj.size() == 1 ? &parted_[pairKey(1)] : nullptr;
+        for (const Placed* a : pi)
+            for (const Placed* b : pj) {
+                if (!BoxesMeet(*a, *b, tolerance)) continue;
+                const double d = Penetration(*a, *b, std::max(tolerance, deepest), hint);
+                if (d > tolerance && d > deepest) deepest = d, da = a, db = b;
+            }
+        if (!da) return;
+        BoardCrossing c;
+        c.a = static_cast<int>(std::min(i, j));
+        c.b = static_cast<int>(std::max(i, j));
+        c.depth = deepest;
+        c.at = SharedPoint(*da, *db);
+        out.push_back(c);
+    };
     std::vector<std::size_t> byX;
+    if (one) {
+        // The two in the sweep's order (the one whose box starts first along x first).
+        if (!slabs_[static_cast<std::size_t>(onlyA)].empty() &&
+            !slabs_[static_cast<std::size_t>(onlyB)].empty()) {
+            auto i = static_cast<std::size_t>(std::min(onlyA, onlyB));
+            auto j = static_cast<std::size_t>(std::max(onlyA, onlyB));
+            if (boxes[j].lo.x < boxes[i].lo.x) std::swap(i, j);
+            const Box &bi = boxes[i], &bj = boxes[j];
+            if (bj.lo.x < bi.hi.x - tolerance &&
+                std::min(bi.hi.y, bj.hi.y) - std::max(bi.lo.y, bj.lo.y) > tolerance &&
+                std::min(bi.hi.z, bj.hi.z) - std::max(bi.lo.z, bj.lo.z) > tolerance)
+                judgePair(i, j);
+        }
+        return out;
+    }
     for (std::size_t i = 0; i < n; ++i)
         if (!slabs_[i].empty()) byX.push_back(i);
     std::sort(byX.begin(), byX.end(),
@@ -649,175 +862,7 @@ std::vector<BoardCrossing> BoardJudge::Crossings(std::span<const Pose> poses,
             if (std::min(bi.hi.y, bj.hi.y) - std::max(bi.lo.y, bj.lo.y) <= tolerance ||
                 std::min(bi.hi.z, bj.hi.z) - std::max(bi.lo.z, bj.lo.z) <= tolerance)
                 continue;
-            // The hinges that join the two: each board is judged beyond them, past the corner
-            // the fold itself makes (a board's thickness, more as the fold doubles the boards).
-            // So too a hinge of one to a panel the other lies on face to face (a glue flap on its
-            // wall, where the wall's flap folds round both): the laminate folds as one board.
-            std::vector<Cut> cutsI, cutsJ;
-            // The hints' places: the hulls, the two single slabs, and each slab of either.
-            auto pairKey = [&](std::size_t slot, std::size_t slab = 0) {
-                return (((static_cast<std::uint64_t>(std::min(i, j)) * n + std::max(i, j)) * 4 +
-                         slot)
-                        << 24) +
-                       slab;
-            };
-            // Folded in (b's board on a's inside), the two boards meet at the crease alone;
-            // folded out, they share the corner's wedge, the longer the nearer they double.
-            auto marginOf = [&](std::size_t a, std::size_t b) {
-                const Vec2 c = net_.panels[b].centroid;
-                const Vec3 mid = poses[b].Apply({c.x, c.y, -t / 2});
-                if (Dot(normal[a], Minus(mid, origin[a])) > 0) return t + 1e-6;
-                const double phi = std::acos(std::clamp(Dot(normal[a], normal[b]), -1.0, 1.0));
-                return t * std::min(20.0, std::max(1.0, std::tan(phi / 2))) + 1e-6;
-            };
-            auto hingedCuts = [&](std::size_t x, std::size_t y, std::vector<Cut>& cx,
-                                  std::vector<Cut>& cy) {
-                for (int h : hingesOf_[x]) {
-                    const Hinge& g = net_.hinges[static_cast<std::size_t>(h)];
-                    const auto k = static_cast<std::size_t>(g.a == static_cast<int>(x) ? g.b : g.a);
-                    if (k == y) {
-                        const double m = marginOf(x, y);
-                        cx.push_back({g.p, g.q, SideOf(net_.panels[x], g.p, g.q), m});
-                        cy.push_back({g.p, g.q, SideOf(net_.panels[y], g.p, g.q), m});
-                        continue;
-                    }
-                    if (!liesOn(y, k)) continue;
-                    const double m = marginOf(x, k);
-                    cx.push_back({g.p, g.q, SideOf(net_.panels[x], g.p, g.q), m});
-                    // The hinge's line in y's frame, y judged on k's side of it.
-                    const Pose& pk = poses[k];
-                    const Vec2 p = Into(poses[y], pk.Apply({g.p.x, g.p.y, 0}));
-                    const Vec2 q = Into(poses[y], pk.Apply({g.q.x, g.q.y, 0}));
-                    const Vec2 c =
-                        Into(poses[y],
-                             pk.Apply({net_.panels[k].centroid.x, net_.panels[k].centroid.y, 0}));
-                    const double side =
-                        (q.x - p.x) * (c.y - p.y) - (q.y - p.y) * (c.x - p.x) >= 0 ? 1 : -1;
-                    cy.push_back({p, q, side, m});
-                }
-            };
-            hingedCuts(i, j, cutsI, cutsJ);
-            hingedCuts(j, i, cutsJ, cutsI);
-            // Each board's slabs beyond the cuts: those the cuts leave whole as placed, the
-            // others clipped and placed anew.
-            owned = 0;
-            // A slab whose box cannot meet the other board's hull (where the two are judged by
-            // their hulls) meets none of its pieces: it is left out at once, though counted
-            // with the pieces (a board of one piece is not judged by the other's hull).
-            auto pieces = [&](std::size_t p, const std::vector<Cut>& cuts,
-                              std::vector<const Placed*>& out, std::vector<std::size_t>& of,
-                              const Placed* other) {
-                out.clear();
-                of.clear();
-                std::size_t count = 0;
-                for (std::size_t k = 0; k < slabs_[p].size(); ++k) {
-                    const bool left = other && !mayMeet(p, k, *other);
-                    if (cuts.empty()) {
-                        ++count;
-                        if (left) continue;
-                        of.push_back(k);
-                        out.push_back(&placedOf(p, k));
-                        continue;
-                    }
-                    std::vector<Vec2> ring = slabs_[p][k].ring;
-                    bool clipped = false;
-                    lines.clear();
-                    for (const Cut& c : cuts) {
-                        if (ring.empty()) break;
-                        bool by = false;
-                        ring = ClipBeyond(ring, c, by);
-                        if (by) lines.push_back({c.q.x - c.p.x, c.q.y - c.p.y});
-                        clipped = clipped || by;
-                    }
-                    if (clipped && ring.empty()) continue;
-                    ++count;
-                    if (left) continue;
-                    of.push_back(k);
-                    if (!clipped) {
-                        out.push_back(&placedOf(p, k));
-                    } else if (!ring.empty()) {
-                        Placed& q = fresh();
-                        PlaceInto(q, ring, poses[p], t, lines);
-                        out.push_back(&q);
-                    }
-                }
-                return count;
-            };
-            // Boards cut into many pieces are first judged by their hulls, beyond the same cuts;
-            // then each piece by the other's hull, and only the pieces that meet it in pairs.
-            const Placed *hullI = nullptr, *hullJ = nullptr;
-            if (!hulls_[i].ring.empty() || !hulls_[j].ring.empty()) {
-                auto hull = [&](std::size_t p, const std::vector<Cut>& cuts) {
-                    std::vector<Vec2> ring =
-                        hulls_[p].ring.empty() ? slabs_[p].front().ring : hulls_[p].ring;
-                    for (const Cut& c : cuts) {
-                        if (ring.empty()) break;
-                        bool by = false;
-                        ring = ClipBeyond(ring, c, by);
-                        if (by) lines.push_back({c.q.x - c.p.x, c.q.y - c.p.y});
-                    }
-                    return ring;
-                };
-                lines.clear();
-                const std::vector<Vec2> hi = hull(i, cutsI);
-                const std::vector<Vec2> linesI = lines;
-                lines.clear();
-                const std::vector<Vec2> hj = hull(j, cutsJ);
-                if (hi.empty() || hj.empty()) continue;
-                // An uncut hull as kept, else placed anew.
-                auto placedHull = [&](std::size_t p, const std::vector<Vec2>& ring,
-                                      const std::vector<Cut>& cuts,
-                                      std::span<const Vec2> along) -> const Placed* {
-                    if (!cuts.empty()) {
-                        Placed& q = fresh();
-                        PlaceInto(q, ring, poses[p], t, along);
-                        return &q;
-                    }
-                    Kept::Board& b = kept.boards[p];
-                    if (!b.hull) b.hull.emplace();
-                    if (b.hullStale) PlaceInto(*b.hull, ring, poses[p], t), b.hullStale = false;
-                    return &*b.hull;
-                };
-                hullI = placedHull(i, hi, cutsI, linesI);
-                hullJ = placedHull(j, hj, cutsJ, lines);
-                if (!BoxesMeet(*hullI, *hullJ, tolerance) ||
-                    Penetration(*hullI, *hullJ, tolerance, &parted_[pairKey(0)]) <= tolerance)
-                    continue;
-            }
-            const std::size_t countI = pieces(i, cutsI, pi, ki, hullJ);
-            const std::size_t countJ = pieces(j, cutsJ, pj, kj, hullI);
-            auto near = [&](std::vector<const Placed*>& ps, const std::vector<std::size_t>& ks,
-                            std::size_t count, const Placed* other, std::size_t slot) {
-                if (!other || count < 2) return;
-                std::size_t kept = 0;
-                for (std::size_t m = 0; m < ps.size(); ++m) {
-                    const Placed* a = ps[m];
-                    if (!BoxesMeet(*a, *other, tolerance) ||
-                        Penetration(*a, *other, tolerance, &parted_[pairKey(slot, ks[m])]) <=
-                            tolerance)
-                        continue;
-                    ps[kept++] = a;
-                }
-                ps.resize(kept);
-            };
-            near(pi, ki, countI, hullJ, i < j ? 2 : 3);
-            near(pj, kj, countJ, hullI, i < j ? 3 : 2);
-            double deepest = 0;
-            const Placed *da = nullptr, *db = nullptr;
-            int* hint = pi.size() == 1 && pj.size() == 1 ? &parted_[pairKey(1)] : nullptr;
-            for (const Placed* a : pi)
-                for (const Placed* b : pj) {
-                    if (!BoxesMeet(*a, *b, tolerance)) continue;
-                    const double d = Penetration(*a, *b, std::max(tolerance, deepest), hint);
-                    if (d > tolerance && d > deepest) deepest = d, da = a, db = b;
-                }
-            if (!da) continue;
-            BoardCrossing c;
-            c.a = static_cast<int>(std::min(i, j));
-            c.b = static_cast<int>(std::max(i, j));
-            c.depth = deepest;
-            c.at = SharedPoint(*da, *db);
-            out.push_back(c);
+            judgePair(i, j);
         }
     }
     std::sort(out.begin(), out.end(), [](const BoardCrossing& x, const BoardCrossing& y) {

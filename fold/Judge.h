@@ -3,6 +3,7 @@
 // a sample (a flap through another, a lock's halves in one place).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +38,10 @@ class BoardJudge {
     // hinge are judged beyond the hinge (a fold's own corner is no crossing). Sorted deepest
     // first.
     std::vector<BoardCrossing> Crossings(std::span<const Pose> poses, double tolerance) const;
+    // Panels a and b alone, judged as Crossings judges them among all the net's boards (a board
+    // either lies on face to face cut with it at that board's crease): their crossing, if any.
+    std::optional<BoardCrossing> PairCrossing(std::span<const Pose> poses, int a, int b,
+                                              double tolerance) const;
 
     struct Slab {
         std::vector<Vec2> ring;  // convex, counter-clockwise
@@ -44,6 +49,9 @@ class BoardJudge {
     };
 
   private:
+    // Every pair's crossings, or (onlyA, onlyB >= 0) that pair's alone.
+    std::vector<BoardCrossing> Judged(std::span<const Pose> poses, double tolerance, int onlyA,
+                                      int onlyB) const;
     const Net& net_;
     // The axis that last parted two boards, each pair's (a hint tried first: the verdicts are
     // the same without it).

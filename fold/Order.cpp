@@ -858,16 +858,18 @@ OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& 
                 any |= (moved[p] = Moved(poses[p], before[p]));
         before = poses;
         if (!any) continue;
-        OrderCrossing worst;
+        OrderCrossing worst, named;
         double depths = 0;
         for (const OrderCrossing& c : judge(poses, moved)) {
             depths += c.depth;
             if (c.depth > worst.depth) worst = c, worst.at = t;
+            if (!c.alone && c.depth > named.depth) named = c, named.at = t;
         }
         if (worst.depth <= 0) continue;
         ++v.crossing;
         v.summed += everyPair ? depths : worst.depth;
         if (worst.depth > v.deepest.depth) v.deepest = worst;
+        if (named.depth > v.named.depth) v.named = named;
         if (v.firstStep < 0) {
             // A crossing at a step's very end is the step's (t = 1 is the last step's).
             std::size_t s = step;
@@ -1234,6 +1236,15 @@ struct Pair {
     };
     std::vector<Seen> seen;
     std::size_t last = 0;  // the one judged or found last
+    // Where the whole box's judge was asked of the pair (crossing judged alone, each board its
+    // hinges lead to possibly lying on the other): the poses of the two and of those boards
+    // (involved), and whether it found the two apart.
+    std::vector<int> involved;
+    struct Asked {
+        std::vector<Pose> poses;
+        bool apart = false;
+    };
+    std::vector<Asked> asked;
 };
 
 bool SamePose(const Pose& a, const Pose& b) {
@@ -1253,6 +1264,7 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
         std::map<std::pair<int, int>, std::unique_ptr<Pair>> pairs;
         std::map<std::pair<int, int>, double> atEnd;
         std::vector<std::vector<std::size_t>> hinges;  // of each panel
+        std::vector<std::size_t> piece;                // of each panel
         std::unique_ptr<BoardJudge> whole;             // each board cut once, for every pair
         // Each panel's outline placed at both faces, its box, its inside normal and face, as
         // last placed, and the pose it was placed at (a panel that stays is not placed again).
@@ -1270,6 +1282,18 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
     state->net = &net;
     state->tolerance = CrossingTolerance(net);
     state->hinges = HingesOfPanels(net);
+    // Each panel's piece: the panels its hinges join it to, the least of them naming it.
+    state->piece.resize(n);
+    std::iota(state->piece.begin(), state->piece.end(), std::size_t{0});
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (const Hinge& g : net.hinges) {
+            const auto a = static_cast<std::size_t>(g.a), b = static_cast<std::size_t>(g.b);
+            if (a >= n || b >= n || state->piece[a] == state->piece[b]) continue;
+            state->piece[a] = state->piece[b] = std::min(state->piece[a], state->piece[b]);
+            joined = true;
+        }
+    }
     auto judgePair = [state](std::span<const Pose> poses, int i, int j) {
         auto& slot = state->pairs[{i, j}];
         const Net& whole = *state->net;
@@ -1306,10 +1330,37 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
         all.push_back({seen, {pi, pj}, c.empty() ? 0.0 : c.front().depth});
         return all.back().depth;
     };
+    // Whether the whole box's judge finds the pair apart at poses, as asked before where the
+    // two and the boards their hinges lead to stand where they stood.
+    auto apartInBox = [state](std::span<const Pose> poses, int i, int j) {
+        Pair& pair = *state->pairs[{i, j}];
+        if (pair.involved.empty()) {
+            pair.involved = {i, j};
+            for (int p : {i, j})
+                for (std::size_t h : state->hinges[static_cast<std::size_t>(p)]) {
+                    const Hinge& g = state->net->hinges[h];
+                    const int k = g.a == p ? g.b : g.a;
+                    if (std::find(pair.involved.begin(), pair.involved.end(), k) ==
+                        pair.involved.end())
+                        pair.involved.push_back(k);
+                }
+        }
+        for (const Pair::Asked& a : pair.asked) {
+            bool same = true;
+            for (std::size_t k = 0; k < pair.involved.size() && same; ++k)
+                same = !Moved(a.poses[k], poses[static_cast<std::size_t>(pair.involved[k])]);
+            if (same) return a.apart;
+        }
+        Pair::Asked a;
+        for (int k : pair.involved) a.poses.push_back(poses[static_cast<std::size_t>(k)]);
+        a.apart = !state->whole->PairCrossing(poses, i, j, state->tolerance);
+        pair.asked.push_back(std::move(a));
+        return pair.asked.back().apart;
+    };
     // The pairs whose boards may meet: their boxes meet, and neither board lies wholly on one
     // side of the other's.
-    auto judgeAll = [state, judgePair, n](std::span<const Pose> poses,
-                                          std::span<const char> moved) {
+    auto judgeAll = [state, judgePair, apartInBox, n](std::span<const Pose> poses,
+                                                      std::span<const char> moved) {
         const Net& whole = *state->net;
         const double t = whole.thickness, tol = state->tolerance;
         std::vector<State::Placed>& placed = state->placed;
@@ -1349,6 +1400,30 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
             }
             return false;
         };
+        // Whether either board may lie face to face on a board the other's hinges lead to, as
+        // the box's judge reads a laminate (parallel within a degree, within two boards, their
+        // boxes meeting), read a little wider: a pair that cannot is judged alone as the box's
+        // judge judges it.
+        const double facing = std::cos(1.5 * std::numbers::pi / 180);
+        auto liesOn = [&](std::size_t y, std::size_t k) {
+            const State::Placed &py = placed[y], &pk = placed[k];
+            if (std::abs(Dot(py.normal, pk.normal)) < facing) return false;
+            if (std::abs(Dot(pk.normal, py.pose.t) - pk.face) > 2 * t + 2 * tol) return false;
+            for (std::size_t c = 0; c < 3; ++c)
+                if (std::min(py.box[3 + c], pk.box[3 + c]) <
+                    std::max(py.box[c], pk.box[c]) - 2 * tol)
+                    return false;
+            return true;
+        };
+        auto laminate = [&](std::size_t i, std::size_t j) {
+            for (auto [x, y] : {std::pair{i, j}, std::pair{j, i}})
+                for (std::size_t h : state->hinges[x]) {
+                    const Hinge& g = whole.hinges[h];
+                    const auto k = static_cast<std::size_t>(g.a == static_cast<int>(x) ? g.b : g.a);
+                    if (k != y && k < placed.size() && placed[k].done && liesOn(y, k)) return true;
+                }
+            return false;
+        };
         std::vector<OrderCrossing> out;
         const std::size_t m = std::min(n, poses.size());
         for (std::size_t i = 0; i < m; ++i) {
@@ -1361,7 +1436,14 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
                 if (depth <= tol) continue;
                 const auto end = state->atEnd.find({a, b});
                 if (end != state->atEnd.end()) depth -= end->second;
-                if (depth > tol) out.push_back({a, b, depth, 0});
+                if (depth <= tol) continue;
+                // Judged alone, two boards lying face to face across a crease of a third (a
+                // flap on the bottom, against its front wall beyond the wall's crease to the
+                // bottom) are no laminate folding as one board, which the box's judge cuts
+                // there: a pair it finds apart at this pose is marked so.
+                const bool alone =
+                    state->piece[i] == state->piece[j] && laminate(i, j) && apartInBox(poses, a, b);
+                out.push_back({a, b, depth, 0, alone});
             }
         }
         return out;
@@ -1470,7 +1552,13 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             if (!give.steps.empty()) order = std::move(give);
         }
     }
-    if (net.placed.empty() || base != net.base) return order;
+    // What the order is said to cross: what the whole box's judge finds too (the search folded
+    // clear of every pair it found, and chose among its orders by those).
+    auto named = [&](FoldOrder o) {
+        if (o.deepest.depth > 0 && judge) o.deepest = JudgeOrder(net, tree, o, angles, judge).named;
+        return o;
+    };
+    if (net.placed.empty() || base != net.base) return named(std::move(order));
     // Each piece folded whole is then set on the one it fits over, a step of its own: a fifth
     // of the fold for all of them.
     const double folding = order.steps.empty() ? 0.0 : 0.8;
@@ -1482,7 +1570,7 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         order.steps.push_back(std::move(set));
     }
     order.deepest = JudgeOrder(net, tree, order, angles, judge).deepest;
-    return order;
+    return named(std::move(order));
 }
 
 }  // namespace

@@ -64,6 +64,11 @@ struct OrderCrossing {
     int a = -1, b = -1;
     double depth = 0;
     double at = 0;
+    // Found with the two boards judged alone, the whole box's judge finding them apart at that
+    // pose (two boards lying face to face across a third's crease, a laminate folding as one
+    // board): the search still folds clear of it, but the order found is not said to cross by
+    // it (OrderVerdict::named, FoldOrderOf).
+    bool alone = false;
 };
 
 struct FoldOrder {
@@ -128,6 +133,7 @@ inline constexpr int kOrderSamples = 100;
 // held still crosses as it crossed there).
 struct OrderVerdict {
     OrderCrossing deepest;
+    OrderCrossing named;  // the deepest of those the whole box's judge finds too (none alone)
     int crossing = 0;     // samples where boards cross
     double summed = 0;    // the deepest crossing of each sample, summed
     int firstStep = -1;   // the step of the first sample that crosses, -1 none
@@ -153,6 +159,9 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
 // net's board, less how deep the same two boards cross in the folded box (that is the box's
 // own, not the way there). Two panels are judged only where their boxes meet and neither's
 // board lies wholly on one side of the other's.
+// Each crossing of two boards of one piece is asked of the whole box's judge where either board
+// may lie face to face on a board the other's hinges lead to (OrderCrossing::alone); boards of
+// two pieces (a layout's copies) are no laminate, and their crossings stand as found.
 CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const double> angles);
 
 // The motion of a piece set on another at part s (0 to 1) of its step: lifted straight up from
@@ -167,7 +176,8 @@ Pose LidAlong(const Net::Placed& placed, Vec3 pivot, double reach, double s);
 // (fold/LidWalls.h) is mended too, and kept where nothing then crosses; so too the first order
 // with a flap's strips reaching across the face it closes turned up on it first (fold/Slotted.h).
 // Where base is the net's own and the net sets pieces on others (lids on their trays), each is
-// set there in a step of its own after the folding.
+// set there in a step of its own after the folding. Its deepest names only what the whole
+// box's judge finds too (OrderVerdict::named).
 FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base);
 
 }  // namespace fold

@@ -1266,6 +1266,51 @@ TEST(FoldOrder, ADeepWebbedTrayRisesWithItsCornerRingsClosed) {
     }
 }
 
+// The order's verdict names two boards in one place only where the folded box's judge finds them
+// so at that pose: along the first order, each pair the order's judge finds that the box's judge
+// finds apart is marked as found alone, and the order's deepest crossing is one the box's judge
+// finds. FEFCO 0470's bottom flap lies on the bottom beside its front wall's crease, and 0471's
+// ear on its end wall beside the top flap's: judged as two panels alone, each pair's boards met
+// by a board at the crease they share with that third board, where the box's judge cuts the
+// laminate as one board.
+TEST(FoldOrder, TheOrdersVerdictNamesOnlyWhatTheBoxsJudgeFinds) {
+    for (const char* style : {"0470", "0471"}) {
+        SCOPED_TRACE(style);
+        OnEveryBoard(style, {{300, 200, 150, 0, -1, 0}}, [&](const fold::Net& net) {
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+            const fold::FoldOrder order = fold::FirstOrder(net, tree, angles);
+            const fold::CrossingJudge judge = fold::OrderJudge(net, tree, angles);
+            auto agree = [&](const std::vector<fold::Pose>& poses, const std::string& where) {
+                const auto box = CrossingsAt(net, poses);
+                for (const fold::OrderCrossing& c : judge(poses, {}))
+                    EXPECT_EQ(c.alone, !box.count({c.a, c.b}))
+                        << where << ": panels " << c.a << " and " << c.b << " cross by " << c.depth
+                        << " mm by the order's judge";
+            };
+            for (int s = 0; s <= fold::kOrderSamples; ++s)
+                agree(fold::PosesAlong(net, tree, order, angles,
+                                       static_cast<double>(s) / fold::kOrderSamples),
+                      std::to_string(s) + " % of the first order");
+            for (std::size_t h = 0; h < net.hinges.size(); ++h)
+                for (double part : {0.3, 0.7}) {
+                    std::vector<double> a = angles;
+                    a[h] *= part;
+                    agree(fold::FoldPoses(net, tree, a, 1.0),
+                          "hinge " + std::to_string(h) + " at " + std::to_string(part));
+                }
+            const fold::OrderVerdict v = fold::JudgeOrder(net, tree, order, angles, judge);
+            if (v.named.depth > 0) {
+                const auto box =
+                    CrossingsAt(net, fold::PosesAlong(net, tree, order, angles, v.named.at));
+                EXPECT_TRUE(box.count({v.named.a, v.named.b}))
+                    << "panels " << v.named.a << " and " << v.named.b << " named at "
+                    << v.named.at * 100 << " %";
+            }
+        });
+    }
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {

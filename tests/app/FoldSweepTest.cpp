@@ -77,7 +77,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0436",
     "0443",
     "0444",
-    "0456",
     "0469",
     "0470",
     "0471",
@@ -140,7 +139,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0913",
     "0940",
     "0947",
-    "0971",
     "0972",
 };
 
@@ -227,11 +225,9 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "0427",
     "0427 v2",
-    "Bottom+Lid_02",
     "Box+Insert_01",
     "Box+Insert_02",
     "Bralin Tacka_03",
-    "BrevikBookWrapper_01",
     "Cakebox_01",
     "Dice_01",
     "Display_01",
@@ -261,7 +257,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Kormat Tragegriff_02",
     "Kormat WineBottleNormalTop_01",
     "Kormat WineBottleNormalTop_02",
-    "LockLid_03",
     "LockLid_05",
     "Morvelli Box+Insert_01",
     "Morvelli Box+Insert_02",
