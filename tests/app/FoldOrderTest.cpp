@@ -1231,6 +1231,31 @@ TEST(FoldOrder, ADeepWebbedTrayRisesWithItsCornerRingsClosed) {
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {
+namespace {
+
+// The ECMA style drawn at size and its net, folded along its order: no crossing at 100 % nor at
+// any 1 % of its order, which ends at the angles. f gets the net first.
+void FoldsCleanAlongItsOrder(Rig& rig, const std::vector<std::string>& styles, const char* name,
+                             Size size, const std::function<void(const fold::Net&)>& f = {}) {
+    SCOPED_TRACE(testing::Message() << name << " at " << size.L << " x " << size.W << " x "
+                                    << size.H << " on " << size.thickness);
+    const auto at = std::find(styles.begin(), styles.end(), name);
+    ASSERT_NE(at, styles.end());
+    rig.NewDrawing();
+    ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+    const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+    ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+    if (f) f(net);
+    const std::vector<double> angles = fold::AnglesOf(net);
+    EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+    const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+    EXPECT_EQ(order.deepest.depth, 0)
+        << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+        << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100 << " %";
+    EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+}
+
+}  // namespace
 
 // A hanging header stands above its wall and hangs the box: its first panel in the wall's plane,
 // the second doubled down onto its inside so that the two hang holes lie on each other, the foot
@@ -1262,42 +1287,39 @@ TEST(FoldOrder, AHangingHeaderStandsAndTheLidsTuckGoesInBehindItsFoot) {
     };
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
-                                        << " x " << row.size.H << " on " << row.size.thickness);
-        const auto at = std::find(styles.begin(), styles.end(), row.style);
-        ASSERT_NE(at, styles.end());
-        rig.NewDrawing();
-        Size size = row.size;
-        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
-        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
-        // The header's two holed panels doubled on each other, standing on the wall (0), the foot
-        // in line with the second (0).
-        int doubled = 0, standing = 0;
-        for (const fold::Hinge& h : net.hinges) {
-            const bool a = !net.panels[static_cast<std::size_t>(h.a)].holes.empty();
-            const bool b = !net.panels[static_cast<std::size_t>(h.b)].holes.empty();
-            if (a && b) {
-                EXPECT_EQ(h.angle, 180) << h.a << "-" << h.b;
-                ++doubled;
+    for (const Row& row : rows)
+        FoldsCleanAlongItsOrder(rig, styles, row.style, row.size, [](const fold::Net& net) {
+            // The header's two holed panels doubled on each other, standing on the wall (0), the
+            // foot in line with the second (0).
+            int doubled = 0, standing = 0;
+            for (const fold::Hinge& h : net.hinges) {
+                const bool a = !net.panels[static_cast<std::size_t>(h.a)].holes.empty();
+                const bool b = !net.panels[static_cast<std::size_t>(h.b)].holes.empty();
+                if (a && b) {
+                    EXPECT_EQ(h.angle, 180) << h.a << "-" << h.b;
+                    ++doubled;
+                }
+                if (a != b) {
+                    EXPECT_EQ(h.angle, 0) << h.a << "-" << h.b;
+                    ++standing;
+                }
             }
-            if (a != b) {
-                EXPECT_EQ(h.angle, 0) << h.a << "-" << h.b;
-                ++standing;
-            }
-        }
-        EXPECT_EQ(doubled, 1);
-        EXPECT_EQ(standing, 2);
-        const std::vector<double> angles = fold::AnglesOf(net);
-        EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
-        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
-        EXPECT_EQ(order.deepest.depth, 0)
-            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
-            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
-            << " %";
-        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
-    }
+            EXPECT_EQ(doubled, 1);
+            EXPECT_EQ(standing, 2);
+        });
+}
+
+// A snap-lock tuck end's tuck comes down behind its wall at a slant: with the dust flaps' ends a
+// board off that wall and against the lid's panel it passed through their ends by a board and
+// more (0.57 mm at 59 % on 0.5 mm, the cosmetics lid's 0.84 at 79 %), and they had no room to be
+// pushed back. Two boards off the wall and one off the
+// lid's panel, the boards give and it passes in, the lid on the front panel or the back.
+TEST(FoldOrder, ASnapLockTuckEndsTuckPassesItsDustFlapsEnds) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"A55.20.01.01 TuckToFrontSnapLockBase", "A55.20.01.01 v3 Cosmetics",
+                             "A55.20.01.03 TuckToBackSnapLockBase", "A55.20.01.03 v3 Cosmetics"})
+        FoldsCleanAlongItsOrder(rig, styles, name, {120, 40, 160, -1, -1, 0.5});
 }
 
 }  // namespace veltrano::sweep
