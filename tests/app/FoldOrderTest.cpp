@@ -1309,16 +1309,17 @@ TEST(FoldOrder, AHangingHeaderStandsAndTheLidsTuckGoesInBehindItsFoot) {
         });
 }
 
-// A snap-lock tuck end's tuck comes down behind its wall at a slant: with the dust flaps' ends a
-// board off that wall and against the lid's panel it passed through their ends by a board and
-// more (0.57 mm at 59 % on 0.5 mm, the cosmetics lid's 0.84 at 79 %), and they had no room to be
-// pushed back. Two boards off the wall and one off the
-// lid's panel, the boards give and it passes in, the lid on the front panel or the back.
-TEST(FoldOrder, ASnapLockTuckEndsTuckPassesItsDustFlapsEnds) {
+// A snap- or crash-lock tuck end's tuck comes down behind its wall at a slant: with the dust
+// flaps' ends a board off that wall and against the lid's panel it passed through their ends by a
+// board and more (0.57 mm at 59 % on 0.5 mm, the cosmetics lid's 0.84 at 79 %), and they had no
+// room to be pushed back. Two boards off the wall and one off the lid's panel, the boards give
+// and it passes in, the lid on the front panel or the back.
+TEST(FoldOrder, ATuckEndsTuckPassesItsDustFlapsEnds) {
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
     for (const char* name : {"A55.20.01.01 TuckToFrontSnapLockBase", "A55.20.01.01 v3 Cosmetics",
-                             "A55.20.01.03 TuckToBackSnapLockBase", "A55.20.01.03 v3 Cosmetics"})
+                             "A55.20.01.03 TuckToBackSnapLockBase", "A55.20.01.03 v3 Cosmetics",
+                             "A60.20.00.03 TuckToBackCrashLockBase", "A60.20.00.03 v3 Cosmetics"})
         FoldsCleanAlongItsOrder(rig, styles, name, {120, 40, 160, -1, -1, 0.5});
 }
 

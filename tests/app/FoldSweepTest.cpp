@@ -101,8 +101,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "A55.75.01.03 v2",
     "A55.99.01.03 WebbedTuckSnapLockBase",
     "A60.20.00.01 CarrierCrashLockBase",
-    "A60.20.00.03 TuckToBackCrashLockBase",
-    "A60.20.00.03 v3 Cosmetics",
     "A60.20.00.04 CarrierCrashLockBase",
     "A60.40.00.03 SideTuckCrashLockBase",
     "A60.70.00.00",
