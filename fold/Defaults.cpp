@@ -24,6 +24,7 @@
 #include "fold/FlaredTray.h"
 #include "fold/FoldedBack.h"
 #include "fold/Handle.h"
+#include "fold/Headers.h"
 #include "fold/HeldBoards.h"
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
@@ -846,6 +847,8 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
                tear(rolled) <= tear(before) + kClosed &&
                CrossedDepth(rolled) < CrossedDepth(before) - 1e-9;
     });
+    // A hanging header stands above its wall, whatever the sizes say (fold/Headers.h).
+    StandHangingHeaders(best);
     // Last, the panels the fold closes over each other rest on each other, and a double wall's
     // lining on what it holds (over a strip, or folded straight over its wall's top).
     const auto stack = [](Net& n, bool keepApart) {

@@ -17,7 +17,11 @@ namespace fold {
 namespace {
 
 const double kParallel = std::cos(std::numbers::pi / 180);
-constexpr double kNearest = 3;       // boards a tuck's middle may lie off its wall's inside
+constexpr double kNearest = 3;  // boards a tuck's middle may lie off its wall's inside
+// Millimetres more where the wall carries boards on its inside that the tuck comes down behind
+// (a hanging header's foot): the half millimetre the dies draw a lid short by, on top of the
+// boards the lid is shortened by for those boards.
+constexpr double kShort = 0.5;
 constexpr double kLeanShare = 0.02;  // of the fold, each step leaning the walls out or back
 // Boards the walls give at the lid's crease, the least tried first (a crease opened by more than
 // two is torn: fold/Notes.h).
@@ -60,6 +64,49 @@ bool FarLine(const Net& net, const Pose& pose, int wall, Vec3 a, Vec3 b, Lean& l
     return height > net.thickness;
 }
 
+// The boards a wall carries on its inside between it and the point at off from its face (a
+// tuck's middle): parallel to it, over that point and hung from the wall (a hanging header's foot
+// run on down it). They give with the wall, and so do the panels between them and the wall and
+// what hangs from them (with). None where a board between hangs from elsewhere.
+struct Carried {
+    int boards = 0;
+    std::vector<int> with;
+};
+Carried CarriedBetween(const Net& net, const HingeTree& tree, const std::vector<Pose>& poses,
+                       int wall, Vec3 point, double off) {
+    const std::size_t n = net.panels.size();
+    const Vec3 up = poses[static_cast<std::size_t>(wall)].Turn({0, 0, 1});
+    const double face = Dot(up, poses[static_cast<std::size_t>(wall)].t);
+    Carried out;
+    std::vector<int>& with = out.with;
+    for (std::size_t b = 0; b < n; ++b) {
+        if (static_cast<int>(b) == wall || std::abs(Dot(up, poses[b].Turn({0, 0, 1}))) < kParallel)
+            continue;
+        const Vec3 flat = poses[b].Inverse().Apply(point);
+        if (!InsideRing(net.panels[b].outline, {flat.x, flat.y})) continue;
+        // Between: its board within the gap, off the wall's face.
+        const Vec3 c = poses[b].Apply({net.panels[b].centroid.x, net.panels[b].centroid.y, 0});
+        const double at = Dot(up, c) - face;
+        if (at < -1e-9 || at > off - net.thickness / 2) continue;
+        // Hung from the wall: the tree's way up from it reaches the wall.
+        std::vector<int> way;
+        int q = tree.parent[b];
+        while (q >= 0 && q != wall) way.push_back(q), q = tree.parent[static_cast<std::size_t>(q)];
+        if (q != wall) return {};
+        ++out.boards;
+        with.push_back(static_cast<int>(b));
+        with.insert(with.end(), way.begin(), way.end());
+    }
+    // What hangs from them goes with them.
+    for (int p : tree.order) {
+        const int g = tree.parent[static_cast<std::size_t>(p)];
+        if (g >= 0 && std::find(with.begin(), with.end(), g) != with.end() &&
+            std::find(with.begin(), with.end(), p) == with.end())
+            with.push_back(p);
+    }
+    return out;
+}
+
 std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
                                 std::span<const double> angles, std::span<const char> glued) {
     const std::size_t n = net.panels.size();
@@ -84,9 +131,13 @@ std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
         const Vec3 normal = poses[c].Turn({0, 0, 1});
         const Vec3 middle = poses[c].Apply({tuck.centroid.x, tuck.centroid.y, -t / 2});
         // The nearest wall outside it, parallel, the tuck's middle over its face, and facing the
-        // wall the lid hangs from across the box.
+        // wall the lid hangs from across the box; the boards the wall carries on its inside
+        // between the two (a hanging header's foot run on down it) lie in the tuck's way as the
+        // wall does, so the tuck may stand off the wall by their boards more, and they give with
+        // the wall.
         int wall = -1;
-        double nearest = kNearest * t;
+        double nearest = 1e300;
+        std::vector<int> carried;
         for (std::size_t w = 0; w < n; ++w) {
             if (w == c || static_cast<int>(w) == lid || static_cast<int>(w) == home ||
                 creases[w] < 2)
@@ -99,7 +150,9 @@ std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
             if (off < 0 || off > nearest) continue;
             const Vec3 flat = poses[w].Inverse().Apply(middle);
             if (!InsideRing(net.panels[w].outline, {flat.x, flat.y})) continue;
-            wall = static_cast<int>(w), nearest = off;
+            Carried between = CarriedBetween(net, tree, poses, static_cast<int>(w), middle, off);
+            if (off > (kNearest + between.boards) * t + (between.boards > 0 ? kShort : 0)) continue;
+            wall = static_cast<int>(w), nearest = off, carried = std::move(between.with);
         }
         if (wall < 0) continue;
         Passage p;
@@ -108,6 +161,7 @@ std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
         const Vec3 a = poses[c].Apply({k.p.x, k.p.y, 0}), b = poses[c].Apply({k.q.x, k.q.y, 0});
         if (!FarLine(net, poses[static_cast<std::size_t>(wall)], wall, a, b, p.out, p.outHeight))
             continue;
+        p.out.with = std::move(carried);
         // The flaps under the lid, between the two walls (the dust flaps): pushed back along their
         // creases toward the lid's wall by what they stand off it, less a tenth of a board.
         const Vec3 lidUp = poses[static_cast<std::size_t>(lid)].Turn({0, 0, 1});

@@ -20,7 +20,8 @@ void LeanWallsAlong(const Net& net, const FoldOrder& order, double t, std::vecto
 
 // The order with the boards giving to each tuck while its lid closes: a tuck is a flap on one
 // crease, hung from a lid, lying in the folded box against the inside of a wall parallel to it
-// that faces the wall the lid hangs from. In a step of their own before the step that closes
+// that faces the wall the lid hangs from (or against the boards that wall carries on its inside,
+// a hanging header's foot, which lean with it). In a step of their own before the step that closes
 // the lid, the tuck's wall leans out about its line across from the tuck's crease and the flaps
 // under the lid between the two walls (the dust flaps, but one hung from the leaning wall) are
 // pushed back along their creases toward the lid's wall by what they stand off it, less a tenth

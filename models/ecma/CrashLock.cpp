@@ -533,6 +533,13 @@ void TuckToBackCrashLock(doc::CVeltranoDoc& doc, bool cosmetics, int style) {
     const LockSeries locks = LidLocks(doc, k);
     const int lock = ResolveLock(p.Closing, locks, TFH, T, SL, !cosmetics);
     const double xm3 = (k.X2 + k.X3) / 2.0;
+    // The dust flaps' ends stand two boards off the front's creases (panel 4's free edge, a
+    // board short of panel 1's crease, a board more), so that the tuck coming down behind the
+    // front at a slant passes in, and a board off the lid's panel, into which the tuck passing
+    // pushes them back; a flap too narrow to keep its slot's corner and its taper's apart so is
+    // drawn as before.
+    const bool roomy = W - 3.0 * T >= 2.0 * k.d + k.f;
+    const double far = roomy ? 2.0 * T : T, lid = roomy ? T : 0.0;
 
     pen.Line(kCrease, k.X2, YS, k.X3, YS);
     if (cosmetics)
@@ -543,8 +550,8 @@ void TuckToBackCrashLock(doc::CVeltranoDoc& doc, bool cosmetics, int style) {
         pen.Line(kCrease, k.X2 + SL, YT, k.X3 - SL, YT);
 
     DrawLowerCrease(pen, k);
-    pen.Line(kCrease, k.X1 + T, Y1, k.X2, Y1);
-    pen.Line(kCrease, k.X3, Y1, k.X4, Y1);
+    pen.Line(kCrease, k.X1 + far, Y1, k.X2 - lid, Y1);
+    pen.Line(kCrease, k.X3 + lid, Y1, k.X4 + T - far, Y1);
     DrawFoldLines(pen, k);
     DrawVerticalCreases(pen, k);
     DrawStandardGlueFlap(pen, k);
@@ -567,12 +574,18 @@ void TuckToBackCrashLock(doc::CVeltranoDoc& doc, bool cosmetics, int style) {
         DrawSlitTuckFlap(pen, k.X2, k.X3, yw, Ytop, TFH, T);
     }
 
-    pen.Line(kKnife, k.X1 + T, Y1 + k.g - k.d, k.X1 + T, Y1);
-    DrawLockedEdge(pen, Y1, k.GF, k.X1 + T, (k.GF + k.X1) / 2.0, lock, p.TC, SL, TFH, locks, T);
-    pen.Line(kKnife, k.X4, Y1 + k.g - k.d, k.X4, Y1);
+    const double xF = k.X4 + T - far;  // panel 4's flap's end toward the front
+    pen.Line(kKnife, k.X1 + far, Y1 + k.g - k.d, k.X1 + far, Y1);
+    DrawLockedEdge(pen, Y1, k.GF, k.X1 + far, (k.GF + k.X1) / 2.0, lock, p.TC, SL, TFH, locks, T);
+    pen.Line(kKnife, xF, Y1 + k.g - k.d, xF, Y1);
+    if (xF < k.X4) pen.Line(kKnife, xF, Y1, k.X4, Y1);
     pen.Line(kKnife, k.X4, Y1, k.X4, k.Y0);
-    DrawDustFlap(pen, k, k.X2, k.X1 + T, 1.0, slot, false, YD);
-    DrawDustFlap(pen, k, k.X3, k.X4, -1.0, slot, false, YD);
+    if (lid > 0) {
+        pen.Line(kKnife, k.X2, Y1, k.X2 - lid, Y1);
+        pen.Line(kKnife, k.X3, Y1, k.X3 + lid, Y1);
+    }
+    DrawDustFlap(pen, k, k.X2 - lid, k.X1 + far, 1.0, slot, lid > 0, YD);
+    DrawDustFlap(pen, k, k.X3 + lid, xF, -1.0, slot, lid > 0, YD);
     DrawCrashLockBottom(pen, k);
     DrawBottomGlueMarks(doc, k);
     DrawGlueFlapMark(doc, k);

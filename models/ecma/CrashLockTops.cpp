@@ -281,6 +281,21 @@ void WriteHangerResults(doc::CVeltranoDoc& doc, int style, const Body& k, const 
     WriteSquareNextDY2(doc, k);
 }
 
+// The hanger headers' dust flaps stand three boards off the header's panel (its foot runs on
+// down inside it, the lid's tuck comes down behind the foot) and two off the lid's, into which the
+// tuck passing pushes them back: the top edge from the edge at x (the lid panel's crease, or
+// the free edge a board short of it) to the flap's end at xf, and without the slot the flap's
+// own side there (drawn by the flap). A flap too narrow to keep its slot's corner and its
+// taper's apart so stands against the lid's panel, as drawn before.
+double OffTheLid(const Body& k) {
+    return k.W - 5.0 * k.T >= 2.0 * k.d ? 2.0 * k.T : 0.0;
+}
+void HangerDustFlap(const Pen& pen, const Body& k, double x, double xf, double outX, double sigma,
+                    bool slot, double YD) {
+    if (std::abs(xf - x) > 1e-9) pen.Line(kKnife, x, k.Y1, xf, k.Y1);
+    DrawDustFlap(pen, k, xf, outX, sigma, slot, std::abs(xf - x) > 1e-9 || x == k.X4, YD);
+}
+
 // "ECMA A60.21.00.01": header on the front panel 1, lid on panel 3.
 void HangerHeaderFront(doc::CVeltranoDoc& doc) {
     const Body k = MakeBody(doc, true);
@@ -293,8 +308,9 @@ void HangerHeaderFront(doc::CVeltranoDoc& doc) {
     pen.Line(kCrease, k.X2, v.YS, k.X3, v.YS);
     pen.Line(kCrease, k.X2 + SL, v.YT2, k.X3 - SL, v.YT2);
     DrawLowerCrease(pen, k);
-    pen.Line(kCrease, k.X1 + 3.0 * T, Y1, k.X2, Y1);
-    pen.Line(kCrease, k.X3, Y1, k.X4 - 2.0 * T, Y1);
+    const double off = OffTheLid(k);
+    pen.Line(kCrease, k.X1 + 3.0 * T, Y1, k.X2 - off, Y1);
+    pen.Line(kCrease, k.X3 + off, Y1, k.X4 - 2.0 * T, Y1);
     DrawFoldLines(pen, k);
     DrawVerticalCreases(pen, k);
     DrawStandardGlueFlap(pen, k);
@@ -308,8 +324,8 @@ void HangerHeaderFront(doc::CVeltranoDoc& doc) {
     pen.Line(kKnife, k.X1 - 2.0 * T, Y1, k.X1 + 3.0 * T, Y1);
     pen.Line(kKnife, k.X1 + 3.0 * T, Y1, k.X1 + 3.0 * T, Y1 + g - d);
     pen.Line(kKnife, k.X4, Y1, k.X4, k.Y0);
-    DrawDustFlap(pen, k, k.X2, k.X1 + 3.0 * T, 1.0, slot, false, v.YD);
-    DrawDustFlap(pen, k, k.X3, k.X4 - 2.0 * T, -1.0, slot, false, v.YD);
+    HangerDustFlap(pen, k, k.X2, k.X2 - off, k.X1 + 3.0 * T, 1.0, slot, v.YD);
+    HangerDustFlap(pen, k, k.X3, k.X3 + off, k.X4 - 2.0 * T, -1.0, slot, v.YD);
     pen.Polyline(kKnife, {k.X4 - 2.0 * T, Y1 + g - d, k.X4 - 2.0 * T, Y1, k.X4, Y1});
     DrawHangerHeader(doc, pen, k, v, k.GF, k.X1);
     DrawBottomAndMarks(doc, pen, k);
@@ -333,8 +349,10 @@ void HangerHeaderBack(doc::CVeltranoDoc& doc) {
     pen.Line(kCrease, k.GF, v.YS, k.X1, v.YS);
     pen.Line(kCrease, k.GF + SL, v.YT2, k.X1 - SL, v.YT2);
     DrawLowerCrease(pen, k);
-    pen.Line(kCrease, k.X1, Y1, k.X2 - 3.0 * T, Y1);
-    pen.Line(kCrease, k.X3 + 3.0 * T, Y1, k.X4, Y1);
+    // (Panel 4's free edge already stands a board short of panel 1's crease.)
+    const double off = OffTheLid(k);
+    pen.Line(kCrease, k.X1 + off, Y1, k.X2 - 3.0 * T, Y1);
+    pen.Line(kCrease, k.X3 + 3.0 * T, Y1, std::min(k.X4, k.X4 + T - off), Y1);
     DrawFoldLines(pen, k);
     DrawVerticalCreases(pen, k);
     DrawStandardGlueFlap(pen, k);
@@ -348,8 +366,8 @@ void HangerHeaderBack(doc::CVeltranoDoc& doc) {
     pen.Line(kKnife, k.X3 - 2.0 * T, Y1, k.X3 + 3.0 * T, Y1);
     pen.Line(kKnife, k.X3 + 3.0 * T, Y1, k.X3 + 3.0 * T, Y1 + g - d);
     pen.Line(kKnife, k.X4, Y1, k.X4, k.Y0);
-    DrawDustFlap(pen, k, k.X1, k.X2 - 3.0 * T, -1.0, slot, false, v.YD);
-    DrawDustFlap(pen, k, k.X4, k.X3 + 3.0 * T, 1.0, slot, true, v.YD);
+    HangerDustFlap(pen, k, k.X1, k.X1 + off, k.X2 - 3.0 * T, -1.0, slot, v.YD);
+    HangerDustFlap(pen, k, k.X4, std::min(k.X4, k.X4 + T - off), k.X3 + 3.0 * T, 1.0, slot, v.YD);
     DrawHangerHeader(doc, pen, k, v, k.X2, k.X3);
     DrawBottomAndMarks(doc, pen, k);
 

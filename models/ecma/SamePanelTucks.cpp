@@ -503,6 +503,22 @@ void HeaderTuck(doc::CVeltranoDoc& d, int style, bool topOnBack, bool bottomOnBa
     const PanelSpan pB = bottomOnBack ? back : front, pR = bottomOnBack ? front : back;
     const LockSeries locks = PanelLocks(k, L);
     const bool tabs = k.lockType == 1 && locks.Usable() && k.tabsDrawable;
+    // Where the dust flaps' ends stand off the panels' creases. At the top, the header's foot
+    // runs on down inside its panel and the lid's tuck comes down behind it: the flaps stand
+    // three boards off the header's panel (the foot's board and two for the tuck to pass in)
+    // and two off the lid's panel, into which the tuck passing pushes them back. At the bottom
+    // the tuck comes down behind the receiving panel: the flaps stand two boards off it and one
+    // off the lid's panel. A flap too narrow to keep its slot's corner and its taper's apart so
+    // stands as drawn before.
+    const bool roomy = W - 5.0 * T >= 2.0 * k.dd;
+    const double topFar = 3.0 * T, topLid = roomy ? 2.0 * T : 0.0;
+    // Panel 4's free edge stands a board short of panel 1's crease, where the glue flap is: its
+    // flaps' ends toward panel 1 stand off that edge by what is left.
+    auto offEdge = [&](double off) { return std::min(xE, xE + T - off); };
+    const double botFar = roomy ? 2.0 * T : T, botLid = roomy ? T : 0.0;
+    // The top flaps, narrower by those boards, lean their slots within their own width.
+    Tuck kTop = k;
+    kTop.e = std::min(k.e, (W - topFar - topLid - 2.0 * k.dd) / 2.0);
 
     // Hinges and tuck creases.
     ClosureCreases(pen, k, pT.a, pT.b, yS, W - 2.0 * T, +1.0, nullptr, pT.m);
@@ -514,19 +530,20 @@ void HeaderTuck(doc::CVeltranoDoc& d, int style, bool topOnBack, bool bottomOnBa
     }
 
     // Body creases of the W panels.
+    // (Panel 4's free edge stands a board short of panel 1's crease, where the glue flap is.)
     if (topOnBack) {
-        pen.Line(kCrease, x1 + 3.0 * T, yT, x2, yT);
-        pen.Line(kCrease, x3, yT, xE - 2.0 * T, yT);
+        pen.Line(kCrease, x1 + topFar, yT, x2 - topLid, yT);
+        pen.Line(kCrease, x3 + topLid, yT, xE + T - topFar, yT);
     } else {
-        pen.Line(kCrease, x1, yT, x2 - 3.0 * T, yT);
-        pen.Line(kCrease, x3 + 3.0 * T, yT, xE, yT);
+        pen.Line(kCrease, x1 + topLid, yT, x2 - topFar, yT);
+        pen.Line(kCrease, x3 + topFar, yT, offEdge(topLid), yT);
     }
     if (bottomOnBack) {
-        pen.Line(kCrease, x1 + T, -yT, x2, -yT);
-        pen.Line(kCrease, x3, -yT, xE, -yT);
+        pen.Line(kCrease, x1 + botFar, -yT, x2 - botLid, -yT);
+        pen.Line(kCrease, x3 + botLid, -yT, xE + T - botFar, -yT);
     } else {
-        pen.Line(kCrease, x1, -yT, x2 - T, -yT);
-        pen.Line(kCrease, x3 + T, -yT, xE, -yT);
+        pen.Line(kCrease, x1 + botLid, -yT, x2 - botFar, -yT);
+        pen.Line(kCrease, x3 + botFar, -yT, offEdge(botLid), -yT);
     }
     for (double x : {GF, x1, x2, x3}) pen.Line(kCrease, x, -yT, x, yT);
     GlueFlap(pen, k, -yT, yT);
@@ -546,48 +563,73 @@ void HeaderTuck(doc::CVeltranoDoc& d, int style, bool topOnBack, bool bottomOnBa
     // The top edge beside the header.
     if (topOnBack) {
         pen.Line(kKnife, GF, yT, GF + 2.0 * T, yT);
-        pen.Line(kKnife, x1 - 2.0 * T, yT, x1 + 3.0 * T, yT);
-        pen.Line(kKnife, x1 + 3.0 * T, yT, x1 + 3.0 * T, yT + legFoot);
+        pen.Line(kKnife, x1 - 2.0 * T, yT, x1 + topFar, yT);
+        pen.Line(kKnife, x1 + topFar, yT, x1 + topFar, yT + legFoot);
     } else {
-        pen.Line(kKnife, x2 - 3.0 * T, yT + legFoot, x2 - 3.0 * T, yT);
-        pen.Line(kKnife, x2 - 3.0 * T, yT, x2 + 2.0 * T, yT);
-        pen.Line(kKnife, x3 - 2.0 * T, yT, x3 + 3.0 * T, yT);
-        pen.Line(kKnife, x3 + 3.0 * T, yT, x3 + 3.0 * T, yT + legFoot);
+        pen.Line(kKnife, x2 - topFar, yT + legFoot, x2 - topFar, yT);
+        pen.Line(kKnife, x2 - topFar, yT, x2 + 2.0 * T, yT);
+        pen.Line(kKnife, x3 - 2.0 * T, yT, x3 + topFar, yT);
+        pen.Line(kKnife, x3 + topFar, yT, x3 + topFar, yT + legFoot);
     }
 
     // The receiving bottom edge with the cuts beside it.
-    const double xl = bottomOnBack ? GF : x2 - T, xr = bottomOnBack ? x1 + T : x3 + T;
+    const double xl = bottomOnBack ? GF : x2 - botFar,
+                 xr = bottomOnBack ? x1 + botFar : x3 + botFar;
     if (bottomOnBack)
-        pen.Line(kKnife, x1 + T, -yT - legFoot, x1 + T, -yT);
+        pen.Line(kKnife, x1 + botFar, -yT - legFoot, x1 + botFar, -yT);
     else
-        pen.Line(kKnife, x2 - T, -yT - legFoot, x2 - T, -yT);
+        pen.Line(kKnife, x2 - botFar, -yT - legFoot, x2 - botFar, -yT);
     if (stand)
         StandEdge(pen, k, xl, xr, pR.m);
     else
         ReceivingEdge(pen, k, -yT, xl, xr, pR.m, -1.0, locks);
-    if (!bottomOnBack) pen.Line(kKnife, x3 + T, -yT, x3 + T, -yT - legFoot);
+    if (!bottomOnBack) pen.Line(kKnife, x3 + botFar, -yT, x3 + botFar, -yT - legFoot);
 
     pen.Line(kKnife, xE, yT, xE, -yT);
-    if (bottomOnBack) pen.Line(kKnife, xE, -yT, xE, -yT - legFoot);
+    if (bottomOnBack) {
+        const double xF = xE + T - botFar;
+        pen.Line(kKnife, xF, -yT, xF, -yT - legFoot);
+        if (xF < xE) pen.Line(kKnife, xE, -yT, xF, -yT);
+    }
 
+    // A dust flap's end standing off the lid panel's crease (at xa, the flap at xf): the top edge
+    // between them, and without the slot the flap's own side.
+    auto offTheLid = [&](double xa, double xf, double s) {
+        if (std::abs(xf - xa) < 1e-9) return;
+        pen.Line(kKnife, xa, s * yT, xf, s * yT);
+        if (!k.dustSlot) pen.Line(kKnife, xf, s * yT, xf, s * yD);
+    };
     // Dust flaps: the slot side faces the panel with the closure in the folded box.
     if (topOnBack) {
-        DustFlap(pen, k, yT, +1.0, x2, x1 + 3.0 * T);
-        DustFlap(pen, k, yT, +1.0, x3, xE - 2.0 * T);
-        pen.Line(kKnife, xE - 2.0 * T, yT + legFoot, xE - 2.0 * T, yT);
-        pen.Line(kKnife, xE - 2.0 * T, yT, xE, yT);
+        offTheLid(x2, x2 - topLid, 1.0);
+        DustFlap(pen, kTop, yT, +1.0, x2 - topLid, x1 + topFar);
+        offTheLid(x3, x3 + topLid, 1.0);
+        DustFlap(pen, kTop, yT, +1.0, x3 + topLid, xE + T - topFar);
+        pen.Line(kKnife, xE + T - topFar, yT + legFoot, xE + T - topFar, yT);
+        pen.Line(kKnife, xE + T - topFar, yT, xE, yT);
     } else {
-        DustFlap(pen, k, yT, +1.0, x1, x2 - 3.0 * T);
-        if (!k.dustSlot) pen.Line(kKnife, xE, yT, xE, yD);
-        DustFlap(pen, k, yT, +1.0, xE, x3 + 3.0 * T);
+        offTheLid(x1, x1 + topLid, 1.0);
+        DustFlap(pen, kTop, yT, +1.0, x1 + topLid, x2 - topFar);
+        if (offEdge(topLid) < xE)
+            offTheLid(xE, offEdge(topLid), 1.0);
+        else if (!k.dustSlot)
+            pen.Line(kKnife, xE, yT, xE, yD);
+        DustFlap(pen, kTop, yT, +1.0, offEdge(topLid), x3 + topFar);
     }
     if (bottomOnBack) {
-        DustFlap(pen, k, -yT, -1.0, x2, x1 + T);
-        DustFlap(pen, k, -yT, -1.0, x3, xE);
+        offTheLid(x2, x2 - botLid, -1.0);
+        DustFlap(pen, k, -yT, -1.0, x2 - botLid, x1 + botFar);
+        offTheLid(x3, x3 + botLid, -1.0);
+        DustFlap(pen, k, -yT, -1.0, x3 + botLid, xE + T - botFar);
     } else {
-        DustFlap(pen, k, -yT, -1.0, x1, x2 - T);
-        if (!k.dustSlot) pen.Line(kKnife, xE, -yT, xE, -yD);
-        DustFlap(pen, k, -yT, -1.0, xE, x3 + T);
+        offTheLid(x1, x1 + botLid, -1.0);
+        DustFlap(pen, k, -yT, -1.0, x1 + botLid, x2 - botFar);
+        const double xF = offEdge(botLid);
+        if (xF < xE)
+            offTheLid(xE, xF, -1.0);
+        else if (!k.dustSlot)
+            pen.Line(kKnife, xE, -yT, xE, -yD);
+        DustFlap(pen, k, -yT, -1.0, xF, x3 + botFar);
     }
 
     // The hanging header.

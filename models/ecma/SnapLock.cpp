@@ -493,6 +493,14 @@ void CosmeticsFlap(const Pen& pen, const Top& t, double xa, double xb, double yW
 
 enum class FrontTop { Tuck, Cosmetics, Carrier };
 
+// Whether a dust flap as wide as width keeps its slot's corner and its taper's apart and a top
+// edge between them, its slot (where it has one) leaning within what is left.
+bool DustFlapsRoomFor(const Top& t, double width) {
+    const double top = width - t.d - t.tan15 * (t.DH - t.SL - 1.0);
+    const double e = std::min(t.e, (width - 2.0 * t.d) / 2.0);
+    return width >= 2.0 * t.d && top - (t.dustSlot ? t.d + e : 0.0) > 0.0;
+}
+
 // "ECMA A55.20.01.01 TuckToFrontSnapLockBase", its "v3 Cosmetics" and the carrier
 // "ECMA A55.20.01.01 CarrierSnapLockBase": the tuck closure on panel 1 shuts behind the top edge
 // of panel 3, the front.
@@ -510,6 +518,14 @@ void TuckToFront(doc::CVeltranoDoc& d, int style, FrontTop kind) {
     const TopLock lock = LockOf(t, p.LidLocksL, p.LidLLL, L);
     const TopLock* tabs = v3 ? nullptr : &lock;
     const Carrier c = MakeCarrier(d, b, W);
+    // The dust flaps' ends stand two boards off the front's creases, so that the tuck coming
+    // down behind the front at a slant passes in, and a board off the closure's panel, into which
+    // the tuck passing pushes them back (panel 4's free edge a board short of panel 1's crease
+    // already); a flap too narrow for it, and the carrier's handle flaps, as drawn before.
+    const bool roomy = !carrier && DustFlapsRoomFor(t, W - 3.0 * T);
+    const double far = roomy ? 2.0 * T : T, lid = roomy ? T : 0.0;
+    Top flaps = t;
+    flaps.e = std::min(t.e, (W - far - lid - 2.0 * t.d) / 2.0);
 
     // 1. The closure's hinge and tuck crease.
     pen.Line(kCrease, GF, yS, x1, yS);
@@ -520,8 +536,8 @@ void TuckToFront(doc::CVeltranoDoc& d, int style, FrontTop kind) {
 
     // 2, 3. Body creases with the hinges of the flaps on the W panels; the glue flap.
     DrawBottomCreases(pen, b);
-    pen.Line(kCrease, x1, yT, x2 - T, yT);
-    pen.Line(kCrease, x3 + T, yT, xE, yT);
+    pen.Line(kCrease, x1 + lid, yT, x2 - far, yT);
+    pen.Line(kCrease, x3 + far, yT, xE, yT);
     DrawVerticalCreases(pen, b);
     DrawGlueFlap(pen, b);
 
@@ -542,9 +558,9 @@ void TuckToFront(doc::CVeltranoDoc& d, int style, FrontTop kind) {
     }
 
     // 5 to 8. The front's edge between the taper sides of its neighbours; the free edge.
-    TaperSide(pen, t, x2 - T);
-    ReceivingEdge(pen, t, yT, x2 - T, x3 + T, t.m3, tabs);
-    TaperSide(pen, t, x3 + T);
+    TaperSide(pen, t, x2 - far);
+    ReceivingEdge(pen, t, yT, x2 - far, x3 + far, t.m3, tabs);
+    TaperSide(pen, t, x3 + far);
     DrawFreeEdge(pen, b, yT);
 
     // 9. Dust flaps, or the carrier's handle flaps.
@@ -554,8 +570,12 @@ void TuckToFront(doc::CVeltranoDoc& d, int style, FrontTop kind) {
         Handle(pen, c, x1 + c.lw);
         Handle(pen, c, x3 + c.lw);
     } else {
-        DustFlap(pen, t, x1, x2 - T);
-        DustFlap(pen, t, xE, x3 + T);
+        if (lid > 0) {
+            pen.Line(kKnife, x1, yT, x1 + lid, yT);
+            if (!t.dustSlot) pen.Line(kKnife, x1 + lid, yT, x1 + lid, yD);
+        }
+        DustFlap(pen, flaps, x1 + lid, x2 - far);
+        DustFlap(pen, flaps, xE, x3 + far);
         if (!t.dustSlot) pen.Line(kKnife, xE, yT, xE, yD);
     }
 
@@ -598,6 +618,14 @@ void TuckToBack(doc::CVeltranoDoc& d, int style, bool v3) {
     const double yV = yS + W - T, yW = yV + 3.0 * T;
     const TopLock lock = LockOf(t, p.LidLocksL, p.LidLLL, L);
     const TopLock* tabs = v3 ? nullptr : &lock;
+    // The dust flaps' ends stand two boards off the back's creases (panel 4's free edge, a board
+    // short of panel 1's crease, a board more), so that the tuck coming down behind the back at a
+    // slant passes in, and a board off the closure's panel, into which the tuck passing pushes
+    // them back; a flap too narrow for it as drawn before.
+    const bool roomy = DustFlapsRoomFor(t, W - 3.0 * T);
+    const double far = roomy ? 2.0 * T : T, lid = roomy ? T : 0.0;
+    Top flaps = t;
+    flaps.e = std::min(t.e, (W - far - lid - 2.0 * t.d) / 2.0);
 
     // 1. The closure's hinge and tuck crease.
     pen.Line(kCrease, x2, yS, x3, yS);
@@ -608,8 +636,8 @@ void TuckToBack(doc::CVeltranoDoc& d, int style, bool v3) {
 
     // 2, 3. Body creases with the dust flaps' hinges; the glue flap.
     DrawBottomCreases(pen, b);
-    pen.Line(kCrease, x1 + T, yT, x2, yT);
-    pen.Line(kCrease, x3, yT, xE, yT);
+    pen.Line(kCrease, x1 + far, yT, x2 - lid, yT);
+    pen.Line(kCrease, x3 + lid, yT, xE + T - far, yT);
     DrawVerticalCreases(pen, b);
     DrawGlueFlap(pen, b);
 
@@ -629,14 +657,20 @@ void TuckToBack(doc::CVeltranoDoc& d, int style, bool v3) {
     }
 
     // 5 to 7. The back's edge from the glue flap to the taper side of panel 2's dust flap.
-    TaperSide(pen, t, x1 + T);
-    ReceivingEdge(pen, t, yT, GF, x1 + T, t.m1, tabs);
-    TaperSide(pen, t, xE);
+    TaperSide(pen, t, x1 + far);
+    ReceivingEdge(pen, t, yT, GF, x1 + far, t.m1, tabs);
+    TaperSide(pen, t, xE + T - far);
+    if (far > T) pen.Line(kKnife, xE + T - far, yT, xE, yT);
     DrawFreeEdge(pen, b, yT);
 
     // 8 to 10. Dust flaps, bottom, glue marks, dimensions.
-    DustFlap(pen, t, x2, x1 + T);
-    DustFlap(pen, t, x3, xE);
+    if (lid > 0)
+        for (const auto& [x, xf] : {std::pair{x2, x2 - lid}, std::pair{x3, x3 + lid}}) {
+            pen.Line(kKnife, x, yT, xf, yT);
+            if (!t.dustSlot) pen.Line(kKnife, xf, yT, xf, yD);
+        }
+    DustFlap(pen, flaps, x2 - lid, x1 + far);
+    DustFlap(pen, flaps, x3 + lid, xE + T - far);
     DrawBottomFlaps(pen, b);
     GlueFlapMarks(d, GF, b.yB, yT);
     DrawPanelRow(pen, b);

@@ -53,14 +53,31 @@ void HeaderSnapLock(doc::CVeltranoDoc& d, int style, bool headerOnPanel1) {
     const double yR = yS + W - 2.0 * T, yK = yR - T - 0.5, yE = yK + t.TFH;
     const double yH1 = yT + p.W2, yH2 = yH1 + p.W2, yH3 = yH2 + t.TFH;
     const double shoulder = yT + SL + 1.0 - t.d;
+    // The dust flaps stand three boards off the header's panel (the header's foot runs on down
+    // inside it, the lid's tuck comes down behind the foot) and two off the closure's panel,
+    // into which the tuck passing pushes them back; their slots lean within that width. A flap
+    // too narrow to keep its slot's corner and its taper's apart so stands against the closure's
+    // panel, as drawn before.
+    const double off = W - 5.0 * T >= 2.0 * t.d ? 2.0 * T : 0.0;
+    Top flaps = t;
+    flaps.e = std::min(t.e, (W - 3.0 * T - off - 2.0 * t.d) / 2.0);
+    // The top edge and the flap's own side between a closure panel's crease (or panel 4's free
+    // edge) at x and the flap's end at xf.
+    auto offTheClosure = [&](double x, double xf, bool freeEdge) {
+        if (std::abs(xf - x) > 1e-9)
+            pen.Line(kKnife, x, yT, xf, yT);
+        else if (!freeEdge)
+            return;
+        if (!t.dustSlot) pen.Line(kKnife, xf, yT, xf, yD);
+    };
 
     if (headerOnPanel1) {
         // 1 to 3. The closure on panel 3, the body creases, the glue flap, the closure's cuts.
         pen.Line(kCrease, x2, yS, x3, yS);
         pen.Line(kCrease, x2 + SL, yK, x3 - SL, yK);
         DrawBottomCreases(pen, b);
-        pen.Line(kCrease, x1 + 3.0 * T, yT, x2, yT);
-        pen.Line(kCrease, x3, yT, xE - 2.0 * T, yT);
+        pen.Line(kCrease, x1 + 3.0 * T, yT, x2 - off, yT);
+        pen.Line(kCrease, x3 + off, yT, xE - 2.0 * T, yT);
         DrawVerticalCreases(pen, b);
         DrawGlueFlap(pen, b);
         pen.Line(kKnife, x2, yT, x2, SideCutTop(t, yR));
@@ -73,8 +90,10 @@ void HeaderSnapLock(doc::CVeltranoDoc& d, int style, bool headerOnPanel1) {
         pen.Line(kKnife, x1 - 2.0 * T, yT, x1 + 3.0 * T, yT);
         pen.Line(kKnife, x1 + 3.0 * T, yT, x1 + 3.0 * T, shoulder);
         DrawFreeEdge(pen, b, yT);
-        DustFlap(pen, t, x2, x1 + 3.0 * T);
-        DustFlap(pen, t, x3, xE - 2.0 * T);
+        offTheClosure(x2, x2 - off, false);
+        DustFlap(pen, flaps, x2 - off, x1 + 3.0 * T);
+        offTheClosure(x3, x3 + off, false);
+        DustFlap(pen, flaps, x3 + off, xE - 2.0 * T);
         pen.Line(kKnife, xE - 2.0 * T, shoulder, xE - 2.0 * T, yT);
         pen.Line(kKnife, xE - 2.0 * T, yT, xE, yT);
         // 7. The header.
@@ -83,8 +102,8 @@ void HeaderSnapLock(doc::CVeltranoDoc& d, int style, bool headerOnPanel1) {
         pen.Line(kCrease, GF, yS, x1, yS);
         pen.Line(kCrease, GF + SL, yK, x1 - SL, yK);
         DrawBottomCreases(pen, b);
-        pen.Line(kCrease, x1, yT, x2 - 3.0 * T, yT);
-        pen.Line(kCrease, x3 + 3.0 * T, yT, xE, yT);
+        pen.Line(kCrease, x1 + off, yT, x2 - 3.0 * T, yT);
+        pen.Line(kCrease, x3 + 3.0 * T, yT, std::min(xE, xE + T - off), yT);
         DrawVerticalCreases(pen, b);
         DrawGlueFlap(pen, b);
         pen.Line(kKnife, GF, yT, GF, yR);
@@ -97,9 +116,12 @@ void HeaderSnapLock(doc::CVeltranoDoc& d, int style, bool headerOnPanel1) {
         pen.Line(kKnife, x3 - 2.0 * T, yT, x3 + 3.0 * T, yT);
         pen.Line(kKnife, x3 + 3.0 * T, yT, x3 + 3.0 * T, shoulder);
         DrawFreeEdge(pen, b, yT);
-        DustFlap(pen, t, x1, x2 - 3.0 * T);
-        DustFlap(pen, t, xE, x3 + 3.0 * T);
-        if (!t.dustSlot) pen.Line(kKnife, xE, yT, xE, yD);
+        offTheClosure(x1, x1 + off, false);
+        DustFlap(pen, flaps, x1 + off, x2 - 3.0 * T);
+        // (Panel 4's free edge already stands a board short of panel 1's crease.)
+        const double xF = std::min(xE, xE + T - off);
+        offTheClosure(xE, xF, true);
+        DustFlap(pen, flaps, xF, x3 + 3.0 * T);
         Header(d, pen, T, x2, x3, yT, yH1, yH2, yH3);
     }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "FoldJudging.h"
 #include "OutlineSweep.h"
 #include "doc/Records.h"
 #include "export/ModelExport.h"
@@ -1396,6 +1397,101 @@ TEST(FoldOrder, AWebbedTopsTuckComesInPastTheWebsInsideTheEndWalls) {
                                         << " x " << row.size.H);
         WithEcmaOrder(rig, row.style, row.size, ExpectClean);
     }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+namespace {
+
+// The ECMA style drawn at size and its net, folded along its order: no crossing at 100 % nor at
+// any 1 % of its order, which ends at the angles. f gets the net first.
+void FoldsCleanAlongItsOrder(Rig& rig, const std::vector<std::string>& styles, const char* name,
+                             Size size, const std::function<void(const fold::Net&)>& f = {}) {
+    SCOPED_TRACE(testing::Message() << name << " at " << size.L << " x " << size.W << " x "
+                                    << size.H << " on " << size.thickness);
+    const auto at = std::find(styles.begin(), styles.end(), name);
+    ASSERT_NE(at, styles.end());
+    rig.NewDrawing();
+    ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+    const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+    ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+    if (f) f(net);
+    const std::vector<double> angles = fold::AnglesOf(net);
+    EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+    const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+    EXPECT_EQ(order.deepest.depth, 0)
+        << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+        << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100 << " %";
+    EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+}
+
+}  // namespace
+
+// A hanging header stands above its wall and hangs the box: its first panel in the wall's plane,
+// the second doubled down onto its inside so that the two hang holes lie on each other, the foot
+// run on down the inside of the wall, and the lid's tuck goes in behind the foot. Read as an inner
+// lid over the whole top (its crease at 90, the second panel down the far wall), the lid's tuck
+// came in over that inner lid's crease through its board in the last percent. With the header
+// standing, the dies' dust flaps stood against the lid's panel with no room to give as the tuck
+// passed and, at the bottom, a board off the panel its tuck goes behind; and the tuck, drawn a
+// board and half a millimetre short of the foot, stood too far off its wall to be read as
+// passing behind it.
+TEST(FoldOrder, AHangingHeaderStandsAndTheLidsTuckGoesInBehindItsFoot) {
+    struct Row {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"A20.21.01.01", {120, 40, 160, -1, -1, 0.5}},
+        {"A20.21.01.01", {158, 38, 170, -1, -1, 0.32}},
+        {"A20.21.01.01 v4 Stand", {120, 40, 160, -1, -1, 0.5}},
+        {"A20.21.01.03", {120, 40, 160, -1, -1, 0.5}},
+        {"A20.21.01.03 v4 Stand", {127, 54, 201, -1, -1, 0.47}},
+        {"A20.21.03.01", {120, 40, 160, -1, -1, 0.5}},
+        {"A20.21.03.01 v4 Stand", {120, 40, 160, -1, -1, 0.5}},
+        {"A20.21.03.03", {120, 40, 160, -1, -1, 0.5}},
+        {"A20.21.03.03 v4 Stand", {129, 39, 122, -1, -1, 0.49}},
+        {"A55.21.01.01", {120, 40, 160, -1, -1, 0.5}},
+        {"A55.21.01.03", {146, 50, 117, -1, -1, 0.43}},
+        {"A60.21.00.01", {145, 39, 194, -1, -1, 0.34}},
+        {"A60.21.00.03", {120, 40, 160, -1, -1, 0.5}},
+    };
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Row& row : rows)
+        FoldsCleanAlongItsOrder(rig, styles, row.style, row.size, [](const fold::Net& net) {
+            // The header's two holed panels doubled on each other, standing on the wall (0), the
+            // foot in line with the second (0).
+            int doubled = 0, standing = 0;
+            for (const fold::Hinge& h : net.hinges) {
+                const bool a = !net.panels[static_cast<std::size_t>(h.a)].holes.empty();
+                const bool b = !net.panels[static_cast<std::size_t>(h.b)].holes.empty();
+                if (a && b) {
+                    EXPECT_EQ(h.angle, 180) << h.a << "-" << h.b;
+                    ++doubled;
+                }
+                if (a != b) {
+                    EXPECT_EQ(h.angle, 0) << h.a << "-" << h.b;
+                    ++standing;
+                }
+            }
+            EXPECT_EQ(doubled, 1);
+            EXPECT_EQ(standing, 2);
+        });
+}
+
+// A snap- or crash-lock tuck end's tuck comes down behind its wall at a slant: with the dust
+// flaps' ends a board off that wall and against the lid's panel it passed through their ends by a
+// board and more (0.57 mm at 59 % on 0.5 mm, the cosmetics lid's 0.84 at 79 %), and they had no
+// room to be pushed back. Two boards off the wall and one off the lid's panel, the boards give
+// and it passes in, the lid on the front panel or the back.
+TEST(FoldOrder, ATuckEndsTuckPassesItsDustFlapsEnds) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"A55.20.01.01 TuckToFrontSnapLockBase", "A55.20.01.01 v3 Cosmetics",
+                             "A55.20.01.03 TuckToBackSnapLockBase", "A55.20.01.03 v3 Cosmetics",
+                             "A60.20.00.03 TuckToBackCrashLockBase", "A60.20.00.03 v3 Cosmetics"})
+        FoldsCleanAlongItsOrder(rig, styles, name, {120, 40, 160, -1, -1, 0.5});
 }
 
 }  // namespace veltrano::sweep

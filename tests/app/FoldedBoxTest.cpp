@@ -506,14 +506,15 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A20.20.03.03 v3 Cosmetics", ecma, 3},
         {EcmaCatalogue, "A20.20.03.03 v4 Stand", ecma, 4},
         {EcmaCatalogue, "A20.20.04.04 AeroplaneTuckEnd v2", ecma, 3},
-        {EcmaCatalogue, "A20.21.01.01", ecmaDeep, 3},
-        {EcmaCatalogue, "A20.21.01.01 v4 Stand", ecmaDeep, 4},
-        {EcmaCatalogue, "A20.21.01.03", ecmaDeep, 3},
-        {EcmaCatalogue, "A20.21.01.03 v4 Stand", ecmaDeep, 4},
-        {EcmaCatalogue, "A20.21.03.01", ecmaDeep, 3},
-        {EcmaCatalogue, "A20.21.03.01 v4 Stand", ecmaDeep, 4},
-        {EcmaCatalogue, "A20.21.03.03", ecmaDeep, 3},
-        {EcmaCatalogue, "A20.21.03.03 v4 Stand", ecmaDeep, 4},
+        // A hanging header stands its first panel above its wall, W2 (the dialog's W) high.
+        {EcmaCatalogue, "A20.21.01.01", ecmaDeep, 3, 1, 1, {}, 90, 60},
+        {EcmaCatalogue, "A20.21.01.01 v4 Stand", ecmaDeep, 4, 1, 1, {}, 90, 60},
+        {EcmaCatalogue, "A20.21.01.03", ecmaDeep, 3, 1, 1, {}, 90, 60},
+        {EcmaCatalogue, "A20.21.01.03 v4 Stand", ecmaDeep, 4, 1, 1, {}, 90, 60},
+        {EcmaCatalogue, "A20.21.03.01", ecmaDeep, 3, 1, 1, {}, 90, 60},
+        {EcmaCatalogue, "A20.21.03.01 v4 Stand", ecmaDeep, 4, 1, 1, {}, 90, 60},
+        {EcmaCatalogue, "A20.21.03.03", ecmaDeep, 3, 1, 1, {}, 90, 60},
+        {EcmaCatalogue, "A20.21.03.03 v4 Stand", ecmaDeep, 4, 1, 1, {}, 90, 60},
         {EcmaCatalogue, "A55.10.01.03 SquareFlapSkilletSnapLockBase", ecma, 3},
         {EcmaCatalogue, "A55.20.01.01 v3 Cosmetics", ecma, 3},
         {EcmaCatalogue, "A55.20.01.01 CarrierSnapLockBase", ecmaDeep, 3},
@@ -524,8 +525,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // Its handle stands above the box (83 mm at 120 x 60 x 160), leaning in to meet over the
         // middle, the grips upright face to face.
         {EcmaCatalogue, "A55.20.01.04 CarrierSnapLockBase", ecmaDeep, 3, 1, 1, {}, 90, 82},
-        {EcmaCatalogue, "A55.21.01.01", ecmaDeep, 3},
-        {EcmaCatalogue, "A55.21.01.03", ecmaDeep, 3},
+        {EcmaCatalogue, "A55.21.01.01", ecmaDeep, 3, 1, 1, {}, 90, 60},
+        {EcmaCatalogue, "A55.21.01.03", ecmaDeep, 3, 1, 1, {}, 90, 60},
         {EcmaCatalogue, "A55.40.01.03 SideTuckSnapLockBase", ecma, 3},
         // Gable tops: the roofs lean in to meet (20 mm of rise), the fin (18 mm) stands upright
         // above the ridge, the side gussets doubled under the roofs; only the top slants.
@@ -555,8 +556,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // box, 87 mm on 40 mm of width, 83 on 60.
         {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", ecma, 3, 1, 1, {}, 90, 87},
         {EcmaCatalogue, "A60.20.00.04 CarrierCrashLockBase", ecmaDeep, 3, 1, 1, {}, 90, 82},
-        {EcmaCatalogue, "A60.21.00.01", ecmaDeep, 3},
-        {EcmaCatalogue, "A60.21.00.03", ecmaDeep, 3},
+        {EcmaCatalogue, "A60.21.00.01", ecmaDeep, 3, 1, 1, {}, 90, 60},
+        {EcmaCatalogue, "A60.21.00.03", ecmaDeep, 3, 1, 1, {}, 90, 60},
         {EcmaCatalogue, "B10.02.00.00 bottom+lid", ecma, 3},
         {EcmaCatalogue, "B10.04.00.00 bottom+lid", ecma, 3},
         // Its end walls' collapsing diagonals lie flat: each end wall stands whole.

@@ -293,8 +293,9 @@ TEST(EcmaCrashLock, SlotInsetRules) {
             f.p.Thickness = c.T;
             f.p.W = c.W;
             const LayerProbe pr = f.Run(kTuckToBack);
-            const double X1 = 115;
-            EXPECT_TRUE(pr.hasSegment(1, X1 + T, 40 + 11 - c.dTuck, X1 + T, 40));
+            // (The flap two boards off panel 1's crease where it has the room, W 40.)
+            const double X1 = 115, off = c.W > 10 ? 2 * T : T;
+            EXPECT_TRUE(pr.hasSegment(1, X1 + off, 40 + 11 - c.dTuck, X1 + off, 40));
         }
     }
 }
@@ -441,7 +442,15 @@ TEST(EcmaCrashLockTuckToBack, PlainHandValues) {
     const double ff = kTan15Rounded7 * (20 - g) + T + d;
     EXPECT_TRUE(pr.hasSegment(2, 155, YS, 255, YS));
     EXPECT_TRUE(pr.hasSegment(2, 165, YT, 245, YT));
-    EXPECT_TRUE(pr.hasSegment(2, 115 + T, 40, 155, 40));
+    // The dust flaps two boards off panel 1's creases (panel 4's free edge, a board short of
+    // it, a board more) and a board off the lid's panel 3, the top edge and their sides cut
+    // between.
+    EXPECT_TRUE(pr.hasSegment(2, 115 + 2 * T, 40, 155 - T, 40));
+    EXPECT_TRUE(pr.hasSegment(1, x4 - T, 40, x4, 40));
+    for (auto [x, xf] : {std::pair{155.0, 155 - T}, {255.0, 255 + T}}) {
+        EXPECT_TRUE(pr.hasSegment(1, x, 40, xf, 40)) << x;
+        EXPECT_TRUE(pr.hasSegment(1, xf, 40, xf, 60)) << x;
+    }
     EXPECT_TRUE(pr.hasSegment(1, 155, 40, 155, 82));  // YS + W above YD
     EXPECT_TRUE(pr.hasSegment(1, 155, 82, 165, 82));
     EXPECT_TRUE(pr.hasSegment(1, 165, 82, 165, YT - 2 * T));
@@ -449,10 +458,10 @@ TEST(EcmaCrashLockTuckToBack, PlainHandValues) {
     EXPECT_TRUE(pr.hasSegment(1, 155 + k1, Ytop, 255 - k1, Ytop, 1e-5));
     EXPECT_TRUE(pr.hasArc(1, 155 + T + R, 82, R, 180 - a1, 180, 1e-5));
     EXPECT_TRUE(pr.hasArc(1, 255 - T - R, 82, R, 0, a1, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(1, 115 + T, 40, 15, 40));
-    EXPECT_TRUE(pr.hasSegment(1, 155, 40 + 20, 115 + ff, 60));
-    EXPECT_TRUE(pr.hasSegment(1, 115 + ff, 60, 115 + T + d, 40 + g));
-    EXPECT_TRUE(pr.hasSegment(1, 255, 60, x4 - ff + T, 60));
+    EXPECT_TRUE(pr.hasSegment(1, 115 + 2 * T, 40, 15, 40));
+    EXPECT_TRUE(pr.hasSegment(1, 155 - T, 40 + 20, 115 + T + ff, 60));
+    EXPECT_TRUE(pr.hasSegment(1, 115 + T + ff, 60, 115 + 2 * T + d, 40 + g));
+    EXPECT_TRUE(pr.hasSegment(1, 255 + T, 60, x4 - ff, 60));
     EXPECT_FALSE(pr.hasSegment(1, 155, 40, 155 - d, 40 + d));
     EXPECT_TRUE(pr.hasDimension(175, YS, 175, YT));
     EXPECT_TRUE(pr.hasDimension(175, YT, 175, Ytop));
@@ -466,9 +475,9 @@ TEST(EcmaCrashLockTuckToBack, PlainHandValues) {
     Fixture s;
     s.p.InnerFlapSlot = 1;
     const LayerProbe ps = s.Run(kTuckToBack);
-    EXPECT_TRUE(ps.hasSegment(1, 155, 40, 155 - d, 40 + d));
-    EXPECT_TRUE(ps.hasSegment(1, 155 - d, 40 + d, 155 - d - e, YD));
-    EXPECT_TRUE(ps.hasSegment(1, 255, 40, 255 + d, 40 + d));
+    EXPECT_TRUE(ps.hasSegment(1, 155 - T, 40, 155 - T - d, 40 + d));
+    EXPECT_TRUE(ps.hasSegment(1, 155 - T - d, 40 + d, 155 - T - d - e, YD));
+    EXPECT_TRUE(ps.hasSegment(1, 255 + T, 40, 255 + T + d, 40 + d));
     EXPECT_EQ(ps.outlineProblem(), "");
 }
 
@@ -518,8 +527,9 @@ TEST(EcmaCrashLockTuckToBack, PostalLockCounts) {
         EXPECT_EQ(pr.countHorizontal(1, 40 + u), n);  // tongue tops
         EXPECT_EQ(pr.countHorizontal(2, 40 - 15), n);
         EXPECT_EQ(pr.arcCountByKind(1), 2 + 2 * n);
-        // Top edge of the front panel: ends plus the gaps between tongues.
-        EXPECT_EQ(pr.countHorizontal(1, 40), 2 + (n - 1));
+        // Top edge of the front panel: ends plus the gaps between tongues; and the top edge where
+        // the dust flaps' ends stand off (the lid panel's two creases, panel 4's free edge).
+        EXPECT_EQ(pr.countHorizontal(1, 40), 2 + (n - 1) + 3);
         if (c.l == 24) {
             EXPECT_EQ(pr.outlineProblem(), "");
         }
@@ -542,7 +552,7 @@ TEST(EcmaCrashLockTuckToBack, ThumbCut) {
         const LayerProbe pr = f.Run(style);
         EXPECT_TRUE(pr.hasSegment(1, 15, 40, 60, 40));
         EXPECT_TRUE(pr.hasArc(1, 65, 40, 5, 180, 360));
-        EXPECT_TRUE(pr.hasSegment(1, 70, 40, 115 + kT, 40));
+        EXPECT_TRUE(pr.hasSegment(1, 70, 40, 115 + 2 * kT, 40));
         EXPECT_EQ(pr.outlineProblem(), "");
     }
 }

@@ -507,18 +507,26 @@ TEST(EcmaCrashLockHanger, BothArrangements) {
         EXPECT_NEAR(f.n.AltV2OffsetY, Ytop2 + YH3, 1e-5);
         EXPECT_NEAR(f.n.AltV2StepY, -2 * kMinY, 1e-5);
     }
-    // The dust flaps' outer sides stand 3T from the header panel's creases.
+    // The dust flaps' outer sides stand 3T from the header panel's creases, their lid sides 2T
+    // from the lid panel's (panel 4's free edge a board short of panel 1's already), the top
+    // edge and the flaps' sides cut between.
     Fixture f;
     const LayerProbe pr = f.Run(kHangerFront);
     EXPECT_TRUE(pr.hasSegment(1, 115 - 2 * kT, 40, 115 + 3 * kT, 40));
-    EXPECT_TRUE(pr.hasSegment(1, 155, 60, 115 + 2 * kT + kF, 60, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(1, 255, 60, kX4 - kT - kF, 60, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, 155 - 2 * kT, 60, 115 + 2 * kT + kF, 60, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, 255 + 2 * kT, 60, kX4 - kT - kF, 60, 1e-5));
     EXPECT_TRUE(pr.hasSegment(1, kX4 - 2 * kT, 40, kX4, 40));
+    for (auto [x, xf] : {std::pair{155.0, 155 - 2 * kT}, {255.0, 255 + 2 * kT}}) {
+        EXPECT_TRUE(pr.hasSegment(1, x, 40, xf, 40)) << x;
+        EXPECT_TRUE(pr.hasSegment(1, xf, 40, xf, 60)) << x;
+    }
     Fixture g;
     const LayerProbe pg = g.Run(kHangerBack);
     EXPECT_TRUE(pg.hasSegment(1, 155 - 3 * kT, 40, 155 + 2 * kT, 40));
-    EXPECT_TRUE(pg.hasSegment(1, kX4, 40, kX4, 60));
-    EXPECT_TRUE(pg.hasSegment(1, kX4, 60, 255 + 2 * kT + kF, 60, 1e-5));
+    EXPECT_TRUE(pg.hasSegment(1, kX4, 40, kX4 - kT, 40));
+    EXPECT_TRUE(pg.hasSegment(1, kX4 - kT, 40, kX4 - kT, 60));
+    EXPECT_TRUE(pg.hasSegment(1, kX4 - kT, 60, 255 + 2 * kT + kF, 60, 1e-5));
+    EXPECT_TRUE(pg.hasSegment(1, 15 + 100, 40, 115 + 2 * kT, 40));
 }
 
 // The hanger holes go to the current layer; a square carton nests closer.

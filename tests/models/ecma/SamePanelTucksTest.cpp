@@ -44,15 +44,23 @@ TEST(EcmaHeaderTuck, PlainStyleHandValuesAndResults) {
     EXPECT_TRUE(q.hasArc(1, 238.5, -82, 16, -kPhi, 0, 1e-6));
     EXPECT_TRUE(q.hasSegment(1, 155, -40, 155, -82));
     EXPECT_TRUE(q.hasSegment(1, 255, -40, 255, -82));
-    // Plain receiving edge, header, dust flaps with the slot clear.
-    EXPECT_TRUE(q.hasSegment(1, 15, -40, 115.5, -40));
+    // Plain receiving edge, header, dust flaps with the slot clear. The receiving edge runs on
+    // to the bottom flaps two boards off panel 1's crease; the top flaps stand two boards off
+    // the closure's panel (panel 4's free edge a board short of it already), the top edge and
+    // the flaps' sides cut between.
+    EXPECT_TRUE(q.hasSegment(1, 15, -40, 116, -40));
     EXPECT_TRUE(q.hasSegment(1, 156, 40, 156, 125));
     EXPECT_TRUE(q.hasSegment(1, 156, 125, 254, 125));
     for (double y : {40.0, 75.0, 110.0}) EXPECT_TRUE(q.hasSegment(2, 156, y, 254, y)) << y;
-    EXPECT_TRUE(q.hasSegment(1, 294.5, 40, 294.5, 60));
+    EXPECT_TRUE(q.hasSegment(1, 294.5, 40, 294, 40));
+    EXPECT_TRUE(q.hasSegment(1, 294, 40, 294, 60));
+    EXPECT_TRUE(q.hasSegment(1, 115, 40, 116, 40));
+    EXPECT_TRUE(q.hasSegment(1, 116, 40, 116, 60));
+    EXPECT_TRUE(q.hasSegment(2, 116, 40, 153.5, 40));
+    EXPECT_TRUE(q.hasSegment(2, 256.5, 40, 294, 40));
     EXPECT_TRUE(q.hasSegment(1, 150.5, 51, 153.5, 48));
     EXPECT_TRUE(q.hasSegment(1, 153.5, 40, 153.5, 48));
-    EXPECT_TRUE(q.hasSegment(1, 115, 60, 150.5 - 9 * 0.2679491924311227, 60, 1e-6));
+    EXPECT_TRUE(q.hasSegment(1, 116, 60, 150.5 - 9 * 0.2679491924311227, 60, 1e-6));
     EXPECT_TRUE(q.hasSegment(1, 15, -40, 0, -40 + 15 * 0.2679492));
     EXPECT_EQ(q.outlineProblem(), "");
     EXPECT_TRUE(q.allFinite());
@@ -109,7 +117,7 @@ TEST(EcmaHeaderTuck, BottomLockTypes) {
         EXPECT_TRUE(q.hasSegment(1, 200, -82, 210, -82));
         EXPECT_FALSE(q.hasSegment(2, 165, -81, 245, -81));
         EXPECT_TRUE(q.hasSegment(1, 15, -40, 60, -40));
-        EXPECT_TRUE(q.hasSegment(1, 70, -40, 115.5, -40));
+        EXPECT_TRUE(q.hasSegment(1, 70, -40, 116, -40));
         EXPECT_TRUE(q.hasSegment(1, 50, -25, 50, -40));
         EXPECT_TRUE(q.hasSegment(1, 50 + kIL, -51, 80 - kIL, -51));
         EXPECT_TRUE(q.hasArc(1, 66, -40, 16, 180, 180 + kPsi, 1e-6));
@@ -125,7 +133,7 @@ TEST(EcmaHeaderTuck, BottomLockTypes) {
         Drawn r(kHeader, [](doc::ModelParams& p) { p.Closing = 2; });
         EXPECT_TRUE(r.probe.hasSegment(1, 15, -40, 60, -40));
         EXPECT_TRUE(r.probe.hasArc(1, 65, -40, 5, 0, 180));
-        EXPECT_TRUE(r.probe.hasSegment(1, 70, -40, 115.5, -40));
+        EXPECT_TRUE(r.probe.hasSegment(1, 70, -40, 116, -40));
         EXPECT_TRUE(r.probe.hasSegment(2, 165, -81, 245, -81));
         EXPECT_EQ(r.probe.outlineProblem(), "");
     }
@@ -137,7 +145,7 @@ TEST(EcmaHeaderTuck, BottomLockTypes) {
         Drawn r(kHeader, tweak);
         const doc::ModelParams& p = r.p;
         const double SL = p.SL;
-        EXPECT_TRUE(r.probe.hasSegment(1, 15, -40, 115.5, -40));
+        EXPECT_TRUE(r.probe.hasSegment(1, 15, -40, 116, -40));
         if (SL < 50) {
             EXPECT_TRUE(r.probe.hasSegment(2, 155 + SL, -81, 255 - SL, -81));
         }
@@ -158,9 +166,11 @@ TEST(EcmaHeaderTuck, DustFlapSlotAndShortClosure) {
         Drawn r(kHeader, [](doc::ModelParams& p) { p.W = 10, p.InnerFlapSlot = 1; });
         const LayerProbe& q = r.probe;
         EXPECT_TRUE(q.hasSegment(1, 115, 40, 115, 51));
-        // Slot side of the top panel-2 flap: corner 2 (W <= 10), taper 4T = 2.
-        EXPECT_TRUE(q.hasSegment(1, 115, 40, 117, 42));
-        EXPECT_TRUE(q.hasSegment(1, 117, 42, 119, 60));
+        // Slot side of the top panel-2 flap, two boards off panel 1's crease: corner 2
+        // (W <= 10), taper (W - 5T - 2 d) / 2 = 1.75 within the flap's width.
+        EXPECT_TRUE(q.hasSegment(1, 115, 40, 116, 40));
+        EXPECT_TRUE(q.hasSegment(1, 116, 40, 118, 42));
+        EXPECT_TRUE(q.hasSegment(1, 118, 42, 119.75, 60));
         EXPECT_FALSE(q.hasSegment(1, 234.5, 40, 234.5, 60));
         EXPECT_EQ(q.outlineProblem(), "");
     }
@@ -168,8 +178,9 @@ TEST(EcmaHeaderTuck, DustFlapSlotAndShortClosure) {
         Drawn r(kHeader, [](doc::ModelParams& p) { p.InnerFlapSlot = 1; });
         const LayerProbe& q = r.probe;
         EXPECT_FALSE(q.hasSegment(1, 294.5, 40, 294.5, 60));
-        EXPECT_TRUE(q.hasSegment(1, 294.5, 40, 291.5, 43));  // panel 4 slot side, leftward
-        EXPECT_TRUE(q.hasSegment(1, 291.5, 43, 289.5, 60));
+        EXPECT_TRUE(q.hasSegment(1, 294, 40, 291, 43));  // panel 4 slot side, leftward
+        EXPECT_TRUE(q.hasSegment(1, 291, 43, 289, 60));
+        EXPECT_FALSE(q.hasSegment(1, 294, 40, 294, 60));
         EXPECT_EQ(q.outlineProblem(), "");
     }
 }
@@ -187,7 +198,7 @@ TEST(EcmaHeaderTuck, StandLegsIgnoreLockType) {
     // Legs below panel 1 between the edge pieces.
     EXPECT_TRUE(q.hasSegment(1, 15, -40, 30, -40));
     EXPECT_TRUE(q.hasSegment(1, 50, -40, 80, -40));
-    EXPECT_TRUE(q.hasSegment(1, 100, -40, 115.5, -40));
+    EXPECT_TRUE(q.hasSegment(1, 100, -40, 116, -40));
     EXPECT_TRUE(q.hasSegment(1, 30, -40, 31, -50));
     EXPECT_TRUE(q.hasSegment(1, 81, -50, 99, -50));
     // No postal lock anywhere.
@@ -209,7 +220,7 @@ TEST(EcmaHeaderTuck, StandWithoutLegHeight) {
         Drawn r(kHeaderStand, [slh](doc::ModelParams& p) { p.SLH = slh; });
         const LayerProbe& q = r.probe;
         EXPECT_TRUE(q.hasSegment(2, 155, -42, 255, -42)) << slh;
-        EXPECT_TRUE(q.hasSegment(1, 15, -40, 115.5, -40)) << slh;
+        EXPECT_TRUE(q.hasSegment(1, 15, -40, 116, -40)) << slh;
         EXPECT_TRUE(q.allFinite());
         EXPECT_EQ(q.outlineProblem(), "");
         EXPECT_TRUE(ResultsFinite(r.d));
@@ -521,14 +532,18 @@ TEST(EcmaHeaderTuck, BothClosuresOnTheFront) {
     Drawn r("ECMA A20.21.01.03", [](doc::ModelParams& p) { p.Closing = 2; });
     const LayerProbe& q = r.probe;
     EXPECT_TRUE(q.hasSegment(1, 15, -40, 15, -82));
-    EXPECT_TRUE(q.hasSegment(1, 154.5, -48, 154.5, -40));
-    EXPECT_TRUE(q.hasSegment(1, 154.5, -40, 200, -40));
+    // The bottom flaps two boards off panel 3's creases, the receiving edge run on to them; a
+    // board off panel 1's (panel 4's free edge a board short of it already).
+    EXPECT_TRUE(q.hasSegment(1, 154, -48, 154, -40));
+    EXPECT_TRUE(q.hasSegment(1, 154, -40, 200, -40));
     EXPECT_TRUE(q.hasArc(1, 205, -40, 5, 0, 180));
-    EXPECT_TRUE(q.hasSegment(1, 210, -40, 255.5, -40));
-    EXPECT_TRUE(q.hasSegment(1, 255.5, -40, 255.5, -48));
-    EXPECT_TRUE(q.hasSegment(2, 115, -40, 154.5, -40));
+    EXPECT_TRUE(q.hasSegment(1, 210, -40, 256, -40));
+    EXPECT_TRUE(q.hasSegment(1, 256, -40, 256, -48));
+    EXPECT_TRUE(q.hasSegment(2, 115.5, -40, 154, -40));
+    EXPECT_TRUE(q.hasSegment(1, 115, -40, 115.5, -40));
+    EXPECT_TRUE(q.hasSegment(1, 115.5, -40, 115.5, -60));
     EXPECT_TRUE(q.hasSegment(1, 294.5, -40, 294.5, -60));  // panel 4's straight slot side
-    EXPECT_TRUE(q.hasSegment(1, 151.5, -51, 154.5, -48));
+    EXPECT_TRUE(q.hasSegment(1, 151, -51, 154, -48));
     EXPECT_TRUE(q.hasDimension(95, -81, 95, -42));
     EXPECT_TRUE(q.hasDimension(95, 42, 95, 80));
     EXPECT_TRUE(q.hasDimension(95, -96, 95, -81));
@@ -551,8 +566,13 @@ TEST(EcmaHeaderTuck, HeaderOnTheFront) {
     EXPECT_TRUE(q.hasSegment(1, 15, 40, 16, 40));
     EXPECT_TRUE(q.hasSegment(1, 114, 40, 116.5, 40));
     EXPECT_TRUE(q.hasSegment(1, 116.5, 40, 116.5, 48));
-    EXPECT_TRUE(q.hasSegment(2, 116.5, 40, 155, 40));
-    EXPECT_TRUE(q.hasSegment(2, 255, 40, 293.5, 40));
+    // The top flaps two boards off panel 3's creases, the top edge and their sides cut between.
+    EXPECT_TRUE(q.hasSegment(2, 116.5, 40, 154, 40));
+    EXPECT_TRUE(q.hasSegment(2, 256, 40, 293.5, 40));
+    EXPECT_TRUE(q.hasSegment(1, 154, 40, 155, 40));
+    EXPECT_TRUE(q.hasSegment(1, 154, 40, 154, 60));
+    EXPECT_TRUE(q.hasSegment(1, 255, 40, 256, 40));
+    EXPECT_TRUE(q.hasSegment(1, 256, 40, 256, 60));
     EXPECT_TRUE(q.hasSegment(1, 293.5, 48, 293.5, 40));
     EXPECT_TRUE(q.hasSegment(1, 293.5, 40, 294.5, 40));
     EXPECT_TRUE(q.hasDimension(95, -42, 95, 40));

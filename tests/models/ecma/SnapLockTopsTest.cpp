@@ -65,8 +65,8 @@ TEST(EcmaSnapLockHeader, HeaderOnPanel1HandValues) {
     const LayerProbe& q = r.probe;
     EXPECT_TRUE(q.hasSegment(2, 175, 42, 275, 42));
     EXPECT_TRUE(q.hasSegment(2, 185, 100, 265, 100));
-    EXPECT_TRUE(q.hasSegment(2, 116.5, 40, 175, 40));
-    EXPECT_TRUE(q.hasSegment(2, 275, 40, 333.5, 40));
+    EXPECT_TRUE(q.hasSegment(2, 116.5, 40, 174, 40));
+    EXPECT_TRUE(q.hasSegment(2, 276, 40, 333.5, 40));
     EXPECT_TRUE(q.hasSegment(1, 175, 40, 175, 101));
     EXPECT_TRUE(q.hasSegment(1, 175, 101, 185, 101));
     EXPECT_TRUE(q.hasSegment(1, 185, 101, 185, 99));
@@ -77,10 +77,15 @@ TEST(EcmaSnapLockHeader, HeaderOnPanel1HandValues) {
     EXPECT_TRUE(q.hasSegment(1, 15, 40, 16, 40));
     EXPECT_TRUE(q.hasSegment(1, 114, 40, 116.5, 40));
     EXPECT_TRUE(q.hasSegment(1, 116.5, 40, 116.5, 48));
-    // Dust flaps: the closure's side cuts are their slot sides; panel 4's taper side at xE - 2T.
+    // Dust flaps: their slot sides two boards off the closure's side cuts, the top edge cut
+    // between; panel 4's taper side at xE - 2T.
     EXPECT_TRUE(q.hasSegment(1, 116.5 + kRun, 60, 119.5, 51));
-    EXPECT_TRUE(q.hasSegment(1, 175, 60, 116.5 + kRun, 60));
-    EXPECT_TRUE(q.hasSegment(1, 275, 60, 333.5 - kRun, 60));
+    EXPECT_TRUE(q.hasSegment(1, 174, 60, 116.5 + kRun, 60));
+    EXPECT_TRUE(q.hasSegment(1, 276, 60, 333.5 - kRun, 60));
+    for (auto [x, xf] : {std::pair{175.0, 174.0}, {275.0, 276.0}}) {
+        EXPECT_TRUE(q.hasSegment(1, x, 40, xf, 40)) << x;
+        EXPECT_TRUE(q.hasSegment(1, xf, 40, xf, 60)) << x;
+    }
     EXPECT_TRUE(q.hasSegment(1, 333.5, 48, 333.5, 40));
     EXPECT_TRUE(q.hasSegment(1, 333.5, 40, 334.5, 40));
     // Header, 4T narrower than panel 1, with its two hanger holes at (65, 75).
@@ -90,7 +95,7 @@ TEST(EcmaSnapLockHeader, HeaderOnPanel1HandValues) {
     for (double y : {40.0, 75.0, 110.0}) EXPECT_TRUE(q.hasSegment(2, 16, y, 114, y)) << y;
     EXPECT_TRUE(HasArcAt(q, 65, 62, 5));  // hanging below the crease
     EXPECT_TRUE(HasArcAt(q, 65, 88, 5));  // turned to stand above it
-    EXPECT_EQ(q.countByKind(1), 54);
+    EXPECT_EQ(q.countByKind(1), 58);
     EXPECT_EQ(q.arcCountByKind(1), 10);
     EXPECT_EQ(q.countByKind(2), 15);
     EXPECT_EQ(q.outlineProblem(), "");
@@ -112,8 +117,8 @@ TEST(EcmaSnapLockHeader, HeaderOnPanel3HandValues) {
     const LayerProbe& q = r.probe;
     EXPECT_TRUE(q.hasSegment(2, 15, 42, 115, 42));
     EXPECT_TRUE(q.hasSegment(2, 25, 100, 105, 100));
-    EXPECT_TRUE(q.hasSegment(2, 115, 40, 173.5, 40));
-    EXPECT_TRUE(q.hasSegment(2, 276.5, 40, 334.5, 40));
+    EXPECT_TRUE(q.hasSegment(2, 116, 40, 173.5, 40));
+    EXPECT_TRUE(q.hasSegment(2, 276.5, 40, 334, 40));
     EXPECT_TRUE(q.hasSegment(1, 15, 40, 15, 101));
     EXPECT_TRUE(q.hasSegment(1, 115, 40, 115, 101));
     EXPECT_TRUE(q.hasSegment(1, 15 + kIT, 115, 115 - kIT, 115));
@@ -121,8 +126,13 @@ TEST(EcmaSnapLockHeader, HeaderOnPanel3HandValues) {
     EXPECT_TRUE(q.hasSegment(1, 173.5, 40, 176, 40));
     EXPECT_TRUE(q.hasSegment(1, 274, 40, 276.5, 40));
     EXPECT_TRUE(q.hasSegment(1, 276.5, 40, 276.5, 48));
-    EXPECT_TRUE(q.hasSegment(1, 115, 60, 173.5 - kRun, 60));
-    EXPECT_TRUE(q.hasSegment(1, 334.5, 40, 334.5, 60));
+    // The dust flaps two boards off the closure's panel 1 (panel 4's free edge a board short of
+    // it already), the top edge cut between.
+    EXPECT_TRUE(q.hasSegment(1, 116, 60, 173.5 - kRun, 60));
+    EXPECT_TRUE(q.hasSegment(1, 115, 40, 116, 40));
+    EXPECT_TRUE(q.hasSegment(1, 116, 40, 116, 60));
+    EXPECT_TRUE(q.hasSegment(1, 334.5, 40, 334, 40));
+    EXPECT_TRUE(q.hasSegment(1, 334, 40, 334, 60));
     EXPECT_TRUE(q.hasSegment(1, 176, 125, 274, 125));
     EXPECT_TRUE(HasArcAt(q, 225, 62, 5));
     EXPECT_TRUE(HasArcAt(q, 225, 88, 5));
@@ -157,13 +167,16 @@ TEST(EcmaSnapLockHeader, SquareCartonAndHighDustFlaps) {
     EXPECT_TRUE(high03.probe.hasSegment(1, 15, 40, 15, 101));
     EXPECT_TRUE(high03.probe.hasSegment(1, 115, 40, 115, 110));
     EXPECT_EQ(high03.probe.outlineProblem(), "");
-    // With W = 10 the dust flap corner is 2 and the slot taper (W - T - 4) / 2 = 2.5 < 4T.
+    // With W = 10 the dust flap corner is 2, the flap stands two boards off panel 3 and its slot
+    // taper is what its width leaves, (W - 5T - 4) / 2 = 0.5 < 4T.
     Drawn narrow(kHeader01, [](doc::ModelParams& p) {
         p.W = 10, p.Thickness = 1.0f, p.InnerFlapSlot = 1, p.W2 = 20;
     });
-    // x1 115, x2 125: the slot side of panel 2's flap from (125, 40) by 2 and 2.5.
-    EXPECT_TRUE(narrow.probe.hasSegment(1, 125, 40, 123, 42));
-    EXPECT_TRUE(narrow.probe.hasSegment(1, 123, 42, 120.5, 60));
+    // x1 115, x2 125: the slot side of panel 2's flap from (123, 40) by 2 and 0.5.
+    EXPECT_TRUE(narrow.probe.hasSegment(1, 125, 40, 123, 40));
+    EXPECT_TRUE(narrow.probe.hasSegment(1, 123, 40, 121, 42));
+    EXPECT_TRUE(narrow.probe.hasSegment(1, 121, 42, 120.5, 60));
+    EXPECT_EQ(narrow.probe.outlineProblem(), "");
 }
 
 // The hanger holes go to the current layer; the blank stays on layer 0.
@@ -175,7 +188,7 @@ TEST(EcmaSnapLockHeader, HangerHolesOnTheCurrentLayer) {
     EXPECT_TRUE(HasArcAt(lid, 65, 62, 5));
     EXPECT_TRUE(HasArcAt(lid, 65, 88, 5));
     EXPECT_EQ(r.probe.arcCountByKind(1), 4);
-    EXPECT_EQ(r.probe.countByKind(1), 48);
+    EXPECT_EQ(r.probe.countByKind(1), 52);
     EXPECT_EQ(r.probe.outlineProblem(), "");
 }
 

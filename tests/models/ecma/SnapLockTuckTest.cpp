@@ -98,19 +98,23 @@ TEST(EcmaSnapLockTuck, TuckToFrontHandValues) {
     const LayerProbe& q = r.probe;
     EXPECT_TRUE(q.hasSegment(2, 15, 42, 115, 42));
     EXPECT_TRUE(q.hasSegment(2, 25, 101, 105, 101));
-    EXPECT_TRUE(q.hasSegment(2, 115, 40, 174.5, 40));
-    EXPECT_TRUE(q.hasSegment(2, 275.5, 40, 334.5, 40));
+    // The dust flaps two boards off the front's creases, a board off the lid's panel 1 (panel
+    // 4's free edge a board short of it already), the top edge and the flap's side cut between.
+    EXPECT_TRUE(q.hasSegment(2, 115.5, 40, 174, 40));
+    EXPECT_TRUE(q.hasSegment(2, 276, 40, 334.5, 40));
+    EXPECT_TRUE(q.hasSegment(1, 115, 40, 115.5, 40));
+    EXPECT_TRUE(q.hasSegment(1, 115.5, 40, 115.5, 60));
     EXPECT_TRUE(q.hasSegment(1, 15, 40, 15, 102));
     EXPECT_TRUE(q.hasSegment(1, 115, 40, 115, 102));
     EXPECT_TRUE(q.hasSegment(1, 15, 102, 25, 102));
     EXPECT_TRUE(q.hasSegment(1, 25, 102, 25, 100));
     EXPECT_TRUE(q.hasSegment(1, 115, 102, 105, 102));
     ExpectTuckFlap(q, 15, 115, 102);
-    EXPECT_TRUE(q.hasSegment(1, 174.5, 40, 275.5, 40));  // the front's plain edge
-    ExpectDustFlap(q, 115, 174.5);
-    ExpectDustFlap(q, 334.5, 275.5);
+    EXPECT_TRUE(q.hasSegment(1, 174, 40, 276, 40));  // the front's plain edge
+    ExpectDustFlap(q, 115.5, 174);
+    ExpectDustFlap(q, 334.5, 276);
     EXPECT_TRUE(q.hasSegment(1, 334.5, 40, 334.5, 60));  // panel 4's flap side, no slot
-    EXPECT_EQ(q.countByKind(1), 44);
+    EXPECT_EQ(q.countByKind(1), 46);
     EXPECT_EQ(q.arcCountByKind(1), 4);
     EXPECT_EQ(q.countByKind(2), 12);
     EXPECT_EQ(q.outlineProblem(), "");
@@ -137,8 +141,8 @@ TEST(EcmaSnapLockTuck, TuckToFrontPostalLocks) {
         EXPECT_TRUE(q.hasSegment(2, 25, 101, 49, 101));
         EXPECT_TRUE(q.hasSegment(2, 81, 101, 105, 101));
         ExpectSlit(q, 50, 101);
-        EXPECT_TRUE(q.hasSegment(1, 174.5, 40, 220, 40));
-        EXPECT_TRUE(q.hasSegment(1, 230, 40, 275.5, 40));
+        EXPECT_TRUE(q.hasSegment(1, 174, 40, 220, 40));
+        EXPECT_TRUE(q.hasSegment(1, 230, 40, 276, 40));
         ExpectTab(q, 210);
         EXPECT_EQ(q.outlineProblem(), "");
         EXPECT_DOUBLE_EQ(r.n.AltV2OffsetY, 167);
@@ -187,14 +191,14 @@ TEST(EcmaSnapLockTuck, LockFallbacksAndThumbCut) {
     // stay plain and the outline closed.
     Drawn low(kFront, [](doc::ModelParams& p) { p.Closing = 1, p.TFH = 1; });
     EXPECT_TRUE(low.probe.hasSegment(2, 25, 101, 105, 101));
-    EXPECT_TRUE(low.probe.hasSegment(1, 174.5, 40, 275.5, 40));
+    EXPECT_TRUE(low.probe.hasSegment(1, 174, 40, 276, 40));
     EXPECT_EQ(low.probe.outlineProblem(), "");
     EXPECT_TRUE(low.probe.allFinite());
 
     Drawn thumb(kFront, [](doc::ModelParams& p) { p.Closing = 2; });
-    EXPECT_TRUE(thumb.probe.hasSegment(1, 174.5, 40, 220, 40));
+    EXPECT_TRUE(thumb.probe.hasSegment(1, 174, 40, 220, 40));
     EXPECT_TRUE(thumb.probe.hasArc(1, 225, 40, 5, 180, 360));
-    EXPECT_TRUE(thumb.probe.hasSegment(1, 230, 40, 275.5, 40));
+    EXPECT_TRUE(thumb.probe.hasSegment(1, 230, 40, 276, 40));
     EXPECT_TRUE(thumb.probe.hasSegment(2, 25, 101, 105, 101));
     EXPECT_EQ(thumb.probe.outlineProblem(), "");
 }
@@ -202,9 +206,10 @@ TEST(EcmaSnapLockTuck, LockFallbacksAndThumbCut) {
 // The dust flap slot and the height of the lid's side cut beside panel 2.
 TEST(EcmaSnapLockTuck, DustFlapSlotAndSideCut) {
     Drawn slot(kFront, [](doc::ModelParams& p) { p.InnerFlapSlot = 1; });
-    EXPECT_TRUE(slot.probe.hasSegment(1, 115, 40, 118, 43));
-    EXPECT_TRUE(slot.probe.hasSegment(1, 118, 43, 120, 60));
-    EXPECT_TRUE(slot.probe.hasSegment(1, 120, 60, 174.5 - kRun, 60));
+    EXPECT_TRUE(slot.probe.hasSegment(1, 115, 40, 115.5, 40));
+    EXPECT_TRUE(slot.probe.hasSegment(1, 115.5, 40, 118.5, 43));
+    EXPECT_TRUE(slot.probe.hasSegment(1, 118.5, 43, 120.5, 60));
+    EXPECT_TRUE(slot.probe.hasSegment(1, 120.5, 60, 174 - kRun, 60));
     EXPECT_TRUE(slot.probe.hasSegment(1, 334.5, 40, 331.5, 43));
     EXPECT_FALSE(slot.probe.hasSegment(1, 334.5, 40, 334.5, 60));
     EXPECT_EQ(slot.probe.outlineProblem(), "");
@@ -232,9 +237,9 @@ TEST(EcmaSnapLockTuck, TuckToFrontCosmetics) {
         EXPECT_TRUE(q.hasSegment(1, 15 + kI3, 116, 115 - kI3, 116));
         EXPECT_TRUE(q.hasArc(1, 30, 103, 15, 180 - kPhi3, 180, 1e-9));
         EXPECT_TRUE(q.hasArc(1, 100, 103, 15, 0, kPhi3, 1e-9));
-        EXPECT_EQ(q.hasSegment(1, 174.5, 40, 275.5, 40), lock != 2);
+        EXPECT_EQ(q.hasSegment(1, 174, 40, 276, 40), lock != 2);
         EXPECT_EQ(q.hasArc(1, 225, 40, 5, 180, 360), lock == 2);
-        EXPECT_EQ(q.countByKind(1), lock == 2 ? 41 : 40);
+        EXPECT_EQ(q.countByKind(1), lock == 2 ? 43 : 42);
         EXPECT_TRUE(q.hasDimension(95, 42, 95, 101.5));
         EXPECT_TRUE(q.hasDimension(95, 101.5, 95, 116));
         EXPECT_EQ(q.outlineProblem(), "");
@@ -322,16 +327,24 @@ TEST(EcmaSnapLockTuck, TuckToBackHandValues) {
     const LayerProbe& q = r.probe;
     EXPECT_TRUE(q.hasSegment(2, 175, 42, 275, 42));
     EXPECT_TRUE(q.hasSegment(2, 185, 101, 265, 101));
-    EXPECT_TRUE(q.hasSegment(2, 115.5, 40, 175, 40));
-    EXPECT_TRUE(q.hasSegment(2, 275, 40, 334.5, 40));
+    // The dust flaps two boards off the back's creases (panel 4's free edge a board short of
+    // panel 1's, a board more), a board off the lid's panel 3, the top edge and the flaps' sides
+    // cut between.
+    EXPECT_TRUE(q.hasSegment(2, 116, 40, 174.5, 40));
+    EXPECT_TRUE(q.hasSegment(2, 275.5, 40, 334, 40));
+    EXPECT_TRUE(q.hasSegment(1, 334, 40, 334.5, 40));
+    for (auto [x, xf] : {std::pair{175.0, 174.5}, {275.0, 275.5}}) {
+        EXPECT_TRUE(q.hasSegment(1, x, 40, xf, 40)) << x;
+        EXPECT_TRUE(q.hasSegment(1, xf, 40, xf, 60)) << x;
+    }
     EXPECT_TRUE(q.hasSegment(1, 175, 40, 175, 102));
     EXPECT_TRUE(q.hasSegment(1, 275, 40, 275, 102));
     EXPECT_TRUE(q.hasSegment(1, 185, 102, 185, 100));
     ExpectTuckFlap(q, 175, 275, 102);
-    EXPECT_TRUE(q.hasSegment(1, 15, 40, 115.5, 40));  // the back's edge from the glue flap
-    ExpectDustFlap(q, 175, 115.5);
-    ExpectDustFlap(q, 275, 334.5);
-    EXPECT_EQ(q.countByKind(1), 43);
+    EXPECT_TRUE(q.hasSegment(1, 15, 40, 116, 40));  // the back's edge from the glue flap
+    ExpectDustFlap(q, 174.5, 116);
+    ExpectDustFlap(q, 275.5, 334);
+    EXPECT_EQ(q.countByKind(1), 48);
     EXPECT_EQ(q.arcCountByKind(1), 4);
     EXPECT_EQ(q.outlineProblem(), "");
     EXPECT_TRUE(q.hasDimension(95, -80.5, 95, -40.5));
@@ -347,13 +360,13 @@ TEST(EcmaSnapLockTuck, TuckToBackHandValues) {
     // Postal lock: the tabs on the back's edge start at the glue flap's crease.
     Drawn lock(kBack, [](doc::ModelParams& p) { p.Closing = 1; });
     EXPECT_TRUE(lock.probe.hasSegment(1, 15, 40, 60, 40));
-    EXPECT_TRUE(lock.probe.hasSegment(1, 70, 40, 115.5, 40));
+    EXPECT_TRUE(lock.probe.hasSegment(1, 70, 40, 116, 40));
     ExpectTab(lock.probe, 50);
     ExpectSlit(lock.probe, 210, 101);
     EXPECT_EQ(lock.probe.outlineProblem(), "");
     EXPECT_DOUBLE_EQ(lock.n.AltV2OffsetY, 167);
 
-    // A dust flap edge above the lid: both side cuts rise to it and are the flaps' sides.
+    // A dust flap edge above the lid: both side cuts rise to it.
     Drawn high(kBack, [](doc::ModelParams& p) { p.DH = 70; });
     EXPECT_TRUE(high.probe.hasSegment(1, 175, 40, 175, 110));
     EXPECT_TRUE(high.probe.hasSegment(1, 275, 40, 275, 110));
@@ -371,7 +384,7 @@ TEST(EcmaSnapLockTuck, TuckToBackCosmetics) {
         EXPECT_TRUE(q.hasSegment(1, 175 + kI3, 116, 275 - kI3, 116));
         EXPECT_TRUE(q.hasArc(1, 190, 103, 15, 180 - kPhi3, 180, 1e-9));
         EXPECT_TRUE(q.hasArc(1, 260, 103, 15, 0, kPhi3, 1e-9));
-        EXPECT_EQ(q.hasSegment(1, 15, 40, 115.5, 40), lock == 1);
+        EXPECT_EQ(q.hasSegment(1, 15, 40, 116, 40), lock == 1);
         EXPECT_EQ(q.hasArc(1, 65, 40, 5, 180, 360), lock == 2);
         EXPECT_TRUE(q.hasDimension(255, 42, 255, 101.5));
         EXPECT_EQ(q.outlineProblem(), "");
