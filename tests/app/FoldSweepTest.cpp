@@ -232,7 +232,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Kormat Geschenkebox_02",
     "Kormat Hamburger_01",
     "Kormat Klappmappe_01",
-    "Kormat Krempelbox_01",
     "Kormat Pillowbox_01",
     "Kormat Slipcase_01",
     "Kormat Stülp_01",
