@@ -140,6 +140,30 @@ std::vector<char> HeldByRings(const Net& net, const HingeTree& tree,
     return held;
 }
 
+// A half doubled on the panel it hangs from comes to the same place turned half a turn either
+// way; a hand brings it down on the side its rise lays it on (inside its wall, on what lies
+// there), not round the outside and in through the wall's board.
+void SwingHalvesInWhereTheyLie(Net& net, const HingeTree& tree, const std::vector<Web>& webs) {
+    auto side = [&](const std::vector<Pose>& at, std::size_t p) {
+        const std::size_t g = static_cast<std::size_t>(tree.parent[p]);
+        const Vec2 c = net.panels[p].centroid, cg = net.panels[g].centroid;
+        return Dot(at[g].Turn({0, 0, 1}),
+                   Minus(at[p].Apply({c.x, c.y, 0}), at[g].Apply({cg.x, cg.y, 0})));
+    };
+    for (const Web& w : webs)
+        for (int half : {w.a, w.b}) {
+            const std::size_t p = static_cast<std::size_t>(half);
+            const int h = tree.hinge[p];
+            if (h < 0 || tree.parent[p] < 0) continue;
+            Hinge& k = net.hinges[static_cast<std::size_t>(h)];
+            // Only a whole half turn, the same place either way.
+            if (std::abs(k.angle) != 180 || k.rise == 0) continue;
+            const double lies = side(FoldPoses(net, tree, AnglesOf(net), 1), p);
+            const double swings = side(FoldPoses(net, tree, AnglesOf(net), 0.5), p);
+            if (lies * swings < 0) k.angle = -k.angle;
+        }
+}
+
 }  // namespace
 
 void LayWebHalvesOnEachOther(Net& net) {
@@ -159,7 +183,10 @@ void LayWebHalvesOnEachOther(Net& net) {
             });
         });
     };
-    if (!onAWeb(crossings)) return;
+    if (!onAWeb(crossings)) {
+        SwingHalvesInWhereTheyLie(net, tree, webs);
+        return;
+    }
     double depth = SummedDepth(crossings);
     const CreaseGaps gaps = CreaseGapsOf(net, poses);
     const BoxExtent extent = ExtentLessGables(net, poses);
@@ -240,7 +267,9 @@ void LayWebHalvesOnEachOther(Net& net) {
     }
     // Kept where every web then lies clear: a web laid part way (a half's tip still in a wall's
     // board) folds no better, and its halves' new places change the order it closes in.
-    if (!onAWeb(crossings)) net = std::move(laid);
+    if (onAWeb(crossings)) return;
+    SwingHalvesInWhereTheyLie(laid, tree, webs);
+    net = std::move(laid);
 }
 
 std::vector<char> LidWebDiagonals(const Net& net, const HingeTree& tree,

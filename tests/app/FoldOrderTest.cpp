@@ -1002,11 +1002,14 @@ TEST(FoldOrder, CornerFlapsHeldUnderAStraightLiningFoldInTurn) {
 // by as many. The lining's went out early in its turn while the wall's went in as it turned, so
 // half way the halves had parted by 3 x (sin 45 - 1/2) boards from where they lie on each other
 // and passed into each other by 0.63 of a board, on every board. Going in and out at one pace
-// they stay on each other all along: from F to EB nothing crosses; on the thickest board a half
-// folding back on its own flap still grazes it by under a board near the crease.
+// they stay on each other all along: from F to EB nothing crosses. On the thickest board a half
+// folded back half a turn on its own flap swung round the far side of it and grazed it by under
+// a board near the crease as its rise laid it on the near side; it comes down on the side it
+// lies on, and nothing crosses on any board.
 TEST(FoldOrder, ACornerFlapsDoubledHalvesGoInAndOutAtOnePace) {
     OnEveryBoard("0456", {Size{381, 288, 116, 0, -1, 0}}, [](const fold::Net& net) {
         const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        ExpectClean(net, order);
         if (order.deepest.depth == 0) return;
         const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
         const auto a = static_cast<std::size_t>(order.deepest.a);
@@ -1375,7 +1378,10 @@ namespace veltrano::sweep {
 // to the tube and giving nothing, and turned on past its angle to come in at a slant it met the
 // webs' halves standing inside the end walls (a board to three in from the box's ends). Drawn
 // three boards narrower at each end than the lid, the tuck comes in at a slant past them and
-// nothing crosses on the way.
+// nothing crosses on the way. The wall's half of a web, doubled half a turn onto its end wall,
+// came to that place round the outside and in through the wall's board as its rise laid it
+// inside (two boards deep at 98 % on the crash-lock base at 174 x 28 x 200): it comes down on
+// the inside, where it lies.
 TEST(FoldOrder, AWebbedTopsTuckComesInPastTheWebsInsideTheEndWalls) {
     const struct {
         const char* style;
@@ -1390,6 +1396,7 @@ TEST(FoldOrder, AWebbedTopsTuckComesInPastTheWebsInsideTheEndWalls) {
         {"A60.99.00.03 WebbedTuckCrashLockBase", {200, 80, 100, -1, -1, 0.8}},
         {"A60.99.00.03 WebbedTuckCrashLockBase", {300, 200, 220, -1, -1, 0.5}},
         {"A60.99.00.03 WebbedTuckCrashLockBase", {200, 100, 110, -1, -1, 0.3}},
+        {"A60.99.00.03 WebbedTuckCrashLockBase", {174, 28, 200, -1, -1, 0}},
     };
     Rig rig(EcmaCatalogue());
     for (const auto& row : rows) {

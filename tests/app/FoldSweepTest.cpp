@@ -98,7 +98,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "A60.70.00.00",
     "A60.75.00.03",
     "A60.75.00.03 v2",
-    "A60.99.00.03 WebbedTuckCrashLockBase",
     "A99.99.03.03 SameSideTuckWebbedShoulders",
     "B10.04.00.00",
     "B10.04.00.00 bottom+lid",
