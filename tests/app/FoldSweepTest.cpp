@@ -190,7 +190,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // Boards square to each other at an edge or a corner, the one's edge running into the
     // other's face by a part of a board to a board (three at Dostan Frendal NORLO_03's seeded
     // size): at the top's edges and corners, an insert's partitions under the top (half a board).
-    "BoardSupport_01",
     "Box+Insert_02",
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
@@ -233,6 +232,7 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Bottom+Lid_02",
     "Box+Insert_01",
     "Box+Insert_02",
+    "BoardSupport_01",
     "Bralin Tacka_03",
     "BrevikBookWrapper_01",
     "Cakebox_01",
