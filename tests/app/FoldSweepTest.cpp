@@ -208,7 +208,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // the other (a third of a board to a board).
     "Cakebox_01",
     "Kormat BusinessCard_01",
-    "Morvelli Box+Insert_01",
     "NORLO_Bottom+Lid_02",
     "NORLO_SpareParts_02",
     "Tolmar Bartube_01",
