@@ -35,11 +35,20 @@ void SpineFolds(const Pen& e, const Support& s) {
     e.Line(kCrease, s.B / 2, s.E + s.D, s.B / 2, s.C);
 }
 
-// The locking tongue on one side, drawn after the wing's edges.
-void Tongue(const Pen& e, const Support& s) {
+// The locking tongue on one side, drawn after the wing's edges. On the separate support
+// (clearEar) the ear stands up through the wing's slot with the wing's board across it: where
+// it passes that board its top ends below the catch at the slot's end, so that the wing's board
+// round the slot stays whole.
+void Tongue(const Pen& e, const Support& s, bool clearEar) {
     const double B = s.B, D = s.D, E = s.E, t = s.t;
-    e.Polyline(kKnife, {B / 2 - 2 * t, E + D, B / 2 - t, E + D - t, B / 2, E + D - t, B / 2, E + D,
-                        s.r0, E + D});
+    if (clearEar) {
+        e.Polyline(kKnife, {B / 2 - 2 * t, E + D, B / 2 - t, E + D - t, B / 2, E + D - t});
+        e.Polyline(kKnife,
+                   {B / 2, E + D, B / 2, E + D - 1.5 * t, B / 2 + t, E + D - 1.5 * t, s.r0, E + D});
+    } else {
+        e.Polyline(kKnife, {B / 2 - 2 * t, E + D, B / 2 - t, E + D - t, B / 2, E + D - t, B / 2,
+                            E + D, s.r0, E + D});
+    }
     // Radius D - 3t: the arc adder drops it when the tongue is too short for a rounding.
     e.Arc(kKnife, s.r0, s.yt, D - 3 * t, 0, 90);
     e.Polyline(kKnife, {(B - t) / 2, E, B / 2, E - t / 2, B / 2 + D - t, E - t / 2, B / 2 + D - t,
@@ -108,7 +117,7 @@ void BoardSupport01(doc::CVeltranoDoc& d) {
             e.Polyline(kKnife, {B / 2, C, B / 2 + D, E + D, B / 2 + s.dx, s.dy});
         else
             e.Line(kKnife, B / 2, C, B / 2 + s.dx, s.dy);
-        Tongue(e, s);
+        Tongue(e, s, true);
     }
     pen.Line(kCrease, t / 2 - B / 2, E, B / 2 - t / 2, E);
     pen.Line(kKnife, 2 * t - B / 2, E + D, B / 2 - 2 * t, E + D);
@@ -143,7 +152,7 @@ void BoardSupport02(doc::CVeltranoDoc& d) {
             e.Polyline(kKnife, {B / 2, C, B / 2 + D, E + D, B / 2 + s.dx, s.dy - F});
         else
             e.Line(kKnife, B / 2, C, B / 2 + s.dx, s.dy - F);
-        Tongue(e, s);
+        Tongue(e, s, false);
     }
     pen.Line(kCrease, t / 2 - B / 2, E, B / 2 - t / 2, E);
     pen.Line(kKnife, 2 * t - B / 2, E + D, B / 2 - 2 * t, E + D);

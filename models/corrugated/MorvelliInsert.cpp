@@ -171,7 +171,9 @@ void MorvelliBoxInsert01(doc::CVeltranoDoc& d) {
 
     const double x1 = L - t + fa, x2 = x1 + W + fa, x3 = x2 + L + fa, x4 = x3 + W + fa;
     const double hw = (W - t + fa) / 2, y0 = hw, y1 = y0 + H + 2 * t, y2 = y1 + B;
-    const double y3 = y1 + W + B - t + fa;
+    // The lid reaches a board past the front panel: its tuck goes down inside the glue flap that
+    // lines the front panel at its end, not in that flap's board.
+    const double y3 = y1 + W + B + fa;
     const double m1 = L / 2 - t + fa / 2, m3 = x2 + L / 2 + fa / 2;
     const double r = PH < 20 ? 5.0 : 10.0;
     const double sw = std::min(W / 5, 20.0);

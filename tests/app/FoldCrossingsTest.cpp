@@ -274,6 +274,15 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // its last part back in through the top flaps, two boards on 2 mm).
         {FefcoCatalogue, "0886", {300, 200, 150, 1, -1, 0}},
         {FefcoCatalogue, "0886", {333, 238, 149, 5, -1, 0}},
+        // An easel's tongue, folded up square, its ears standing in the wings' slots: each ear
+        // reaches a board past where its slot ended, through the wing's board.
+        {CorrugatedCatalogue, "BoardSupport_01", {395, 163, 224, -1, -1, 0}},
+        {CorrugatedCatalogue, "BoardSupport_01", {0, 400, 500, -1, -1, 0}},
+        // A tube's lid tucked in over the front panel where the glue flap lines it: the tuck lay
+        // in the glue flap's board, the lid a board too short to take it inside the flap.
+        {CorrugatedCatalogue, "Morvelli Box+Insert_01", {315, 148, 182, -1, -1, 0.3}},
+        {CorrugatedCatalogue, "Morvelli Box+Insert_01", {315, 148, 182, -1, -1, 0.8}},
+        {CorrugatedCatalogue, "Morvelli Box+Insert_01", {300, 200, 150, -1, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

@@ -167,7 +167,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // Boards square to each other at an edge or a corner, the one's edge running into the
     // other's face by a part of a board to a board (three at Dostan Frendal NORLO_03's seeded
     // size): at the top's edges and corners, an insert's partitions under the top (half a board).
-    "BoardSupport_01",
     "Box+Insert_02",
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
@@ -186,7 +185,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // the other (a third of a board to a board).
     "Cakebox_01",
     "Kormat BusinessCard_01",
-    "Morvelli Box+Insert_01",
     "NORLO_Bottom+Lid_02",
     "NORLO_SpareParts_02",
     "Tolmar Bartube_01",
@@ -209,6 +207,7 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "0427 v2",
     "Box+Insert_01",
     "Box+Insert_02",
+    "BoardSupport_01",
     "Bralin Tacka_03",
     "Cakebox_01",
     "Dice_01",
