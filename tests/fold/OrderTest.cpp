@@ -160,3 +160,109 @@ TEST(FoldOrder, TheSearchSplitsAStepWhoseBoardsCross) {
     EXPECT_EQ(stuck.deepest.depth, 0.5);
     EXPECT_LE(judged, 5 * (fold::kOrderSamples + 1));
 }
+
+namespace {
+
+// A small tuck end drawn by hand, no hang hole on it: four 80 mm walls in a row from the front
+// (the base), 100 by 50 inside; on the front's top crease an inner lid whose far flap goes down
+// inside the back wall; on the back's the lid, its tuck going down inside the front; a dust flap
+// on each side wall. Every crease 90. Without the far flap the front's closure is a plain flap.
+Net InnerLidNet(bool farFlap) {
+    Net net;
+    net.panels = {Rect(0, 0, 100, 80),     Rect(100, 0, 150, 80),    Rect(150, 0, 250, 80),
+                  Rect(-50, 0, 0, 80),     Rect(0, 80, 100, 130),    Rect(0, 130, 100, 150),
+                  Rect(150, 80, 250, 130), Rect(150, 130, 250, 150), Rect(100, 80, 150, 125),
+                  Rect(-50, 80, 0, 125)};
+    net.hinges = {
+        {0, 1, {100, 0}, {100, 80}},    {1, 2, {150, 0}, {150, 80}},  {0, 3, {0, 0}, {0, 80}},
+        {4, 0, {0, 80}, {100, 80}},     {4, 5, {100, 130}, {0, 130}}, {6, 2, {150, 80}, {250, 80}},
+        {6, 7, {250, 130}, {150, 130}}, {8, 1, {100, 80}, {150, 80}}, {9, 3, {-50, 80}, {0, 80}}};
+    if (!farFlap) {
+        // The far flap cut off: the panels after it renumbered.
+        net.panels.erase(net.panels.begin() + 5);
+        net.hinges.erase(net.hinges.begin() + 4);
+        for (fold::Hinge& h : net.hinges) {
+            if (h.a > 5) --h.a;
+            if (h.b > 5) --h.b;
+        }
+    }
+    net.base = 0;
+    net.thickness = 1;
+    return net;
+}
+
+}  // namespace
+
+// An inner lid under a tuck end's lid closes first: the lid bent back out of its way, the inner
+// lid brought in half way with its far flap swung plumb ahead of it, then closed with the flap
+// going down the back wall; then the dust flaps over it, the tuck turned a little past its angle
+// and the lid last. A closure with no far flap down another wall is no inner lid, and its order
+// is left as the walls and lids give it.
+TEST(FoldOrder, AnInnerLidClosesUnderTheLidBentBackOutOfItsWay) {
+    {
+        const Net net = InnerLidNet(true);
+        const std::vector<double> angles(net.hinges.size(), 90);
+        const fold::HingeTree tree = fold::TreeOf(net, 0);
+        // The drawing is what it says: the far flap folded onto the back wall, the tuck onto the
+        // front, the two lids on each other.
+        const std::vector<fold::Pose> folded = fold::FoldPoses(net, tree, angles, 1.0);
+        auto normal = [&](int p) { return folded[static_cast<std::size_t>(p)].Turn({0, 0, 1}); };
+        auto at = [&](int p) {
+            const fold::Vec2 c = net.panels[static_cast<std::size_t>(p)].centroid;
+            return folded[static_cast<std::size_t>(p)].Apply({c.x, c.y, 0});
+        };
+        auto apart = [&](int p, int q) {
+            const fold::Vec3 n = normal(p);
+            return fold::Dot(n, fold::Minus(at(q), at(p)));
+        };
+        for (auto [p, q] : {std::pair{5, 2}, std::pair{7, 0}, std::pair{4, 6}}) {
+            EXPECT_NEAR(std::abs(fold::Dot(normal(p), normal(q))), 1, 1e-9) << p << " " << q;
+            EXPECT_NEAR(apart(p, q), 0, 1e-9) << p << " " << q;
+        }
+
+        const FoldOrder order = fold::FirstOrder(net, tree, angles);
+        const std::vector<int> step = StepOf(order, net.hinges.size());
+        const int innerLid = 3, farFlap = 4, lid = 5, tuck = 6, dust[] = {7, 8};
+        // The lid's first turn is back, away from the box, before the inner lid moves.
+        int back = -1;
+        for (std::size_t k = 0; k < order.steps.size() && back < 0; ++k)
+            for (const fold::Turn& t : order.steps[k].turns)
+                if (t.hinge == lid && t.to < 0) back = static_cast<int>(k);
+        ASSERT_GE(back, 0) << "the lid is never bent back";
+        for (std::size_t k = 0; k < static_cast<std::size_t>(back); ++k)
+            for (const fold::Turn& t : order.steps[k].turns) EXPECT_NE(t.hinge, innerLid) << k;
+        // Then the inner lid and its flap home, the dust flaps, the tuck, the lid.
+        EXPECT_EQ(step[innerLid], step[farFlap]);
+        EXPECT_LT(back, step[innerLid]);
+        for (int d : dust) {
+            EXPECT_LT(step[innerLid], step[d]) << d;
+            EXPECT_LT(step[d], step[lid]) << d;
+        }
+        // The tuck turned a little past its angle ahead of the lid, to come in over the inner
+        // lid's crease, and laid home after.
+        int ahead = -1;
+        for (std::size_t k = 0; k < order.steps.size() && ahead < 0; ++k)
+            for (const fold::Turn& t : order.steps[k].turns)
+                if (t.hinge == tuck && t.to > 1) ahead = static_cast<int>(k);
+        EXPECT_GE(ahead, 0) << "the tuck is never turned ahead";
+        EXPECT_LT(ahead, step[lid]);
+        EXPECT_LE(step[lid], step[tuck]);
+        // Each hinge at its angle at the end, and the inner lid's half way along it.
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+        bool halfWay = false;
+        for (const fold::FoldStep& s : order.steps)
+            for (const fold::Turn& t : s.turns)
+                halfWay = halfWay || (t.hinge == innerLid && t.to > 0 && t.to < 1);
+        EXPECT_TRUE(halfWay);
+    }
+    {
+        const Net net = InnerLidNet(false);
+        const std::vector<double> angles(net.hinges.size(), 90);
+        const FoldOrder order = fold::FirstOrder(net, fold::TreeOf(net, 0), angles);
+        for (const fold::FoldStep& s : order.steps)
+            for (const fold::Turn& t : s.turns) {
+                EXPECT_GT(t.to, 0) << "hinge " << t.hinge << " turned back";
+                EXPECT_LE(t.to, 1) << "hinge " << t.hinge << " turned past its angle";
+            }
+    }
+}
