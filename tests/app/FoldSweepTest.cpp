@@ -207,7 +207,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "0427 v2",
     "Box+Insert_01",
     "Box+Insert_02",
-    "BoardSupport_01",
     "Bralin Tacka_03",
     "Cakebox_01",
     "Dice_01",

@@ -87,19 +87,21 @@ TEST(BoardSupport, DegenerateAngleAndTongue) {
 }
 
 // Record order: on each side the spine's two creases, then the wing's edges, then the tongue;
-// the side at -x first.
+// the side at -x first. The separate support's tongue has a line more: its ear's top steps
+// down under the slot's catch.
 TEST(BoardSupport, SpineCreasesComeBeforeTheWingEdges) {
     struct Row {
         const char* name;
-        int wingLines;
+        int wingLines, tongueLines;
     };
-    for (const Row& row : {Row{"FLUTE BoardSupport_01", 2}, Row{"FLUTE BoardSupport_02", 3}}) {
+    for (const Row& row :
+         {Row{"FLUTE BoardSupport_01", 2, 10}, Row{"FLUTE BoardSupport_02", 3, 9}}) {
         SCOPED_TRACE(row.name);
         Fixture f;
         Easel(f);
         f.Run(row.name);
         const auto& lines = f.d.Layer(0)->m_aLines;
-        const int perSide = 2 + row.wingLines + 9;
+        const int perSide = 2 + row.wingLines + row.tongueLines;
         ASSERT_GE(lines.GetSize(), 2 * perSide);
         for (int side = 0; side < 2; ++side) {
             const double x = side == 0 ? -30 : 30;
