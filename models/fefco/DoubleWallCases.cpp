@@ -353,7 +353,9 @@ void Fefco0803(doc::CVeltranoDoc& d) {
     const LockRowPlan row = LockRow(0.0, L, p.BottomLocksL, p.LLL);
     const double rh = RowHalf(row);
     DrawLongWallRow(pen, row, p.LLL, T, -1.0, ya, W, -yf3);
-    pen.Line(kCrease, -xa - T / 2.0, -yf1, xa + T / 2.0, -yf1);
+    // The top strip, folded over, lies between the end walls' inner leaves: it is cut back to
+    // their faces at both creases, the outer leaf's top edge beyond them a cut.
+    pen.Line(kCrease, -L / 2.0, -yf1, L / 2.0, -yf1);
     pen.Line(kCrease, -L / 2.0, -yf2, L / 2.0, -yf2);
 
     const LockRowPlan ends = LockRow(0.0, W, p.BottomLocksW, p.LLW);
@@ -400,7 +402,7 @@ void Fefco0803(doc::CVeltranoDoc& d) {
     // 2. the ends of the base with their slots and flaps, described for the left end
     for (double sx : {1.0, -1.0}) {
         const Pen e = pen.Mirrored(sx, 1.0);
-        e.Polyline(kKnife, {-xa, y0, -(xa + T / 2.0), -ya, -(xa + T / 2.0), -yf1, -L / 2.0, -yf2,
+        e.Polyline(kKnife, {-xa, y0, -(xa + T / 2.0), -ya, -(xa + T / 2.0), -yf1, -L / 2.0, -yf1,
                             -L / 2.0, -yf3, -rh, -yf3});
         e.Line(kCrease, -rh, -ya, -(xa + T / 2.0), -ya);
         for (double y : ends.lockStarts) {

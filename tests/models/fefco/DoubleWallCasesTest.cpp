@@ -473,6 +473,17 @@ TEST(DoubleWallCases, Fefco0803TurnedEndPanels) {
                             std::hypot(s.x2 - c2x, s.y2 - c2y) < 1e-6))
             ++joined;
     EXPECT_EQ(joined, 2);  // the top edge across the fold and the inner wall's top edge
+    // The front wall's top strip between its creases y -168 and -175, cut back at its ends to
+    // the inner end walls' faces (x = L/2) past the outer leaf's corner (xa + T/2 = 159.5); the
+    // inner leaf runs on to its edge, y -233.
+    ExpectLines(probe,
+                {{2, -150, -168, 150, -168},
+                 {2, -150, -175, 150, -175},
+                 {1, -159.5, -168, -150, -168},
+                 {1, -150, -168, -150, -233},
+                 {1, 159.5, -168, 150, -168}},
+                1e-9);
+    ExpectNoLines(probe, {{2, -159.5, -168, 159.5, -168}, {1, -159.5, -168, -150, -175}}, 1e-6);
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");
     // die box y from -237.5 (front flaps and tabs) to 253 (the back wall's edge)
