@@ -395,6 +395,26 @@ void Fefco0803(doc::CVeltranoDoc& d) {
     set[inner + 1].y1 = set[1].y2;
     // Once the end walls slope steeply the inner end wall, turned twice, swings down over the
     // front end flap: the flap then ends 1 mm short of it.
+    // Folded down, the inner wall's front edge stands upright in front of the front end flap's
+    // plane, into its board: the edge is cut back half a board, parallel, the double crease
+    // ending on it and the fold's edge running on along the crease to it.
+    {
+        doc::CLinia& front = set[inner];
+        const double fx = front.x2 - front.x1, fy = front.y2 - front.y1;
+        const double fl = std::hypot(fx, fy), nx = -fy / fl * T / 2.0, ny = fx / fl * T / 2.0;
+        const doc::CLinia moved(kKnife, front.x1 + nx, front.y1 + ny, front.x2 + nx, front.y2 + ny);
+        doc::Flag okC = 0, okD = 0;
+        const doc::CPunkt c = doc::IntersectLines(moved, set[1], &okC);
+        const doc::CPunkt e = doc::IntersectLines(moved, set[freeEdge + 1], &okD);
+        if (okC && okD && std::isfinite(c.x + c.y + e.x + e.y)) {
+            front = doc::CLinia(kKnife, c.x, c.y, e.x, e.y);
+            set[freeEdge + 1].x1 = e.x;
+            set[freeEdge + 1].y1 = e.y;
+            set[1].x1 = c.x;
+            set[1].y1 = c.y;
+            set.emplace_back(kKnife, foot.x1, foot.y1, c.x, c.y);
+        }
+    }
     const std::vector<doc::CLinia> innerWall(set.begin() + inner, set.end());
     const double reach = LeftmostInBand(innerWall, -q, y0);
     const double xr = reach < xb0 ? reach - 1.0 : xb0;

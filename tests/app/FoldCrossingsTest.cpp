@@ -1035,3 +1035,22 @@ TEST(FoldCrossings, AFrontWallsTopStripStopsAtTheEndWallsInnerLeaves) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// The same tray's end walls fold over their sloping tops into inner leaves that come down
+// behind the front end flaps. Each leaf's front edge, turned twice with its wall, stood upright
+// a little in front of the flap's plane and into its board (0.15 of a board on 1 mm); cut back
+// half a board, it stands behind the flap: nothing of the tray crosses, on any board.
+TEST(FoldCrossings, AnEndWallsInnerLeafStandsBehindTheFrontEndFlap) {
+    OnEveryBoard("0803",
+                 {{300, 200, 150, 0, -1, 0}, {208, 294, 219, 0, -1, 0}, {420, 180, 90, 0, -1, 0}},
+                 [&](const Size&, const fold::Net& net) {
+                     for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+                         ADD_FAILURE() << "panels " << c.a << " and " << c.b << ", "
+                                       << c.depth / net.thickness << " boards at " << c.at.x << ", "
+                                       << c.at.y << ", " << c.at.z;
+                 });
+}
+
+}  // namespace veltrano::sweep
