@@ -353,7 +353,9 @@ void Fefco0803(doc::CVeltranoDoc& d) {
     const LockRowPlan row = LockRow(0.0, L, p.BottomLocksL, p.LLL);
     const double rh = RowHalf(row);
     DrawLongWallRow(pen, row, p.LLL, T, -1.0, ya, W, -yf3);
-    pen.Line(kCrease, -xa - T / 2.0, -yf1, xa + T / 2.0, -yf1);
+    // The top strip, folded over, lies between the end walls' inner leaves: it is cut back to
+    // their faces at both creases, the outer leaf's top edge beyond them a cut.
+    pen.Line(kCrease, -L / 2.0, -yf1, L / 2.0, -yf1);
     pen.Line(kCrease, -L / 2.0, -yf2, L / 2.0, -yf2);
 
     const LockRowPlan ends = LockRow(0.0, W, p.BottomLocksW, p.LLW);
@@ -393,6 +395,26 @@ void Fefco0803(doc::CVeltranoDoc& d) {
     set[inner + 1].y1 = set[1].y2;
     // Once the end walls slope steeply the inner end wall, turned twice, swings down over the
     // front end flap: the flap then ends 1 mm short of it.
+    // Folded down, the inner wall's front edge stands upright in front of the front end flap's
+    // plane, into its board: the edge is cut back half a board, parallel, the double crease
+    // ending on it and the fold's edge running on along the crease to it.
+    {
+        doc::CLinia& front = set[inner];
+        const double fx = front.x2 - front.x1, fy = front.y2 - front.y1;
+        const double fl = std::hypot(fx, fy), nx = -fy / fl * T / 2.0, ny = fx / fl * T / 2.0;
+        const doc::CLinia moved(kKnife, front.x1 + nx, front.y1 + ny, front.x2 + nx, front.y2 + ny);
+        doc::Flag okC = 0, okD = 0;
+        const doc::CPunkt c = doc::IntersectLines(moved, set[1], &okC);
+        const doc::CPunkt e = doc::IntersectLines(moved, set[freeEdge + 1], &okD);
+        if (okC && okD && std::isfinite(c.x + c.y + e.x + e.y)) {
+            front = doc::CLinia(kKnife, c.x, c.y, e.x, e.y);
+            set[freeEdge + 1].x1 = e.x;
+            set[freeEdge + 1].y1 = e.y;
+            set[1].x1 = c.x;
+            set[1].y1 = c.y;
+            set.emplace_back(kKnife, foot.x1, foot.y1, c.x, c.y);
+        }
+    }
     const std::vector<doc::CLinia> innerWall(set.begin() + inner, set.end());
     const double reach = LeftmostInBand(innerWall, -q, y0);
     const double xr = reach < xb0 ? reach - 1.0 : xb0;
@@ -400,7 +422,7 @@ void Fefco0803(doc::CVeltranoDoc& d) {
     // 2. the ends of the base with their slots and flaps, described for the left end
     for (double sx : {1.0, -1.0}) {
         const Pen e = pen.Mirrored(sx, 1.0);
-        e.Polyline(kKnife, {-xa, y0, -(xa + T / 2.0), -ya, -(xa + T / 2.0), -yf1, -L / 2.0, -yf2,
+        e.Polyline(kKnife, {-xa, y0, -(xa + T / 2.0), -ya, -(xa + T / 2.0), -yf1, -L / 2.0, -yf1,
                             -L / 2.0, -yf3, -rh, -yf3});
         e.Line(kCrease, -rh, -ya, -(xa + T / 2.0), -ya);
         for (double y : ends.lockStarts) {

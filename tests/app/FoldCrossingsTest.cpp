@@ -1040,3 +1040,48 @@ TEST(FoldCrossings, ACarriersRoofsRiseToTheRidgeTheGablesLeaningIn) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A tray with a lowered double front wall and end walls sloping up to the back (FEFCO 0803): the
+// front wall's top strip ran across the full width of its outer leaf, so folded over it lay a
+// board into the top of each end wall's two leaves at the front corners. Cut back at its ends to
+// the width between the end walls' inner leaves, it lies on the front wall alone: no board lying
+// flat but the base (the strip is the only other) crosses another, on any board.
+TEST(FoldCrossings, AFrontWallsTopStripStopsAtTheEndWallsInnerLeaves) {
+    OnEveryBoard(
+        "0803", {{300, 200, 150, 0, -1, 0}, {208, 294, 219, 0, -1, 0}, {420, 180, 90, 0, -1, 0}},
+        [&](const Size&, const fold::Net& net) {
+            const std::vector<fold::Pose> poses =
+                fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+            const auto flat = [&](int k) {
+                return k != net.base &&
+                       std::abs(poses[static_cast<std::size_t>(k)].Turn({0, 0, 1}).z) > 0.99;
+            };
+            for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+                EXPECT_FALSE(flat(c.a) || flat(c.b))
+                    << "panels " << c.a << " and " << c.b << ", " << c.depth / net.thickness
+                    << " boards at " << c.at.x << ", " << c.at.y << ", " << c.at.z;
+        });
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// The same tray's end walls fold over their sloping tops into inner leaves that come down
+// behind the front end flaps. Each leaf's front edge, turned twice with its wall, stood upright
+// a little in front of the flap's plane and into its board (0.15 of a board on 1 mm); cut back
+// half a board, it stands behind the flap: nothing of the tray crosses, on any board.
+TEST(FoldCrossings, AnEndWallsInnerLeafStandsBehindTheFrontEndFlap) {
+    OnEveryBoard("0803",
+                 {{300, 200, 150, 0, -1, 0}, {208, 294, 219, 0, -1, 0}, {420, 180, 90, 0, -1, 0}},
+                 [&](const Size&, const fold::Net& net) {
+                     for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+                         ADD_FAILURE() << "panels " << c.a << " and " << c.b << ", "
+                                       << c.depth / net.thickness << " boards at " << c.at.x << ", "
+                                       << c.at.y << ", " << c.at.z;
+                 });
+}
+
+}  // namespace veltrano::sweep

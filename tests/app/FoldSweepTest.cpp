@@ -49,7 +49,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     // some sizes still folded as a plain case, its creases torn).
     "0717",
     "0723",
-    "0803",
     "0885",
     "0886",
     "0913",

@@ -458,7 +458,7 @@ TEST(DoubleWallCases, Fefco0803TurnedEndPanels) {
     const LayerProbe probe = g.Run("FEFCO 0803");
     const double phi = std::atan2(91.0, 209.5), cphi = std::cos(phi), sphi = std::sin(phi);
     const double sl = std::hypot(91.0, 209.5);
-    // the second crease, upright from (225, -106 + 2/cos) to (225, -106 + sl - 3.5/cos)
+    // the second crease, upright, ends on (225, -106 + sl - 3.5/cos)
     const double u = 7.0, v = sl - 3.5 / cphi;
     const double c2x = 218 + u * cphi + v * sphi, c2y = -106 - u * sphi + v * cphi;
     ExpectLines(probe,
@@ -473,6 +473,26 @@ TEST(DoubleWallCases, Fefco0803TurnedEndPanels) {
                             std::hypot(s.x2 - c2x, s.y2 - c2y) < 1e-6))
             ++joined;
     EXPECT_EQ(joined, 2);  // the top edge across the fold and the inner wall's top edge
+    // The inner wall's front edge, turned a second time, is cut back half a board parallel to
+    // itself: the second crease then starts 1.5/cos(phi) past its foot (225, -106 + 2/cos), the
+    // fold's edge running along the crease from the foot to it.
+    const auto turned = [&](double u, double w) {
+        return std::pair{218 + u * cphi + w * sphi, -106 - u * sphi + w * cphi};
+    };
+    const auto [fx, fy] = turned(7.0, 2.0 / cphi);
+    const auto [sx, sy] = turned(7.0, 3.5 / cphi);
+    ExpectLines(probe, {{2, sx, sy, c2x, c2y}, {1, fx, fy, sx, sy}, {1, -fx, fy, -sx, sy}}, 1e-5);
+    // The front wall's top strip between its creases y -168 and -175, cut back at its ends to
+    // the inner end walls' faces (x = L/2) past the outer leaf's corner (xa + T/2 = 159.5); the
+    // inner leaf runs on to its edge, y -233.
+    ExpectLines(probe,
+                {{2, -150, -168, 150, -168},
+                 {2, -150, -175, 150, -175},
+                 {1, -159.5, -168, -150, -168},
+                 {1, -150, -168, -150, -233},
+                 {1, 159.5, -168, 150, -168}},
+                1e-9);
+    ExpectNoLines(probe, {{2, -159.5, -168, 159.5, -168}, {1, -159.5, -168, -150, -175}}, 1e-6);
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.asymmetryUnder(true, false), "");
     // die box y from -237.5 (front flaps and tabs) to 253 (the back wall's edge)
