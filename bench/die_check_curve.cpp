@@ -17,6 +17,7 @@
 #include "doc/Document.h"
 #include "doc/Records.h"
 #include "fold/Fold.h"
+#include "fold/Order.h"
 
 namespace {
 
@@ -85,7 +86,27 @@ void Net(benchmark::State& state, Drawing draw) {
     state.counters["panels"] = double(panels);
 }
 
+// The fold's order on the net as View > 3-D asks it (the steps and what crosses along them), up
+// to the largest layer the window folds.
+void Order(benchmark::State& state, Drawing draw) {
+    bench::NoFiles env;
+    doc::CVeltranoDoc d{env};
+    draw(d, state.range(0));
+    const fold::Net net = fold::BuildNet(d, doc::layer::Bottom);
+    const std::vector<double> angles = fold::AnglesOf(net);
+    std::size_t steps = 0;
+    for (auto _ : state) steps = fold::FoldOrderOf(net, angles, net.base).steps.size();
+    state.counters["lines"] = double(state.range(0));
+    state.counters["steps"] = double(steps);
+}
+
 const int registered = [] {
+    benchmark::RegisterBenchmark("Fold order, grid", &Order, &Grid)
+        ->Arg(2'500)
+        ->Arg(5'000)
+        ->Arg(10'000)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     for (auto [name, f] :
          {std::pair{"Layer check, grid", &LayerCheck}, std::pair{"Check die, grid", &DrawingCheck},
           std::pair{"Net, grid", &Net}, std::pair{"Drawing alone, grid", &DrawingAlone}})

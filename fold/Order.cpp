@@ -1350,18 +1350,46 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
         };
         std::vector<OrderCrossing> out;
         const std::size_t m = std::min(n, poses.size());
+        // The pairs whose boxes overlap along x and y, by a sweep over the boxes' low ends: a
+        // pair that does not is apart, so only the others are read, in the order of their panels
+        // (a die of many pieces has most of its pairs far apart). A box that is not finite
+        // is paired with every panel.
+        std::vector<std::size_t> byLo, wild;
         for (std::size_t i = 0; i < m; ++i) {
             if (whole.panels[i].outline.empty()) continue;
-            for (std::size_t j = i + 1; j < m; ++j) {
-                if (!moved.empty() && !moved[i] && !moved[j]) continue;
-                if (whole.panels[j].outline.empty() || apart(i, j)) continue;
-                const int a = static_cast<int>(i), b = static_cast<int>(j);
-                double depth = judgePair(poses, a, b);
-                if (depth <= tol) continue;
-                const auto end = state->atEnd.find({a, b});
-                if (end != state->atEnd.end()) depth -= end->second;
-                if (depth > tol) out.push_back({a, b, depth, 0});
+            const auto& b = placed[i].box;
+            (std::isfinite(b[0]) && std::isfinite(b[3]) ? byLo : wild).push_back(i);
+        }
+        std::sort(byLo.begin(), byLo.end(), [&](std::size_t i, std::size_t j) {
+            return placed[i].box[0] < placed[j].box[0] ||
+                   (placed[i].box[0] == placed[j].box[0] && i < j);
+        });
+        std::vector<std::pair<std::size_t, std::size_t>> near;
+        for (std::size_t a = 0; a < byLo.size(); ++a) {
+            const std::size_t i = byLo[a];
+            const auto& bi = placed[i].box;
+            const double hi = bi[3] + std::max(0.0, -tol);
+            for (std::size_t b = a + 1; b < byLo.size() && placed[byLo[b]].box[0] < hi; ++b) {
+                const auto& bj = placed[byLo[b]].box;
+                // Apart along y too, as `apart` tells it first (a box not finite is kept).
+                if (!(std::min(bi[4], bj[4]) - std::max(bi[1], bj[1]) <= tol))
+                    near.push_back(std::minmax(i, byLo[b]));
             }
+        }
+        for (const std::size_t w : wild)
+            for (std::size_t j = 0; j < m; ++j)
+                if (j != w && !whole.panels[j].outline.empty()) near.push_back(std::minmax(w, j));
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        for (const auto& [i, j] : near) {
+            if (!moved.empty() && !moved[i] && !moved[j]) continue;
+            if (apart(i, j)) continue;
+            const int a = static_cast<int>(i), b = static_cast<int>(j);
+            double depth = judgePair(poses, a, b);
+            if (depth <= tol) continue;
+            const auto end = state->atEnd.find({a, b});
+            if (end != state->atEnd.end()) depth -= end->second;
+            if (depth > tol) out.push_back({a, b, depth, 0});
         }
         return out;
     };
