@@ -1350,10 +1350,37 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
         };
         std::vector<OrderCrossing> out;
         const std::size_t m = std::min(n, poses.size());
-        // The pairs whose boxes overlap along x and y, by a sweep over the boxes' low ends: a
-        // pair that does not is apart, so only the others are read, in the order of their panels
-        // (a die of many pieces has most of its pairs far apart). A box that is not finite
-        // is paired with every panel.
+        // A box's few dozen panels: every pair, in the order of their panels.
+        constexpr std::size_t kFewPanels = 64;
+        if (m <= kFewPanels) {
+            for (std::size_t i = 0; i < m; ++i) {
+                if (whole.panels[i].outline.empty()) continue;
+                for (std::size_t j = i + 1; j < m; ++j) {
+                    if (!moved.empty() && !moved[i] && !moved[j]) continue;
+                    if (whole.panels[j].outline.empty() || apart(i, j)) continue;
+                    const int a = static_cast<int>(i), b = static_cast<int>(j);
+                    double depth = judgePair(poses, a, b);
+                    if (depth <= tol) continue;
+                    const auto end = state->atEnd.find({a, b});
+                    if (end != state->atEnd.end()) depth -= end->second;
+                    if (depth > tol) out.push_back({a, b, depth, 0});
+                }
+            }
+            return out;
+        }
+        // More (a die of many pieces, most of its pairs far apart): the pairs whose boxes
+        // overlap along x and y, by a sweep over the boxes' low ends (a pair that does not is
+        // apart), read in the same order. A box that is not finite is paired with every panel.
+        auto judge = [&](std::size_t i, std::size_t j) {
+            if (!moved.empty() && !moved[i] && !moved[j]) return;
+            if (apart(i, j)) return;
+            const int a = static_cast<int>(i), b = static_cast<int>(j);
+            double depth = judgePair(poses, a, b);
+            if (depth <= tol) return;
+            const auto end = state->atEnd.find({a, b});
+            if (end != state->atEnd.end()) depth -= end->second;
+            if (depth > tol) out.push_back({a, b, depth, 0});
+        };
         std::vector<std::size_t> byLo, wild;
         for (std::size_t i = 0; i < m; ++i) {
             if (whole.panels[i].outline.empty()) continue;
@@ -1381,16 +1408,7 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
                 if (j != w && !whole.panels[j].outline.empty()) near.push_back(std::minmax(w, j));
         std::sort(near.begin(), near.end());
         near.erase(std::unique(near.begin(), near.end()), near.end());
-        for (const auto& [i, j] : near) {
-            if (!moved.empty() && !moved[i] && !moved[j]) continue;
-            if (apart(i, j)) continue;
-            const int a = static_cast<int>(i), b = static_cast<int>(j);
-            double depth = judgePair(poses, a, b);
-            if (depth <= tol) continue;
-            const auto end = state->atEnd.find({a, b});
-            if (end != state->atEnd.end()) depth -= end->second;
-            if (depth > tol) out.push_back({a, b, depth, 0});
-        }
+        for (const auto& [i, j] : near) judge(i, j);
         return out;
     };
     // What crosses in the folded box is the box's own.
