@@ -1,7 +1,7 @@
 // The die check's cost as a drawing grows: the curve, not a point. A grid of closed 20 x 20 mm
 // knife squares, 5 mm apart, each with a crease across its middle (five lines a square), from
 // 10,000 to 1,000,000 lines, and copies of one knife line lying on top of each other, from 500
-// to 100,000. Timed: the check of one blank's layer as the dialogs, an import and the fold make
+// to 1,000,000. Timed: the check of one blank's layer as the dialogs, an import and the fold make
 // it (doc BlankFault), the whole drawing's check as Die cut > Check die (F9) and `veltrano-cli
 // check` run it (die CheckDrawingDie, every fault found), and the fold's net behind it (fold
 // BuildNet: the check, then the panels and hinges). The counter "lines" is the drawing's size.
@@ -17,6 +17,7 @@
 #include "doc/Document.h"
 #include "doc/Records.h"
 #include "fold/Fold.h"
+#include "fold/Order.h"
 
 namespace {
 
@@ -85,7 +86,27 @@ void Net(benchmark::State& state, Drawing draw) {
     state.counters["panels"] = double(panels);
 }
 
+// The fold's order on the net as View > 3-D asks it (the steps and what crosses along them), up
+// to the largest layer the window folds.
+void Order(benchmark::State& state, Drawing draw) {
+    bench::NoFiles env;
+    doc::CVeltranoDoc d{env};
+    draw(d, state.range(0));
+    const fold::Net net = fold::BuildNet(d, doc::layer::Bottom);
+    const std::vector<double> angles = fold::AnglesOf(net);
+    std::size_t steps = 0;
+    for (auto _ : state) steps = fold::FoldOrderOf(net, angles, net.base).steps.size();
+    state.counters["lines"] = double(state.range(0));
+    state.counters["steps"] = double(steps);
+}
+
 const int registered = [] {
+    benchmark::RegisterBenchmark("Fold order, grid", &Order, &Grid)
+        ->Arg(2'500)
+        ->Arg(5'000)
+        ->Arg(10'000)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     for (auto [name, f] :
          {std::pair{"Layer check, grid", &LayerCheck}, std::pair{"Check die, grid", &DrawingCheck},
           std::pair{"Net, grid", &Net}, std::pair{"Drawing alone, grid", &DrawingAlone}})
@@ -97,13 +118,15 @@ const int registered = [] {
             ->Arg(1'000'000)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
-    for (auto [name, f] : {std::pair{"Layer check, copies", &LayerCheck},
-                           std::pair{"Check die, copies", &DrawingCheck}})
+    for (auto [name, f] :
+         {std::pair{"Layer check, copies", &LayerCheck},
+          std::pair{"Check die, copies", &DrawingCheck}, std::pair{"Net, copies", &Net}})
         benchmark::RegisterBenchmark(name, f, &Copies)
             ->Arg(500)
             ->Arg(4'000)
             ->Arg(10'000)
             ->Arg(100'000)
+            ->Arg(1'000'000)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     return 0;

@@ -1425,27 +1425,72 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
             return false;
         };
         std::vector<OrderCrossing> out;
+        // A pair judged alone, less what it crosses in the folded box. Judged alone, two boards
+        // lying face to face across a crease of a third (a flap on the bottom, against its front
+        // wall beyond the wall's crease to the bottom) are no laminate folding as one board,
+        // which the box's judge cuts there: a pair it finds apart at this pose is marked so.
+        auto record = [&](int a, int b) {
+            double depth = judgePair(poses, a, b);
+            if (depth <= tol) return;
+            const auto end = state->atEnd.find({a, b});
+            if (end != state->atEnd.end()) depth -= end->second;
+            if (depth <= tol) return;
+            const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
+            const bool alone =
+                state->piece[i] == state->piece[j] && laminate(i, j) && apartInBox(poses, a, b);
+            out.push_back({a, b, depth, 0, alone});
+        };
         const std::size_t m = std::min(n, poses.size());
+        // A box's few dozen panels: every pair, in the order of their panels.
+        constexpr std::size_t kFewPanels = 64;
+        if (m <= kFewPanels) {
+            for (std::size_t i = 0; i < m; ++i) {
+                if (whole.panels[i].outline.empty()) continue;
+                for (std::size_t j = i + 1; j < m; ++j) {
+                    if (!moved.empty() && !moved[i] && !moved[j]) continue;
+                    if (whole.panels[j].outline.empty() || apart(i, j)) continue;
+                    const int a = static_cast<int>(i), b = static_cast<int>(j);
+                    record(a, b);
+                }
+            }
+            return out;
+        }
+        // More (a die of many pieces, most of its pairs far apart): the pairs whose boxes
+        // overlap along x and y, by a sweep over the boxes' low ends (a pair that does not is
+        // apart), read in the same order. A box that is not finite is paired with every panel.
+        auto judge = [&](std::size_t i, std::size_t j) {
+            if (!moved.empty() && !moved[i] && !moved[j]) return;
+            if (apart(i, j)) return;
+            record(static_cast<int>(i), static_cast<int>(j));
+        };
+        std::vector<std::size_t> byLo, wild;
         for (std::size_t i = 0; i < m; ++i) {
             if (whole.panels[i].outline.empty()) continue;
-            for (std::size_t j = i + 1; j < m; ++j) {
-                if (!moved.empty() && !moved[i] && !moved[j]) continue;
-                if (whole.panels[j].outline.empty() || apart(i, j)) continue;
-                const int a = static_cast<int>(i), b = static_cast<int>(j);
-                double depth = judgePair(poses, a, b);
-                if (depth <= tol) continue;
-                const auto end = state->atEnd.find({a, b});
-                if (end != state->atEnd.end()) depth -= end->second;
-                if (depth <= tol) continue;
-                // Judged alone, two boards lying face to face across a crease of a third (a
-                // flap on the bottom, against its front wall beyond the wall's crease to the
-                // bottom) are no laminate folding as one board, which the box's judge cuts
-                // there: a pair it finds apart at this pose is marked so.
-                const bool alone =
-                    state->piece[i] == state->piece[j] && laminate(i, j) && apartInBox(poses, a, b);
-                out.push_back({a, b, depth, 0, alone});
+            const auto& b = placed[i].box;
+            (std::isfinite(b[0]) && std::isfinite(b[3]) ? byLo : wild).push_back(i);
+        }
+        std::sort(byLo.begin(), byLo.end(), [&](std::size_t i, std::size_t j) {
+            return placed[i].box[0] < placed[j].box[0] ||
+                   (placed[i].box[0] == placed[j].box[0] && i < j);
+        });
+        std::vector<std::pair<std::size_t, std::size_t>> near;
+        for (std::size_t a = 0; a < byLo.size(); ++a) {
+            const std::size_t i = byLo[a];
+            const auto& bi = placed[i].box;
+            const double hi = bi[3] + std::max(0.0, -tol);
+            for (std::size_t b = a + 1; b < byLo.size() && placed[byLo[b]].box[0] < hi; ++b) {
+                const auto& bj = placed[byLo[b]].box;
+                // Apart along y too, as `apart` tells it first (a box not finite is kept).
+                if (!(std::min(bi[4], bj[4]) - std::max(bi[1], bj[1]) <= tol))
+                    near.push_back(std::minmax(i, byLo[b]));
             }
         }
+        for (const std::size_t w : wild)
+            for (std::size_t j = 0; j < m; ++j)
+                if (j != w && !whole.panels[j].outline.empty()) near.push_back(std::minmax(w, j));
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        for (const auto& [i, j] : near) judge(i, j);
         return out;
     };
     // What crosses in the folded box is the box's own.

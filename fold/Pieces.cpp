@@ -751,6 +751,21 @@ void PlaceLids(Net& net) {
         return countOf[a] == countOf[b] &&
                std::abs(areaOf[a] - areaOf[b]) <= 1e-4 * areaOf[a] + 0.01;
     };
+    // The faces each piece stands on, by the width and by the length of their bases, so that a
+    // lid looks only at the pieces with a face it may fit over, as above.
+    struct StandSide {
+        std::size_t piece;
+        double side;
+    };
+    std::vector<StandSide> standsBySide[2];
+    for (int d = 0; d < 2; ++d) {
+        for (std::size_t k = 0; k < bases.size(); ++k)
+            for (const PieceBox& b : stands[k])
+                if (const double s = b.baseHi[d] - b.baseLo[d]; std::isfinite(s))
+                    standsBySide[d].push_back({k, s});
+        std::stable_sort(standsBySide[d].begin(), standsBySide[d].end(),
+                         [](const StandSide& a, const StandSide& b) { return a.side < b.side; });
+    }
     bool rebased = false;
     for (const std::size_t l : byArea) {
         if (used[l] || bases[l] < 0) continue;
@@ -763,7 +778,19 @@ void PlaceLids(Net& net) {
         PieceBox bottom;
         bool across = false;
         double nearest = 1e300;
-        for (std::size_t k = 0; k < bases.size(); ++k) {
+        // Along, a face's side 0 fits the lid's side 0; across, its side 1 does.
+        maybe.clear();
+        const double w = lid.baseHi[0] - lid.baseLo[0], slack = 1e-6 * (1 + std::fabs(w));
+        const double least = w - (2 * t + play) - slack, most = w - (2 * t - t / 2) + slack;
+        for (int d = 0; d < 2; ++d) {
+            auto at = std::lower_bound(standsBySide[d].begin(), standsBySide[d].end(), least,
+                                       [](const StandSide& a, double v) { return a.side < v; });
+            for (; at != standsBySide[d].end() && at->side <= most; ++at)
+                maybe.push_back(at->piece);
+        }
+        std::sort(maybe.begin(), maybe.end());
+        maybe.erase(std::unique(maybe.begin(), maybe.end()), maybe.end());
+        for (const std::size_t k : maybe) {
             if (k == l || used[k] || stands[k].empty() || copies(k, l)) continue;
             const PieceBox* on = nullptr;
             int how = -1;
@@ -793,13 +820,20 @@ void PlaceLids(Net& net) {
     }
     if (rebased) poses = FoldPoses(net, TreeOf(net, net.base), AnglesOf(net), 1);
     const std::vector<int> ofNow = rebased ? PieceBases(net) : of;
-    for (std::size_t k = firstStood; k < pairs.size(); ++k)
-        for (const std::size_t piece : {pairs[k].lid, pairs[k].tray}) {
-            std::vector<int> panels;
-            for (std::size_t i = 0; i < net.panels.size(); ++i)
-                if (ofNow[i] == bases[piece]) panels.push_back(static_cast<int>(i));
-            boxes[piece] = BoxOn(net, poses, panels, bases[piece]);
-        }
+    if (pairs.size() > firstStood) {
+        std::vector<std::vector<int>> panelsNow(net.panels.size());
+        for (std::size_t i = 0; i < net.panels.size(); ++i)
+            if (ofNow[i] >= 0)
+                panelsNow[static_cast<std::size_t>(ofNow[i])].push_back(static_cast<int>(i));
+        const std::vector<int> none;
+        for (std::size_t k = firstStood; k < pairs.size(); ++k)
+            for (const std::size_t piece : {pairs[k].lid, pairs[k].tray}) {
+                const int b = bases[piece];
+                const bool known = b >= 0 && static_cast<std::size_t>(b) < net.panels.size();
+                boxes[piece] =
+                    BoxOn(net, poses, known ? panelsNow[static_cast<std::size_t>(b)] : none, b);
+            }
+    }
     for (std::size_t k = 0; k < pairs.size(); ++k) {
         const Pair& pair = pairs[k];
         const PieceBox &lid = boxes[pair.lid], &tray = boxes[pair.tray];

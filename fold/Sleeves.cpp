@@ -33,10 +33,17 @@ void StandSleevesInLids(Net& net, const std::vector<Pose>& poses, const std::vec
     const double t = net.thickness;
     const std::size_t pieces = bases.size();
     if (pieces < 2 || poses.size() != net.panels.size()) return;
+    // Each piece's panels, by the pieces whose base each panel's piece has (a panel's piece
+    // looked up at once, not among every piece).
+    std::vector<std::vector<std::size_t>> withBase(net.panels.size());
+    for (std::size_t k = 0; k < pieces; ++k)
+        if (bases[k] >= 0 && static_cast<std::size_t>(bases[k]) < net.panels.size())
+            withBase[static_cast<std::size_t>(bases[k])].push_back(k);
     std::vector<std::vector<std::size_t>> panelsOf(pieces);
     for (std::size_t i = 0; i < net.panels.size(); ++i)
-        for (std::size_t k = 0; k < pieces; ++k)
-            if (of[i] >= 0 && of[i] == bases[k]) panelsOf[k].push_back(i);
+        if (of[i] >= 0 && static_cast<std::size_t>(of[i]) < net.panels.size())
+            for (const std::size_t k : withBase[static_cast<std::size_t>(of[i])])
+                panelsOf[k].push_back(i);
     // Each piece's folded extent, and that of its base's outline where it lies.
     std::vector<Extent> box(pieces), base(pieces);
     for (std::size_t k = 0; k < pieces; ++k)
