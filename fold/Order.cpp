@@ -1282,18 +1282,22 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
     state->net = &net;
     state->tolerance = CrossingTolerance(net);
     state->hinges = HingesOfPanels(net);
-    // Each panel's piece: the panels its hinges join it to, the least of them naming it.
-    state->piece.resize(n);
-    std::iota(state->piece.begin(), state->piece.end(), std::size_t{0});
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (const Hinge& g : net.hinges) {
-            const auto a = static_cast<std::size_t>(g.a), b = static_cast<std::size_t>(g.b);
-            if (a >= n || b >= n || state->piece[a] == state->piece[b]) continue;
-            state->piece[a] = state->piece[b] = std::min(state->piece[a], state->piece[b]);
-            joined = true;
-        }
+    // Each panel's piece: the panels its hinges join it to, the least of them naming it (joined
+    // by union and find, in one pass over the hinges).
+    std::vector<std::size_t>& piece = state->piece;
+    piece.resize(n);
+    std::iota(piece.begin(), piece.end(), std::size_t{0});
+    auto find = [&piece](std::size_t p) {
+        while (piece[p] != p) p = piece[p] = piece[piece[p]];
+        return p;
+    };
+    for (const Hinge& g : net.hinges) {
+        const auto a = static_cast<std::size_t>(g.a), b = static_cast<std::size_t>(g.b);
+        if (a >= n || b >= n) continue;
+        const std::size_t ra = find(a), rb = find(b);
+        if (ra != rb) piece[std::max(ra, rb)] = std::min(ra, rb);
     }
+    for (std::size_t p = 0; p < n; ++p) piece[p] = find(p);
     auto judgePair = [state](std::span<const Pose> poses, int i, int j) {
         auto& slot = state->pairs[{i, j}];
         const Net& whole = *state->net;
@@ -1443,26 +1447,22 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
         const std::size_t m = std::min(n, poses.size());
         // A box's few dozen panels: every pair, in the order of their panels.
         constexpr std::size_t kFewPanels = 64;
+        auto judge = [&](std::size_t i, std::size_t j) {
+            if (!moved.empty() && !moved[i] && !moved[j]) return;
+            if (apart(i, j)) return;
+            record(static_cast<int>(i), static_cast<int>(j));
+        };
         if (m <= kFewPanels) {
             for (std::size_t i = 0; i < m; ++i) {
                 if (whole.panels[i].outline.empty()) continue;
-                for (std::size_t j = i + 1; j < m; ++j) {
-                    if (!moved.empty() && !moved[i] && !moved[j]) continue;
-                    if (whole.panels[j].outline.empty() || apart(i, j)) continue;
-                    const int a = static_cast<int>(i), b = static_cast<int>(j);
-                    record(a, b);
-                }
+                for (std::size_t j = i + 1; j < m; ++j)
+                    if (!whole.panels[j].outline.empty()) judge(i, j);
             }
             return out;
         }
         // More (a die of many pieces, most of its pairs far apart): the pairs whose boxes
         // overlap along x and y, by a sweep over the boxes' low ends (a pair that does not is
         // apart), read in the same order. A box that is not finite is paired with every panel.
-        auto judge = [&](std::size_t i, std::size_t j) {
-            if (!moved.empty() && !moved[i] && !moved[j]) return;
-            if (apart(i, j)) return;
-            record(static_cast<int>(i), static_cast<int>(j));
-        };
         std::vector<std::size_t> byLo, wild;
         for (std::size_t i = 0; i < m; ++i) {
             if (whole.panels[i].outline.empty()) continue;
