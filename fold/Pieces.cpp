@@ -631,11 +631,15 @@ PieceBox BoxOn(const Net& net, const std::vector<Pose>& poses, const std::vector
 
 // Pieces (or their faces) by the two sides of their bases, in cells of a side's width a side,
 // so that a lid looks only at those whose sides both lie within what it may fit over: the cells
-// a range of sides along each covers (a piece of sides too large for a cell's number is looked
-// at by every lid).
+// a range of sides along each covers, each of their pieces' sides within the ranges (a piece of
+// sides too large for a cell's number is looked at by every lid).
 struct SizeCells {
+    struct Entry {
+        std::size_t piece;
+        double s0, s1;
+    };
     double width = 1;
-    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>> cells;
+    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<Entry>> cells;
     std::vector<std::size_t> wild;
     static bool Tame(double s) { return std::abs(s) < 1e12; }
     std::int64_t Cell(double s) const { return static_cast<std::int64_t>(std::floor(s / width)); }
@@ -645,18 +649,21 @@ struct SizeCells {
             wild.push_back(k);
             return;
         }
-        cells[{Cell(s0), Cell(s1)}].push_back(k);
+        cells[{Cell(s0), Cell(s1)}].push_back({k, s0, s1});
     }
-    // Those of side 0 within [lo0, hi0] and side 1 within [lo1, hi1], and some others.
+    // Those of side 0 within [lo0, hi0] and side 1 within [lo1, hi1], and the wild ones.
     void Near(double lo0, double hi0, double lo1, double hi1, std::vector<std::size_t>& out) const {
         out.insert(out.end(), wild.begin(), wild.end());
         if (!(lo0 <= hi0) || !(lo1 <= hi1)) return;
-        lo0 = std::clamp(lo0, -1e12, 1e12), hi0 = std::clamp(hi0, -1e12, 1e12);
-        lo1 = std::clamp(lo1, -1e12, 1e12), hi1 = std::clamp(hi1, -1e12, 1e12);
-        for (std::int64_t a = Cell(lo0); a <= Cell(hi0); ++a)
-            for (std::int64_t b = Cell(lo1); b <= Cell(hi1); ++b) {
+        const double c0 = std::clamp(lo0, -1e12, 1e12), d0 = std::clamp(hi0, -1e12, 1e12);
+        const double c1 = std::clamp(lo1, -1e12, 1e12), d1 = std::clamp(hi1, -1e12, 1e12);
+        for (std::int64_t a = Cell(c0); a <= Cell(d0); ++a)
+            for (std::int64_t b = Cell(c1); b <= Cell(d1); ++b) {
                 const auto at = cells.find({a, b});
-                if (at != cells.end()) out.insert(out.end(), at->second.begin(), at->second.end());
+                if (at == cells.end()) continue;
+                for (const Entry& e : at->second)
+                    if (e.s0 >= lo0 && e.s0 <= hi0 && e.s1 >= lo1 && e.s1 <= hi1)
+                        out.push_back(e.piece);
             }
     }
 };
