@@ -11,10 +11,14 @@
 // frame a new fraction; for 2,000 panels and for that sheet.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "BenchDocument.h"
+#include "doc/DieCheck.h"
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "doc/Records.h"
@@ -232,6 +236,71 @@ void OrderOfLayout(benchmark::State& state) {
 }
 
 BENCHMARK(OrderOfLayout)->Unit(benchmark::kMillisecond);
+// A layout of many FEFCO 0310 sleeves (300 x 200 x 150), each with the lid of its end beside it,
+// in a square grid of such pairs of about `lines` rules: the net as View > 3-D and the model
+// export build it (each copy folded as its blank, each lid put on a tray, each sleeve stood in
+// the nearest lid that fits it). The curve, not a point: 10,000 to 1,000,000 rules.
+struct SleevesAndLids {
+    bench::NoFiles env;
+    doc::CVeltranoDoc d{env};
+    explicit SleevesAndLids(std::int64_t lines) {
+        doc::ModelParams p(d);
+        bench::SetFefcoBox(p, 300, 200, 150, 280);
+        p.ModelName = "FEFCO 0310";
+        p.PA2 = p.PA3 = p.PA4 = p.FlapAllowance = 0;  // the sleeve's walls as the lid's
+        p.EffectiveThickness = p.Thickness - p.OT;
+        models::fefco::GenerateFefcoModel(d);
+        const doc::DieShape sleeve = doc::ReadDieShape(d, doc::layer::Bottom);
+        const doc::DieShape lid = doc::ReadDieShape(d, doc::layer::Lid);
+        const doc::LayerExtents s = *d.DieBox(doc::layer::Bottom), l = *d.DieBox(doc::layer::Lid);
+        const std::int64_t each = static_cast<std::int64_t>(
+            sleeve.lines.size() + sleeve.arcs.size() + lid.lines.size() + lid.arcs.size());
+        const std::int64_t pairs =
+            std::max<std::int64_t>(1, lines / std::max<std::int64_t>(each, 1));
+        const auto columns = static_cast<std::int64_t>(std::ceil(std::sqrt(double(pairs))));
+        const double gap = 10, sw = s.maxX - s.minX, lw = l.maxX - l.minX;
+        const double pitchX = sw + gap + lw + gap;
+        const double pitchY = std::max(s.maxY - s.minY, l.maxY - l.minY) + gap;
+        auto copy = [&](const doc::DieShape& shape, const doc::LayerExtents& e, double x,
+                        double y) {
+            const double dx = x - e.minX, dy = y - e.minY;
+            for (const doc::DieLine& r : shape.lines)
+                d.AddLineToLayoutBottomLid(r.kind, r.x1 + dx, r.y1 + dy, r.x2 + dx, r.y2 + dy);
+            for (const doc::DieArc& a : shape.arcs)
+                d.AddArcToLayoutBottomLidWithBridges(a.kind, a.cx + dx, a.cy + dy, a.r, a.start,
+                                                     a.end, 0, 0);
+        };
+        for (std::int64_t k = 0; k < pairs; ++k) {
+            const double x = double(k % columns) * pitchX, y = double(k / columns) * pitchY;
+            copy(sleeve, s, x, y);
+            copy(lid, l, x + sw + gap, y);
+        }
+        d.RecalcLayerExtents();
+        rules = static_cast<std::size_t>(pairs * each);
+    }
+    std::size_t rules = 0;
+};
+
+void NetOfSleevesAndLids(benchmark::State& state) {
+    SleevesAndLids drawing(state.range(0));
+    fold::Net net;
+    for (auto _ : state) {
+        net = fold::BuildNet(drawing.d, doc::layer::LayoutBottomLid);
+        benchmark::DoNotOptimize(net.panels.data());
+    }
+    Counters(state, net, drawing.rules);
+    state.counters["lines"] = static_cast<double>(drawing.rules);
+    state.counters["stood"] = static_cast<double>(net.placed.size());
+    state.counters["pieces"] = static_cast<double>(net.otherBases.size() + 1);
+}
+BENCHMARK(NetOfSleevesAndLids)
+    ->Arg(10'000)
+    ->Arg(40'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(OrderOfLargestDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(NetOfLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(PosesOfLayout)->Unit(benchmark::kMicrosecond);

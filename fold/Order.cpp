@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -839,28 +840,69 @@ std::vector<double> FullAngles(const Net& net, std::span<const double> angles) {
 
 }  // namespace
 
-OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& order,
-                        std::span<const double> angles, const CrossingJudge& judge,
-                        bool everyPair) {
+namespace {
+
+// JudgeOrder, stopping once the samples judged sum to at least enough (an order that crosses so
+// much is no mend, whatever the rest of its samples find): its verdict is then partial. Where
+// near is a fraction of the fold (0 to 1), the samples are judged nearest it first (where the
+// order it would mend crossed); each sample is judged as the sample before leaves it, so the
+// verdict of every sample, summed in the fold's order, is the same in any order of judging.
+OrderVerdict JudgeOrderUpTo(const Net& net, const HingeTree& tree, const FoldOrder& order,
+                            std::span<const double> angles, const CrossingJudge& judge,
+                            bool everyPair, double enough, double near = -1) {
     OrderVerdict v;
     if (!judge) return v;
     const std::vector<double> full = FullAngles(net, angles);
-    std::size_t step = 0;
-    std::vector<Pose> before;
+    std::vector<std::vector<Pose>> poses(kOrderSamples + 1);
+    auto posesAt = [&](int i) -> const std::vector<Pose>& {
+        if (poses[static_cast<std::size_t>(i)].empty())
+            poses[static_cast<std::size_t>(i)] =
+                PosesAlong(net, tree, order, full, static_cast<double>(i) / kOrderSamples);
+        return poses[static_cast<std::size_t>(i)];
+    };
+    std::vector<int> samples(kOrderSamples + 1);
+    std::iota(samples.begin(), samples.end(), 0);
+    if (near >= 0 && near <= 1)
+        std::stable_sort(samples.begin(), samples.end(), [&](int x, int y) {
+            return std::abs(static_cast<double>(x) / kOrderSamples - near) <
+                   std::abs(static_cast<double>(y) / kOrderSamples - near);
+        });
+    // Each sample's crossings, the samples judged (none where nothing moved since the last).
+    std::vector<std::vector<OrderCrossing>> found(kOrderSamples + 1);
+    std::vector<char> judged(kOrderSamples + 1, 0);
     std::vector<char> moved(net.panels.size(), 1);
+    double summed = 0;
+    for (const int i : samples) {
+        const std::vector<Pose>& now = posesAt(i);
+        bool any = i == 0;
+        if (i > 0) {
+            const std::vector<Pose>& before = posesAt(i - 1);
+            for (std::size_t p = 0; p < now.size(); ++p)
+                any |= (moved[p] = Moved(now[p], before[p]));
+        } else {
+            std::fill(moved.begin(), moved.end(), 1);
+        }
+        if (!any) continue;
+        found[static_cast<std::size_t>(i)] = judge(now, moved);
+        judged[static_cast<std::size_t>(i)] = 1;
+        double depths = 0, worst = 0;
+        for (const OrderCrossing& c : found[static_cast<std::size_t>(i)])
+            depths += c.depth, worst = std::max(worst, c.depth);
+        if (worst > 0) summed += everyPair ? depths : worst;
+        // (Summed out of the fold's order the numbers may round otherwise: a margin.)
+        if (summed >= enough + 1e-9 * (1 + std::abs(enough))) {
+            v.summed = summed;
+            return v;
+        }
+    }
+    std::size_t step = 0;
     for (int i = 0; i <= kOrderSamples; ++i) {
         const double t = static_cast<double>(i) / kOrderSamples;
         while (step + 1 < order.steps.size() && t >= StepStart(order, step + 1)) ++step;
-        const std::vector<Pose> poses = PosesAlong(net, tree, order, full, t);
-        bool any = before.empty();
-        if (!before.empty())
-            for (std::size_t p = 0; p < poses.size(); ++p)
-                any |= (moved[p] = Moved(poses[p], before[p]));
-        before = poses;
-        if (!any) continue;
+        if (!judged[static_cast<std::size_t>(i)]) continue;
         OrderCrossing worst, named;
         double depths = 0;
-        for (const OrderCrossing& c : judge(poses, moved)) {
+        for (const OrderCrossing& c : found[static_cast<std::size_t>(i)]) {
             depths += c.depth;
             if (c.depth > worst.depth) worst = c, worst.at = t;
             if (!c.alone && c.depth > named.depth) named = c, named.at = t;
@@ -879,6 +921,15 @@ OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& 
         }
     }
     return v;
+}
+
+}  // namespace
+
+OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& order,
+                        std::span<const double> angles, const CrossingJudge& judge,
+                        bool everyPair) {
+    return JudgeOrderUpTo(net, tree, order, angles, judge, everyPair,
+                          std::numeric_limits<double>::infinity());
 }
 
 namespace {
@@ -1205,7 +1256,9 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
         for (FoldOrder& trial : Trials(net, tree, angles, order,
                                        static_cast<std::size_t>(whole.firstStep), whole.first)) {
             if (tried++ >= kWholeTrials) break;
-            OrderVerdict v = JudgeOrder(net, tree, trial, angles, judge, true);
+            // Judged only as far as it could still cross less than the order it would mend.
+            OrderVerdict v = JudgeOrderUpTo(net, tree, trial, angles, judge, true,
+                                            whole.summed - 1e-9, whole.first.at);
             if (v.summed < whole.summed - 1e-9) {
                 order = std::move(trial);
                 whole = v;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <tuple>
@@ -628,6 +629,45 @@ PieceBox BoxOn(const Net& net, const std::vector<Pose>& poses, const std::vector
     return box;
 }
 
+// Pieces (or their faces) by the two sides of their bases, in cells of a side's width a side,
+// so that a lid looks only at those whose sides both lie within what it may fit over: the cells
+// a range of sides along each covers, each of their pieces' sides within the ranges (a piece of
+// sides too large for a cell's number is looked at by every lid).
+struct SizeCells {
+    struct Entry {
+        std::size_t piece;
+        double s0, s1;
+    };
+    double width = 1;
+    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<Entry>> cells;
+    std::vector<std::size_t> wild;
+    static bool Tame(double s) { return std::abs(s) < 1e12; }
+    std::int64_t Cell(double s) const { return static_cast<std::int64_t>(std::floor(s / width)); }
+    void Add(std::size_t k, double s0, double s1) {
+        if (!std::isfinite(s0) || !std::isfinite(s1)) return;  // fits nothing
+        if (!Tame(s0) || !Tame(s1)) {
+            wild.push_back(k);
+            return;
+        }
+        cells[{Cell(s0), Cell(s1)}].push_back({k, s0, s1});
+    }
+    // Those of side 0 within [lo0, hi0] and side 1 within [lo1, hi1], and the wild ones.
+    void Near(double lo0, double hi0, double lo1, double hi1, std::vector<std::size_t>& out) const {
+        out.insert(out.end(), wild.begin(), wild.end());
+        if (!(lo0 <= hi0) || !(lo1 <= hi1)) return;
+        const double c0 = std::clamp(lo0, -1e12, 1e12), d0 = std::clamp(hi0, -1e12, 1e12);
+        const double c1 = std::clamp(lo1, -1e12, 1e12), d1 = std::clamp(hi1, -1e12, 1e12);
+        for (std::int64_t a = Cell(c0); a <= Cell(d0); ++a)
+            for (std::int64_t b = Cell(c1); b <= Cell(d1); ++b) {
+                const auto at = cells.find({a, b});
+                if (at == cells.end()) continue;
+                for (const Entry& e : at->second)
+                    if (e.s0 >= lo0 && e.s0 <= hi0 && e.s1 >= lo1 && e.s1 <= hi1)
+                        out.push_back(e.piece);
+            }
+    }
+};
+
 }  // namespace
 
 void PlaceLids(Net& net) {
@@ -670,16 +710,19 @@ void PlaceLids(Net& net) {
     std::stable_sort(byArea.begin(), byArea.end(), [&](std::size_t i, std::size_t j) {
         return boxes[i].Side(0) * boxes[i].Side(1) > boxes[j].Side(0) * boxes[j].Side(1);
     });
-    // The pieces by the width and by the length of their bases, so that a lid looks only at
-    // the trays it may fit: a tray's side a lid's along or across, less by what fits allows.
+    // The open pieces by the width and by the length of their bases, so that a lid looks only
+    // at the trays it may fit: a tray's sides a lid's along or across, less by what fits allows
+    // (a sleeve lying on a wall as long as a lid's tray is never one).
     auto side = [&](std::size_t k, int d) { return boxes[k].baseHi[d] - boxes[k].baseLo[d]; };
-    std::vector<std::size_t> bySide[2];
-    for (int d = 0; d < 2; ++d) {
-        for (std::size_t k = 0; k < bases.size(); ++k)
-            if (std::isfinite(side(k, d))) bySide[d].push_back(k);
-        std::stable_sort(bySide[d].begin(), bySide[d].end(),
-                         [&](std::size_t i, std::size_t j) { return side(i, d) < side(j, d); });
-    }
+    SizeCells bySides;
+    bySides.width = std::max(t / 2 + play + 1, 1.0);
+    for (std::size_t k = 0; k < bases.size(); ++k)
+        if (open(boxes[k])) bySides.Add(k, side(k, 0), side(k, 1));
+    // The sides a lid's side w fits over.
+    auto under = [&](double w, double& least, double& most) {
+        const double slack = 1e-6 * (1 + std::fabs(w));
+        least = w - (2 * t + play) - slack, most = w - (2 * t - t / 2) + slack;
+    };
     struct Pair {
         std::size_t lid, tray;
         bool across;
@@ -692,15 +735,14 @@ void PlaceLids(Net& net) {
         std::size_t best = bases.size();
         bool across = false;
         double nearest = 1e300;
-        // Along, the tray's side 0 fits the lid's side 0; across, its side 1 does.
+        // Along, the tray's side 0 fits the lid's side 0 and its side 1 the lid's side 1;
+        // across, the other way.
         maybe.clear();
-        const double w = side(l, 0), slack = 1e-6 * (1 + std::fabs(w));
-        const double least = w - (2 * t + play) - slack, most = w - (2 * t - t / 2) + slack;
-        for (int d = 0; d < 2; ++d) {
-            auto at = std::lower_bound(bySide[d].begin(), bySide[d].end(), least,
-                                       [&](std::size_t k, double v) { return side(k, d) < v; });
-            for (; at != bySide[d].end() && side(*at, d) <= most; ++at) maybe.push_back(*at);
-        }
+        double lo0, hi0, lo1, hi1;
+        under(side(l, 0), lo0, hi0);
+        under(side(l, 1), lo1, hi1);
+        bySides.Near(lo0, hi0, lo1, hi1, maybe);
+        bySides.Near(lo1, hi1, lo0, hi0, maybe);
         std::sort(maybe.begin(), maybe.end());
         maybe.erase(std::unique(maybe.begin(), maybe.end()), maybe.end());
         for (const std::size_t k : maybe) {
@@ -753,19 +795,11 @@ void PlaceLids(Net& net) {
     };
     // The faces each piece stands on, by the width and by the length of their bases, so that a
     // lid looks only at the pieces with a face it may fit over, as above.
-    struct StandSide {
-        std::size_t piece;
-        double side;
-    };
-    std::vector<StandSide> standsBySide[2];
-    for (int d = 0; d < 2; ++d) {
-        for (std::size_t k = 0; k < bases.size(); ++k)
-            for (const PieceBox& b : stands[k])
-                if (const double s = b.baseHi[d] - b.baseLo[d]; std::isfinite(s))
-                    standsBySide[d].push_back({k, s});
-        std::stable_sort(standsBySide[d].begin(), standsBySide[d].end(),
-                         [](const StandSide& a, const StandSide& b) { return a.side < b.side; });
-    }
+    SizeCells standsBySides;
+    standsBySides.width = bySides.width;
+    for (std::size_t k = 0; k < bases.size(); ++k)
+        for (const PieceBox& b : stands[k])
+            standsBySides.Add(k, b.baseHi[0] - b.baseLo[0], b.baseHi[1] - b.baseLo[1]);
     bool rebased = false;
     for (const std::size_t l : byArea) {
         if (used[l] || bases[l] < 0) continue;
@@ -778,16 +812,13 @@ void PlaceLids(Net& net) {
         PieceBox bottom;
         bool across = false;
         double nearest = 1e300;
-        // Along, a face's side 0 fits the lid's side 0; across, its side 1 does.
+        // Along, a face's sides fit the lid's; across, the other way.
         maybe.clear();
-        const double w = lid.baseHi[0] - lid.baseLo[0], slack = 1e-6 * (1 + std::fabs(w));
-        const double least = w - (2 * t + play) - slack, most = w - (2 * t - t / 2) + slack;
-        for (int d = 0; d < 2; ++d) {
-            auto at = std::lower_bound(standsBySide[d].begin(), standsBySide[d].end(), least,
-                                       [](const StandSide& a, double v) { return a.side < v; });
-            for (; at != standsBySide[d].end() && at->side <= most; ++at)
-                maybe.push_back(at->piece);
-        }
+        double lo0, hi0, lo1, hi1;
+        under(lid.baseHi[0] - lid.baseLo[0], lo0, hi0);
+        under(lid.baseHi[1] - lid.baseLo[1], lo1, hi1);
+        standsBySides.Near(lo0, hi0, lo1, hi1, maybe);
+        standsBySides.Near(lo1, hi1, lo0, hi0, maybe);
         std::sort(maybe.begin(), maybe.end());
         maybe.erase(std::unique(maybe.begin(), maybe.end()), maybe.end());
         for (const std::size_t k : maybe) {

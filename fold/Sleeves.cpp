@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
+#include "fold/HingeLines.h"
 #include "fold/Judge.h"
 
 namespace fold {
@@ -91,6 +94,50 @@ void StandSleevesInLids(Net& net, const std::vector<Pose>& poses, const std::vec
         const double over = lid - (end - 2 * t);
         return over >= 2 * t - t / 2 && over <= 2 * t + play;
     };
+    // The lids left over, in a grid of cells by their bases' middles, so that a sleeve looks
+    // first at the lids about it and stops once none farther out can be nearer; the candidates'
+    // order (nearest, then the first piece of those as near) is what a look at every piece found.
+    std::vector<std::size_t> lids, wild;
+    double west = 1e300, south = 1e300, east = -1e300, north = -1e300;
+    for (std::size_t l = 0; l < pieces; ++l) {
+        if (!open(l)) continue;
+        const double x = base[l].Mid(0), y = base[l].Mid(1);
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;  // never nearer than 1e300
+        if (std::abs(x) > 1e12 || std::abs(y) > 1e12) {
+            wild.push_back(l);
+            continue;
+        }
+        lids.push_back(l);
+        west = std::min(west, x), east = std::max(east, x);
+        south = std::min(south, y), north = std::max(north, y);
+    }
+    const double cell =
+        lids.empty()
+            ? 1.0
+            : std::max({std::sqrt((east - west + 1) * (north - south + 1) /
+                                  static_cast<double>(lids.size())),
+                        (east - west + north - south + 1) / static_cast<double>(lids.size()),
+                        1e-6});
+    auto cellOf = [&](double v, double from) {
+        return static_cast<std::int64_t>(std::floor((v - from) / cell));
+    };
+    const std::int64_t columns = lids.empty() ? 0 : cellOf(east, west) + 1;
+    const std::int64_t rows = lids.empty() ? 0 : cellOf(north, south) + 1;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells;
+    for (const std::size_t l : lids)
+        cells[cellOf(base[l].Mid(1), south) * columns + cellOf(base[l].Mid(0), west)].push_back(l);
+    std::size_t left = lids.size();
+    auto takeOut = [&](std::size_t l) {
+        const double x = base[l].Mid(0), y = base[l].Mid(1);
+        if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e12 || std::abs(y) > 1e12)
+            return;
+        const auto at = cells.find(cellOf(y, south) * columns + cellOf(x, west));
+        if (at == cells.end()) return;
+        const auto it = std::find(at->second.begin(), at->second.end(), l);
+        if (it != at->second.end()) at->second.erase(it), --left;
+    };
+    // Each piece's panels and hinges, for the judge of a sleeve standing in a lid alone.
+    const std::vector<std::vector<std::size_t>> hingesOf = HingesOfPanels(net);
     for (std::size_t k = 0; k < pieces; ++k) {
         const int a = axisOf(k);
         if (a < 0) continue;
@@ -102,15 +149,43 @@ void StandSleevesInLids(Net& net, const std::vector<Pose>& poses, const std::vec
         std::size_t best = pieces;
         bool across = false;
         double nearest = 1e300;
-        for (std::size_t l = 0; l < pieces; ++l) {
-            if (l == k || !open(l)) continue;
+        auto consider = [&](std::size_t l) {
+            if (l == k || !open(l)) return;
             const double side[2] = {base[l].Side(0), base[l].Side(1)};
             const bool along = fits(side[0], stood.Side(0)) && fits(side[1], stood.Side(1));
             const bool turned = fits(side[0], stood.Side(1)) && fits(side[1], stood.Side(0));
-            if (!along && !turned) continue;
+            if (!along && !turned) return;
             const double d =
                 std::hypot(base[l].Mid(0) - box[k].Mid(0), base[l].Mid(1) - box[k].Mid(1));
-            if (d < nearest) nearest = d, best = l, across = !along;
+            if (d < nearest || (d == nearest && best < pieces && l < best))
+                nearest = d, best = l, across = !along;
+        };
+        for (const std::size_t l : wild) consider(l);
+        const double qx = box[k].Mid(0), qy = box[k].Mid(1);
+        if (!std::isfinite(qx) || !std::isfinite(qy) || std::abs(qx) > 1e12 ||
+            std::abs(qy) > 1e12) {
+            for (const std::size_t l : lids) consider(l);
+        } else if (left > 0) {
+            // Rings of cells about the sleeve's: every lid beyond ring r lies more than r cells
+            // away.
+            const std::int64_t cx = cellOf(qx, west), cy = cellOf(qy, south);
+            const std::int64_t most =
+                std::max({cx, columns - 1 - cx, cy, rows - 1 - cy, std::int64_t{0}});
+            for (std::int64_t r = 0; r <= most; ++r) {
+                for (std::int64_t y = std::max(cy - r, std::int64_t{0});
+                     y <= std::min(cy + r, rows - 1); ++y) {
+                    const bool edge = y == cy - r || y == cy + r;
+                    const std::int64_t step = edge ? 1 : 2 * r;
+                    for (std::int64_t x = cx - r; x <= cx + r;
+                         x += std::max(step, std::int64_t{1})) {
+                        if (x < 0 || x >= columns) continue;
+                        const auto at = cells.find(y * columns + x);
+                        if (at != cells.end())
+                            for (const std::size_t l : at->second) consider(l);
+                    }
+                }
+                if (nearest < static_cast<double>(r) * cell * (1 - 1e-9) - 1e-9) break;
+            }
         }
         if (best == pieces) continue;
         // Set down into the lid as it lies open on the table, its lower end on the lid's inside
@@ -123,19 +198,37 @@ void StandSleevesInLids(Net& net, const std::vector<Pose>& poses, const std::vec
         const Extent in = turned(k, m);
         m.t = {base[best].Mid(0) - in.Mid(0), base[best].Mid(1) - in.Mid(1), -in.lo[2]};
         // Only where the sleeve then stands in the lid without a board through the lid's (a lid
-        // whose flaps inside its walls leave the sleeve no room keeps lying beside it).
-        std::vector<Pose> set = poses;
-        for (const std::size_t i : panelsOf[k]) set[i] = set[i].Then(m);
-        const std::vector<BoardCrossing> crossings =
-            BoardCrossings(net, set, CrossingTolerance(net));
-        const auto ofPair = [&](int i) {
-            const int b = of[static_cast<std::size_t>(i)];
-            return b == bases[k] || b == bases[best];
-        };
-        if (std::any_of(crossings.begin(), crossings.end(),
-                        [&](const BoardCrossing& c) { return ofPair(c.a) && ofPair(c.b); }))
-            continue;
+        // whose flaps inside its walls leave the sleeve no room keeps lying beside it): the two
+        // judged as a net of their own, their panels and the hinges between them in the net's
+        // order (a pair of the two judged among every board is judged among these alone).
+        std::vector<std::size_t> two = panelsOf[k];
+        two.insert(two.end(), panelsOf[best].begin(), panelsOf[best].end());
+        std::sort(two.begin(), two.end());
+        two.erase(std::unique(two.begin(), two.end()), two.end());
+        Net pair;
+        pair.thickness = net.thickness;
+        std::vector<Pose> set;
+        std::unordered_map<std::size_t, int> at;
+        std::vector<std::size_t> joins;
+        for (const std::size_t i : two) {
+            at[i] = static_cast<int>(pair.panels.size());
+            pair.panels.push_back(net.panels[i]);
+            set.push_back(of[i] == bases[k] ? poses[i].Then(m) : poses[i]);
+            joins.insert(joins.end(), hingesOf[i].begin(), hingesOf[i].end());
+        }
+        std::sort(joins.begin(), joins.end());
+        joins.erase(std::unique(joins.begin(), joins.end()), joins.end());
+        for (const std::size_t h : joins) {
+            Hinge g = net.hinges[h];
+            const auto ia = at.find(static_cast<std::size_t>(g.a));
+            const auto ib = at.find(static_cast<std::size_t>(g.b));
+            if (ia == at.end() || ib == at.end()) continue;
+            g.a = ia->second, g.b = ib->second;
+            pair.hinges.push_back(g);
+        }
+        if (!BoardCrossings(pair, set, CrossingTolerance(net)).empty()) continue;
         used[k] = used[best] = 1;
+        takeOut(k), takeOut(best);
         net.placed.push_back(placed);
     }
 }

@@ -15,6 +15,8 @@
 
 #include "FoldJudging.h"
 #include "OutlineSweep.h"
+#include "doc/DieCheck.h"
+#include "doc/Document.h"
 #include "doc/Records.h"
 #include "fold/Order.h"
 #include "fold/Pieces.h"
@@ -372,6 +374,87 @@ TEST(FoldLayout, ASleeveWhoseLidLeavesItNoRoomLiesBesideIt) {
     ASSERT_EQ(net.problem, fold::NetProblem::None);
     EXPECT_TRUE(net.placed.empty());
     EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+}
+
+// Sleeves and lids copied about a sheet out of order (a lid's piece not the next after its
+// sleeve's, a lid between two sleeves nearer the other): each sleeve stands in the lid nearest
+// to it, every lid taken once; a lid drawn far off the others is found as well.
+TEST(FoldLayout, EachSleeveStandsInTheNearestLid) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0310");
+    ASSERT_NE(at, styles.end());
+    const Size size{300, 200, 150, 0, -1, 0};
+    rig.NewDrawing();
+    ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+    doc::CVeltranoDoc& d = *rig.drawing;
+    const doc::DieShape sleeve = doc::ReadDieShape(d, doc::layer::Bottom);
+    const doc::DieShape lid = doc::ReadDieShape(d, doc::layer::Lid);
+    auto bounds = [](const doc::DieShape& shape) {
+        doc::DieBounds b;
+        for (const doc::DieLine& r : shape.lines) b.Add(r.x1, r.y1), b.Add(r.x2, r.y2);
+        return b;
+    };
+    auto copy = [&](const doc::DieShape& shape, double x, double y) {
+        const doc::DieBounds b = bounds(shape);
+        const double dx = x - b.minX, dy = y - b.minY;
+        for (const doc::DieLine& r : shape.lines)
+            d.AddLineToLayoutBottomLid(r.kind, r.x1 + dx, r.y1 + dy, r.x2 + dx, r.y2 + dy);
+        for (const doc::DieArc& a : shape.arcs)
+            d.AddArcToLayoutBottomLidWithBridges(a.kind, a.cx + dx, a.cy + dy, a.r, a.start, a.end,
+                                                 0, 0);
+    };
+    // Three sleeves in a row, a lid under each a little to the right (drawn right to left),
+    // and a fourth sleeve with its lid 20 m away.
+    const double sleeves[4][2] = {{0, 0}, {1400, 0}, {2800, 0}, {20000, 20000}};
+    const double lids[4][2] = {{3000, -700}, {1600, -700}, {200, -700}, {20100, 20700}};
+    for (const auto& p : sleeves) copy(sleeve, p[0], p[1]);
+    for (const auto& p : lids) copy(lid, p[0], p[1]);
+    d.RecalcLayerExtents();
+    const fold::Net net = fold::BuildNet(d, doc::layer::LayoutBottomLid);
+    ASSERT_EQ(net.problem, fold::NetProblem::None);
+    ASSERT_EQ(net.placed.size(), 4u);
+    const std::vector<fold::Pose> folded =
+        fold::FoldPoses(net, fold::TreeOf(net, net.base), fold::AnglesOf(net), 1);
+    const std::vector<int> of = fold::PieceBases(net);
+    // Each piece's panels' middle, as folded and as the placing moves it.
+    auto middle = [&](int base, const fold::Pose* onto) {
+        double x = 0, y = 0;
+        int count = 0;
+        for (std::size_t i = 0; i < net.panels.size(); ++i) {
+            if (of[i] != base) continue;
+            const fold::Vec2 c = net.panels[i].centroid;
+            fold::Vec3 q = folded[i].Apply({c.x, c.y, 0});
+            if (onto) q = onto->Apply(q);
+            x += q.x, y += q.y, ++count;
+        }
+        return std::pair{x / count, y / count};
+    };
+    // Each lid's middle (its base's, in the middle of its blank).
+    const doc::DieBounds lb = bounds(lid);
+    const double halfX = (lb.maxX - lb.minX) / 2, halfY = (lb.maxY - lb.minY) / 2;
+    std::set<int> taken;
+    for (const fold::Net::Placed& placed : net.placed) {
+        const auto [sx, sy] = middle(placed.base, nullptr);
+        const auto [ex, ey] = middle(placed.base, &placed.onto);
+        // The sleeve stands in the lid it was drawn over, its middle over the lid's.
+        int nearest = -1;
+        double best = 1e300;
+        for (int k = 0; k < 4; ++k) {
+            const double dist = std::hypot(lids[k][0] + halfX - sx, lids[k][1] + halfY - sy);
+            if (dist < best) best = dist, nearest = k;
+        }
+        SCOPED_TRACE(testing::Message() << "the sleeve at " << sx << ", " << sy);
+        int into = -1;
+        best = 1e300;
+        for (int k = 0; k < 4; ++k) {
+            const double dist = std::hypot(lids[k][0] + halfX - ex, lids[k][1] + halfY - ey);
+            if (dist < best) best = dist, into = k;
+        }
+        EXPECT_EQ(into, nearest);
+        EXPECT_LT(best, 60);  // (the blank's middle a little off its base's)
+        EXPECT_TRUE(taken.insert(into).second);
+    }
 }
 
 // Copies laid close that reach into each other folding side by side and one after another
