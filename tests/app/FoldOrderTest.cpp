@@ -1502,3 +1502,31 @@ TEST(FoldOrder, ATuckEndsTuckPassesItsDustFlapsEnds) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A hexagonal lid's tucks, on the lid's two far sides, lie against the inside of the walls
+// beside the far wall. Closed together with their lid, square to it, each tuck's foot swung out
+// through its wall's board in the lid's last few degrees (1.7 boards at 120 x 40 x 160), and the
+// flaps rising beside a lid lying flat in its wall's plane grazed its corners. The lids swing back
+// while the tube opens and its flaps close; each closes most of the way with its tucks turned on
+// past their angle, then the rest with the tucks sliding down behind their walls: nothing crosses,
+// judged at every 1 %.
+TEST(FoldOrder, AHexagonalLidsTucksSlideDownBehindTheirWalls) {
+    const Size sizes[] = {
+        {120, 40, 160, -1, -1, 0},
+        {171, 32, 209, -1, -1, 0.43},
+        {200, 80, 100, -1, -1, 0.5},
+    };
+    Rig rig(EcmaCatalogue());
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        WithEcmaOrder(rig, "C10.40.20.20 HehagonalSamePanelTuck", size,
+                      [](const fold::Net& net, const fold::FoldOrder& order) {
+                          ASSERT_FALSE(order.steps.empty());
+                          ExpectClean(net, order);
+                      });
+    }
+}
+
+}  // namespace veltrano::sweep
