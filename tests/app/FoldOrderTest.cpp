@@ -1347,25 +1347,38 @@ namespace veltrano::sweep {
 // round into the lid's tuck (a board at 57 %). As hands fold it, the glued tube is opened first,
 // the bottom and the dust flaps closed, and the lid last with its tucks folding in as it comes
 // down: every hinge on the lid turns in the order's last step, and nothing crosses on the way.
+// C10.40.20.20's tucks, on its lids' two far sides, lie against the inside of the walls beside
+// the far wall. Closed together with their lid, square to it, each tuck's foot swung out through
+// its wall's board in the lid's last few degrees (1.7 boards at 120 x 40 x 160), and the flaps
+// rising beside a lid lying flat in its wall's plane grazed its corners: the lids swing back
+// while the tube opens and its flaps close, and each closes most of the way with its tucks
+// turned on past their angle, then the rest with the tucks sliding down behind their walls.
 TEST(FoldOrder, AHexagonalTubeOpensFirstAndItsLidClosesLastWithItsTucks) {
-    const Size sizes[] = {
-        {120, 40, 160, -1, -1, 0},
-        {85, 29, 188, -1, -1, 0},
-        {171, 32, 209, -1, -1, 0.8},
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"C10.40.55.20", {120, 40, 160, -1, -1, 0}},
+        {"C10.40.55.20", {85, 29, 188, -1, -1, 0}},
+        {"C10.40.55.20", {171, 32, 209, -1, -1, 0.8}},
+        {"C10.40.20.20 HehagonalSamePanelTuck", {120, 40, 160, -1, -1, 0}},
+        {"C10.40.20.20 HehagonalSamePanelTuck", {171, 32, 209, -1, -1, 0.43}},
+        {"C10.40.20.20 HehagonalSamePanelTuck", {200, 80, 100, -1, -1, 0.5}},
     };
     Rig rig(EcmaCatalogue());
-    for (const Size& size : sizes) {
-        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
-        WithEcmaOrder(
-            rig, "C10.40.55.20", size, [](const fold::Net& net, const fold::FoldOrder& order) {
-                ASSERT_FALSE(order.steps.empty());
-                ExpectClean(net, order);
-                const std::vector<int> step = StepOf(order, net.hinges.size());
-                const auto hinges = fold::HingesOfPanels(net)[static_cast<std::size_t>(net.base)];
-                ASSERT_GT(hinges.size(), 1u);
-                for (std::size_t h : hinges)
-                    EXPECT_EQ(step[h], static_cast<int>(order.steps.size()) - 1) << "hinge " << h;
-            });
+    for (const auto& row : rows) {
+        const Size& size = row.size;
+        SCOPED_TRACE(testing::Message()
+                     << row.style << " at " << size.L << " x " << size.W << " x " << size.H);
+        WithEcmaOrder(rig, row.style, size, [](const fold::Net& net, const fold::FoldOrder& order) {
+            ASSERT_FALSE(order.steps.empty());
+            ExpectClean(net, order);
+            const std::vector<int> step = StepOf(order, net.hinges.size());
+            const auto hinges = fold::HingesOfPanels(net)[static_cast<std::size_t>(net.base)];
+            ASSERT_GT(hinges.size(), 1u);
+            for (std::size_t h : hinges)
+                EXPECT_EQ(step[h], static_cast<int>(order.steps.size()) - 1) << "hinge " << h;
+        });
     }
 }
 

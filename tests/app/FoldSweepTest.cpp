@@ -101,7 +101,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "B10.04.00.00",
     "B10.04.00.00 bottom+lid",
     "B11.02.00.00 ShirtboxStyleTray",
-    "C10.40.20.20 HehagonalSamePanelTuck",
     "C10.40.55.90",
     "C10.40.90.90",
     "C20.20.55.20",
