@@ -181,6 +181,86 @@ void LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
             rises[static_cast<std::size_t>(tree.hinge[c])] -= moved[c] * Dot(normalOf(c), f.normal);
 }
 
+// The boards a double wall holds side by side, hung from panels at its two ends (the ears of
+// two linings that meet in its middle), that the stacking laid in one layer though their creases
+// put them a board apart: swung in from opposite creases in one layer, the second would sweep
+// through the first. Laid as a hand lays them, a board each, one under the other: those whose
+// creases put them nearest the lining stay, and each layer farther out goes where its crease
+// puts it or, where the one under it reaches further, onto it, while the pocket leaves it room.
+// Kept where the box crosses no deeper.
+void LaySideBySideInTheirLayers(Net& net, const HingeTree& tree,
+                                const std::vector<DoubleWall>& walls) {
+    const std::size_t n = net.panels.size();
+    const double t = net.thickness, eps = 0.05 * t;
+    const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+    Net unrisen = net;
+    for (Hinge& h : unrisen.hinges) h.rise = 0;
+    const std::vector<Pose> creased = FoldPoses(unrisen, AnglesOf(unrisen), 1, unrisen.base);
+    auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
+    auto layers = [&](const BoardExtent& a, const BoardExtent& b) {
+        return std::min(a.n1, b.n1) - std::max(a.n0, b.n0);
+    };
+    Net laid = net;
+    for (const DoubleWall& dw : walls) {
+        LiningFrame f;
+        f.normal = normalOf(dw.lining);
+        f.origin = poses[dw.lining].Apply({0, 0, 0});
+        f.u = poses[dw.lining].Turn({1, 0, 0});
+        f.v = poses[dw.lining].Turn({0, 1, 0});
+        const BoardExtent lining = BoardExtentIn(net, poses[dw.lining], dw.lining, f);
+        const BoardExtent wall = BoardExtentIn(net, poses[dw.wall], dw.wall, f);
+        if (wall.n0 <= lining.n1) continue;
+        // The boards between, parallel to the lining and over it: where they lie and where
+        // their creases put them.
+        struct Held {
+            std::size_t panel;
+            BoardExtent at, creased;
+        };
+        std::vector<Held> held;
+        for (std::size_t b = 0; b < n; ++b) {
+            if (b == dw.lining || b == dw.wall || b == dw.strip || tree.hinge[b] < 0) continue;
+            if (Below(tree, dw.lining, b) || Below(tree, dw.wall, b)) continue;
+            if (std::abs(Dot(normalOf(b), f.normal)) < kParallel) continue;
+            const BoardExtent e = BoardExtentIn(net, poses[b], b, f);
+            const double mid = (e.n0 + e.n1) / 2;
+            if (!Overlaps(e, lining, t) || mid <= lining.n1 || mid >= wall.n0) continue;
+            held.push_back({b, e, BoardExtentIn(unrisen, creased[b], b, f)});
+        }
+        // Only where two of them, hung from different panels and side by side, lie in one layer
+        // that their creases set a board apart.
+        bool oneLayer = false;
+        for (const Held& a : held)
+            for (const Held& b : held)
+                oneLayer = oneLayer || (tree.parent[a.panel] != tree.parent[b.panel] &&
+                                        !Overlaps(a.at, b.at, 0) && layers(a.at, b.at) > eps &&
+                                        b.creased.n0 - a.creased.n0 >= t - eps);
+        if (!oneLayer) continue;
+        std::sort(held.begin(), held.end(),
+                  [](const Held& a, const Held& b) { return a.creased.n0 < b.creased.n0; });
+        // Layer by layer from the lining out: a board whose crease puts it a board beyond the
+        // first of the layer below starts the next.
+        double layerFrom = held.front().creased.n0, under = -1e300, top = -1e300;
+        bool room = true;
+        std::vector<std::pair<std::size_t, double>> moves;  // panel, toward the wall
+        for (const Held& h : held) {
+            if (h.creased.n0 - layerFrom >= t - eps) {
+                layerFrom = h.creased.n0;
+                under = top;
+            }
+            const double to = std::max(h.creased.n0, under);
+            const double by = under < -1e299 ? 0 : to - h.at.n0;
+            if (h.at.n1 + by > wall.n0 + eps) room = false;
+            top = std::max(top, h.at.n1 + by);
+            if (std::abs(by) > eps) moves.push_back({h.panel, by});
+        }
+        if (!room) continue;
+        for (const auto& [b, by] : moves)
+            laid.hinges[static_cast<std::size_t>(tree.hinge[b])].rise -=
+                by * Dot(normalOf(b), f.normal);
+    }
+    if (CrossedDepth(laid) <= CrossedDepth(net)) net = std::move(laid);
+}
+
 }  // namespace
 
 void LayHeldBoards(Net& net) {
@@ -190,6 +270,7 @@ void LayHeldBoards(Net& net) {
     const std::vector<DoubleWall> walls =
         DoubleWallsOf(net, tree, FoldPoses(net, AnglesOf(net), 1, net.base));
     if (walls.empty()) return;
+    LaySideBySideInTheirLayers(net, tree, walls);
     const double was = CrossedDepth(net);
     if (was <= 0) return;
     Net laid = net;

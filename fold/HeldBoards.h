@@ -9,7 +9,10 @@ namespace fold {
 // lying in the board of one nearer the wall (an ear on a longer side wall, hung a little beyond
 // the wall's inside face) goes in square to its face until it rests on it, what hangs from it
 // moving with it, and the lining then rests on the innermost of them, its strip's creases
-// giving (by three boards at most). Kept where the box then crosses less.
+// giving (by three boards at most). Kept where the box then crosses less. First, boards held
+// side by side from the double wall's two ends that the stacking laid in one layer, though their
+// creases set them a board apart, go back each to its own layer (kept where the box crosses no
+// deeper), whether or not the box crosses.
 void LayHeldBoards(Net& net);
 
 // The boards that rest on a board lifted from before to lifted (a double wall's strip risen off

@@ -275,36 +275,55 @@ void Fefco0425(doc::CVeltranoDoc& d) {
     const LockRowPlan rowL = LockRow(0.0, L, p.BottomLocksL, p.LLL);
     const LockRowPlan rowW = LockRow(0.0, W, p.BottomLocksW, p.LLW);
     const double xh = XB + T / 2.0;
+    // Both sides' ears lie in the end walls' pockets, one board inside the other: the first
+    // side's lining ends where it always did, its ears in the pocket's outer board; the
+    // second's a board short of that at each end, so that it comes down inside the first side's
+    // ears, its own in the pocket's inner board. Its strip keeps its length, cut free of the
+    // lining past the lining's end. The ears start a board below the lining's crease, under the
+    // end wall's strip (the side strip lies a board higher, over the end wall's top), and the end
+    // wall's strip ends at the bottom's width, clear of the side strips' ends, so that it turns
+    // in after them.
+    const auto liningEnd = [&](double s) { return s > 0 ? XSC : XSC - T; };
 
     for (double s : {1.0, -1.0}) {
         const Pen side = pen.Mirrored(1.0, s);
         DrawDoubleWallRow(RowPen{side, false}, rowL, p.LLL, T, W / 2.0, YB, YB, YW3);
-        side.Line(kCrease, -XSC, YW2, XSC, YW2);
+        side.Line(kCrease, -liningEnd(s), YW2, liningEnd(s), YW2);
         side.Line(kCrease, -xh, YW1, xh, YW1);
         const Pen end = pen.Mirrored(s, 1.0);
         DrawDoubleWallRow(RowPen{end, true}, rowW, p.LLW, T, L / 2.0, XB, XB, XW3);
-        end.Line(kCrease, XW1, -YSC, XW1, YSC);
+        end.Line(kCrease, XW1, -W / 2.0, XW1, W / 2.0);
         end.Line(kCrease, XW2, -W / 2.0, XW2, W / 2.0);
     }
     for (const auto& c : kCorners) {
         const Pen q = pen.Mirrored(c[0], c[1]);
-        // the inner side wall's ear
-        q.Line(kKnife, XK, YW3, XK, YE);
-        if (lowered)
-            q.Line(kKnife, XK, YE, XSC, YE);
-        else
-            q.Line(kKnife, XE, YE, XSC, YE);
-        q.Line(kCrease, XSC, YE, XSC, YW3);
-        q.Polyline(kKnife, {XSC, YE, XSC, YW2, xh, YW1, xh, YB, XB, YSC});
+        // the inner side wall's ear, at the end of its lining, its foot a board up
+        const double xl = liningEnd(c[1]), in = XSC - xl, ye = YE + T;
+        q.Line(kKnife, XK - in, YW3, XK - in, ye);
+        q.Line(kKnife, XK - in, ye, xl, ye);
+        q.Line(kCrease, xl, ye, xl, YW3);
+        // the lining's end (the short one's cut on along the strip to where the other's ends),
+        // the top of the end wall's ear, and the strip's end
+        if (!lowered) q.Line(kKnife, XE, YE, XSC, YE);
+        if (in > 0) {
+            q.Line(kKnife, xl, ye, xl, YW2);
+            q.Line(kKnife, xl, YW2, XSC, YW2);
+            if (!lowered) q.Line(kKnife, XSC, YE, XSC, YW2);
+        } else if (!lowered) {
+            q.Polyline(kKnife, {xl, ye, xl, YE, xl, YW2});
+        } else {
+            q.Line(kKnife, xl, ye, xl, YW2);
+        }
+        q.Polyline(kKnife, {XSC, YW2, xh, YW1, xh, YB, XB, YSC});
         // the end wall and its ear
-        q.Polyline(kKnife, {XW3, W / 2.0, XW2, W / 2.0, XW1, YSC, XE, YSC, XE, YK});
+        q.Polyline(kKnife, {XW3, W / 2.0, XW2, W / 2.0, XW1, W / 2.0, XW1, YSC, XE, YSC, XE, YK});
         if (lowered) q.Line(kKnife, XE, YK, xh, YK);
         q.Line(kCrease, XE, YSC, XB, YSC);
         // the ends of the rows
         q.Line(kCrease, XB, rowW.outerHalf, XB, YSC);
         q.Line(kKnife, XW3, rowW.outerHalf, XW3, W / 2.0);
         q.Line(kCrease, rowL.outerHalf, YB, xh, YB);
-        q.Line(kKnife, rowL.outerHalf, YW3, XK, YW3);
+        q.Line(kKnife, rowL.outerHalf, YW3, XK - in, YW3);
     }
 
     pen.DimensionChainX(-0.3 * W, {-XW3, -XW2, -XW1, -XB, XB, XW1, XW2, XW3});

@@ -1085,3 +1085,51 @@ TEST(FoldCrossings, AnEndWallsInnerLeafStandsBehindTheFrontEndFlap) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A tray with double walls on all four sides: each end wall's pocket holds the ears of both side
+// linings, which meet in its middle. The stacking laid both sides' ears in one board against the
+// end lining, so the second side's, swinging down with its lining, swept through the first's.
+// Now one side's ears lie a board outside the other's, each in its own board of the pocket, at
+// either end, on every board.
+TEST(FoldCrossings, TheTwoSidesEarsInAnEndWallsPocketLieABoardEach) {
+    OnEveryBoard(
+        "0425", {Size{300, 200, 150, 0, -1, 0}, Size{400, 300, 220, 0, -1, 0}},
+        [](const Size&, const fold::Net& net) {
+            const std::vector<fold::Pose> poses =
+                fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+            const fold::HingeTree tree = fold::TreeOf(net, net.base);
+            const double t = net.thickness;
+            // The end walls' boards standing square to the box's length, the ears the small ones
+            // among them hung from a side's lining: their reach along the length, by end and side.
+            double largest = 0;
+            for (const fold::Panel& p : net.panels) largest = std::max(largest, p.area);
+            int ears = 0;
+            for (double end : {1.0, -1.0}) {
+                std::array<std::array<double, 2>, 2> reach = {{{1e300, -1e300}, {1e300, -1e300}}};
+                for (std::size_t p = 0; p < net.panels.size(); ++p) {
+                    if (tree.hinge[p] < 0 || std::abs(poses[p].Turn({0, 0, 1}).x) < 0.9998 ||
+                        net.panels[p].area > 0.3 * largest)
+                        continue;
+                    const fold::Vec2 c = net.panels[p].centroid;
+                    const fold::Vec3 m = poses[p].Apply({c.x, c.y, 0});
+                    if (m.x * end < 0) continue;
+                    auto& r = reach[m.y > 0 ? 0 : 1];
+                    for (const fold::Vec2& v : net.panels[p].outline)
+                        for (double z : {0.0, -t}) {
+                            const double x = std::abs(poses[p].Apply({v.x, v.y, z}).x);
+                            r[0] = std::min(r[0], x), r[1] = std::max(r[1], x);
+                        }
+                    ++ears;
+                }
+                const double apart = std::max(reach[0][0] - reach[1][1], reach[1][0] - reach[0][1]);
+                EXPECT_GE(apart, -0.1 * t)
+                    << "at the end " << end << ": one side's ears " << reach[0][0] << " to "
+                    << reach[0][1] << ", the other's " << reach[1][0] << " to " << reach[1][1];
+            }
+            EXPECT_EQ(ears, 4);
+        });
+}
+
+}  // namespace veltrano::sweep

@@ -742,6 +742,21 @@ TEST(FoldOrder, CornerFlapsHeldInADoubleWallStandBeforeItsPocketCloses) {
         });
 }
 
+// FEFCO 0425, double walls on all four sides: each end wall's pocket holds the side linings'
+// ears, each side wall's pocket the end walls' ears. The end strips, under the side strips' ends
+// at the corners, turned in first, their linings lying across the box while the side linings
+// came down through them (nearly two boards, at 44 to 67 %); turned in last, they passed through
+// the side strips' ends (half a board at 96 %); and both sides' ears lay in one board of the end
+// pocket, the second side's sweeping through the first's as its lining came down (a board). Now
+// the second side's lining ends a board short at each end, inside the first side's ears, its
+// ears in the pocket's inner board, and the end strips end at the bottom's width, clear of the
+// side strips: the end walls stand with their ears, the side walls, each side's lining comes
+// down over what it holds, then the ends' linings.
+TEST(FoldOrder, BothSidesEarsGoIntoTheEndWallsPocketsOneBoardInsideTheOther) {
+    OnEveryBoard("0425", {Size{300, 200, 150, 0, -1, 0}, Size{400, 300, 220, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
+}
+
 // Folders with double walls and lids whose first order grazes by a board or two somewhere: the
 // search for a better order kept the one that crossed at fewer samples though it pushed a lining
 // or a tuck some 54 mm through the flaps beside it (on F, 0418, 0421 and 0427 alike). A change

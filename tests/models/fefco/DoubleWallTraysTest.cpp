@@ -143,7 +143,10 @@ TEST(DoubleWallTrays, Fefco0423LockRows) {
 }
 
 // XB 161.5, XW1..3 264.5, 275.5, 375; YB 111.5, YW1..3 214.5, 225.5, 325; XSC 159.5, YSC 109.5,
-// XE 261, YE 229; the inner side wall's ear is narrowed to XK = XE - 1.5T = 255.
+// XE 261, YE 229; the inner side wall's ear is narrowed to XK = XE - 1.5T = 255 and starts a
+// board below YE (233). The side at y < 0 folds its lining in second: it ends a board short
+// (155.5), its ears moved in with it, the strip cut free past it; the end walls' strips end at
+// W / 2, the walls' tops beyond them knife.
 TEST(DoubleWallTrays, Fefco0425) {
     Gen g;
     const LayerProbe probe = g.Run("FEFCO 0425");
@@ -161,16 +164,28 @@ TEST(DoubleWallTrays, Fefco0425) {
                            {2, -161.5, -35, -161.5, 35},
                            {1, 375, -35, 375, 35},
                            // inner side wall's ear
-                           {1, 255, 325, 255, 229},
+                           {1, 255, 325, 255, 233},
+                           {1, 255, 233, 159.5, 233},
                            {1, 261, 229, 159.5, 229},
-                           {2, 159.5, 229, 159.5, 325},
+                           {2, 159.5, 233, 159.5, 325},
+                           {1, 159.5, 233, 159.5, 229},
                            {1, 159.5, 229, 159.5, 225.5},
+                           // ... and the second side's, a board in
+                           {1, 251, -325, 251, -233},
+                           {1, 251, -233, 155.5, -233},
+                           {2, 155.5, -233, 155.5, -325},
+                           {1, 155.5, -233, 155.5, -225.5},
+                           {1, 155.5, -225.5, 159.5, -225.5},
+                           {1, 159.5, -229, 159.5, -225.5},
+                           {1, 261, -229, 159.5, -229},
+                           {1, 120, -325, 251, -325},
                            {1, 159.5, 225.5, 163.5, 214.5},
                            {1, 163.5, 214.5, 163.5, 111.5},
                            {1, 163.5, 111.5, 161.5, 109.5},
                            // end wall and its ear
                            {1, 375, 100, 275.5, 100},
-                           {1, 275.5, 100, 264.5, 109.5},
+                           {1, 275.5, 100, 264.5, 100},
+                           {1, 264.5, 100, 264.5, 109.5},
                            {1, 264.5, 109.5, 261, 109.5},
                            {1, 261, 109.5, 261, 229},
                            {2, 261, 109.5, 161.5, 109.5},
@@ -181,14 +196,17 @@ TEST(DoubleWallTrays, Fefco0425) {
                            {1, 120, 325, 255, 325},
                            // creases of the top strips
                            {2, -159.5, 225.5, 159.5, 225.5},
+                           {2, -155.5, -225.5, 155.5, -225.5},
                            {2, -163.5, -214.5, 163.5, -214.5},
-                           {2, 264.5, -109.5, 264.5, 109.5},
+                           {2, 264.5, -100, 264.5, 100},
                            {2, -275.5, -100, -275.5, 100},
                        });
     EXPECT_FALSE(probe.hasSegment(1, 261, 229, 163.5, 229));  // not a lowered end ear
     EXPECT_TRUE(probe.hasDimension(-375, -60, -275.5, -60));
     EXPECT_TRUE(probe.hasDimension(90, 214.5, 90, 225.5));
-    ExpectDoublySymmetric(probe);
+    // The two ends alike, the two sides not.
+    EXPECT_EQ(probe.asymmetryUnder(true, false), "");
+    EXPECT_NE(probe.asymmetryUnder(false, true), "");
     EXPECT_EQ(probe.outlineProblem(), "");
     const Box die = probe.dieBox();
     EXPECT_NEAR(die.maxX, 381, kTol);
@@ -217,15 +235,15 @@ TEST(DoubleWallTrays, Fefco0425EarLimits) {
         const LayerProbe probe = g.Run("FEFCO 0425");
         // XB 36.5, XSC 34.5, XE 136, XK 130; YK 146.
         ExpectLines(
-            probe, {{1, 136, 109.5, 136, 146}, {1, 136, 146, 38.5, 146}, {1, 130, 229, 34.5, 229}});
-        EXPECT_FALSE(probe.hasSegment(1, 136, 229, 34.5, 229));
+            probe, {{1, 136, 109.5, 136, 146}, {1, 136, 146, 38.5, 146}, {1, 130, 233, 34.5, 233}});
+        EXPECT_FALSE(probe.hasSegment(1, 136, 233, 34.5, 233));
         EXPECT_EQ(probe.outlineProblem(), "");
     }
     {
         Gen g([](doc::ModelParams& p) { p.W = 100; });
         const LayerProbe probe = g.Run("FEFCO 0425");
         // YB 61.5, YW3 275, YE 179; XK = 159.5 + 50.5.
-        ExpectLines(probe, {{1, 210, 275, 210, 179}, {1, 120, 275, 210, 275}});
+        ExpectLines(probe, {{1, 210, 275, 210, 183}, {1, 120, 275, 210, 275}});
         EXPECT_EQ(probe.outlineProblem(), "");
     }
 }
