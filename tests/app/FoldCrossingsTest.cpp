@@ -1085,3 +1085,45 @@ TEST(FoldCrossings, AnEndWallsInnerLeafStandsBehindTheFrontEndFlap) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+namespace {
+
+// A carry box's bottom (a hook bottom, a crash-lock bottom), its flaps on the tube's bottom
+// crease: the search doubled three of the four flat onto their walls, where they stood in each
+// other at the glue flap's corner (0.7 to 0.8 of a board), the bottom left open, and on the way
+// the gables passed through them by 25 to 34 boards. Closed as a hand closes them, every flap
+// square across the tube (a crash-lock's glued corners flat in their flaps), nothing crosses,
+// folded or along the order.
+TEST(FoldCrossings, ACarryBoxsBottomFlapsCloseAcrossItsTube) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"Kormat Tragegriff_01", "Kormat Tragegriff_02"}) {
+        SCOPED_TRACE(name);
+        const auto at = std::find(styles.begin(), styles.end(), name);
+        ASSERT_NE(at, styles.end());
+        fold::Net net;
+        std::vector<fold::Pose> poses;
+        DrawFolded(rig, static_cast<int>(at - styles.begin()), {200, 150, 50, -1, -1, 0}, net,
+                   poses);
+        // The tube's bottom crease, at y = -H/2 in the die.
+        int bottom = 0;
+        for (const fold::Hinge& h : net.hinges)
+            if (std::abs(h.p.y + 25) < 0.5 && std::abs(h.q.y + 25) < 0.5 &&
+                std::abs(h.q.x - h.p.x) > 50) {
+                ++bottom;
+                EXPECT_DOUBLE_EQ(h.angle, 90) << "the flap of panels " << h.a << " and " << h.b;
+            }
+        EXPECT_EQ(bottom, 4);
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                          << c.depth / net.thickness << " boards";
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_LE(order.deepest.depth, 0)
+            << "on the way panels " << order.deepest.a << " and " << order.deepest.b << " at "
+            << order.deepest.at * 100 << " %";
+    }
+}
+
+}  // namespace
+}  // namespace veltrano::sweep

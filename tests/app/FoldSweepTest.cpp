@@ -178,8 +178,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "Inlay_01",
     "Kormat Beutelschachtel_01",
     "Kormat Beutelschachtel_04",
-    "Kormat Tragegriff_01",
-    "Kormat Tragegriff_02",
     // Boards in one plane, closing one face, a whole board in each other with neither risen off
     // the other (a third of a board to a board).
     "Cakebox_01",
@@ -231,8 +229,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Kormat Pillowbox_01",
     "Kormat Slipcase_01",
     "Kormat Stülp_01",
-    "Kormat Tragegriff_01",
-    "Kormat Tragegriff_02",
     "Kormat WineBottleNormalTop_01",
     "Kormat WineBottleNormalTop_02",
     "LockLid_05",
