@@ -283,6 +283,13 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {CorrugatedCatalogue, "Morvelli Box+Insert_01", {315, 148, 182, -1, -1, 0.3}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_01", {315, 148, 182, -1, -1, 0.8}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_01", {300, 200, 150, -1, -1, 0}},
+        // A bag-fold tube's relief-circle bottom: the glue flap lines the last W panel inside, a
+        // board in at the corner, and the first tab, drawn out to the glue flap's crease, closed
+        // through that board (0.8 of a board). Its side starts a board in from the crease.
+        {FoldingCatalogue, "Kormat Beutelschachtel_01", {200, 150, 50, -1, -1, 0}},
+        {FoldingCatalogue, "Kormat Beutelschachtel_01", {198, 173, 61, -1, -1, 0.8}},
+        {FoldingCatalogue, "Kormat Beutelschachtel_04", {200, 150, 50, -1, -1, 0}},
+        {FoldingCatalogue, "Kormat Beutelschachtel_04", {179, 155, 41, -1, -1, 0.35}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
