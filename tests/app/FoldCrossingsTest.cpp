@@ -54,6 +54,16 @@ void OnEveryBoard(const char* name, std::initializer_list<Size> sizes,
         }
 }
 
+// No board through another folded, nor anywhere along the fold's order.
+void ExpectFoldsClean(const fold::Net& net) {
+    for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+        ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                      << c.depth / net.thickness << " boards";
+    const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+    EXPECT_EQ(order.deepest.depth, 0) << "panels " << order.deepest.a << " and " << order.deepest.b
+                                      << " cross at " << order.deepest.at * 100 << " %";
+}
+
 // Each folded at its start size (or the size named) on its board: no crossing deeper than the
 // judge's tolerance, a tenth of the board. Those that still cross (said: the rows marked) carry
 // a note naming each crossing's panels, as the 3-D window and veltrano-cli show it.
@@ -290,6 +300,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FoldingCatalogue, "Kormat Beutelschachtel_01", {198, 173, 61, -1, -1, 0.8}},
         {FoldingCatalogue, "Kormat Beutelschachtel_04", {200, 150, 50, -1, -1, 0}},
         {FoldingCatalogue, "Kormat Beutelschachtel_04", {179, 155, 41, -1, -1, 0.35}},
+        // A tray's double walls, each wall's rim folded in over the top, the rims in one plane
+        // round it: at each corner the side wall's rim and the end wall's lay in one board's
+        // place (0.8 of a board), neither risen off the other. The one lies on the other.
+        {CorrugatedCatalogue, "NORLO_Bottom+Lid_02", {300, 200, 150, -1, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
@@ -561,13 +575,7 @@ TEST(FoldCrossings, ALeaningTraysCornerFlapsLieOnItsEndWalls) {
         ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
         const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
         ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
-        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
-            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
-                          << c.depth / net.thickness << " boards";
-        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
-        EXPECT_EQ(order.deepest.depth, 0)
-            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
-            << order.deepest.at * 100 << " %";
+        ExpectFoldsClean(net);
         // The walls lean out by the sample's 30 degrees; the flaps turn short of doubling back.
         int walls = 0, flaps = 0;
         for (const fold::Hinge& h : net.hinges) {
@@ -1122,13 +1130,7 @@ TEST(FoldCrossings, ACarryBoxsBottomFlapsCloseAcrossItsTube) {
                 EXPECT_DOUBLE_EQ(h.angle, 90) << "the flap of panels " << h.a << " and " << h.b;
             }
         EXPECT_EQ(bottom, 4);
-        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
-            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
-                          << c.depth / net.thickness << " boards";
-        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
-        EXPECT_LE(order.deepest.depth, 0)
-            << "on the way panels " << order.deepest.a << " and " << order.deepest.b << " at "
-            << order.deepest.at * 100 << " %";
+        ExpectFoldsClean(net);
     }
 }
 
