@@ -29,6 +29,7 @@
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
 #include "fold/Linings.h"
+#include "fold/Order.h"
 #include "fold/Overlap.h"
 #include "fold/Paces.h"
 #include "fold/PolygonLid.h"
@@ -42,6 +43,7 @@
 #include "fold/TearStrips.h"
 #include "fold/Tongues.h"
 #include "fold/Tube.h"
+#include "fold/TubeBottoms.h"
 #include "fold/Twist.h"
 #include "fold/Webs.h"
 #include "fold/Wraps.h"
@@ -875,6 +877,20 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     if (crossed <= 0) return;
     stack(apart, true);
     if (CrossedDepth(apart) < crossed - 1e-9) net = std::move(apart), crossed = CrossedDepth(net);
+    // Where that still crosses, a glued tube's bottom flaps the search doubled onto their walls
+    // closed across the tube, stacked, if the box then crosses less, its rings torn no more and
+    // its order crossing no deeper.
+    if (Net bottom = open; CloseTubeBottoms(bottom)) {
+        stack(bottom, false);
+        const double c = CrossedDepth(bottom);
+        if (c < crossed - 1e-9 && tear(bottom) <= tear(net) + kClosed &&
+            FoldOrderOf(bottom, AnglesOf(bottom), bottom.base).deepest.depth <=
+                FoldOrderOf(net, AnglesOf(net), net.base).deepest.depth) {
+            net = std::move(bottom);
+            crossed = c;
+            if (crossed <= 0) return;
+        }
+    }
     // Where that still crosses, flaps the search doubled onto the base stood square over the
     // faces they close, stacked either way, if the box then crosses less.
     Net stood = open;

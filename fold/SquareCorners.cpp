@@ -4,6 +4,8 @@
 // round the hole) or the one's end may run into the other's face. A pair of hands presses the
 // one board past the other's edge, its crease giving by a board: here the one steps along its
 // normal, by a board or by as far as the edge runs in, kept where the box then crosses less.
+// Two boards in one plane closing one face where they meet (a double wall's rims round a tray's
+// top, overlapping at the corners) are laid one on the other the same way, a board apart.
 #include "fold/SquareCorners.h"
 
 #include <algorithm>
@@ -21,6 +23,8 @@ namespace {
 
 // Square where the normals lie within a degree of a quarter turn apart.
 constexpr double kSquare = 0.0175;
+// In one plane where they lie within a degree of each other, either way round (1 - cos 1).
+constexpr double kFlat = 1.5e-4;
 // The deepest crossing taken for an edge run into a face: a board and a half.
 constexpr double kReach = 1.5;
 // The steps tried between none and a board: eighths.
@@ -65,7 +69,8 @@ bool StepSquareCornersApart(Net& net) {
             if (c.depth > kReach * t) continue;
             const std::size_t a = static_cast<std::size_t>(c.a), b = static_cast<std::size_t>(c.b);
             const Vec3 na = poses[a].Turn({0, 0, 1}), nb = poses[b].Turn({0, 0, 1});
-            if (std::abs(Dot(na, nb)) > kSquare) continue;
+            const double facing = std::abs(Dot(na, nb));
+            if (facing > kSquare && facing < 1 - kFlat) continue;
             bool joined = false;
             for (std::size_t k : on[a]) {
                 const Hinge& g = net.hinges[k];

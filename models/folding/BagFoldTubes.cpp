@@ -445,7 +445,10 @@ void ReliefBottom(Tracked& k, const TubeFrame& b, const ReliefDepths& depth) {
                  ca = std::cos(Rad(b, alpha));
     const double yr = yb - 2.5 * t, r = 3 * t;
 
-    k.Line(kKnife, A, yb, A + s, yb - W / 2);
+    // The glue flap lines the last W panel inside, its board at the corner: the first tab's side
+    // starts a board in from the glue flap's crease, so that the tab closes past that board.
+    k.Line(kKnife, A, yb, A + t, yb);
+    k.Line(kKnife, A + t, yb, A + s, yb - W / 2);
     k.Line(kKnife, A + s, yb - W / 2, A + s, yb - M + 4);
     const int relief1 = k.Arc(kKnife, x1, yr, r, 0, 180);
     // The tangent from P to the relief circle at x1, on its left side.
@@ -506,7 +509,7 @@ void ReliefBottom(Tracked& k, const TubeFrame& b, const ReliefDepths& depth) {
     double end2 = x2 - c3, start4 = x3 + c3;
     if (ta > 0 && S.y > yb) end2 = std::min(end2, S.x - (S.y - yb) / ta);
     if (ta > 0 && S2.y > yb) start4 = std::max(start4, S2.x + (S2.y - yb) / ta);
-    k.Line(kCrease, A, yb, x1 - c3, yb);
+    k.Line(kCrease, A + t, yb, x1 - c3, yb);
     k.Line(kCrease, x1 + c3, yb, end2, yb);
     k.Line(kCrease, x2 + c3, yb, x3 - c3, yb);
     k.Line(kCrease, start4, yb, b.xe, yb);

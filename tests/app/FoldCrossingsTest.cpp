@@ -54,6 +54,16 @@ void OnEveryBoard(const char* name, std::initializer_list<Size> sizes,
         }
 }
 
+// No board through another folded, nor anywhere along the fold's order.
+void ExpectFoldsClean(const fold::Net& net) {
+    for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+        ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                      << c.depth / net.thickness << " boards";
+    const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+    EXPECT_EQ(order.deepest.depth, 0) << "panels " << order.deepest.a << " and " << order.deepest.b
+                                      << " cross at " << order.deepest.at * 100 << " %";
+}
+
 // Each folded at its start size (or the size named) on its board: no crossing deeper than the
 // judge's tolerance, a tenth of the board. Those that still cross (said: the rows marked) carry
 // a note naming each crossing's panels, as the 3-D window and veltrano-cli show it.
@@ -283,6 +293,17 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {CorrugatedCatalogue, "Morvelli Box+Insert_01", {315, 148, 182, -1, -1, 0.3}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_01", {315, 148, 182, -1, -1, 0.8}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_01", {300, 200, 150, -1, -1, 0}},
+        // A bag-fold tube's relief-circle bottom: the glue flap lines the last W panel inside, a
+        // board in at the corner, and the first tab, drawn out to the glue flap's crease, closed
+        // through that board (0.8 of a board). Its side starts a board in from the crease.
+        {FoldingCatalogue, "Kormat Beutelschachtel_01", {200, 150, 50, -1, -1, 0}},
+        {FoldingCatalogue, "Kormat Beutelschachtel_01", {198, 173, 61, -1, -1, 0.8}},
+        {FoldingCatalogue, "Kormat Beutelschachtel_04", {200, 150, 50, -1, -1, 0}},
+        {FoldingCatalogue, "Kormat Beutelschachtel_04", {179, 155, 41, -1, -1, 0.35}},
+        // A tray's double walls, each wall's rim folded in over the top, the rims in one plane
+        // round it: at each corner the side wall's rim and the end wall's lay in one board's
+        // place (0.8 of a board), neither risen off the other. The one lies on the other.
+        {CorrugatedCatalogue, "NORLO_Bottom+Lid_02", {300, 200, 150, -1, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
@@ -554,13 +575,7 @@ TEST(FoldCrossings, ALeaningTraysCornerFlapsLieOnItsEndWalls) {
         ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
         const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
         ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
-        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
-            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
-                          << c.depth / net.thickness << " boards";
-        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
-        EXPECT_EQ(order.deepest.depth, 0)
-            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
-            << order.deepest.at * 100 << " %";
+        ExpectFoldsClean(net);
         // The walls lean out by the sample's 30 degrees; the flaps turn short of doubling back.
         int walls = 0, flaps = 0;
         for (const fold::Hinge& h : net.hinges) {
@@ -1132,4 +1147,40 @@ TEST(FoldCrossings, TheTwoSidesEarsInAnEndWallsPocketLieABoardEach) {
         });
 }
 
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+namespace {
+
+// A carry box's bottom (a hook bottom, a crash-lock bottom), its flaps on the tube's bottom
+// crease: the search doubled three of the four flat onto their walls, where they stood in each
+// other at the glue flap's corner (0.7 to 0.8 of a board), the bottom left open, and on the way
+// the gables passed through them by 25 to 34 boards. Closed as a hand closes them, every flap
+// square across the tube (a crash-lock's glued corners flat in their flaps), nothing crosses,
+// folded or along the order.
+TEST(FoldCrossings, ACarryBoxsBottomFlapsCloseAcrossItsTube) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"Kormat Tragegriff_01", "Kormat Tragegriff_02"}) {
+        SCOPED_TRACE(name);
+        const auto at = std::find(styles.begin(), styles.end(), name);
+        ASSERT_NE(at, styles.end());
+        fold::Net net;
+        std::vector<fold::Pose> poses;
+        DrawFolded(rig, static_cast<int>(at - styles.begin()), {200, 150, 50, -1, -1, 0}, net,
+                   poses);
+        // The tube's bottom crease, at y = -H/2 in the die.
+        int bottom = 0;
+        for (const fold::Hinge& h : net.hinges)
+            if (std::abs(h.p.y + 25) < 0.5 && std::abs(h.q.y + 25) < 0.5 &&
+                std::abs(h.q.x - h.p.x) > 50) {
+                ++bottom;
+                EXPECT_DOUBLE_EQ(h.angle, 90) << "the flap of panels " << h.a << " and " << h.b;
+            }
+        EXPECT_EQ(bottom, 4);
+        ExpectFoldsClean(net);
+    }
+}
+
+}  // namespace
 }  // namespace veltrano::sweep

@@ -168,17 +168,11 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "Box+Insert_02",
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
-    "Elmsgard NORLO_Wrap_04",
     "NORLO_SpareParts_05",
     "Quistal 0914 Outside Closed 1",
-    "Quistal 0914 Outside Closed 2",
     // The same on the bottom: walls or partitions standing square on the bottom's flaps, their
     // feet 0.7 to 0.85 of a board in the flaps' board.
     "Inlay_01",
-    "Kormat Beutelschachtel_01",
-    "Kormat Beutelschachtel_04",
-    "Kormat Tragegriff_01",
-    "Kormat Tragegriff_02",
     // Boards in one plane, closing one face, a whole board in each other with neither risen off
     // the other (a third of a board to a board).
     "Cakebox_01",
@@ -230,8 +224,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Kormat Pillowbox_01",
     "Kormat Slipcase_01",
     "Kormat Stülp_01",
-    "Kormat Tragegriff_01",
-    "Kormat Tragegriff_02",
     "Kormat WineBottleNormalTop_01",
     "Kormat WineBottleNormalTop_02",
     "LockLid_05",

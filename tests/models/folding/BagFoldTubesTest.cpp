@@ -42,8 +42,8 @@ TEST(FoldingBagFoldTubes, WorkedExamples) {
         double steps[8];  // layout steps 0, 1, 2, 4, 5, 10, 12, 13
     };
     const Case cases[] = {
-        {1, 59, 14, -135, {374.5, 247, 374.5, 187, 270, 390, 187, 262.5}},
-        {4, 59, 14, -135, {374.5, 247, 374.5, 187, 270, 390, 187, 262.5}},
+        {1, 60, 14, -135, {374.5, 247, 374.5, 187, 270, 390, 187, 262.5}},
+        {4, 60, 14, -135, {374.5, 247, 374.5, 187, 270, 390, 187, 262.5}},
         {2, 68, 10, -135, {374.5, 247, 374.5, 187, 270, 390, 187, 270}},
         {5, 68, 10, -135, {374.5, 247, 374.5, 187, 270, 390, 187, 270}},
         {3, 56, 7, -174.5, {374.5, 249.5, 374.5, 187, 299.25, 310, 187, 249.5}},
@@ -133,6 +133,24 @@ TEST(FoldingBagFoldTubes, ReliefBottomDepths) {
     // alpha = trunc(atan(52.5 / 40)) = 52 degrees: the relief arc at x2 runs to 142.
     const Tube s(1);
     EXPECT_TRUE(s.Layer(0).hasArc(mf::kKnife, 195, -76.25, 1.5, 0, 142));
+}
+
+// The glue flap lines the last W panel inside: the first L panel's tab starts a board in from
+// the glue flap's crease (A = 15, yb = -75, s = 27.5 at L 100, W 80), a knife along the crease
+// line up to it, on every board.
+TEST(FoldingBagFoldTubes, ReliefTabClearsTheGlueFlap) {
+    for (const float t : {0.3f, 0.5f, 0.8f}) {
+        SCOPED_TRACE(t);
+        for (int variant : {1, 4}) {
+            const Tube s(variant, 100, 80, 20, t);
+            const LayerProbe p = s.Layer(0);
+            const double a = 15 + static_cast<double>(t);
+            EXPECT_TRUE(p.hasSegment(mf::kKnife, 15, -75, a, -75, 1e-9));
+            EXPECT_TRUE(p.hasSegment(mf::kKnife, a, -75, 15 + 27.5, -115, 1e-9));
+            EXPECT_FALSE(p.hasSegment(mf::kKnife, 15, -75, 15 + 27.5, -115, 1e-6));
+            EXPECT_EQ(p.outlineProblem(), "");
+        }
+    }
 }
 
 // The relief arc at x1 ends where the tangent from P = (x1 - s, yb - W/2) touches it.
