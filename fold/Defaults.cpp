@@ -41,6 +41,7 @@
 #include "fold/Taper.h"
 #include "fold/TearStrips.h"
 #include "fold/Tongues.h"
+#include "fold/TriangleTube.h"
 #include "fold/Tube.h"
 #include "fold/Twist.h"
 #include "fold/Webs.h"
@@ -435,6 +436,7 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     // L = W, three to a triangle) are no tube: rolled round, the panels on their ends run into
     // each other. A tube's walls folded square lap over each other, and rolled round share less
     // board, so the tube is kept only where its panels then share no more board than before.
+    if (FoldTriangularTube(net)) return;  // three walls glued over a fourth: a triangle
     const Net unrolled = net;
     std::size_t tube = FoldGluedTube(net);
     if (tube && SharedBoard(net, AnglesOf(net)) >

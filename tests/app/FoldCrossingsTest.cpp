@@ -1085,3 +1085,34 @@ TEST(FoldCrossings, AnEndWallsInnerLeafStandsBehindTheFrontEndFlap) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A tube of triangular section (FEFCO 0972): three walls glued over a fourth, two corners over a
+// strip two boards wide. Folded square at every crease it rolled up five quarter turns, the
+// inner end wall a board through the walls; each corner turned as the walls' widths close the
+// triangle, the outer end wall lies on the inner one board on board, the inner end wall going in
+// by its board: nothing crosses, high and narrow, at its start size and wide and low, on every
+// board.
+TEST(FoldCrossings, ATriangularTubeFoldsRoundAsItsTriangle) {
+    OnEveryBoard("0972",
+                 {{300, 200, 150, 0, -1, 0}, {300, 100, 200, 0, -1, 0}, {300, 300, 100, 0, -1, 0}},
+                 [&](const Size&, const fold::Net& net) {
+                     ASSERT_EQ(net.panels.size(), 6u);
+                     const std::vector<fold::Pose> poses =
+                         fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+                     // The end walls (the first and last panels of the row) lie face to face.
+                     const fold::Vec3 first = poses.front().Turn({0, 0, 1}),
+                                      last = poses.back().Turn({0, 0, 1});
+                     EXPECT_GT(first.x * last.x + first.y * last.y + first.z * last.z, 0.9999);
+                     double turned = 0;
+                     for (const fold::Hinge& h : net.hinges) turned += h.angle;
+                     EXPECT_NEAR(turned, 360, 1e-6);
+                     for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+                         ADD_FAILURE() << "panels " << c.a << " and " << c.b << ", "
+                                       << c.depth / net.thickness << " boards at " << c.at.x << ", "
+                                       << c.at.y << ", " << c.at.z;
+                 });
+}
+
+}  // namespace veltrano::sweep
