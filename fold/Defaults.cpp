@@ -45,6 +45,7 @@
 #include "fold/Tube.h"
 #include "fold/Twist.h"
 #include "fold/Webs.h"
+#include "fold/WrapWalls.h"
 #include "fold/Wraps.h"
 
 namespace fold {
@@ -849,6 +850,8 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
                tear(rolled) <= tear(before) + kClosed &&
                CrossedDepth(rolled) < CrossedDepth(before) - 1e-9;
     });
+    // A wrap's walls the rings' closing left off square (fold/WrapWalls.h).
+    SquareWrapWalls(best, off, tear, kClosed);
     // A hanging header stands above its wall, whatever the sizes say (fold/Headers.h).
     StandHangingHeaders(best);
     // Last, the panels the fold closes over each other rest on each other, and a double wall's

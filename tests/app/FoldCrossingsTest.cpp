@@ -1069,6 +1069,17 @@ TEST(FoldCrossings, AFrontWallsTopStripStopsAtTheEndWallsInnerLeaves) {
 
 namespace veltrano::sweep {
 
+namespace {
+
+// Each board the folded net still has in another's, named as a failure.
+void ExpectNoBoardThroughAnother(const fold::Net& net) {
+    for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+        ADD_FAILURE() << "panels " << c.a << " and " << c.b << ", " << c.depth / net.thickness
+                      << " boards at " << c.at.x << ", " << c.at.y << ", " << c.at.z;
+}
+
+}  // namespace
+
 // The same tray's end walls fold over their sloping tops into inner leaves that come down
 // behind the front end flaps. Each leaf's front edge, turned twice with its wall, stood upright
 // a little in front of the flap's plane and into its board (0.15 of a board on 1 mm); cut back
@@ -1076,12 +1087,7 @@ namespace veltrano::sweep {
 TEST(FoldCrossings, AnEndWallsInnerLeafStandsBehindTheFrontEndFlap) {
     OnEveryBoard("0803",
                  {{300, 200, 150, 0, -1, 0}, {208, 294, 219, 0, -1, 0}, {420, 180, 90, 0, -1, 0}},
-                 [&](const Size&, const fold::Net& net) {
-                     for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
-                         ADD_FAILURE() << "panels " << c.a << " and " << c.b << ", "
-                                       << c.depth / net.thickness << " boards at " << c.at.x << ", "
-                                       << c.at.y << ", " << c.at.z;
-                 });
+                 [&](const Size&, const fold::Net& net) { ExpectNoBoardThroughAnother(net); });
 }
 
 }  // namespace veltrano::sweep
@@ -1108,10 +1114,31 @@ TEST(FoldCrossings, ATriangularTubeFoldsRoundAsItsTriangle) {
                      double turned = 0;
                      for (const fold::Hinge& h : net.hinges) turned += h.angle;
                      EXPECT_NEAR(turned, 360, 1e-6);
-                     for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
-                         ADD_FAILURE() << "panels " << c.a << " and " << c.b << ", "
-                                       << c.depth / net.thickness << " boards at " << c.at.x << ", "
-                                       << c.at.y << ", " << c.at.z;
+                     ExpectNoBoardThroughAnother(net);
+                 });
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A wrap whose top and bottom flaps are joined at its corners (FEFCO 0913, no slots): the rings
+// close only with the flaps standing on their walls, and closing them from 90 everywhere left
+// its walls' creases drifting (137 and 12 degrees at 300 x 200 x 150), the two end panels a few
+// boards through each other over the middle wall. Its walls turned square again, the ends meet
+// edge to edge over the middle wall: nothing crosses, every crease met, on every board.
+TEST(FoldCrossings, AWrapsWallsStandSquareUnderItsStandingFlaps) {
+    OnEveryBoard("0913", {{300, 200, 150, 0, -1, 0}, {233, 186, 134, 0, -1, 0}},
+                 [&](const Size&, const fold::Net& net) {
+                     // The walls' creases run down the blank (x fixed), square within what
+                     // the boards laid on each other turn them.
+                     for (const fold::Hinge& h : net.hinges) {
+                         if (std::abs(h.p.x - h.q.x) < 1e-6) {
+                             EXPECT_NEAR(std::abs(h.angle), 90, 2) << h.a << "-" << h.b;
+                         }
+                     }
+                     ExpectNoBoardThroughAnother(net);
+                     EXPECT_TRUE(JudgeFoldAt(net, 1).notes.empty());
                  });
 }
 

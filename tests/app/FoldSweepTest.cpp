@@ -51,7 +51,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0723",
     "0885",
     "0886",
-    "0913",
 };
 
 // Styles whose fold's order still passes a board through another on the way at some sizes or
@@ -116,7 +115,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0872",
     "0885",
     "0886",
-    "0913",
     "0940",
     "0947",
 };
