@@ -1095,8 +1095,8 @@ TEST(FoldCrossings, AnEndWallsInnerLeafStandsBehindTheFrontEndFlap) {
 namespace veltrano::sweep {
 
 // A tube of triangular section (FEFCO 0972): three walls glued over a fourth, two corners over a
-// strip two boards wide. Folded square at every crease it rolled up five quarter turns, the
-// inner end wall a board through the walls; each corner turned as the walls' widths close the
+// strip two boards wide. Folded square at every crease it rolled up five quarter turns, its
+// end walls through the others; each corner turned as the walls' widths close the
 // triangle, the outer end wall lies on the inner one board on board, the inner end wall going in
 // by its board: nothing crosses, high and narrow, at its start size and wide and low, on every
 // board.
