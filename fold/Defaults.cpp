@@ -42,10 +42,12 @@
 #include "fold/Taper.h"
 #include "fold/TearStrips.h"
 #include "fold/Tongues.h"
+#include "fold/TriangleTube.h"
 #include "fold/Tube.h"
 #include "fold/TubeBottoms.h"
 #include "fold/Twist.h"
 #include "fold/Webs.h"
+#include "fold/WrapWalls.h"
 #include "fold/Wraps.h"
 
 namespace fold {
@@ -437,6 +439,7 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     // L = W, three to a triangle) are no tube: rolled round, the panels on their ends run into
     // each other. A tube's walls folded square lap over each other, and rolled round share less
     // board, so the tube is kept only where its panels then share no more board than before.
+    if (FoldTriangularTube(net)) return;  // three walls glued over a fourth: a triangle
     const Net unrolled = net;
     std::size_t tube = FoldGluedTube(net);
     if (tube && SharedBoard(net, AnglesOf(net)) >
@@ -849,6 +852,8 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
                tear(rolled) <= tear(before) + kClosed &&
                CrossedDepth(rolled) < CrossedDepth(before) - 1e-9;
     });
+    // A wrap's walls the rings' closing left off square (fold/WrapWalls.h).
+    SquareWrapWalls(best, off, tear, kClosed);
     // A hanging header stands above its wall, whatever the sizes say (fold/Headers.h).
     StandHangingHeaders(best);
     // Last, the panels the fold closes over each other rest on each other, and a double wall's

@@ -31,6 +31,7 @@
 #include "fold/Slotted.h"
 #include "fold/StraightLinings.h"
 #include "fold/Taper.h"
+#include "fold/TriangleTube.h"
 #include "fold/TubeRoot.h"
 #include "fold/TuckGive.h"
 #include "fold/WallLaps.h"
@@ -1688,6 +1689,17 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
         if (under != base && under != root) {
             FoldOrder walls = FoldOrderFrom(net, angles, base, under);
             if (walls.deepest.depth < order.deepest.depth) order = std::move(walls);
+        }
+    }
+    // Still crossing: a tube of three walls glued over a fourth closes at its outer wall's
+    // corner last (fold/TriangleTube.h), kept where less then crosses.
+    if (order.deepest.depth > 0) {
+        FoldOrder glued = TriangularTubeOrder(net, angles);
+        if (!glued.steps.empty()) {
+            const HingeTree tree = TreeOf(net, base);
+            glued.deepest =
+                JudgeOrder(net, tree, glued, angles, OrderJudge(net, tree, angles)).named;
+            if (glued.deepest.depth < order.deepest.depth) order = std::move(glued);
         }
     }
     return order;

@@ -1084,6 +1084,17 @@ TEST(FoldCrossings, AFrontWallsTopStripStopsAtTheEndWallsInnerLeaves) {
 
 namespace veltrano::sweep {
 
+namespace {
+
+// Each board the folded net still has in another's, named as a failure.
+void ExpectNoBoardThroughAnother(const fold::Net& net) {
+    for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+        ADD_FAILURE() << "panels " << c.a << " and " << c.b << ", " << c.depth / net.thickness
+                      << " boards at " << c.at.x << ", " << c.at.y << ", " << c.at.z;
+}
+
+}  // namespace
+
 // The same tray's end walls fold over their sloping tops into inner leaves that come down
 // behind the front end flaps. Each leaf's front edge, turned twice with its wall, stood upright
 // a little in front of the flap's plane and into its board (0.15 of a board on 1 mm); cut back
@@ -1091,11 +1102,58 @@ namespace veltrano::sweep {
 TEST(FoldCrossings, AnEndWallsInnerLeafStandsBehindTheFrontEndFlap) {
     OnEveryBoard("0803",
                  {{300, 200, 150, 0, -1, 0}, {208, 294, 219, 0, -1, 0}, {420, 180, 90, 0, -1, 0}},
+                 [&](const Size&, const fold::Net& net) { ExpectNoBoardThroughAnother(net); });
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A tube of triangular section (FEFCO 0972): three walls glued over a fourth, two corners over a
+// strip two boards wide. Folded square at every crease it rolled up five quarter turns, its
+// end walls through the others; each corner turned as the walls' widths close the
+// triangle, the outer end wall lies on the inner one board on board, the inner end wall going in
+// by its board: nothing crosses, high and narrow, at its start size and wide and low, on every
+// board.
+TEST(FoldCrossings, ATriangularTubeFoldsRoundAsItsTriangle) {
+    OnEveryBoard("0972",
+                 {{300, 200, 150, 0, -1, 0}, {300, 100, 200, 0, -1, 0}, {300, 300, 100, 0, -1, 0}},
                  [&](const Size&, const fold::Net& net) {
-                     for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
-                         ADD_FAILURE() << "panels " << c.a << " and " << c.b << ", "
-                                       << c.depth / net.thickness << " boards at " << c.at.x << ", "
-                                       << c.at.y << ", " << c.at.z;
+                     ASSERT_EQ(net.panels.size(), 6u);
+                     const std::vector<fold::Pose> poses =
+                         fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+                     // The end walls (the first and last panels of the row) lie face to face.
+                     const fold::Vec3 first = poses.front().Turn({0, 0, 1}),
+                                      last = poses.back().Turn({0, 0, 1});
+                     EXPECT_GT(first.x * last.x + first.y * last.y + first.z * last.z, 0.9999);
+                     double turned = 0;
+                     for (const fold::Hinge& h : net.hinges) turned += h.angle;
+                     EXPECT_NEAR(turned, 360, 1e-6);
+                     ExpectNoBoardThroughAnother(net);
+                 });
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A wrap whose top and bottom flaps are joined at its corners (FEFCO 0913, no slots): the rings
+// close only with the flaps standing on their walls, and closing them from 90 everywhere left
+// its walls' creases drifting (137 and 12 degrees at 300 x 200 x 150), the two end panels a few
+// boards through each other over the middle wall. Its walls turned square again, the ends meet
+// edge to edge over the middle wall: nothing crosses, every crease met, on every board.
+TEST(FoldCrossings, AWrapsWallsStandSquareUnderItsStandingFlaps) {
+    OnEveryBoard("0913", {{300, 200, 150, 0, -1, 0}, {233, 186, 134, 0, -1, 0}},
+                 [&](const Size&, const fold::Net& net) {
+                     // The walls' creases run down the blank (x fixed), square within what
+                     // the boards laid on each other turn them.
+                     for (const fold::Hinge& h : net.hinges) {
+                         if (std::abs(h.p.x - h.q.x) < 1e-6) {
+                             EXPECT_NEAR(std::abs(h.angle), 90, 2) << h.a << "-" << h.b;
+                         }
+                     }
+                     ExpectNoBoardThroughAnother(net);
+                     EXPECT_TRUE(JudgeFoldAt(net, 1).notes.empty());
                  });
 }
 

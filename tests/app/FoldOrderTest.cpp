@@ -1529,4 +1529,24 @@ TEST(FoldOrder, ATuckEndsTuckPassesItsDustFlapsEnds) {
         FoldsCleanAlongItsOrder(rig, styles, name, {120, 40, 160, -1, -1, 0.5});
 }
 
+// A triangular tube (FEFCO 0971, 0972) closed with every corner turning together, or its tube
+// first and the inner end wall last, swung its inner end wall in through the outer one (two
+// boards at 99 %, on the lightest board). Its inner end wall's corner and the middle walls' turned
+// first, the outer end wall's corner last, the outer wall comes down onto the inner one and
+// nothing crosses on the way, at its start size, high and narrow and wide and low.
+TEST(FoldOrder, ATriangularTubesOuterWallClosesLastOverTheInner) {
+    for (const char* name : {"0971", "0972"}) {
+        SCOPED_TRACE(name);
+        OnEveryBoard(
+            name, {{300, 200, 150, 0, -1, 0}, {445, 138, 205, 0, -1, 0}, {300, 300, 100, 0, -1, 0}},
+            [&](const fold::Net& net) {
+                const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+                EXPECT_EQ(order.deepest.depth, 0)
+                    << "panels " << order.deepest.a << " and " << order.deepest.b << " by "
+                    << order.deepest.depth / net.thickness << " boards at "
+                    << order.deepest.at * 100 << " %";
+            });
+    }
+}
+
 }  // namespace veltrano::sweep

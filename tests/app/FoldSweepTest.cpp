@@ -51,8 +51,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0723",
     "0885",
     "0886",
-    "0913",
-    "0972",
 };
 
 // Styles whose fold's order still passes a board through another on the way at some sizes or
@@ -116,10 +114,8 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0872",
     "0885",
     "0886",
-    "0913",
     "0940",
     "0947",
-    "0972",
 };
 
 // FEFCO styles whose folded box stands off the outer size the dialog shows by more than a board
