@@ -19,6 +19,7 @@
 
 #include "fold/FaceTriangles.h"
 #include "fold/FlaredTray.h"
+#include "fold/FootFlaps.h"
 #include "fold/HingeLines.h"
 #include "fold/InnerLid.h"
 #include "fold/Judge.h"
@@ -1528,6 +1529,15 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             if (!lids.steps.empty()) {
                 lids = MendOrder(net, tree, angles, std::move(lids), judge);
                 if (lids.deepest.depth <= 0) order = std::move(lids);
+            }
+        }
+        // Still crossing: walls swung in on their foot flaps squared on them, the bottom down
+        // first (fold/FootFlaps.h), kept where nothing then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder feet = SwingWallsInOnTheirFootFlaps(net, tree, angles, first, walls, glued);
+            if (!feet.steps.empty()) {
+                feet = MendOrder(net, tree, angles, std::move(feet), judge);
+                if (feet.deepest.depth <= 0) order = std::move(feet);
             }
         }
         // Still crossing: a flap's own flap reaching across the face it closes turned on it
