@@ -24,9 +24,7 @@ FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
                                        std::span<const char> tube, std::span<const char> glued) {
     const std::size_t n = net.panels.size();
     if (tree.hinge.size() != n || tree.parent.size() != n || order.steps.empty()) return {};
-    std::vector<double> full(net.hinges.size());
-    for (std::size_t h = 0; h < full.size(); ++h)
-        full[h] = h < angles.size() ? angles[h] : net.hinges[h].angle;
+    const std::vector<double> full = FullAngles(net, angles);
     const std::vector<Pose> folded = FoldPoses(net, tree, full, 1.0);
     const double t = net.thickness;
     auto turns = [&](std::size_t p) {
@@ -40,7 +38,6 @@ FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
     for (std::size_t p = 0; p < n; ++p)
         if (tree.parent[p] >= 0 && tree.hinge[p] >= 0)
             children[static_cast<std::size_t>(tree.parent[p])].push_back(p);
-    // A lid: its far edge carries a tuck, a flap on a crease along its own that carries nothing.
     // A tube glued shut (its glue flap hung from a wall of the tube, not a tuck on a lid) stands
     // whole before its ends close: none of its walls is laid down or swung in alone.
     auto marked = [](std::span<const char> m, int p) {
@@ -53,6 +50,7 @@ FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
                     (marked(glued, static_cast<int>(p)) && marked(glued, up) && marked(tube, up));
     }
     auto ringed = [&](std::size_t p) { return gluedShut && p < tube.size() && tube[p]; };
+    // A lid: its far edge carries a tuck, a flap on a crease along its own that carries nothing.
     auto lid = [&](std::size_t b) {
         return std::any_of(children[b].begin(), children[b].end(), [&](std::size_t c) {
             return children[c].empty() && Parallel(hingeOf(c), hingeOf(b));

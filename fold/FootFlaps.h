@@ -15,9 +15,11 @@ namespace fold {
 // root, which runs across the wall's) that in the folded box lies face to face with that board,
 // within a few boards of its plane and over its face. That board is a bottom, not a lid: a lid
 // closing a tube's open end carries its tuck along its far edge (a flap on a crease along its own
-// that carries nothing), and closes only once the walls under it stand. The bottom turns first,
-// then every foot flap, then the walls, then the rest of order as it stood. Empty where the net
-// has no such wall.
+// that carries nothing), and closes only once the walls under it stand. No wall of a tube glued
+// shut (marked in tube, its glue flap and the wall carrying it in glued, as the first order
+// reads them) is laid down or swung in alone: the tube stands whole before its ends close. The
+// bottom turns first, then every foot flap, then the walls, then the rest of order as it stood.
+// Empty where the net has no such wall.
 FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
                                        std::span<const double> angles, const FoldOrder& order,
                                        std::span<const char> tube, std::span<const char> glued);

@@ -832,13 +832,13 @@ bool Moved(const Pose& a, const Pose& b) {
     return a.t.x != b.t.x || a.t.y != b.t.y || a.t.z != b.t.z;
 }
 
+}  // namespace
+
 std::vector<double> FullAngles(const Net& net, std::span<const double> angles) {
     std::vector<double> full(net.hinges.size());
     for (std::size_t h = 0; h < full.size(); ++h) full[h] = AngleOf(net, angles, h);
     return full;
 }
-
-}  // namespace
 
 OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& order,
                         std::span<const double> angles, const CrossingJudge& judge,
