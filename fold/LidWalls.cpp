@@ -20,9 +20,7 @@ FoldOrder TurnLidWallsFirst(const Net& net, const HingeTree& tree, std::span<con
                             std::span<const char> tube) {
     const std::size_t n = net.panels.size();
     if (tree.hinge.size() != n || tree.parent.size() != n || order.steps.empty()) return {};
-    std::vector<double> full(net.hinges.size());
-    for (std::size_t h = 0; h < full.size(); ++h)
-        full[h] = h < angles.size() ? angles[h] : net.hinges[h].angle;
+    const std::vector<double> full = FullAngles(net, angles);
     const std::vector<Pose> folded = FoldPoses(net, tree, full, 1.0);
     auto root = [&](int p) { return p >= 0 && tree.parent[static_cast<std::size_t>(p)] < 0; };
     // Each panel's hinges beyond it: a hinge is beyond p where its panel's way to the base

@@ -20,6 +20,7 @@
 
 #include "fold/FaceTriangles.h"
 #include "fold/FlaredTray.h"
+#include "fold/FootFlaps.h"
 #include "fold/HingeLines.h"
 #include "fold/InnerLid.h"
 #include "fold/Judge.h"
@@ -833,13 +834,13 @@ bool Moved(const Pose& a, const Pose& b) {
     return a.t.x != b.t.x || a.t.y != b.t.y || a.t.z != b.t.z;
 }
 
+}  // namespace
+
 std::vector<double> FullAngles(const Net& net, std::span<const double> angles) {
     std::vector<double> full(net.hinges.size());
     for (std::size_t h = 0; h < full.size(); ++h) full[h] = AngleOf(net, angles, h);
     return full;
 }
-
-}  // namespace
 
 namespace {
 
@@ -1582,6 +1583,15 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             if (!lids.steps.empty()) {
                 lids = MendOrder(net, tree, angles, std::move(lids), judge);
                 if (lids.deepest.depth <= 0) order = std::move(lids);
+            }
+        }
+        // Still crossing: walls swung in on their foot flaps squared on them, the bottom down
+        // first (fold/FootFlaps.h), kept where nothing then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder feet = SwingWallsInOnTheirFootFlaps(net, tree, angles, first, walls, glued);
+            if (!feet.steps.empty()) {
+                feet = MendOrder(net, tree, angles, std::move(feet), judge);
+                if (feet.deepest.depth <= 0) order = std::move(feet);
             }
         }
         // Still crossing: a flap's own flap reaching across the face it closes turned on it

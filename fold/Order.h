@@ -82,6 +82,9 @@ struct FoldOrder {
 // the shares summing to one.
 void ShareByTurn(const Net& net, std::span<const double> angles, FoldOrder& order);
 
+// Every hinge's angle: angles' own, the net's where angles stops short.
+std::vector<double> FullAngles(const Net& net, std::span<const double> angles);
+
 // Where step k starts in the whole fold (k = steps: 1).
 double StepStart(const FoldOrder& order, std::size_t step);
 

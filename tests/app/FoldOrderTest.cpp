@@ -549,6 +549,15 @@ TEST(FoldOrder, ALidsEndWallsTurnOnItBeforeItCloses) {
     }
 }
 
+// A folder's end walls hung from its back wall each stand on a foot flap that lies on the
+// bottom: the bottom goes down, each flap is squared on its wall while the wall lies flat, and the
+// wall swings in with the flap sliding in over the bottom. Turned down once its wall stood, the
+// flap came up from under the floor through the bottom's edge (near two boards at 79 %). The lid
+// over the top flaps is no bottom: it carries its tuck, and closes after the walls stand.
+TEST(FoldOrder, EndWallsSwingInOnTheirSquaredFootFlaps) {
+    OnEveryBoard("0443", {{300, 200, 150, 0, -1, 0}}, ExpectCleanAndBackInPlace);
+}
+
 // A tuck end with an inner lid (its far flap down the back wall, a shelf on that) folds along
 // its order no deeper than the plain tuck end of its family at the same size, but for the
 // tuck's own board: the tuck comes in over the inner lid's crease as the plain one comes in past

@@ -72,7 +72,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0431",
     "0433",
     "0436",
-    "0443",
     "0444",
     "0469",
     "0470",

@@ -1,0 +1,27 @@
+#pragma once
+// Walls that stand on flaps of their own laid on the bottom (a folder's end walls hung from its
+// back wall, each with a foot flap lying on the bottom): the bottom goes down, each foot flap is
+// squared on its wall while the wall lies flat, and the wall swings in with the flap sliding in
+// over the bottom.
+#include <span>
+
+#include "fold/Fold.h"
+#include "fold/Order.h"
+
+namespace fold {
+
+// The order with such walls swung in on their squared foot flaps first. A foot flap is a flap of
+// a wall hung from the order's root (its crease running along the crease of another board on the
+// root, which runs across the wall's) that in the folded box lies face to face with that board,
+// within a few boards of its plane and over its face. That board is a bottom, not a lid: a lid
+// closing a tube's open end carries its tuck along its far edge (a flap on a crease along its own
+// that carries nothing), and closes only once the walls under it stand. No wall of a tube glued
+// shut (marked in tube, its glue flap and the wall carrying it in glued, as the first order
+// reads them) is laid down or swung in alone: the tube stands whole before its ends close. The
+// bottom turns first, then every foot flap, then the walls, then the rest of order as it stood.
+// Empty where the net has no such wall.
+FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
+                                       std::span<const double> angles, const FoldOrder& order,
+                                       std::span<const char> tube, std::span<const char> glued);
+
+}  // namespace fold
