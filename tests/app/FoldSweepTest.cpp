@@ -164,7 +164,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
     "NORLO_SpareParts_05",
-    "Quistal 0914 Outside Closed 1",
     // The same on the bottom: walls or partitions standing square on the bottom's flaps, their
     // feet 0.7 to 0.85 of a board in the flaps' board.
     "Inlay_01",
