@@ -1501,4 +1501,24 @@ TEST(FoldOrder, ATuckEndsTuckPassesItsDustFlapsEnds) {
         FoldsCleanAlongItsOrder(rig, styles, name, {120, 40, 160, -1, -1, 0.5});
 }
 
+// A side tuck comes down inside its end wall past the corner of the inner flap under the lid: the
+// die stood the inner flap's sides a board in from the front panel's creases, and the tuck, a
+// board thick and coming in at a slant, passed through that corner by a board as the lid closed.
+TEST(FoldOrder, ASideTuckPassesTheInnerFlapsCorner) {
+    struct Row {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"A55.40.01.03 SideTuckSnapLockBase", {120, 40, 160, -1, -1, 0.5}},
+        {"A55.40.01.03 SideTuckSnapLockBase", {120, 40, 160, -1, -1, 0.3}},
+        {"A55.40.01.03 SideTuckSnapLockBase", {162, 59, 111, -1, -1, 0.8}},
+        {"A60.40.00.03 SideTuckCrashLockBase", {120, 40, 160, -1, -1, 0.5}},
+        {"A60.40.00.03 SideTuckCrashLockBase", {120, 40, 160, -1, -1, 0.3}},
+        {"A60.40.00.03 SideTuckCrashLockBase", {103, 43, 157, -1, -1, 0.8}},
+    };
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Row& row : rows) FoldsCleanAlongItsOrder(rig, styles, row.style, row.size);
+}
+
 }  // namespace veltrano::sweep
