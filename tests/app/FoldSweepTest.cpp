@@ -102,7 +102,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "C10.40.20.20 HehagonalSamePanelTuck",
     "C10.40.55.90",
     "C10.40.90.90",
-    "C20.20.55.20",
     "C20.20.60.20",
     // The slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09).
     "0715",
