@@ -17,6 +17,9 @@ namespace fold {
 namespace {
 
 const double kParallel = std::cos(std::numbers::pi / 180);
+// A tuck and the walls it passes between: a lid closing onto walls a little unlike in height (a
+// tapered tube's top) slopes by a degree or two, and its tuck and the dust flaps under it with it.
+const double kAlongItsWall = std::cos(3 * std::numbers::pi / 180);
 constexpr double kNearest = 3;  // boards a tuck's middle may lie off its wall's inside
 // Millimetres more where the wall carries boards on its inside that the tuck comes down behind
 // (a hanging header's foot): the half millimetre the dies draw a lid short by, on top of the
@@ -143,8 +146,8 @@ std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
                 creases[w] < 2)
                 continue;
             const Vec3 up = poses[w].Turn({0, 0, 1});
-            if (Dot(up, normal) < kParallel ||
-                Dot(up, poses[static_cast<std::size_t>(home)].Turn({0, 0, 1})) > -kParallel)
+            if (Dot(up, normal) < kAlongItsWall ||
+                Dot(up, poses[static_cast<std::size_t>(home)].Turn({0, 0, 1})) > -kAlongItsWall)
                 continue;
             const double off = Dot(up, middle) - Dot(up, poses[w].t);
             if (off < 0 || off > nearest) continue;
@@ -175,7 +178,7 @@ std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
             const Hinge& dk = net.hinges[static_cast<std::size_t>(hingeOf[d])];
             if (dk.a == wall || dk.b == wall) continue;
             const Vec3 up = poses[d].Turn({0, 0, 1});
-            if (std::abs(Dot(up, lidUp)) < kParallel) continue;
+            if (std::abs(Dot(up, lidUp)) < kAlongItsWall) continue;
             const Panel& flap = net.panels[d];
             const Vec3 mid = poses[d].Apply({flap.centroid.x, flap.centroid.y, -t / 2});
             const double under =

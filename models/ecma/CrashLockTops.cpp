@@ -1,5 +1,6 @@
 // The ECMA crash-lock styles with the lid on the end panel, hanger headers, side tucks, gable
 // tops and webbed corners (56 to 66).
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -389,16 +390,20 @@ void SideTuckCrashLock(doc::CVeltranoDoc& doc) {
     const double d = k.d, e = k.e, g = k.g;
     const double YS = Y1 + p.SC, YE = YS + k.W, YF = Y1 + k.W - 2.0 * T;
     const double xa = k.X2 + T + 0.5, xb = k.X3 - T - 0.5;
-    const double f1 = kTan15Rounded7 * (YF - Y1 - g) + T + d;
+    // The inner flap's sides stand two boards in from panel 1's creases, and no less than the side
+    // tucks' hinges stand in from the lid's: a side tuck a board thick comes down past its
+    // corners at a slant, which one board does not let through.
+    const double iF = std::max(2.0 * T, T + 0.5);
+    const double f1 = kTan15Rounded7 * (YF - Y1 - g) + iF + d;
     const LockSeries locks = LidLocks(doc, k);
     const int lock = ResolveLock(p.Closing, locks, TFH, T, SL);
     const double xm = (GF + k.X1) / 2.0, xl = (k.X2 + k.X3) / 2.0;
 
     pen.Line(kCrease, xa, YS, xb, YS);
     if (lock == 1)
-        DrawLockSlots(pen, Y1, xm, GF + T, k.X1 - T, locks, SL, T);
+        DrawLockSlots(pen, Y1, xm, GF + iF, k.X1 - iF, locks, SL, T);
     else
-        pen.Line(kCrease, GF + T, Y1, k.X1 - T, Y1);
+        pen.Line(kCrease, GF + iF, Y1, k.X1 - iF, Y1);
     DrawLowerCrease(pen, k);
     DrawFoldLines(pen, k);
     DrawVerticalCreases(pen, k);
@@ -432,11 +437,11 @@ void SideTuckCrashLock(doc::CVeltranoDoc& doc) {
         pen.Polyline(kKnife, {outer, YS + d + e, hinge - sgn * d, YS + d, hinge, YS});
     }
 
-    pen.Polyline(kKnife, {GF + T, Y1 + g - d, GF + T, Y1, GF, Y1});
-    pen.Polyline(kKnife, {k.X1 - T, Y1 + g - d, k.X1 - T, Y1, xa, Y1, xa, YS});
+    pen.Polyline(kKnife, {GF + iF, Y1 + g - d, GF + iF, Y1, GF, Y1});
+    pen.Polyline(kKnife, {k.X1 - iF, Y1 + g - d, k.X1 - iF, Y1, xa, Y1, xa, YS});
     pen.Polyline(kKnife, {xb, YS, xb, Y1, k.X4, Y1, k.X4, k.Y0});
-    pen.Polyline(kKnife, {GF + T, Y1 + g - d, GF + T + d, Y1 + g, GF + f1, YF, k.X1 - f1, YF,
-                          k.X1 - T - d, Y1 + g, k.X1 - T, Y1 + g - d});
+    pen.Polyline(kKnife, {GF + iF, Y1 + g - d, GF + iF + d, Y1 + g, GF + f1, YF, k.X1 - f1, YF,
+                          k.X1 - iF - d, Y1 + g, k.X1 - iF, Y1 + g - d});
     DrawBottomAndMarks(doc, pen, k);
 
     DrawWidthChain(pen, k);

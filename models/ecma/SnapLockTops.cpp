@@ -178,13 +178,17 @@ void SideTuckSnapLock(doc::CVeltranoDoc& d) {
     const double xL = x2 + T + 0.5, xR = x3 - T - 0.5;
     const double yL = yS + W, yP = yT + W - 2.0 * T;
     const double gS = SL + 1.0;
-    const double f = kTan15Rounded7 * (W - 2.0 * T - gS) + T + dc;
+    // The inner flap's sides stand two boards in from panel 1's creases, and no less than the side
+    // tucks' hinges stand in from the lid's: a side tuck a board thick comes down past its
+    // corners at a slant, which one board does not let through.
+    const double iF = std::max(2.0 * T, T + 0.5);
+    const double f = kTan15Rounded7 * (W - 2.0 * T - gS) + iF + dc;
     const TopLock lock = LockOf(t, p.LidLocksL, p.LidLLL, L);
 
     // 1 to 4. Lid hinge, the inner flap's hinge (slotted with the lock), body creases, the side
     // tucks' hinges, the glue flap.
     pen.Line(kCrease, xL, yS, xR, yS);
-    TuckCrease(pen, t, GF + T, x1 - T, yT, t.m1, &lock);
+    TuckCrease(pen, t, GF + iF, x1 - iF, yT, t.m1, &lock);
     DrawBottomCreases(pen, b);
     DrawVerticalCreases(pen, b);
     pen.Line(kCrease, xL, yL - SL, xL, yS);
@@ -211,17 +215,17 @@ void SideTuckSnapLock(doc::CVeltranoDoc& d) {
     pen.Polyline(kKnife, {xR + TFH, yL - iT, xR + TFH, yTuck, xR + dc, yS + dc, xR, yS});
 
     // 9. Top edges: panels 2 and 4 end flat; the free edge.
-    pen.Polyline(kKnife, {GF + T, yT + gS - dc, GF + T, yT, GF, yT});
-    pen.Line(kKnife, x1 - T, yT + gS - dc, x1 - T, yT);
-    pen.Line(kKnife, x1 - T, yT, xL, yT);
+    pen.Polyline(kKnife, {GF + iF, yT + gS - dc, GF + iF, yT, GF, yT});
+    pen.Line(kKnife, x1 - iF, yT + gS - dc, x1 - iF, yT);
+    pen.Line(kKnife, x1 - iF, yT, xL, yT);
     pen.Line(kKnife, xL, yT, xL, yS);
     pen.Line(kKnife, xR, yS, xR, yT);
     pen.Line(kKnife, xR, yT, xE, yT);
     DrawFreeEdge(pen, b, yT);
 
     // 10. The inner flap on panel 1: straight, a 45-degree step in, then 15 degrees up to yP.
-    pen.Polyline(kKnife, {GF + T, yT + gS - dc, GF + T + dc, yT + gS, GF + f, yP, x1 - f, yP,
-                          x1 - T - dc, yT + gS, x1 - T, yT + gS - dc});
+    pen.Polyline(kKnife, {GF + iF, yT + gS - dc, GF + iF + dc, yT + gS, GF + f, yP, x1 - f, yP,
+                          x1 - iF - dc, yT + gS, x1 - iF, yT + gS - dc});
 
     // 11, 12. Bottom, glue marks, dimensions.
     DrawBottomFlaps(pen, b);

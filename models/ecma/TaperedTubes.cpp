@@ -471,9 +471,24 @@ void LidFolds(Groups& g, const Taper& k, const Lid& l) {
         g.Line(1, kCrease, k.x0 + SL + dL, l.yc, k.x1 - SL - dL, l.yc);
 }
 
-void DustFlapCreases(Groups& g, const Taper& k) {
-    g.Line(2, kCrease, k.x1 + k.dW, k.yw, k.x2 - k.T - k.dW, k.yw);
-    g.Line(4, kCrease, k.x3 + k.T + k.dW, k.yw, k.xe - k.dW, k.yw);
+// How far the dust flaps stand off the creases of panel 3 (the panel the lid's tuck goes behind)
+// and of the lid's panel 1 (panel 2's flap; panel 4's free edge stands a board short of it
+// already). Where the tuck passes (the snap-lock base's lid), two boards off panel 3, on thin
+// boards no less than a board and half a millimetre (a board-thick tuck coming in at a slant does
+// not pass through one board), and a board off panel 1, so that, pushed back as the tuck passes,
+// each has a board to go into; else a board off panel 3 and against panel 1, as first drawn.
+struct DustEnds {
+    double back, lid;
+};
+DustEnds DustEndsOf(double T, bool passes) {
+    return passes ? DustEnds{std::max(2 * T, T + 0.5), T} : DustEnds{T, 0.0};
+}
+
+void DustFlapCreases(Groups& g, const Taper& k, bool passes) {
+    const DustEnds d = DustEndsOf(k.T, passes);
+    const double c = d.back;
+    g.Line(2, kCrease, k.x1 + d.lid + k.dW, k.yw, k.x2 - c - k.dW, k.yw);
+    g.Line(4, kCrease, k.x3 + c + k.dW, k.yw, k.xe - k.dW, k.yw);
 }
 
 // The lid's sides with their slits, the tuck flap's edge and corners.
@@ -499,10 +514,13 @@ void LidCuts(Groups& g, const Taper& k, const Lid& l, Named& n) {
 }
 
 // The notches at the dust flaps' feet and panel 3's top edge by lock type.
-void TopEdges(Groups& g, const Taper& k, const Lid& l) {
+void TopEdges(Groups& g, const Taper& k, const Lid& l, bool passes) {
     const double T = k.T, dW = k.dW, yw = k.yw, yt = k.yt;
-    g.Line(2, kKnife, k.x2 - T - dW, yw + l.r1 - l.k, k.x2 - T - dW, yw);
-    g.Line(2, kKnife, k.x2 - T - dW, yw, k.x2 - dW, yw);
+    const DustEnds d = DustEndsOf(T, passes);
+    const double c = d.back;
+    if (d.lid > 0) g.Line(2, kKnife, k.x1 + dW, yw, k.x1 + d.lid + dW, yw);
+    g.Line(2, kKnife, k.x2 - c - dW, yw + l.r1 - l.k, k.x2 - c - dW, yw);
+    g.Line(2, kKnife, k.x2 - c - dW, yw, k.x2 - dW, yw);
     const double xa = k.x2 + k.dL, xb = k.x3 - k.dL, m = k.m3;
     if (l.lockType == 1) {
         TabRow(GroupSink(g, 3), l.locks, yt, 1.0, xa, xb, m);
@@ -513,20 +531,22 @@ void TopEdges(Groups& g, const Taper& k, const Lid& l) {
     } else {
         g.Line(3, kKnife, xa, yt, xb, yt);
     }
-    g.Line(4, kKnife, k.x3 + dW, yw, k.x3 + T + dW, yw);
-    g.Line(4, kKnife, k.x3 + T + dW, yw, k.x3 + T + dW, yw + l.r1 - l.k);
+    g.Line(4, kKnife, k.x3 + dW, yw, k.x3 + c + dW, yw);
+    g.Line(4, kKnife, k.x3 + c + dW, yw, k.x3 + c + dW, yw + l.r1 - l.k);
 }
 
-void DustFlaps(Groups& g, const Taper& k, const Lid& l, Named& n) {
-    const double T = k.T, dW = k.dW, yw = k.yw, kk = l.k, j = l.j, e = l.e, yd = l.yd;
+void DustFlaps(Groups& g, const Taper& k, const Lid& l, Named& n, bool passes) {
+    const double dW = k.dW, yw = k.yw, kk = l.k, j = l.j, e = l.e, yd = l.yd;
+    const DustEnds d = DustEndsOf(k.T, passes);
+    const double c = d.back, in = d.lid;
     g.Polyline(2, kKnife,
-               {k.x1 + dW, yw, k.x1 + kk + dW, yw + kk, k.x1 + kk + j + dW, yd, k.x2 - e - dW, yd,
-                k.x2 - T - kk - dW, yw + l.r1, k.x2 - T - dW, yw + l.r1 - kk});
+               {k.x1 + in + dW, yw, k.x1 + in + kk + dW, yw + kk, k.x1 + in + kk + j + dW, yd,
+                k.x2 - e - dW, yd, k.x2 - c - kk - dW, yw + l.r1, k.x2 - c - dW, yw + l.r1 - kk});
     g.Line(4, kKnife, k.xe - dW, yw, k.xe - kk - dW, yw + kk);
     g.Line(4, kKnife, k.xe - kk - dW, yw + kk, k.xe - kk - j - dW, yd);
     n.DF4 = g.Line(4, kKnife, k.xe - kk - j - dW, yd, k.x3 + e + dW, yd);
     g.Polyline(4, kKnife,
-               {k.x3 + e + dW, yd, k.x3 + T + kk + dW, yw + l.r1, k.x3 + T + dW, yw + l.r1 - kk});
+               {k.x3 + e + dW, yd, k.x3 + c + kk + dW, yw + l.r1, k.x3 + c + dW, yw + l.r1 - kk});
 }
 
 // Fans the panels out, adds them to layer 0 and recomputes its extents.
@@ -833,14 +853,14 @@ void TaperedSnapLockLid(doc::CVeltranoDoc& d) {
     Named n;
     LidFolds(g, k, l);
     SnapLockCreases(g, k, n);
-    DustFlapCreases(g, k);
+    DustFlapCreases(g, k, true);
     SideCreases(g, k, n);
     GlueFlap(g, k, n, k.g);
     LidCuts(g, k, l, n);
-    TopEdges(g, k, l);
+    TopEdges(g, k, l, true);
     n.R4 = g.Line(4, kKnife, k.xe - k.dW, k.yw, k.xe, k.yb);
     n.V4 = g.Line(4, kKnife, k.xe, k.yb, k.xe, k.yh);
-    DustFlaps(g, k, l, n);
+    DustFlaps(g, k, l, n, true);
     SnapLockBottom(g, k, n);
     GlueFlapMark(d, g, k, [&](double x) {
         return k.yb + GlueMarkSettings(d).gap + kTan15Rounded7 * (k.GF - x);
@@ -861,14 +881,14 @@ void TaperedCrashLockLid(doc::CVeltranoDoc& d) {
     Named n;
     LidFolds(g, k, l);
     CrashLockCreases(g, k, n);
-    DustFlapCreases(g, k);
+    DustFlapCreases(g, k, false);
     CrashLockFolds(g, k, p.DLCB);
     SideCreases(g, k, n);
     GlueFlap(g, k, n, k.GF);
     LidCuts(g, k, l, n);
-    TopEdges(g, k, l);
+    TopEdges(g, k, l, false);
     n.R4 = g.Line(4, kKnife, k.xe - k.dW, k.yw, k.xe, k.yb);
-    DustFlaps(g, k, l, n);
+    DustFlaps(g, k, l, n, false);
     CrashLockBottom(d, g, k, n, l.k);
     CrashLockFlapMarks(d, g, k);
     const double gap = GlueMarkSettings(d).gap;

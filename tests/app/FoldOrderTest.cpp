@@ -1470,6 +1470,17 @@ void FoldsCleanAlongItsOrder(Rig& rig, const std::vector<std::string>& styles, c
     EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
 }
 
+// Each ECMA style of rows at its size folds clean along its order.
+struct StyleAt {
+    const char* style;
+    Size size;
+};
+void FoldCleanAlongTheirOrder(std::initializer_list<StyleAt> rows) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const StyleAt& row : rows) FoldsCleanAlongItsOrder(rig, styles, row.style, row.size);
+}
+
 }  // namespace
 
 // A hanging header stands above its wall and hangs the box: its first panel in the wall's plane,
@@ -1556,6 +1567,34 @@ TEST(FoldOrder, ATriangularTubesOuterWallClosesLastOverTheInner) {
                     << order.deepest.at * 100 << " %";
             });
     }
+}
+
+// A side tuck comes down inside its end wall past the corner of the inner flap under the lid: the
+// die stood the inner flap's sides a board in from the front panel's creases, and the tuck, a
+// board thick and coming in at a slant, passed through that corner by a board as the lid closed.
+TEST(FoldOrder, ASideTuckPassesTheInnerFlapsCorner) {
+    FoldCleanAlongTheirOrder({
+        {"A55.40.01.03 SideTuckSnapLockBase", {120, 40, 160, -1, -1, 0.5}},
+        {"A55.40.01.03 SideTuckSnapLockBase", {120, 40, 160, -1, -1, 0.3}},
+        {"A55.40.01.03 SideTuckSnapLockBase", {162, 59, 111, -1, -1, 0.8}},
+        {"A60.40.00.03 SideTuckCrashLockBase", {120, 40, 160, -1, -1, 0.5}},
+        {"A60.40.00.03 SideTuckCrashLockBase", {120, 40, 160, -1, -1, 0.3}},
+        {"A60.40.00.03 SideTuckCrashLockBase", {103, 43, 157, -1, -1, 0.8}},
+    });
+}
+
+// A tapered tube's tuck lid (on the snap-lock base) closes onto walls a little unlike in height:
+// the lid slopes by a degree or two, and its tuck and the dust flaps under it with it, so the
+// walls' give to the tuck found no wall square enough to lean; and the die stood the first dust
+// flap against the lid panel's crease (pushed back as the tuck passes it had nowhere to go) and
+// both a board off the panel the tuck goes behind: the tuck passed through the back wall and the
+// flaps' ends by one to two boards at four fifths of the way.
+TEST(FoldOrder, ATaperedTubesTuckPassesItsDustFlapsUnderASlopingLid) {
+    FoldCleanAlongTheirOrder({
+        {"C20.20.55.20", {120, 40, 160, -1, -1, 0.5}},
+        {"C20.20.55.20", {120, 40, 160, -1, -1, 0.3}},
+        {"C20.20.55.20", {137, 49, 197, -1, -1, 0.8}},
+    });
 }
 
 }  // namespace veltrano::sweep

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -578,16 +579,18 @@ TEST(EcmaCrashLockHanger, SlotMeetingTheTaperAtItsFootLeavesNoZeroLengthKnife) {
     }
 }
 
-// Side tucks on the lid of panel 3, an inner flap on panel 1.
+// Side tucks on the lid of panel 3, an inner flap on panel 1 whose sides stand iF in from panel 1's
+// creases: two boards, or as far in as the tucks' hinges stand from the lid's (T + 0.5).
 TEST(EcmaCrashLockSideTuck, HandValuesAndPostalLock) {
     const double YE = 82, YF = 80 - 2 * kT, xa = 155 + kT + 0.5, xb = 255 - kT - 0.5;
-    const double f1 = kTan15Rounded7 * (YF - 40 - 11) + kT + 3;
+    const double iF = std::max(2 * kT, kT + 0.5);
+    const double f1 = kTan15Rounded7 * (YF - 40 - 11) + iF + 3;
     const SlitFlap s;
     {
         Fixture f;
         const LayerProbe pr = f.Run(kSideTuck);
         EXPECT_TRUE(pr.hasSegment(2, xa, 42, xb, 42));
-        EXPECT_TRUE(pr.hasSegment(2, 15 + kT, 40, 115 - kT, 40));
+        EXPECT_TRUE(pr.hasSegment(2, 15 + iF, 40, 115 - iF, 40));
         EXPECT_TRUE(pr.hasSegment(2, xa, YE - 10, xa, 42));
         EXPECT_TRUE(pr.hasSegment(1, 155, YE, 255, YE));
         EXPECT_TRUE(pr.hasSegment(1, 155, YE - 10, xa + 2 * kT, YE - 10));
@@ -596,10 +599,10 @@ TEST(EcmaCrashLockSideTuck, HandValuesAndPostalLock) {
         EXPECT_TRUE(pr.hasSegment(1, xa - 15, YE - s.k1, xa - 15, 42 + 3 + 4 * kT, 1e-5));
         EXPECT_TRUE(pr.hasSegment(1, xb + 15, 42 + 3 + 4 * kT, xb + 3, 45, 1e-5));
         EXPECT_TRUE(pr.hasSegment(1, xb + 3, 45, xb, 42, 1e-5));
-        EXPECT_TRUE(pr.hasSegment(1, 115 - kT, 40, xa, 40));
+        EXPECT_TRUE(pr.hasSegment(1, 115 - iF, 40, xa, 40));
         EXPECT_TRUE(pr.hasSegment(1, xb, 40, kX4, 40));
         EXPECT_TRUE(pr.hasSegment(1, 15 + f1, YF, 115 - f1, YF, 1e-5));
-        EXPECT_TRUE(pr.hasSegment(1, 15 + kT, 48, 15 + kT + 3, 51));
+        EXPECT_TRUE(pr.hasSegment(1, 15 + iF, 48, 15 + iF + 3, 51));
         EXPECT_TRUE(pr.hasDimension(35, 40, 35, YF));
         EXPECT_EQ(pr.outlineProblem(), "");
         EXPECT_NEAR(f.n.AltV1OffsetY, YE + YF, 1e-5);

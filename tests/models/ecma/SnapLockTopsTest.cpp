@@ -196,13 +196,14 @@ TEST(EcmaSnapLockHeader, HangerHolesOnTheCurrentLayer) {
 // Side tucks and webbed corners, lid on panel 3
 
 // The lid from xL 176 to xR 274 with its front edge at yL 102; the inner flap on panel 1 up to
-// yP 99, its top edge inset by f = tan 15 x 48 + 3.5.
+// yP 99, its sides two boards in from panel 1's creases (16 to 114), its top edge inset by
+// f = tan 15 x 48 + 2T + 3.
 TEST(EcmaSnapLockLid, SideTuckHandValues) {
     Drawn r(kSideTuck, [](doc::ModelParams& p) { p.DH = 5, p.InnerFlapSlot = 1; });  // not read
     const LayerProbe& q = r.probe;
-    const double f = 0.2679492 * 48 + 3.5;
+    const double f = 0.2679492 * 48 + 4;
     EXPECT_TRUE(q.hasSegment(2, 176, 42, 274, 42));
-    EXPECT_TRUE(q.hasSegment(2, 15.5, 40, 114.5, 40));
+    EXPECT_TRUE(q.hasSegment(2, 16, 40, 114, 40));
     EXPECT_TRUE(q.hasSegment(2, 176, 92, 176, 42));
     EXPECT_TRUE(q.hasSegment(2, 274, 92, 274, 42));
     EXPECT_TRUE(q.hasSegment(1, 175, 102, 275, 102));
@@ -216,15 +217,15 @@ TEST(EcmaSnapLockLid, SideTuckHandValues) {
     EXPECT_TRUE(q.hasSegment(1, 173, 45, 176, 42));
     EXPECT_TRUE(q.hasSegment(1, 289, 102 - kIT, 289, 47));
     EXPECT_TRUE(q.hasSegment(1, 277, 45, 274, 42));
-    EXPECT_TRUE(q.hasSegment(1, 15.5, 48, 15.5, 40));
-    EXPECT_TRUE(q.hasSegment(1, 15.5, 40, 15, 40));
-    EXPECT_TRUE(q.hasSegment(1, 114.5, 40, 176, 40));
+    EXPECT_TRUE(q.hasSegment(1, 16, 48, 16, 40));
+    EXPECT_TRUE(q.hasSegment(1, 16, 40, 15, 40));
+    EXPECT_TRUE(q.hasSegment(1, 114, 40, 176, 40));
     EXPECT_TRUE(q.hasSegment(1, 176, 40, 176, 42));
     EXPECT_TRUE(q.hasSegment(1, 274, 40, 334.5, 40));
-    EXPECT_TRUE(q.hasSegment(1, 15.5, 48, 18.5, 51));
-    EXPECT_TRUE(q.hasSegment(1, 18.5, 51, 15 + f, 99, 1e-6));
+    EXPECT_TRUE(q.hasSegment(1, 16, 48, 19, 51));
+    EXPECT_TRUE(q.hasSegment(1, 19, 51, 15 + f, 99, 1e-6));
     EXPECT_TRUE(q.hasSegment(1, 15 + f, 99, 115 - f, 99, 1e-6));
-    EXPECT_TRUE(q.hasSegment(1, 111.5, 51, 114.5, 48));
+    EXPECT_TRUE(q.hasSegment(1, 111, 51, 114, 48));
     EXPECT_EQ(q.countByKind(1), 50);  // no dust flaps
     EXPECT_EQ(q.outlineProblem(), "");
     EXPECT_TRUE(q.hasDimension(95, 40, 95, 99));
@@ -245,9 +246,9 @@ TEST(EcmaSnapLockLid, SideTuckClosures) {
     Drawn lock(kSideTuck, [](doc::ModelParams& p) { p.Closing = 1, p.LidLocksL = 2; });
     const LayerProbe& q = lock.probe;
     // Pitch 40: slots at 30 and 70, tabs at 190 and 230.
-    EXPECT_TRUE(q.hasSegment(2, 15.5, 40, 29, 40));
+    EXPECT_TRUE(q.hasSegment(2, 16, 40, 29, 40));
     EXPECT_TRUE(q.hasSegment(2, 61, 40, 69, 40));
-    EXPECT_TRUE(q.hasSegment(2, 101, 40, 114.5, 40));
+    EXPECT_TRUE(q.hasSegment(2, 101, 40, 114, 40));
     EXPECT_TRUE(q.hasSegment(1, 40, 41, 50, 41));
     EXPECT_TRUE(q.hasSegment(1, 80, 41, 90, 41));
     EXPECT_TRUE(q.hasSegment(1, 175, 102, 200, 102));
@@ -261,7 +262,7 @@ TEST(EcmaSnapLockLid, SideTuckClosures) {
 
     Drawn thumb(kSideTuck, [](doc::ModelParams& p) { p.Closing = 2; });
     EXPECT_TRUE(thumb.probe.hasArc(1, 225, 102, 5, 180, 360));
-    EXPECT_TRUE(thumb.probe.hasSegment(2, 15.5, 40, 114.5, 40));
+    EXPECT_TRUE(thumb.probe.hasSegment(2, 16, 40, 114, 40));
     EXPECT_EQ(thumb.probe.outlineProblem(), "");
 }
 

@@ -152,14 +152,17 @@ TEST(EcmaTaperedTubes, LidDustFlapsAndLocks) {
     EXPECT_TRUE(q.hasSegment(1, 155, 40, 200, 40));
     EXPECT_TRUE(q.hasSegment(1, 210, 40, 255, 40));
     EXPECT_TRUE(q.hasSegment(2, 190, 25, 220, 25));
-    // Dust flap of panel 2: chamfer 3, lean 4T, top at yd 60, inset e = tan 15 x 9 + 3.4.
+    // Dust flap of panel 2: a board off the lid panel's crease, c = max(2T, T + 0.5) off panel
+    // 3's; chamfer 3, lean 4T, top at yd 60, inset e = tan 15 x 9 + 3.4.
     const double e = std::tan(15 * kPi / 180) * 9 + 3.4;
-    EXPECT_TRUE(q.hasSegment(1, 115, 40, 118, 43));
-    EXPECT_TRUE(q.hasSegment(1, 118, 43, 119.6, 60));
-    EXPECT_TRUE(q.hasSegment(1, 119.6, 60, 155 - e, 60));
-    EXPECT_TRUE(q.hasSegment(1, 151.6, 51, 154.6, 48));
-    EXPECT_TRUE(q.hasSegment(1, 154.6, 48, 154.6, 40));
-    EXPECT_TRUE(q.hasSegment(2, 115, 40, 154.6, 40));
+    const double b = double(0.4f), c = std::max(2 * b, b + 0.5);
+    EXPECT_TRUE(q.hasSegment(1, 115, 40, 115 + b, 40, 1e-5));
+    EXPECT_TRUE(q.hasSegment(1, 115 + b, 40, 118 + b, 43, 1e-5));
+    EXPECT_TRUE(q.hasSegment(1, 118 + b, 43, 119.6 + b, 60, 1e-5));
+    EXPECT_TRUE(q.hasSegment(1, 119.6 + b, 60, 155 - e, 60, 1e-5));
+    EXPECT_TRUE(q.hasSegment(1, 155 - c - 3, 51, 155 - c, 48, 1e-5));
+    EXPECT_TRUE(q.hasSegment(1, 155 - c, 48, 155 - c, 40, 1e-5));
+    EXPECT_TRUE(q.hasSegment(2, 115 + b, 40, 155 - c, 40, 1e-5));
     EXPECT_TRUE(q.hasSegment(1, 294.6 - 3 - 1.6, 60, 255 + e, 60));
     const doc::NestingData& n = r.n;
     EXPECT_NEAR(n.AltV1OffsetX, 589.2, 1e-6);
