@@ -66,7 +66,19 @@ double GussetHalvesCut(double T, double H2, double W, double s) {
     return std::min(cut, s / 2.0);
 }
 
-void GussetDiagonalsCut(const Pen& pen, const GableRow& r, double cut) {
+LastHalfMend LastHalfMendOf(const GableRow& r) {
+    const double half = r.W / 2.0, s = r.s;
+    if (!(half > 0.0) || !(s > half) || !(r.T > 0.0)) return {};
+    const double c = half * half / (s * s);         // the middle against the roof
+    const double sinFold = std::sqrt(1.0 - c * c);  // of the crease between middle and half
+    const double diagonal = std::sqrt(s * s + half * half);
+    // Set in by the board, the half also slides off its crease, up its roof by the rest.
+    LastHalfMend m{r.T * diagonal / (sinFold * s), r.T * (1.0 + c) / sinFold * half / diagonal};
+    if (!std::isfinite(m.across) || m.across > r.jE * half / s / 2.0) return {};
+    return m;
+}
+
+double GussetDiagonalsCut(const Pen& pen, const GableRow& r, double cut) {
     const double half = r.W / 2.0, yT = r.yT, yG = r.yG, yC = yG - cut;
     const double along = r.s > 0.0 ? (r.s - cut) / r.s : 1.0;  // of a diagonal, up to yC
     if (yT + r.gE > yC && r.gE > 0.0)
@@ -81,16 +93,22 @@ void GussetDiagonalsCut(const Pen& pen, const GableRow& r, double cut) {
     pen.Line(kCrease, a2, yC, r.x2, yT);
     pen.Line(kCrease, r.x3, yT, a3, yC);
     pen.Line(kKnife, a3, yC, tip3, yG);
-    const double rest = r.xE - r.x3 - half;  // the last diagonal's run from the tip down
-    const double a4 = r.jE > cut ? tip3 + rest * cut / r.jE : r.xE;
-    pen.Line(kKnife, tip3, yG, a4, yC);
-    if (r.jE > cut) pen.Line(kCrease, a4, yC, r.xE, yG - r.jE);
+    // The last diagonal, from the tip down to the free edge, and the half beside it.
+    const double rest = r.xE - r.x3 - half;
+    const LastHalfMend m = r.jE > cut ? LastHalfMendOf(r) : LastHalfMend{};
+    const double yL = r.jE > cut + m.lower ? yC - m.lower : yC;
+    const double a4 = r.jE > cut ? tip3 + rest * (yG - yL) / r.jE - m.across : r.xE;
+    const double xJ = r.xE - m.across;  // where the last diagonal ends, above yT by jE
+    pen.Line(kKnife, tip3, yG, a4, yL);
+    if (r.jE > cut) pen.Line(kCrease, a4, yL, xJ, yG - r.jE);
+    if (m.across > 0.0) pen.Line(kKnife, xJ, yG - r.jE, r.xE, yG - r.jE);
     pen.Line(kKnife, 0.0, yC, r.GF, yC);
     pen.Line(kKnife, r.x1, yC, a1, yC);
     pen.Line(kKnife, a2, yC, r.x2, yC);
     pen.Line(kKnife, r.x3, yC, a3, yC);
-    if (a4 < r.xE) pen.Line(kKnife, a4, yC, r.xE, yC);
+    if (a4 < r.xE) pen.Line(kKnife, a4, yL, r.xE, yL);
     for (double x : {r.GF, r.x1, r.x2, r.x3}) pen.Line(kKnife, x, yC, x, yG);
+    return yL;
 }
 
 }  // namespace models::ecma

@@ -31,9 +31,9 @@ void DrawDisplayWindow(const Pen& pen, double a, double c, double Y1, double H, 
 // A gable top's row on a carton W wide: the glue flap 0..GF, the panels' creases x1, x2, x3 and
 // the free edge xE, the top's crease yT and the ridge yG, a roof's slant s, where the glue flap's
 // crease meets the free edge (gE above yT) and the last diagonal the free edge (jE above yT, down
-// from yG).
+// from yG), on board T.
 struct GableRow {
-    double W, GF, x1, x2, x3, xE, yT, yG, s, gE, jE;
+    double W, GF, x1, x2, x3, xE, yT, yG, s, gE, jE, T;
 };
 
 // How much short of the ridge a gusset's halves, doubled under the two roofs, end on board T:
@@ -43,9 +43,21 @@ struct GableRow {
 // the slant s.
 double GussetHalvesCut(double T, double H2, double W, double s);
 
+// The last gusset's half beside the glue flap lies under the roof on the glue flap's run-on, a
+// board in from where its crease alone would lay it, at the middle's angle to the roof (cos
+// (W / 2)^2 / s^2): its diagonal is drawn parallel, nearer the middle by what sets the half a
+// board in (across, the die's x), and the half ends a board lower, as the move carries it up
+// its roof. 0 where the row is no gable.
+struct LastHalfMend {
+    double across = 0, lower = 0;
+};
+LastHalfMend LastHalfMendOf(const GableRow& r);
+
 // The gussets' diagonals creased up to the halves' top edge yG - cut (cut > 0) and cut on from
 // there to the gusset's middle's tip at the ridge, the knife across each half and the glue flap
-// there, and the roofs' sides above it cut free.
-void GussetDiagonalsCut(const Pen& pen, const GableRow& r, double cut);
+// there, and the roofs' sides above it cut free; the last half mended as LastHalfMendOf says, a
+// nick across the free edge's end of its diagonal. Returns where the free edge's knife ends at
+// the top (yG - cut, lower by the last half's mend).
+double GussetDiagonalsCut(const Pen& pen, const GableRow& r, double cut);
 
 }  // namespace models::ecma

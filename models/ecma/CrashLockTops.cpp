@@ -503,12 +503,14 @@ double GussetCut(doc::CVeltranoDoc& doc, const Body& k, const Gable& g) {
     return GussetHalvesCut(k.T, p.H2, k.W, g.sl);
 }
 
-void DrawGussetCreasesCut(const Pen& pen, const Body& k, const Gable& g, double cut) {
-    if (cut <= 0.0)
+// Returns where the free edge's knife ends at the top.
+double DrawGussetCreasesCut(const Pen& pen, const Body& k, const Gable& g, double cut) {
+    if (cut <= 0.0) {
         DrawGableCreases(pen, k, g, g.YR);
-    else
-        GussetDiagonalsCut(
-            pen, GableRow{k.W, k.GF, k.X1, k.X2, k.X3, k.X4, k.Y1, g.YR, g.sl, g.gs, g.gr}, cut);
+        return g.YR;
+    }
+    return GussetDiagonalsCut(
+        pen, GableRow{k.W, k.GF, k.X1, k.X2, k.X3, k.X4, k.Y1, g.YR, g.sl, g.gs, g.gr, k.T}, cut);
 }
 
 void DrawCreasesAlongY1(const Pen& pen, const Body& k) {
@@ -680,7 +682,7 @@ void GableHandle(doc::CVeltranoDoc& doc, bool v2) {
         cur.Line(kKnife, k.X1 - c, ys, k.X1 - c, ys - g.hh);
     }
     const double cut = GussetCut(doc, k, g), yC = YR - cut;
-    DrawGussetCreasesCut(pen, k, g, cut);
+    const double yEdge = DrawGussetCreasesCut(pen, k, g, cut);
     DrawFoldLines(pen, k);
     for (double x : {k.GF, k.X1, k.X2, k.X3}) {
         pen.Line(kCrease, x, k.Y0, x, Y1);
@@ -697,7 +699,7 @@ void GableHandle(doc::CVeltranoDoc& doc, bool v2) {
         pen.Line(kKnife, 0.0, YR, k.X2 + inset, YR);
         pen.Line(kKnife, k.X3 - inset, YR, k.X4, YR);
     }
-    pen.Line(kKnife, k.X4, yC, k.X4, Y1);
+    pen.Line(kKnife, k.X4, yEdge, k.X4, Y1);
     pen.Line(kKnife, k.X4, Y1, k.X4, k.Y0);
     DrawCrashLockBottom(pen, k);
     DrawBottomGlueMarks(doc, k);

@@ -444,12 +444,14 @@ GussetTop MakeGussetTop(doc::CVeltranoDoc& d, const SnapBody& b, const Gable& g)
     return GussetTop{cut, g.yG - cut};
 }
 
-void GussetDiagonalsCut(const Pen& pen, const SnapBody& b, const Gable& g, const GussetTop& c) {
-    if (c.cut <= 0.0)
+// Returns where the free edge's knife ends at the top.
+double GussetDiagonalsCut(const Pen& pen, const SnapBody& b, const Gable& g, const GussetTop& c) {
+    if (c.cut <= 0.0) {
         GussetDiagonals(pen, b, g);
-    else
-        ecma::GussetDiagonalsCut(
-            pen, GableRow{b.W, b.GF, b.x1, b.x2, b.x3, b.xE, b.yT, g.yG, g.s, g.gE, g.jE}, c.cut);
+        return c.yC;
+    }
+    return ecma::GussetDiagonalsCut(
+        pen, GableRow{b.W, b.GF, b.x1, b.x2, b.x3, b.xE, b.yT, g.yG, g.s, g.gE, g.jE, b.T}, c.cut);
 }
 
 // The A55.75 tab and its slot: the tab rises from the back roof panel inset by p from each side.
@@ -470,7 +472,7 @@ void GableBodyBelowRidge(doc::CVeltranoDoc& d, const Pen& pen, const SnapBody& b
     const double yT = b.yT, yG = g.yG;
     const GussetTop top = MakeGussetTop(d, b, g);
     const double yC = top.yC;
-    GussetDiagonalsCut(pen, b, g, top);
+    const double yEdge = GussetDiagonalsCut(pen, b, g, top);
     for (double x : {b.GF, b.x1, b.x2, b.x3}) {
         pen.Line(kCrease, x, b.yB, x, yT);
         pen.Line(kCrease, x, yT, x, yC);
@@ -484,7 +486,7 @@ void GableBodyBelowRidge(doc::CVeltranoDoc& d, const Pen& pen, const SnapBody& b
         pen.Line(kKnife, 0.0, yG, xl, yG);
         pen.Line(kKnife, xr, yG, b.xE, yG);
     }
-    pen.Line(kKnife, b.xE, yC, b.xE, yT);
+    pen.Line(kKnife, b.xE, yEdge, b.xE, yT);
     DrawFreeEdge(pen, b, yT);
     DrawBottomFlaps(pen, b);
     const GlueMarks m = GlueMarkSettings(d);

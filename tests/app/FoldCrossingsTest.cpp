@@ -713,6 +713,46 @@ TEST(FoldCrossings, GussetHalvesUnderTheRoofsClearTheRidge) {
 
 namespace veltrano::sweep {
 
+// The last gusset's half beside the glue flap lies under its roof on the glue flap's run-on, a
+// board in from where its crease alone lays it; risen square to its face it went half a board
+// into the gusset's middle along the crease they share (folded back 120 degrees from it at a
+// top as steep as it is wide). Drawn as the board needs (its diagonal nearer the middle, the
+// half a board lower), no two boards creased to each other cross, on thin board and thick, at
+// steeper and flatter tops.
+TEST(FoldCrossings, TheHalfBesideTheGlueFlapLiesOnTheRunOnClearOfItsMiddle) {
+    const char* styles[] = {"A55.75.01.03", "A55.75.01.03 v2", "A60.75.00.03", "A60.75.00.03 v2"};
+    const Size sizes[] = {{120, 40, 160, -1, -1, 0},
+                          {100, 60, 200, -1, -1, 0.3},
+                          {89, 44, 194, -1, -1, 0.5},
+                          {141, 49, 150, -1, -1, 0.4}};
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> names = rig.Styles();
+    for (const char* style : styles)
+        for (const Size& start : sizes) {
+            SCOPED_TRACE(testing::Message() << style << " at " << start.L << " x " << start.W
+                                            << " x " << start.H << " on " << start.thickness);
+            const auto at = std::find(names.begin(), names.end(), style);
+            ASSERT_NE(at, names.end());
+            rig.NewDrawing();
+            Size size = start;
+            ASSERT_TRUE(rig.Draw(static_cast<int>(at - names.begin()), &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            auto creased = [&](int a, int b) {
+                return std::any_of(net.hinges.begin(), net.hinges.end(), [&](const fold::Hinge& h) {
+                    return (h.a == a && h.b == b) || (h.a == b && h.b == a);
+                });
+            };
+            for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+                EXPECT_FALSE(creased(c.a, c.b)) << "panels " << c.a << " and " << c.b
+                                                << " cross by " << c.depth / net.thickness;
+        }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
 // A ready-glued case whose cells' partitions each hang between a wall and the strip they stand
 // from (FEFCO 0717): folded at a plain case's angles its creases parted by 425 to 865 mm. Each
 // end partition doubles onto its wall and turns square off its strip; the case stands erected,

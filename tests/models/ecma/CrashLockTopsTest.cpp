@@ -687,7 +687,15 @@ TEST(EcmaCrashLockGable, ArchedHandle) {
     EXPECT_TRUE(pr.hasSegment(1, 255, yC, 255 + run, yC, 1e-5));
     EXPECT_TRUE(pr.hasSegment(2, 115, 40, 115 + run, yC, 1e-5));
     EXPECT_TRUE(pr.hasSegment(1, 115 + run, yC, 135, YR, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(1, kX4, yC, kX4, 40, 1e-5));
+    // The last half, beside the glue flap, a board lower as its diagonal is drawn a board in
+    // (cos of the middle's fold against the roof 20^2 / sl^2, the diagonal's rise sl / 20).
+    const double cf = 400.0 / 1300, diagonal = std::sqrt(1700.0);
+    const double across = kT * diagonal / (std::sqrt(1 - cf * cf) * sl);
+    const double yL = yC - kT * (1 + cf) / std::sqrt(1 - cf * cf) * 20 / diagonal;
+    const double a4 = 275 + (kX4 - 275) * (YR - yL) / (YR - 40 - kT * sl / 20) - across;
+    EXPECT_TRUE(pr.hasSegment(1, 275, YR, a4, yL, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, a4, yL, kX4, yL, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, kX4, yL, kX4, 40, 1e-5));
     for (double x : {15.0, 115.0, 155.0, 255.0})
         EXPECT_TRUE(pr.hasSegment(1, x, yC, x, YR, 1e-5)) << x;
     EXPECT_EQ(pr.outlineProblem(), "");

@@ -429,14 +429,23 @@ TEST(EcmaSnapLockGable, PointedTabHandValues) {
     // diagonals cut on from there to the gusset's tip at the ridge, the roofs' sides free above.
     const double yC = 90 - 2.0 / 3;
     EXPECT_TRUE(q.hasSegment(1, 15, 90, 115, 90));
-    for (auto [a, b] :
-         {std::pair{0.0, 15.0}, {115.0, 144.6}, {145.4, 175.0}, {275.0, 304.6}, {305.4, 334.5}})
+    for (auto [a, b] : {std::pair{0.0, 15.0}, {115.0, 144.6}, {145.4, 175.0}, {275.0, 304.6}})
         EXPECT_TRUE(q.hasSegment(1, a, yC, b, yC, 1e-9)) << a;
     EXPECT_TRUE(q.hasSegment(2, 115, 40, 144.6, yC, 1e-9));
     EXPECT_TRUE(q.hasSegment(1, 144.6, yC, 145, 90, 1e-9));
     EXPECT_TRUE(q.hasSegment(1, 145, 90, 145.4, yC, 1e-9));
-    EXPECT_TRUE(q.hasSegment(2, 305.4, yC, 334.5, 90 - 29.5 * 50 / 30, 1e-9));
-    EXPECT_TRUE(q.hasSegment(1, 334.5, yC, 334.5, 40, 1e-9));
+    // The last half, beside the glue flap, lies on the flap's run-on a board in: its diagonal
+    // drawn parallel, nearer the middle by T / (sin f sin d) across (f the middle's fold against
+    // the roof, cos f = 30^2 / 50^2; d the diagonal's rise, tan d = 50 / 30), nicked at the free
+    // edge, and the half lower by T cot(f / 2) cos d, as far as the move carries it up its roof.
+    const double cf = 0.36, sf = std::sqrt(1 - cf * cf), diagonal = std::sqrt(3400.0);
+    const double across = 0.5 * diagonal / (sf * 50), lower = 0.5 * (1 + cf) / sf * 30 / diagonal;
+    const double yL = yC - lower, a4 = 305 + 0.6 * (90 - yL) - across, yJ = 90 - 29.5 * 50 / 30;
+    EXPECT_TRUE(q.hasSegment(1, 305, 90, a4, yL, 1e-9));
+    EXPECT_TRUE(q.hasSegment(1, a4, yL, 334.5, yL, 1e-9));
+    EXPECT_TRUE(q.hasSegment(2, a4, yL, 334.5 - across, yJ, 1e-9));
+    EXPECT_TRUE(q.hasSegment(1, 334.5 - across, yJ, 334.5, yJ, 1e-9));
+    EXPECT_TRUE(q.hasSegment(1, 334.5, yL, 334.5, 40, 1e-9));
     for (double x : {15.0, 115.0, 175.0, 275.0}) {
         EXPECT_TRUE(q.hasSegment(2, x, 40, x, yC, 1e-9)) << x;
         EXPECT_TRUE(q.hasSegment(1, x, yC, x, 90, 1e-9)) << x;
