@@ -240,19 +240,26 @@ BENCHMARK(OrderOfLayout)->Unit(benchmark::kMillisecond);
 // in a square grid of such pairs of about `lines` rules: the net as View > 3-D and the model
 // export build it (each copy folded as its blank, each lid put on a tray, each sleeve stood in
 // the nearest lid that fits it). The curve, not a point: 10,000 to 1,000,000 rules.
+// `NetOfTraysAndLids`: the same of FEFCO 0303's tray and lid (every tray fits every lid).
+// `NetOfSleevesAmongLidsTooSmall`: the sleeves beside their lids drawn at 0.7 of their size,
+// which fit none of them.
 struct SleevesAndLids {
     bench::NoFiles env;
     doc::CVeltranoDoc d{env};
-    explicit SleevesAndLids(std::int64_t lines) {
+    enum class Kind { Sleeves, Trays, LidsTooSmall };
+    explicit SleevesAndLids(std::int64_t lines, Kind kind = Kind::Sleeves) {
         doc::ModelParams p(d);
         bench::SetFefcoBox(p, 300, 200, 150, 280);
-        p.ModelName = "FEFCO 0310";
-        p.PA2 = p.PA3 = p.PA4 = p.FlapAllowance = 0;  // the sleeve's walls as the lid's
-        p.EffectiveThickness = p.Thickness - p.OT;
+        p.ModelName = kind == Kind::Trays ? "FEFCO 0303" : "FEFCO 0310";
+        if (kind != Kind::Trays) {
+            p.PA2 = p.PA3 = p.PA4 = p.FlapAllowance = 0;  // the sleeve's walls as the lid's
+            p.EffectiveThickness = p.Thickness - p.OT;
+        }
         models::fefco::GenerateFefcoModel(d);
         const doc::DieShape sleeve = doc::ReadDieShape(d, doc::layer::Bottom);
+        const doc::LayerExtents s = *d.DieBox(doc::layer::Bottom);
         const doc::DieShape lid = doc::ReadDieShape(d, doc::layer::Lid);
-        const doc::LayerExtents s = *d.DieBox(doc::layer::Bottom), l = *d.DieBox(doc::layer::Lid);
+        const doc::LayerExtents l = *d.DieBox(doc::layer::Lid);
         const std::int64_t each = static_cast<std::int64_t>(
             sleeve.lines.size() + sleeve.arcs.size() + lid.lines.size() + lid.arcs.size());
         const std::int64_t pairs =
@@ -261,19 +268,23 @@ struct SleevesAndLids {
         const double gap = 10, sw = s.maxX - s.minX, lw = l.maxX - l.minX;
         const double pitchX = sw + gap + lw + gap;
         const double pitchY = std::max(s.maxY - s.minY, l.maxY - l.minY) + gap;
-        auto copy = [&](const doc::DieShape& shape, const doc::LayerExtents& e, double x,
-                        double y) {
-            const double dx = x - e.minX, dy = y - e.minY;
+        // A copy whose lower left corner is (x, y), drawn at `scale` of its size.
+        auto copy = [&](const doc::DieShape& shape, const doc::LayerExtents& e, double x, double y,
+                        double scale) {
+            auto at = [&](double v, double from, double to) { return to + (v - from) * scale; };
             for (const doc::DieLine& r : shape.lines)
-                d.AddLineToLayoutBottomLid(r.kind, r.x1 + dx, r.y1 + dy, r.x2 + dx, r.y2 + dy);
+                d.AddLineToLayoutBottomLid(r.kind, at(r.x1, e.minX, x), at(r.y1, e.minY, y),
+                                           at(r.x2, e.minX, x), at(r.y2, e.minY, y));
             for (const doc::DieArc& a : shape.arcs)
-                d.AddArcToLayoutBottomLidWithBridges(a.kind, a.cx + dx, a.cy + dy, a.r, a.start,
+                d.AddArcToLayoutBottomLidWithBridges(a.kind, at(a.cx, e.minX, x),
+                                                     at(a.cy, e.minY, y), a.r * scale, a.start,
                                                      a.end, 0, 0);
         };
+        const double lidScale = kind == Kind::LidsTooSmall ? 0.7 : 1.0;
         for (std::int64_t k = 0; k < pairs; ++k) {
             const double x = double(k % columns) * pitchX, y = double(k / columns) * pitchY;
-            copy(sleeve, s, x, y);
-            copy(lid, l, x + sw + gap, y);
+            copy(sleeve, s, x, y, 1.0);
+            copy(lid, l, x + sw + gap, y, lidScale);
         }
         d.RecalcLayerExtents();
         rules = static_cast<std::size_t>(pairs * each);
@@ -281,8 +292,8 @@ struct SleevesAndLids {
     std::size_t rules = 0;
 };
 
-void NetOfSleevesAndLids(benchmark::State& state) {
-    SleevesAndLids drawing(state.range(0));
+void NetOf(benchmark::State& state, SleevesAndLids::Kind kind) {
+    SleevesAndLids drawing(state.range(0), kind);
     fold::Net net;
     for (auto _ : state) {
         net = fold::BuildNet(drawing.d, doc::layer::LayoutBottomLid);
@@ -293,7 +304,33 @@ void NetOfSleevesAndLids(benchmark::State& state) {
     state.counters["stood"] = static_cast<double>(net.placed.size());
     state.counters["pieces"] = static_cast<double>(net.otherBases.size() + 1);
 }
+
+void NetOfSleevesAndLids(benchmark::State& state) {
+    NetOf(state, SleevesAndLids::Kind::Sleeves);
+}
 BENCHMARK(NetOfSleevesAndLids)
+    ->Arg(10'000)
+    ->Arg(40'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void NetOfTraysAndLids(benchmark::State& state) {
+    NetOf(state, SleevesAndLids::Kind::Trays);
+}
+BENCHMARK(NetOfTraysAndLids)
+    ->Arg(10'000)
+    ->Arg(40'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void NetOfSleevesAmongLidsTooSmall(benchmark::State& state) {
+    NetOf(state, SleevesAndLids::Kind::LidsTooSmall);
+}
+BENCHMARK(NetOfSleevesAmongLidsTooSmall)
     ->Arg(10'000)
     ->Arg(40'000)
     ->Arg(100'000)

@@ -9,6 +9,7 @@
 
 #include "fold/Defaults.h"
 #include "fold/Lifted.h"
+#include "fold/NearestBySides.h"
 #include "fold/Sleeves.h"
 
 namespace fold {
@@ -629,45 +630,6 @@ PieceBox BoxOn(const Net& net, const std::vector<Pose>& poses, const std::vector
     return box;
 }
 
-// Pieces (or their faces) by the two sides of their bases, in cells of a side's width a side,
-// so that a lid looks only at those whose sides both lie within what it may fit over: the cells
-// a range of sides along each covers, each of their pieces' sides within the ranges (a piece of
-// sides too large for a cell's number is looked at by every lid).
-struct SizeCells {
-    struct Entry {
-        std::size_t piece;
-        double s0, s1;
-    };
-    double width = 1;
-    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<Entry>> cells;
-    std::vector<std::size_t> wild;
-    static bool Tame(double s) { return std::abs(s) < 1e12; }
-    std::int64_t Cell(double s) const { return static_cast<std::int64_t>(std::floor(s / width)); }
-    void Add(std::size_t k, double s0, double s1) {
-        if (!std::isfinite(s0) || !std::isfinite(s1)) return;  // fits nothing
-        if (!Tame(s0) || !Tame(s1)) {
-            wild.push_back(k);
-            return;
-        }
-        cells[{Cell(s0), Cell(s1)}].push_back({k, s0, s1});
-    }
-    // Those of side 0 within [lo0, hi0] and side 1 within [lo1, hi1], and the wild ones.
-    void Near(double lo0, double hi0, double lo1, double hi1, std::vector<std::size_t>& out) const {
-        out.insert(out.end(), wild.begin(), wild.end());
-        if (!(lo0 <= hi0) || !(lo1 <= hi1)) return;
-        const double c0 = std::clamp(lo0, -1e12, 1e12), d0 = std::clamp(hi0, -1e12, 1e12);
-        const double c1 = std::clamp(lo1, -1e12, 1e12), d1 = std::clamp(hi1, -1e12, 1e12);
-        for (std::int64_t a = Cell(c0); a <= Cell(d0); ++a)
-            for (std::int64_t b = Cell(c1); b <= Cell(d1); ++b) {
-                const auto at = cells.find({a, b});
-                if (at == cells.end()) continue;
-                for (const Entry& e : at->second)
-                    if (e.s0 >= lo0 && e.s0 <= hi0 && e.s1 >= lo1 && e.s1 <= hi1)
-                        out.push_back(e.piece);
-            }
-    }
-};
-
 }  // namespace
 
 void PlaceLids(Net& net) {
@@ -714,10 +676,12 @@ void PlaceLids(Net& net) {
     // at the trays it may fit: a tray's sides a lid's along or across, less by what fits allows
     // (a sleeve lying on a wall as long as a lid's tray is never one).
     auto side = [&](std::size_t k, int d) { return boxes[k].baseHi[d] - boxes[k].baseLo[d]; };
-    SizeCells bySides;
-    bySides.width = std::max(t / 2 + play + 1, 1.0);
+    // Among those, a lid looks at the trays about it first (see fold/NearestBySides.h).
+    NearestBySides bySides;
     for (std::size_t k = 0; k < bases.size(); ++k)
-        if (open(boxes[k])) bySides.Add(k, side(k, 0), side(k, 1));
+        if (open(boxes[k]))
+            bySides.Add(k, side(k, 0), side(k, 1), boxes[k].BaseMid(0), boxes[k].BaseMid(1));
+    bySides.Finish();
     // The sides a lid's side w fits over.
     auto under = [&](double w, double& least, double& most) {
         const double slack = 1e-6 * (1 + std::fabs(w));
@@ -728,33 +692,33 @@ void PlaceLids(Net& net) {
         bool across;
     };
     std::vector<Pair> pairs;
-    std::vector<std::size_t> maybe;
     for (const std::size_t l : byArea) {
         const PieceBox& lid = boxes[l];
         if (used[l] || !open(lid)) continue;
         std::size_t best = bases.size();
         bool across = false;
         double nearest = 1e300;
+        // The nearest, then the first piece of those as near.
+        auto consider = [&](std::size_t k) {
+            const PieceBox& tray = boxes[k];
+            if (k == l || used[k] || !open(tray)) return;
+            const int how = fitsOver(lid, tray);
+            if (how < 0) return;
+            const double d = apart(lid, tray);
+            if (d < nearest || (d == nearest && best < bases.size() && k < best))
+                nearest = d, best = k, across = how == 1;
+        };
         // Along, the tray's side 0 fits the lid's side 0 and its side 1 the lid's side 1;
         // across, the other way.
-        maybe.clear();
         double lo0, hi0, lo1, hi1;
         under(side(l, 0), lo0, hi0);
         under(side(l, 1), lo1, hi1);
-        bySides.Near(lo0, hi0, lo1, hi1, maybe);
-        bySides.Near(lo1, hi1, lo0, hi0, maybe);
-        std::sort(maybe.begin(), maybe.end());
-        maybe.erase(std::unique(maybe.begin(), maybe.end()), maybe.end());
-        for (const std::size_t k : maybe) {
-            const PieceBox& tray = boxes[k];
-            if (k == l || used[k] || !open(tray)) continue;
-            const int how = fitsOver(lid, tray);
-            if (how < 0) continue;
-            const double d = apart(lid, tray);
-            if (d < nearest) nearest = d, best = k, across = how == 1;
-        }
+        const auto sofar = [&] { return nearest; };
+        bySides.Around(lo0, hi0, lo1, hi1, lid.BaseMid(0), lid.BaseMid(1), consider, sofar);
+        bySides.Around(lo1, hi1, lo0, hi0, lid.BaseMid(0), lid.BaseMid(1), consider, sofar);
         if (best == bases.size()) continue;
         used[l] = used[best] = 1;
+        bySides.TakeOut(l), bySides.TakeOut(best);
         pairs.push_back({l, best, across});
     }
     // Left over, a lid whose top or a tray whose bottom is two halves its flaps close (its
@@ -795,11 +759,12 @@ void PlaceLids(Net& net) {
     };
     // The faces each piece stands on, by the width and by the length of their bases, so that a
     // lid looks only at the pieces with a face it may fit over, as above.
-    SizeCells standsBySides;
-    standsBySides.width = bySides.width;
+    NearestBySides standsBySides;
     for (std::size_t k = 0; k < bases.size(); ++k)
         for (const PieceBox& b : stands[k])
-            standsBySides.Add(k, b.baseHi[0] - b.baseLo[0], b.baseHi[1] - b.baseLo[1]);
+            standsBySides.Add(k, b.baseHi[0] - b.baseLo[0], b.baseHi[1] - b.baseLo[1], b.BaseMid(0),
+                              b.BaseMid(1));
+    standsBySides.Finish();
     bool rebased = false;
     for (const std::size_t l : byArea) {
         if (used[l] || bases[l] < 0) continue;
@@ -812,17 +777,10 @@ void PlaceLids(Net& net) {
         PieceBox bottom;
         bool across = false;
         double nearest = 1e300;
-        // Along, a face's sides fit the lid's; across, the other way.
-        maybe.clear();
-        double lo0, hi0, lo1, hi1;
-        under(lid.baseHi[0] - lid.baseLo[0], lo0, hi0);
-        under(lid.baseHi[1] - lid.baseLo[1], lo1, hi1);
-        standsBySides.Near(lo0, hi0, lo1, hi1, maybe);
-        standsBySides.Near(lo1, hi1, lo0, hi0, maybe);
-        std::sort(maybe.begin(), maybe.end());
-        maybe.erase(std::unique(maybe.begin(), maybe.end()), maybe.end());
-        for (const std::size_t k : maybe) {
-            if (k == l || used[k] || stands[k].empty() || copies(k, l)) continue;
+        // The nearest, then the first piece of those as near; a piece looked at through any of
+        // its faces is judged on the face it would stand on.
+        auto consider = [&](std::size_t k) {
+            if (k == l || used[k] || stands[k].empty() || copies(k, l)) return;
             const PieceBox* on = nullptr;
             int how = -1;
             for (const PieceBox& b : stands[k]) {
@@ -833,12 +791,21 @@ void PlaceLids(Net& net) {
                 if (on == nullptr || area >= net.panels[static_cast<std::size_t>(on->base)].area)
                     on = &b, how = fit;
             }
-            if (on == nullptr) continue;
+            if (on == nullptr) return;
             const double d = apart(lid, *on);
-            if (d < nearest) nearest = d, best = k, bottom = *on, across = how == 1;
-        }
+            if (d < nearest || (d == nearest && best < bases.size() && k < best))
+                nearest = d, best = k, bottom = *on, across = how == 1;
+        };
+        // Along, a face's sides fit the lid's; across, the other way.
+        double lo0, hi0, lo1, hi1;
+        under(lid.baseHi[0] - lid.baseLo[0], lo0, hi0);
+        under(lid.baseHi[1] - lid.baseLo[1], lo1, hi1);
+        const auto sofar = [&] { return nearest; };
+        standsBySides.Around(lo0, hi0, lo1, hi1, lid.BaseMid(0), lid.BaseMid(1), consider, sofar);
+        standsBySides.Around(lo1, hi1, lo0, hi0, lid.BaseMid(0), lid.BaseMid(1), consider, sofar);
         if (best == bases.size()) continue;
         used[l] = used[best] = 1;
+        standsBySides.TakeOut(l), standsBySides.TakeOut(best);
         if (bottom.base != bases[best]) {
             bases[best] = bottom.base;
             if (best == 0)

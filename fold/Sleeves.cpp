@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <unordered_map>
 
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
+#include "fold/NearestBySides.h"
 
 namespace fold {
 namespace {
@@ -94,47 +94,17 @@ void StandSleevesInLids(Net& net, const std::vector<Pose>& poses, const std::vec
         const double over = lid - (end - 2 * t);
         return over >= 2 * t - t / 2 && over <= 2 * t + play;
     };
-    // The lids left over, in a grid of cells by their bases' middles, so that a sleeve looks
-    // first at the lids about it and stops once none farther out can be nearer; the candidates'
-    // order (nearest, then the first piece of those as near) is what a look at every piece found.
-    std::vector<std::size_t> lids, wild;
-    double west = 1e300, south = 1e300, east = -1e300, north = -1e300;
-    for (std::size_t l = 0; l < pieces; ++l) {
-        if (!open(l)) continue;
-        const double x = base[l].Mid(0), y = base[l].Mid(1);
-        if (!std::isfinite(x) || !std::isfinite(y)) continue;  // never nearer than 1e300
-        if (std::abs(x) > 1e12 || std::abs(y) > 1e12) {
-            wild.push_back(l);
-            continue;
-        }
-        lids.push_back(l);
-        west = std::min(west, x), east = std::max(east, x);
-        south = std::min(south, y), north = std::max(north, y);
-    }
-    const double cell =
-        lids.empty()
-            ? 1.0
-            : std::max({std::sqrt((east - west + 1) * (north - south + 1) /
-                                  static_cast<double>(lids.size())),
-                        (east - west + north - south + 1) / static_cast<double>(lids.size()),
-                        1e-6});
-    auto cellOf = [&](double v, double from) {
-        return static_cast<std::int64_t>(std::floor((v - from) / cell));
-    };
-    const std::int64_t columns = lids.empty() ? 0 : cellOf(east, west) + 1;
-    const std::int64_t rows = lids.empty() ? 0 : cellOf(north, south) + 1;
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells;
-    for (const std::size_t l : lids)
-        cells[cellOf(base[l].Mid(1), south) * columns + cellOf(base[l].Mid(0), west)].push_back(l);
-    std::size_t left = lids.size();
-    auto takeOut = [&](std::size_t l) {
-        const double x = base[l].Mid(0), y = base[l].Mid(1);
-        if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e12 || std::abs(y) > 1e12)
-            return;
-        const auto at = cells.find(cellOf(y, south) * columns + cellOf(x, west));
-        if (at == cells.end()) return;
-        const auto it = std::find(at->second.begin(), at->second.end(), l);
-        if (it != at->second.end()) at->second.erase(it), --left;
+    // The lids left over by the sides of their bases and, among those, by their middles, so
+    // that a sleeve reads only the lids that may fit its end and, of those, the lids about it
+    // first, until none farther out can be nearer (see fold/NearestBySides.h).
+    NearestBySides lids;
+    for (std::size_t l = 0; l < pieces; ++l)
+        if (open(l)) lids.Add(l, base[l].Side(0), base[l].Side(1), base[l].Mid(0), base[l].Mid(1));
+    lids.Finish();
+    // The sides of a lid that fit over an end's side (what fits allows, a little wider).
+    auto over = [&](double end, double& least, double& most) {
+        const double slack = 1e-6 * (1 + std::fabs(end));
+        least = end - t / 2 - slack, most = end + play + slack;
     };
     // Each piece's panels and hinges, for the judge of a sleeve standing in a lid alone.
     const std::vector<std::vector<std::size_t>> hingesOf = HingesOfPanels(net);
@@ -160,33 +130,12 @@ void StandSleevesInLids(Net& net, const std::vector<Pose>& poses, const std::vec
             if (d < nearest || (d == nearest && best < pieces && l < best))
                 nearest = d, best = l, across = !along;
         };
-        for (const std::size_t l : wild) consider(l);
-        const double qx = box[k].Mid(0), qy = box[k].Mid(1);
-        if (!std::isfinite(qx) || !std::isfinite(qy) || std::abs(qx) > 1e12 ||
-            std::abs(qy) > 1e12) {
-            for (const std::size_t l : lids) consider(l);
-        } else if (left > 0) {
-            // Rings of cells about the sleeve's: every lid beyond ring r lies more than r cells
-            // away.
-            const std::int64_t cx = cellOf(qx, west), cy = cellOf(qy, south);
-            const std::int64_t most =
-                std::max({cx, columns - 1 - cx, cy, rows - 1 - cy, std::int64_t{0}});
-            for (std::int64_t r = 0; r <= most; ++r) {
-                for (std::int64_t y = std::max(cy - r, std::int64_t{0});
-                     y <= std::min(cy + r, rows - 1); ++y) {
-                    const bool edge = y == cy - r || y == cy + r;
-                    const std::int64_t step = edge ? 1 : 2 * r;
-                    for (std::int64_t x = cx - r; x <= cx + r;
-                         x += std::max(step, std::int64_t{1})) {
-                        if (x < 0 || x >= columns) continue;
-                        const auto at = cells.find(y * columns + x);
-                        if (at != cells.end())
-                            for (const std::size_t l : at->second) consider(l);
-                    }
-                }
-                if (nearest < static_cast<double>(r) * cell * (1 - 1e-9) - 1e-9) break;
-            }
-        }
+        double lo0, hi0, lo1, hi1;
+        over(stood.Side(0), lo0, hi0);
+        over(stood.Side(1), lo1, hi1);
+        const auto sofar = [&] { return nearest; };
+        lids.Around(lo0, hi0, lo1, hi1, box[k].Mid(0), box[k].Mid(1), consider, sofar);
+        lids.Around(lo1, hi1, lo0, hi0, box[k].Mid(0), box[k].Mid(1), consider, sofar);
         if (best == pieces) continue;
         // Set down into the lid as it lies open on the table, its lower end on the lid's inside
         // face, its middle over the lid's (a quarter turn more about the upright where the lid
@@ -228,7 +177,7 @@ void StandSleevesInLids(Net& net, const std::vector<Pose>& poses, const std::vec
         }
         if (!BoardCrossings(pair, set, CrossingTolerance(net)).empty()) continue;
         used[k] = used[best] = 1;
-        takeOut(k), takeOut(best);
+        lids.TakeOut(k), lids.TakeOut(best);
         net.placed.push_back(placed);
     }
 }

@@ -457,6 +457,101 @@ TEST(FoldLayout, EachSleeveStandsInTheNearestLid) {
     }
 }
 
+// Trays with lids and sleeves with lids laid out out of order, each piece that moves (a lid onto
+// its tray, a sleeve into its lid) drawn nearer to a copy of what it goes on at 0.7 of its size
+// (which it fits not) than to any it fits: each goes on the nearest it fits, every one taken once.
+TEST(FoldLayout, EachLidOrSleeveGoesOnTheNearestItFitsPastNearerOnesOfOtherSizes) {
+    struct Row {
+        const char* style;
+        int mover, stay;  // the layers drawn of what moves and of what it goes on
+    } rows[] = {
+        {"0303", doc::layer::Lid, doc::layer::Bottom},
+        {"0310", doc::layer::Bottom, doc::layer::Lid},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.style);
+        Rig rig(FefcoCatalogue());
+        const std::vector<std::string> styles = rig.Styles();
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        const Size size{300, 200, 150, 0, -1, 0};
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        doc::CVeltranoDoc& d = *rig.drawing;
+        const doc::DieShape mover = doc::ReadDieShape(d, row.mover);
+        const doc::DieShape stay = doc::ReadDieShape(d, row.stay);
+        auto copy = [&](const doc::DieShape& shape, double x, double y, double scale) {
+            doc::DieBounds b;
+            for (const doc::DieLine& r : shape.lines) b.Add(r.x1, r.y1), b.Add(r.x2, r.y2);
+            auto X = [&](double v) { return x + (v - b.minX) * scale; };
+            auto Y = [&](double v) { return y + (v - b.minY) * scale; };
+            for (const doc::DieLine& r : shape.lines)
+                d.AddLineToLayoutBottomLid(r.kind, X(r.x1), Y(r.y1), X(r.x2), Y(r.y2));
+            for (const doc::DieArc& a : shape.arcs)
+                d.AddArcToLayoutBottomLidWithBridges(a.kind, X(a.cx), Y(a.cy), a.r * scale, a.start,
+                                                     a.end, 0, 0);
+        };
+        // Three movers in a row, what each fits 2 m below it (drawn right to left), and a small
+        // copy 1.4 m beside each.
+        for (const double x : {0.0, 4000.0, 8000.0}) copy(mover, x, 0, 1.0);
+        for (const double x : {8200.0, 4200.0, 200.0}) copy(stay, x, -2000, 1.0);
+        for (const double x : {1400.0, 5400.0, 9400.0}) copy(stay, x, 0, 0.7);
+        d.RecalcLayerExtents();
+        const fold::Net net = fold::BuildNet(d, doc::layer::LayoutBottomLid);
+        ASSERT_EQ(net.problem, fold::NetProblem::None);
+        ASSERT_EQ(net.placed.size(), 3u);
+        const std::vector<fold::Pose> folded =
+            fold::FoldPoses(net, fold::TreeOf(net, net.base), fold::AnglesOf(net), 1);
+        const std::vector<int> of = fold::PieceBases(net);
+        // Each piece's panels' middle and area, as folded and as the placing moves it.
+        struct Middle {
+            double x = 0, y = 0, area = 0;
+        };
+        auto middle = [&](int base, const fold::Pose* onto) {
+            Middle m;
+            int count = 0;
+            for (std::size_t i = 0; i < net.panels.size(); ++i) {
+                if (of[i] != base) continue;
+                const fold::Vec2 c = net.panels[i].centroid;
+                fold::Vec3 q = folded[i].Apply({c.x, c.y, 0});
+                if (onto) q = onto->Apply(q);
+                m.x += q.x, m.y += q.y, m.area += net.panels[i].area, ++count;
+            }
+            m.x /= count, m.y /= count;
+            return m;
+        };
+        std::vector<int> bases{net.base};
+        bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
+        std::vector<std::pair<int, Middle>> stays;  // every piece left where it lies
+        double largest = 0;
+        for (const int b : bases)
+            if (std::none_of(net.placed.begin(), net.placed.end(),
+                             [&](const fold::Net::Placed& p) { return p.base == b; })) {
+                stays.push_back({b, middle(b, nullptr)});
+                largest = std::max(largest, stays.back().second.area);
+            }
+        ASSERT_EQ(stays.size(), 6u);
+        auto nearest = [&](const Middle& to, bool fitting) {
+            int best = -1;
+            double most = 1e300;
+            for (const auto& [b, m] : stays) {
+                if (fitting && m.area < 0.8 * largest) continue;  // a small copy
+                const double dist = std::hypot(m.x - to.x, m.y - to.y);
+                if (dist < most) most = dist, best = b;
+            }
+            return std::pair{best, most};
+        };
+        std::set<int> taken;
+        for (const fold::Net::Placed& placed : net.placed) {
+            const auto [fits, from] = nearest(middle(placed.base, nullptr), true);
+            const auto [onto, apart] = nearest(middle(placed.base, &placed.onto), false);
+            EXPECT_EQ(onto, fits);
+            EXPECT_LT(apart, 120);  // (the blanks' middles a little off their bases')
+            EXPECT_TRUE(taken.insert(onto).second);
+        }
+    }
+}
+
 // Copies laid close that reach into each other folding side by side and one after another
 // (0225's ring sweeping some 300 mm past its base across the copy laid below it, the bags
 // standing over their neighbour's blank): the other copy is raised clear while the first folds
