@@ -49,8 +49,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     // some sizes still folded as a plain case, its creases torn).
     "0717",
     "0723",
-    "0885",
-    "0886",
 };
 
 // Styles whose fold's order still passes a board through another on the way at some sizes or
