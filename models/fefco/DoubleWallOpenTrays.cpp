@@ -264,14 +264,11 @@ void Fefco0425(doc::CVeltranoDoc& d) {
         XK = XE - 1.5 * T;
         if (room < XK - XSC) XK = XSC + room;
     }
-    // The end wall's ear must not reach past the bottom's half-length.
-    double YK = YE;
-    bool lowered = false;
-    if (YE - YSC > XB) {
-        lowered = true;
-        YK = YW1 - 2.0;
-        if (YK - YSC > XB) YK = YSC + XB;
-    }
+    // The end wall's ear ends 2 mm short of the side wall's top crease, and reaches no further
+    // than the bottom's half-length: never into the side strip's row, where its edge would
+    // follow the strip's end below the bottom's crease and sweep through the side wall's boards
+    // lying flat as it turns in.
+    const double YK = std::min(YW1 - 2.0, YSC + XB);
     const LockRowPlan rowL = LockRow(0.0, L, p.BottomLocksL, p.LLL);
     const LockRowPlan rowW = LockRow(0.0, W, p.BottomLocksW, p.LLW);
     const double xh = XB + T / 2.0;
@@ -304,20 +301,12 @@ void Fefco0425(doc::CVeltranoDoc& d) {
         q.Line(kCrease, xl, ye, xl, YW3);
         // the lining's end (the short one's cut on along the strip to where the other's ends),
         // the top of the end wall's ear, and the strip's end
-        if (!lowered) q.Line(kKnife, XE, YE, XSC, YE);
-        if (in > 0) {
-            q.Line(kKnife, xl, ye, xl, YW2);
-            q.Line(kKnife, xl, YW2, XSC, YW2);
-            if (!lowered) q.Line(kKnife, XSC, YE, XSC, YW2);
-        } else if (!lowered) {
-            q.Polyline(kKnife, {xl, ye, xl, YE, xl, YW2});
-        } else {
-            q.Line(kKnife, xl, ye, xl, YW2);
-        }
+        q.Line(kKnife, xl, ye, xl, YW2);
+        if (in > 0) q.Line(kKnife, xl, YW2, XSC, YW2);
         q.Polyline(kKnife, {XSC, YW2, xh, YW1, xh, YB, XB, YSC});
         // the end wall and its ear
         q.Polyline(kKnife, {XW3, W / 2.0, XW2, W / 2.0, XW1, W / 2.0, XW1, YSC, XE, YSC, XE, YK});
-        if (lowered) q.Line(kKnife, XE, YK, xh, YK);
+        q.Line(kKnife, XE, YK, xh, YK);
         q.Line(kCrease, XE, YSC, XB, YSC);
         // the ends of the rows
         q.Line(kCrease, XB, rowW.outerHalf, XB, YSC);

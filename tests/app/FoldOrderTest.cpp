@@ -766,6 +766,18 @@ TEST(FoldOrder, BothSidesEarsGoIntoTheEndWallsPocketsOneBoardInsideTheOther) {
                  ExpectCleanAndBackInPlace);
 }
 
+// FEFCO 0425 long for its height (448 x 271 x 219): each end wall's ear reaches half the box's
+// length, which on the thin boards (F, E, B) ran past the side wall's height into the side
+// strip's row, where the ear's edge followed the strip's end half a board below the bottom's
+// crease. Turned in while the side wall lay flat, that corner swept through the side wall (a
+// third of a board at 7 %) or, turned once its end wall stood, through the side lining (half a
+// board), and the order the search kept instead swung the first side's lining down with its
+// locking tabs through the bottom beside their slots (0.7 to 0.8 of a board at 57 %). The ear
+// now ends 2 mm short of the side wall's top crease at every size, as it did on the thick boards.
+TEST(FoldOrder, AnEndWallsEarKeepsOutOfTheSideStripsRow) {
+    OnEveryBoard("0425", {Size{448, 271, 219, 0, -1, 0}}, ExpectCleanAndBackInPlace);
+}
+
 // Folders with double walls and lids whose first order grazes by a board or two somewhere: the
 // search for a better order kept the one that crossed at fewer samples though it pushed a lining
 // or a tuck some 54 mm through the flaps beside it (on F, 0418, 0421 and 0427 alike). A change

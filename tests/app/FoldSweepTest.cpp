@@ -63,7 +63,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0330",
     "0409",
     "0418",
-    "0425",
     "0427",
     "0427 v2",
     "0429",

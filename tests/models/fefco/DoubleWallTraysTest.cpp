@@ -143,8 +143,9 @@ TEST(DoubleWallTrays, Fefco0423LockRows) {
 }
 
 // XB 161.5, XW1..3 264.5, 275.5, 375; YB 111.5, YW1..3 214.5, 225.5, 325; XSC 159.5, YSC 109.5,
-// XE 261, YE 229; the inner side wall's ear is narrowed to XK = XE - 1.5T = 255 and starts a
-// board below YE (233). The side at y < 0 folds its lining in second: it ends a board short
+// XE 261, YE 229; the end wall's ear ends 2 mm below YW1 (212.5), out of the side strip's row;
+// the inner side wall's ear is narrowed to XK = XE - 1.5T = 255 and starts a board below YE
+// (233). The side at y < 0 folds its lining in second: it ends a board short
 // (155.5), its ears moved in with it, the strip cut free past it; the end walls' strips end at
 // W / 2, the walls' tops beyond them knife.
 TEST(DoubleWallTrays, Fefco0425) {
@@ -166,18 +167,14 @@ TEST(DoubleWallTrays, Fefco0425) {
                            // inner side wall's ear
                            {1, 255, 325, 255, 233},
                            {1, 255, 233, 159.5, 233},
-                           {1, 261, 229, 159.5, 229},
                            {2, 159.5, 233, 159.5, 325},
-                           {1, 159.5, 233, 159.5, 229},
-                           {1, 159.5, 229, 159.5, 225.5},
+                           {1, 159.5, 233, 159.5, 225.5},
                            // ... and the second side's, a board in
                            {1, 251, -325, 251, -233},
                            {1, 251, -233, 155.5, -233},
                            {2, 155.5, -233, 155.5, -325},
                            {1, 155.5, -233, 155.5, -225.5},
                            {1, 155.5, -225.5, 159.5, -225.5},
-                           {1, 159.5, -229, 159.5, -225.5},
-                           {1, 261, -229, 159.5, -229},
                            {1, 120, -325, 251, -325},
                            {1, 159.5, 225.5, 163.5, 214.5},
                            {1, 163.5, 214.5, 163.5, 111.5},
@@ -187,7 +184,8 @@ TEST(DoubleWallTrays, Fefco0425) {
                            {1, 275.5, 100, 264.5, 100},
                            {1, 264.5, 100, 264.5, 109.5},
                            {1, 264.5, 109.5, 261, 109.5},
-                           {1, 261, 109.5, 261, 229},
+                           {1, 261, 109.5, 261, 212.5},
+                           {1, 261, 212.5, 163.5, 212.5},
                            {2, 261, 109.5, 161.5, 109.5},
                            // row ends
                            {2, 161.5, 65, 161.5, 109.5},
@@ -201,7 +199,11 @@ TEST(DoubleWallTrays, Fefco0425) {
                            {2, 264.5, -100, 264.5, 100},
                            {2, -275.5, -100, -275.5, 100},
                        });
-    EXPECT_FALSE(probe.hasSegment(1, 261, 229, 163.5, 229));  // not a lowered end ear
+    // The end wall's ear keeps out of the side strip's row.
+    for (const double y : {229.0, -229.0}) {
+        EXPECT_FALSE(probe.hasSegment(1, 261, y, 159.5, y));
+        EXPECT_FALSE(probe.hasSegment(1, 159.5, y, 159.5, y > 0 ? 225.5 : -225.5));
+    }
     EXPECT_TRUE(probe.hasDimension(-375, -60, -275.5, -60));
     EXPECT_TRUE(probe.hasDimension(90, 214.5, 90, 225.5));
     // The two ends alike, the two sides not.
