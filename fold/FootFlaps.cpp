@@ -17,14 +17,21 @@ namespace {
 const double kParallel = std::cos(std::numbers::pi / 180);
 constexpr double kNear = 4;  // boards off the bottom's plane a foot flap may lie
 
-}  // namespace
+// The walls of the order's root that stand on foot flaps, read from the die and the folded box.
+struct FootWalls {
+    std::vector<std::size_t> bottoms, walls, feet;  // panels
+    std::vector<std::vector<std::size_t>> children;
+    std::vector<double> full;
+    std::vector<std::size_t> lids;  // the root's other boards that carry a tuck, and their tucks
+    std::vector<std::size_t> tucks;
+};
 
-FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
-                                       std::span<const double> angles, const FoldOrder& order,
-                                       std::span<const char> tube, std::span<const char> glued) {
+FootWalls FindFootWalls(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                        std::span<const char> tube, std::span<const char> glued) {
+    FootWalls out;
     const std::size_t n = net.panels.size();
-    if (tree.hinge.size() != n || tree.parent.size() != n || order.steps.empty()) return {};
-    const std::vector<double> full = FullAngles(net, angles);
+    out.full = FullAngles(net, angles);
+    const std::vector<double>& full = out.full;
     const std::vector<Pose> folded = FoldPoses(net, tree, full, 1.0);
     const double t = net.thickness;
     auto turns = [&](std::size_t p) {
@@ -34,7 +41,8 @@ FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
     auto hingeOf = [&](std::size_t p) -> const Hinge& {
         return net.hinges[static_cast<std::size_t>(tree.hinge[p])];
     };
-    std::vector<std::vector<std::size_t>> children(n);
+    std::vector<std::vector<std::size_t>>& children = out.children;
+    children.assign(n, {});
     for (std::size_t p = 0; p < n; ++p)
         if (tree.parent[p] >= 0 && tree.hinge[p] >= 0)
             children[static_cast<std::size_t>(tree.parent[p])].push_back(p);
@@ -50,11 +58,11 @@ FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
                     (marked(glued, static_cast<int>(p)) && marked(glued, up) && marked(tube, up));
     }
     auto ringed = [&](std::size_t p) { return gluedShut && p < tube.size() && tube[p]; };
-    // A lid: its far edge carries a tuck, a flap on a crease along its own that carries nothing.
-    auto lid = [&](std::size_t b) {
-        return std::any_of(children[b].begin(), children[b].end(), [&](std::size_t c) {
-            return children[c].empty() && Parallel(hingeOf(c), hingeOf(b));
-        });
+    // A lid's tuck: a flap on a crease along the lid's own that carries nothing.
+    auto tuckOf = [&](std::size_t b) -> int {
+        for (std::size_t c : children[b])
+            if (children[c].empty() && Parallel(hingeOf(c), hingeOf(b))) return static_cast<int>(c);
+        return -1;
     };
     // f lies face to face with b in the folded box, over its face.
     auto onFace = [&](std::size_t f, std::size_t b) {
@@ -69,48 +77,153 @@ FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
                          w.r[1] * d.x + w.r[4] * d.y + w.r[7] * d.z};
         return InsideRing(net.panels[b].outline, local);
     };
-    std::vector<char> bottom(net.hinges.size(), 0), feet(net.hinges.size(), 0),
-        walls(net.hinges.size(), 0);
-    bool any = false;
+    auto add = [](std::vector<std::size_t>& to, std::size_t p) {
+        if (std::find(to.begin(), to.end(), p) == to.end()) to.push_back(p);
+    };
     for (std::size_t root = 0; root < n; ++root) {
         if (tree.parent[root] >= 0) continue;
         for (std::size_t w : children[root]) {
             if (!turns(w) || ringed(w)) continue;
             for (std::size_t b : children[root]) {
-                if (b == w || !turns(b) || ringed(b) || Parallel(hingeOf(b), hingeOf(w)) || lid(b))
+                if (b == w || !turns(b) || ringed(b) || Parallel(hingeOf(b), hingeOf(w)) ||
+                    tuckOf(b) >= 0)
                     continue;
                 bool found = false;
                 for (std::size_t f : children[w])
                     if (turns(f) && Parallel(hingeOf(f), hingeOf(b)) && onFace(f, b)) {
-                        feet[static_cast<std::size_t>(tree.hinge[f])] = 1;
+                        add(out.feet, f);
                         found = true;
                     }
                 if (!found) continue;
-                bottom[static_cast<std::size_t>(tree.hinge[b])] = 1;
-                walls[static_cast<std::size_t>(tree.hinge[w])] = 1;
-                any = true;
+                add(out.bottoms, b);
+                add(out.walls, w);
             }
         }
+        for (std::size_t l : children[root])
+            if (turns(l) && !ringed(l) && tuckOf(l) >= 0) {
+                out.lids.push_back(l);
+                out.tucks.push_back(static_cast<std::size_t>(tuckOf(l)));
+            }
     }
-    if (!any) return {};
-    // Each of the three steps, then the rest as it stood.
-    FoldOrder out;
-    for (const std::vector<char>* marked : {&bottom, &feet, &walls}) {
-        FoldStep step;
-        for (std::size_t h = 0; h < marked->size(); ++h)
-            if ((*marked)[h]) step.turns.push_back({static_cast<int>(h), 1});
-        out.steps.push_back(std::move(step));
-    }
+    return out;
+}
+
+// The order's steps with the hinges in done left out, then the order re-shared.
+FoldOrder Then(const Net& net, std::span<const double> full, FoldOrder out, const FoldOrder& order,
+               const std::vector<char>& done) {
     for (const FoldStep& s : order.steps) {
         FoldStep rest = s;
         std::erase_if(rest.turns, [&](const Turn& turn) {
-            const auto h = static_cast<std::size_t>(turn.hinge);
-            return turn.hinge >= 0 && (bottom[h] || feet[h] || walls[h]);
+            return turn.hinge >= 0 && done[static_cast<std::size_t>(turn.hinge)];
         });
         if (!rest.turns.empty() || rest.placed >= 0) out.steps.push_back(std::move(rest));
     }
     ShareByTurn(net, full, out);
     return out;
+}
+
+}  // namespace
+
+FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
+                                       std::span<const double> angles, const FoldOrder& order,
+                                       std::span<const char> tube, std::span<const char> glued) {
+    const std::size_t n = net.panels.size();
+    if (tree.hinge.size() != n || tree.parent.size() != n || order.steps.empty()) return {};
+    const FootWalls found = FindFootWalls(net, tree, angles, tube, glued);
+    if (found.walls.empty()) return {};
+    // Each of the three steps, then the rest as it stood.
+    FoldOrder out;
+    std::vector<char> done(net.hinges.size(), 0);
+    for (const std::vector<std::size_t>* panels : {&found.bottoms, &found.feet, &found.walls}) {
+        FoldStep step;
+        for (std::size_t h = 0; h < net.hinges.size(); ++h)
+            for (std::size_t p : *panels)
+                if (tree.hinge[p] == static_cast<int>(h)) {
+                    step.turns.push_back({static_cast<int>(h), 1});
+                    done[h] = 1;
+                }
+        out.steps.push_back(std::move(step));
+    }
+    return Then(net, found.full, std::move(out), order, done);
+}
+
+FoldOrder FoldDoubledEndsInTurn(const Net& net, const HingeTree& tree,
+                                std::span<const double> angles, const FoldOrder& order,
+                                std::span<const char> tube, std::span<const char> glued) {
+    const std::size_t n = net.panels.size();
+    if (tree.hinge.size() != n || tree.parent.size() != n || order.steps.empty()) return {};
+    const FootWalls found = FindFootWalls(net, tree, angles, tube, glued);
+    const auto& children = found.children;
+    auto isFoot = [&](std::size_t p) {
+        return std::find(found.feet.begin(), found.feet.end(), p) != found.feet.end();
+    };
+    std::vector<char> done(net.hinges.size(), 0);
+    auto turn = [&](FoldStep& step, std::size_t p, double to) {
+        const int h = tree.hinge[p];
+        if (h < 0 || std::abs(found.full[static_cast<std::size_t>(h)]) < 1) return;
+        step.turns.push_back({h, to});
+        done[static_cast<std::size_t>(h)] = 1;
+    };
+    // Every board below p, the deepest first (each squared on the one it hangs from).
+    auto below = [&](auto& self, FoldStep& step, std::size_t p) -> void {
+        for (std::size_t c : children[p]) {
+            self(self, step, c);
+            turn(step, c, 1);
+        }
+    };
+    // The ends doubled: a wall with boards of its own beyond its foot flaps.
+    std::vector<std::size_t> doubled;
+    for (std::size_t w : found.walls)
+        if (std::any_of(children[w].begin(), children[w].end(),
+                        [&](std::size_t c) { return !isFoot(c) && !children[c].empty(); }))
+            doubled.push_back(w);
+    if (doubled.empty()) return {};
+    FoldOrder out;
+    auto push = [&](FoldStep step) {
+        if (!step.turns.empty()) out.steps.push_back(std::move(step));
+    };
+    FoldStep bottom, feet, half;
+    for (std::size_t b : found.bottoms) turn(bottom, b, 1);
+    for (std::size_t f : found.feet) turn(feet, f, 1);
+    for (std::size_t w : found.walls) turn(half, w, 0.5);
+    push(std::move(bottom));
+    push(std::move(feet));
+    push(std::move(half));
+    // Each end in turn: its layers squared on it as its wall swings the rest of the way (both
+    // at once sweep past each other in the middle).
+    for (std::size_t w : found.walls) {
+        FoldStep end;
+        for (std::size_t c : children[w])
+            if (!isFoot(c)) {
+                below(below, end, c);
+                turn(end, c, 1);
+            }
+        turn(end, w, 1);
+        push(std::move(end));
+    }
+    // The bottom's own walls, their flaps squared on them while they lie flat, then up, the
+    // flaps sliding in between the ends' layers.
+    FoldStep flaps, fronts;
+    for (std::size_t b : found.bottoms)
+        for (std::size_t c : children[b]) {
+            below(below, flaps, c);
+            turn(fronts, c, 1);
+        }
+    push(std::move(flaps));
+    push(std::move(fronts));
+    // A lid last, its tuck turned past square before it closes so that its tip clears the wall
+    // it goes behind, and back to square once it is down.
+    constexpr double kPastSquare = 1.1;
+    FoldStep tucks, lids, back;
+    for (std::size_t k = 0; k < found.lids.size(); ++k) {
+        turn(tucks, found.tucks[k], kPastSquare);
+        turn(lids, found.lids[k], 1);
+        turn(back, found.tucks[k], 1);
+    }
+    push(std::move(tucks));
+    push(std::move(lids));
+    push(std::move(back));
+    return Then(net, found.full, std::move(out), order, done);
 }
 
 }  // namespace fold

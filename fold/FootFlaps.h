@@ -24,4 +24,16 @@ FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
                                        std::span<const double> angles, const FoldOrder& order,
                                        std::span<const char> tube, std::span<const char> glued);
 
+// The order of a box whose walls stand on foot flaps and whose ends are doubled (an end wall
+// carrying, beside its foot flap, boards of its own: a strip along its top with an inner layer
+// on it), as hands fold it: the bottom, the foot flaps squared, every such wall half way up;
+// then each end in turn, its boards squared on it from the deepest as its wall swings the rest
+// of the way; the bottom's own walls' flaps squared on them while they lie flat, then those
+// walls up; a lid of the root (one carrying a tuck) last, its tuck turned a tenth past square
+// before and back to square after; then the rest of order as it stood. Walls, bottoms and foot
+// flaps are read as for SwingWallsInOnTheirFootFlaps. Empty where no end is doubled.
+FoldOrder FoldDoubledEndsInTurn(const Net& net, const HingeTree& tree,
+                                std::span<const double> angles, const FoldOrder& order,
+                                std::span<const char> tube, std::span<const char> glued);
+
 }  // namespace fold

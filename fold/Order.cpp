@@ -1554,6 +1554,12 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
     return judgeAll;
 }
 
+bool ClearByTheBox(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                   FoldOrder& order, const CrossingJudge& judge) {
+    order.deepest = JudgeOrder(net, tree, order, angles, judge).named;
+    return order.deepest.depth <= 0;
+}
+
 namespace {
 
 // The order about base read from the tree from root (both trees turn the same hinges).
@@ -1593,6 +1599,13 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
                 feet = MendOrder(net, tree, angles, std::move(feet), judge);
                 if (feet.deepest.depth <= 0) order = std::move(feet);
             }
+        }
+        // Still crossing: doubled ends on foot flaps folded one after the other, the lid last
+        // (fold/FootFlaps.h), kept where nothing then crosses by the box's judge.
+        if (order.deepest.depth > 0) {
+            FoldOrder ends = FoldDoubledEndsInTurn(net, tree, angles, first, walls, glued);
+            if (!ends.steps.empty() && ClearByTheBox(net, tree, angles, ends, judge))
+                order = std::move(ends);
         }
         // Still crossing: a flap's own flap reaching across the face it closes turned on it
         // before it closes (fold/Slotted.h), kept where nothing then crosses.

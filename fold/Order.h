@@ -147,6 +147,13 @@ OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& 
                         std::span<const double> angles, const CrossingJudge& judge,
                         bool everyPair = false);
 
+// An order read by a rule, kept as it stands (not mended) where nothing crosses along it by the
+// whole box's judge (its verdict's named): order.deepest is set to that. The order's own judge
+// may still find a pair of boards the box's judge clears; the box's judge is the truth of two
+// boards in one place.
+bool ClearByTheBox(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                   FoldOrder& order, const CrossingJudge& judge);
+
 // The first order, judged and mended: where boards cross in a step, the step is split (the
 // hinges that move a crossing panel apart from the rest, either first, or last of all), its
 // hinges turned one by one, a crossing panel's own hinge turned on past its angle while the

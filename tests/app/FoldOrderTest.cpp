@@ -558,6 +558,17 @@ TEST(FoldOrder, EndWallsSwingInOnTheirSquaredFootFlaps) {
     OnEveryBoard("0443", {{300, 200, 150, 0, -1, 0}}, ExpectCleanAndBackInPlace);
 }
 
+// A folder whose end walls stand on foot flaps and are doubled (a strip along each end wall's top
+// carries an inner layer) folds one end after the other: the end walls half up, each end's layers
+// squared as its wall swings the rest of the way, the front wall's ears squared on it before it
+// rises between the ends' layers, the lid last with its tuck past square. Searched, the order
+// crossed near two boards (an ear through the other end wall, the tuck through the front wall).
+// Kept by the box's judge: the order's own still finds an ear against a strip it clears.
+TEST(FoldOrder, DoubledEndsFoldOneAfterTheOther) {
+    OnEveryBoard("0470", {Size{300, 200, 150, 0, -1, 0}, Size{400, 300, 300, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
+}
+
 // A tuck end with an inner lid (its far flap down the back wall, a shelf on that) folds along
 // its order no deeper than the plain tuck end of its family at the same size, but for the
 // tuck's own board: the tuck comes in over the inner lid's crease as the plain one comes in past
