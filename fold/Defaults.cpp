@@ -726,9 +726,15 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     double now = past(best), torn = tear(best);
     // Each step takes the move that brings the box nearest its sizes: the first move that
     // helps at all may be a wall's lining turned out past a tab that stood out more.
+    // A box standing past the slack by less than two boards is brought within it by a part laid
+    // flat however little that moves it: a flap's outer part stood up a millimetre past the
+    // slack is past it all the same, and left there the box is straightened on by sharing less
+    // board (StraightenOn), which doubles onto their walls flaps that only lie on each other as
+    // they should. Doubled or turned out a board that near would stand elsewhere for no gain.
     for (std::size_t step = 0; step < 2 * moves.size() && now > 0; ++step) {
         Net found;
-        double least = now - 2 * net.thickness;
+        const bool near = now < 2 * net.thickness;
+        double least = near ? 1e-9 : now - 2 * net.thickness;
         bool any = false;
         for (const auto& move : moves)
             for (double a : {0.0, 180.0, -90.0}) {
@@ -738,7 +744,7 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
                     changes |= trial.hinges[h].angle != a, trial.hinges[h].angle = a;
                 if (!changes) continue;
                 const double o = past(trial);
-                if (o < least && tear(trial) <= torn + kClosed)
+                if (o < least && tear(trial) <= torn + kClosed && (!near || a == 0))
                     found = std::move(trial), least = o, any = true;
             }
         if (!any) break;

@@ -1621,3 +1621,23 @@ TEST(FoldOrder, ATaperedTubesTuckPassesItsDustFlapsUnderASlopingLid) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A two-piece tray whose floor is closed by its W panels' flaps, its first L panel's flap over
+// them and the tongue (FEFCO 0321 v2): on the thickest board the flaps stacked under the floor
+// stood the box a millimetre past the search's slack, so the flap's outer part laid flat, which
+// would have brought it within, was not taken (it moved the box by less than two boards), and
+// the search went on doubling every flap that lay on another onto its wall, the glue flap onto
+// the first wall among them; swung back from there the glue flap passed through the last wall.
+// On every board the floor flaps close the floor, the glue flap stands on its wall, and the
+// order crosses nothing.
+TEST(FoldOrder, ATraysFloorFlapsCloseItsFloorOnTheThickestBoardToo) {
+    OnEveryBoard("0321 v2", {{300, 200, 150, 0, -1, 0}}, [](const fold::Net& net) {
+        for (const fold::Hinge& h : net.hinges)
+            EXPECT_LT(std::abs(h.angle), 135) << h.a << "-" << h.b;
+        ExpectCleanAndBackInPlace(net);
+    });
+}
+
+}  // namespace veltrano::sweep
