@@ -176,7 +176,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "Inlay_01",
     // Boards in one plane, closing one face, a whole board in each other with neither risen off
     // the other (a third of a board to a board).
-    "Cakebox_01",
     "Kormat BusinessCard_01",
     "NORLO_Bottom+Lid_02",
     "NORLO_SpareParts_02",
