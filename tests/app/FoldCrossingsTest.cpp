@@ -309,6 +309,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // of the gable flaps' lock slot: the gable flaps went down inside the end walls, over
         // the corner flaps (a board). Each lid half now ends at the middle.
         {CorrugatedCatalogue, "Cakebox_01", {205, 265, 145, -1, -1, 0.49}},
+        // The same tray on a board typed thinner than its flute's outer layers (0.39 mm on E):
+        // the rim between the double walls' creases, drawn a board and twice the board less
+        // its outer layers wide, came out a third of a board, the inner walls in the outer
+        // ones' boards. The rim is now a board at least.
+        {CorrugatedCatalogue, "NORLO_Bottom+Lid_02", {399, 182, 108, -1, -1, 0.39}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
