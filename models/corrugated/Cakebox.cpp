@@ -29,7 +29,12 @@ void Cakebox01(doc::CVeltranoDoc& d) {
     const Pen pen(d);
     const double L = in.L, W = in.W, H = in.H, E = in.E, N = in.N, fa = in.fa, t = in.t, F = in.F;
     const double r2 = std::sqrt(2.0);
-    const double yW = (W + fa) / 2, yH = yW + H + fa, ye = yW + yH - t + fa / 2, yE = ye + E;
+    // The lid halves meet over the middle, their handle flaps together in the gable flaps' lock
+    // slot: a crease allowance wider than the board (a thinner board typed in over the flute's)
+    // lengthens each by half a board, no more; longer, the halves ran past each other and the
+    // handles stood out of the slot.
+    const double yW = (W + fa) / 2, yH = yW + H + fa, ye = yW + yH - t + std::min(fa, t) / 2;
+    const double yE = ye + E;
     const double yc = (yW + yH) / 2, hc = yH - yW - F;
     const double g0 = Whole(N * 10 / 25), g = 0.2 * H < g0 ? Whole(0.2 * H) : g0;
     const double e2 = r2 * E / 2, e3 = (E - t) * r2 / 2, e4 = E - e3, e5 = e2 - e4 - t;

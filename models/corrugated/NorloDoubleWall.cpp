@@ -1,5 +1,6 @@
 // "NORLO_Bottom+Lid_02": a tray whose four walls fold over into inner walls locked by tabs into
 // slots at the walls' feet (layer 0), and a lid with four flaps and corner ears (layer 1).
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Document.h"
@@ -14,7 +15,11 @@ namespace {
 void Tray(doc::CVeltranoDoc& d, const FluteInputs& in) {
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
-    const double L = in.L, W = in.W, H = in.H, B = in.B, t = in.t, td = in.td;
+    // td is the board less its outer layers; on a board typed thinner than its flute's outer
+    // layers it would narrow the rims between the double walls' creases below a board (the
+    // inner wall then in the outer one's board): it is taken as nothing there.
+    const double L = in.L, W = in.W, H = in.H, B = in.B, t = in.t;
+    const double td = std::max(in.td, 0.0);
     const double xa = L / 2 + 2 * t + td, ya = W / 2 + 2 * t + td;
     const double xb = xa + H + td, xc = xb + t + 2 * td, xd = xc + H;
     const double yb = ya + H + td, yc = yb + t + 2 * td, yd = yc + H;

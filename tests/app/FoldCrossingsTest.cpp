@@ -304,6 +304,16 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // round it: at each corner the side wall's rim and the end wall's lay in one board's
         // place (0.8 of a board), neither risen off the other. The one lies on the other.
         {CorrugatedCatalogue, "NORLO_Bottom+Lid_02", {300, 200, 150, -1, -1, 0}},
+        // A cake box's lid halves, drawn by the flute's allowance (2 mm on E) over a thinner
+        // board typed in, ran past each other over the middle, their handle flaps standing out
+        // of the gable flaps' lock slot: the gable flaps went down inside the end walls, over
+        // the corner flaps (a board). Each lid half now ends at the middle.
+        {CorrugatedCatalogue, "Cakebox_01", {205, 265, 145, -1, -1, 0.49}},
+        // The same tray on a board typed thinner than its flute's outer layers (0.39 mm on E):
+        // the rim between the double walls' creases, drawn a board and twice the board less
+        // its outer layers wide, came out a third of a board, the inner walls in the outer
+        // ones' boards. The rim is now a board at least.
+        {CorrugatedCatalogue, "NORLO_Bottom+Lid_02", {399, 182, 108, -1, -1, 0.39}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

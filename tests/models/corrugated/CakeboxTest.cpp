@@ -47,6 +47,29 @@ TEST(Cakebox01, CornerSizeFoldShorteningAndHandHole) {
     }
 }
 
+// A lid half is the bottom's half (yW) less half a board where the crease allowance is the board
+// or wider (a thinner board typed in over the flute's), less a board and plus half the allowance
+// where it is narrower: the halves meet over the middle, their handles in the lock slot.
+TEST(Cakebox01, LidHalvesEndAtTheMiddle) {
+    struct Row {
+        float t;
+        double fa, lid;  // the allowance and the handle's crease from the lid's
+    };
+    for (const Row row : {Row{2.0f, 2, 100}, Row{0.5f, 2, 100.75}, Row{4.0f, 2, 98}}) {
+        SCOPED_TRACE(row.t);
+        Fixture f;
+        SetBoard(f.p, row.t, row.t / 2);
+        f.p.FlapAllowance = row.fa;
+        f.p.L = 300, f.p.W = 200, f.p.H = 100;
+        f.p.H2 = 60, f.p.O = 40;
+        const LayerProbe probe = f.Run(kName);
+        const double yH = 101 + 102, ye = yH + row.lid;
+        EXPECT_TRUE(probe.hasSegment(1, -50, ye, 50, ye));
+        EXPECT_TRUE(probe.hasSegment(1, -50, -ye, 50, -ye));
+        EXPECT_EQ(probe.outlineProblem(), "");
+    }
+}
+
 // The corner flaps' hook g = trunc(10N/25), limited to trunc(0.2H); it sits at the lower end of
 // every flap, so the flaps of one end are not mirror images.
 TEST(Cakebox01, CornerHookSize) {

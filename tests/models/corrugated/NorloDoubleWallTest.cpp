@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "doc/Points.h"
@@ -24,6 +25,27 @@ void Tray(doc::ModelParams& p, double L, int nA, int nB) {
 }
 
 }  // namespace
+
+// The rims between the outer and inner walls' creases are t + 2td wide, and a board at least:
+// a board thinner than its outer layers (td below 0) leaves them a board wide.
+TEST(NorloBottomLid02, RimsABoardAtLeast) {
+    struct Row {
+        float t, ot;
+        double rim;
+    };
+    for (const Row row : {Row{3.0f, 1.5f, 6}, Row{0.4f, 0.6f, 0.4}}) {
+        SCOPED_TRACE(row.t);
+        Fixture f;
+        Tray(f.p, 300, 1, 1);
+        SetBoard(f.p, row.t, row.ot);
+        const LayerProbe probe = f.Run(kName);
+        const double td = std::max(0.0, static_cast<double>(row.t) - row.ot);
+        const double xb = 150 + 2 * row.t + td + 100 + td, xc = xb + row.rim;
+        EXPECT_TRUE(probe.hasSegment(doc::kind::CutCrease, xc, -100, xc, 100, 1e-5));
+        EXPECT_TRUE(probe.hasSegment(doc::kind::CutCrease, -xc, -100, -xc, 100, 1e-5));
+        EXPECT_EQ(probe.outlineProblem(), "");
+    }
+}
 
 // The end wall's rows by count B: one centred slot and no gap for 1; a pitch below 1/0.35
 // leaves slot width 0: no slots (their cuts would be doubled) and count - 1 gaps of a full pitch.
