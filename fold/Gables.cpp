@@ -20,6 +20,12 @@ const double kFacing = std::cos(std::numbers::pi / 180);
 constexpr int kRounds = 4;
 constexpr int kPasses = 3;  // rounds of closing a ring's creases after a move
 
+double Deepest(std::span<const BoardCrossing> crossings) {
+    double d = 0;
+    for (const BoardCrossing& c : crossings) d = std::max(d, c.depth);
+    return d;
+}
+
 bool Beyond(const HingeTree& tree, int p, int of) {
     for (int k = p; k >= 0; k = tree.parent[static_cast<std::size_t>(k)])
         if (k == of) return true;
@@ -49,17 +55,24 @@ Vec3 SlideOf(const Net& net, const HingeTree& tree, std::span<const Pose> poses,
     return poses[static_cast<std::size_t>(p)].Turn({off.x, off.y, 0});
 }
 
-// Panel p (and what hangs beyond it) moved by `by` along its normal (positive: to the inside),
-// then each crease of a ring the move opened closed again where its other panel lies doubled on
-// the panel it hangs from and can slide there by the same move. The moved net's poses.
-std::vector<Pose> MoveRing(Net& trial, const HingeTree& tree, std::span<const Pose> poses, int p,
-                           double by) {
+// Panel p (and what hangs beyond it) moved by `by` along its normal (positive: to the inside)
+// and by `slide` in its own plane off its crease, then each crease of a ring the move opened
+// closed again where its other panel lies doubled on the panel it hangs from and can slide there
+// by the same move; moved rigidly, where the other panel can follow by a rise and a slide (the
+// move square to the crease it hangs from). Where a ring's crease stays open only because the
+// move runs along the other panel's crease, *along gets that part of the move. The moved net's
+// poses.
+std::vector<Pose> MoveGroup(Net& trial, const HingeTree& tree, std::span<const Pose> poses, int p,
+                            double by, double slide, bool rigid, Vec3* along = nullptr) {
     const double t = trial.thickness;
     const std::size_t nh = trial.hinges.size();
     const Vec3 n = poses[static_cast<std::size_t>(p)].Turn({0, 0, 1});
-    const Vec3 v{n.x * by, n.y * by, n.z * by};
+    const Vec3 s = SlideOf(trial, tree, poses, p);
+    const Vec3 v{n.x * by + s.x * slide, n.y * by + s.y * slide, n.z * by + s.z * slide};
     const std::vector<double> was = OpenOf(trial, poses);
-    trial.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(p)])].rise -= by;
+    Hinge& own = trial.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(p)])];
+    own.rise -= by;
+    own.slide += slide;
     std::vector<Pose> at = FoldPoses(trial, tree, AnglesOf(trial), 1);
     std::vector<char> moved(trial.panels.size(), 0);
     for (std::size_t q = 0; q < moved.size(); ++q) moved[q] = Beyond(tree, static_cast<int>(q), p);
@@ -74,14 +87,22 @@ std::vector<Pose> MoveRing(Net& trial, const HingeTree& tree, std::span<const Po
             const int q = moved[a] ? k.b : k.a;
             const int up = tree.hinge[static_cast<std::size_t>(q)];
             if (q == trial.base || up < 0 || up == static_cast<int>(h) ||
-                std::abs(std::abs(trial.hinges[static_cast<std::size_t>(up)].angle) - 180) > 1)
+                (!rigid &&
+                 std::abs(std::abs(trial.hinges[static_cast<std::size_t>(up)].angle) - 180) > 1))
                 continue;
-            // The move must lie in its plane, square to its crease.
+            // The move must lie in its plane, square to its crease; moved rigidly, square to its
+            // crease (part of it a rise off its face).
             const Vec3 d = SlideOf(trial, tree, at, q);
-            const double along = Dot(v, d);
-            const Vec3 rest{v.x - d.x * along, v.y - d.y * along, v.z - d.z * along};
-            if (std::sqrt(Dot(rest, rest)) > 1e-3 * t) continue;
-            trial.hinges[static_cast<std::size_t>(up)].slide += along;
+            const Vec3 m = rigid ? at[static_cast<std::size_t>(q)].Turn({0, 0, 1}) : Vec3{};
+            const double on = Dot(v, d), off = Dot(v, m);
+            const Vec3 rest{v.x - d.x * on - m.x * off, v.y - d.y * on - m.y * off,
+                            v.z - d.z * on - m.z * off};
+            if (std::sqrt(Dot(rest, rest)) > 1e-3 * t) {
+                if (along && Dot(*along, *along) == 0) *along = rest;
+                continue;
+            }
+            trial.hinges[static_cast<std::size_t>(up)].slide += on;
+            trial.hinges[static_cast<std::size_t>(up)].rise -= off;
             for (std::size_t r = 0; r < moved.size(); ++r)
                 if (Beyond(tree, static_cast<int>(r), q)) moved[r] = 1;
             slid = true;
@@ -90,6 +111,26 @@ std::vector<Pose> MoveRing(Net& trial, const HingeTree& tree, std::span<const Po
         at = FoldPoses(trial, tree, AnglesOf(trial), 1);
     }
     return at;
+}
+
+// Panel p moved by `by` along its normal, as MoveGroup. Moved rigidly, where a panel of the ring
+// cannot follow because the move runs partly along its crease, p also slides in its own plane by
+// as much as takes that part out: the group steps off square to every crease it keeps shut.
+std::vector<Pose> MoveRing(Net& trial, const HingeTree& tree, std::span<const Pose> poses, int p,
+                           double by, bool rigid) {
+    if (!rigid) return MoveGroup(trial, tree, poses, p, by, 0, false);
+    Net first = trial;
+    Vec3 along;
+    std::vector<Pose> at = MoveGroup(first, tree, poses, p, by, 0, true, &along);
+    const double runs = std::sqrt(Dot(along, along));
+    const Vec3 s = SlideOf(trial, tree, poses, p);
+    const double share = runs > 0 ? Dot(s, along) / runs : 0;
+    // A slide that scarcely runs along that crease would have to be long: not a step.
+    if (runs <= 0 || std::abs(share) < 0.25) {
+        trial = std::move(first);
+        return at;
+    }
+    return MoveGroup(trial, tree, poses, p, by, -runs / share, true);
 }
 
 }  // namespace
@@ -120,18 +161,28 @@ void LayGlueFlapsUnderTheirWallsOnRings(Net& net) {
         bool found = false;
         for (const BoardCrossing& c : crossings) {
             const std::size_t a = static_cast<std::size_t>(c.a), b = static_cast<std::size_t>(c.b);
-            if (net.panels[a].gable || net.panels[b].gable ||
-                Dot(poses[a].Turn({0, 0, 1}), poses[b].Turn({0, 0, 1})) < kFacing)
-                continue;
+            const double facing = Dot(poses[a].Turn({0, 0, 1}), poses[b].Turn({0, 0, 1}));
             const bool aLarger = net.panels[a].area >= net.panels[b].area;
             const int wall = aLarger ? c.a : c.b, flap = aLarger ? c.b : c.a;
-            // The glue flap in under its wall, the wall standing square; else the wall out.
-            for (const auto& [p, by] : {std::pair{flap, c.depth}, std::pair{wall, -c.depth}}) {
+            std::vector<std::pair<int, double>> moves;
+            const bool inTop = net.panels[a].gable || net.panels[b].gable;
+            if (inTop) {
+                // In the top: the smaller board (the glue flap's triangle doubled under its
+                // gusset's middle) off the larger along its normal, with all that hangs on it.
+                if (std::abs(facing) < kFacing) continue;
+                moves = {{flap, c.depth}, {flap, -c.depth}};
+            } else {
+                if (facing < kFacing) continue;
+                // The glue flap in under its wall, the wall standing square; else the wall out.
+                moves = {{flap, c.depth}, {wall, -c.depth}};
+            }
+            for (const auto& [p, by] : moves) {
                 if (!movable(p)) continue;
                 Net trial = net;
-                const std::vector<Pose> at = MoveRing(trial, tree, poses, p, by);
-                const double d = SummedDepth(judge.Crossings(at, tolerance));
-                if (d >= bestDepth ||
+                const std::vector<Pose> at = MoveRing(trial, tree, poses, p, by, inTop);
+                const std::vector<BoardCrossing> after = judge.Crossings(at, tolerance);
+                const double d = SummedDepth(after);
+                if (d >= bestDepth || (inTop && Deepest(after) > Deepest(crossings) + room) ||
                     !KeepsTheBox(trial, at, gaps, extent, noise, p == wall ? c.depth : 0))
                     continue;
                 best = std::move(trial);

@@ -15,7 +15,11 @@ namespace fold {
 // under its roof) slides in its own plane by the same move (Hinge::slide), where the move lies in
 // that plane square to its crease, so that the crease between them stays shut. Kept only where
 // the box then crosses less, stands no larger (the wall out: by the move), and no crease opens
-// beyond its give more than it did.
+// beyond its give more than it did. In a top, the smaller of two parallel boards crossing (the glue
+// flap's triangle doubled under its gusset's middle) steps off the larger along its normal with
+// the panels of its ring creased to it, each following by a rise and a slide on the crease it
+// hangs from; where the step runs partly along such a crease, the board also slides in its own
+// plane by as much as takes that part out. Kept only where nothing then crosses deeper.
 void LayGlueFlapsUnderTheirWallsOnRings(Net& net);
 
 }  // namespace fold

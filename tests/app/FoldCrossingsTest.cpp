@@ -723,18 +723,10 @@ TEST(FoldCrossings, GussetHalvesUnderTheRoofsClearTheRidge) {
 
 namespace veltrano::sweep {
 
-// The last gusset's half beside the glue flap lies under its roof on the glue flap's run-on, a
-// board in from where its crease alone lays it; risen square to its face it went half a board
-// into the gusset's middle along the crease they share (folded back 120 degrees from it at a
-// top as steep as it is wide). Drawn as the board needs (its diagonal nearer the middle, the
-// half a board lower), no two boards creased to each other cross, on thin board and thick, at
-// steeper and flatter tops.
-TEST(FoldCrossings, TheHalfBesideTheGlueFlapLiesOnTheRunOnClearOfItsMiddle) {
+// Each gusseted gable top (the .75 tops) drawn at each size, its net handed to check.
+template <typename Check>
+void ForEachGussetedTop(std::span<const Size> sizes, Check check) {
     const char* styles[] = {"A55.75.01.03", "A55.75.01.03 v2", "A60.75.00.03", "A60.75.00.03 v2"};
-    const Size sizes[] = {{120, 40, 160, -1, -1, 0},
-                          {100, 60, 200, -1, -1, 0.3},
-                          {89, 44, 194, -1, -1, 0.5},
-                          {141, 49, 150, -1, -1, 0.4}};
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> names = rig.Styles();
     for (const char* style : styles)
@@ -748,15 +740,51 @@ TEST(FoldCrossings, TheHalfBesideTheGlueFlapLiesOnTheRunOnClearOfItsMiddle) {
             ASSERT_TRUE(rig.Draw(static_cast<int>(at - names.begin()), &size).taken);
             const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
             ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
-            auto creased = [&](int a, int b) {
-                return std::any_of(net.hinges.begin(), net.hinges.end(), [&](const fold::Hinge& h) {
-                    return (h.a == a && h.b == b) || (h.a == b && h.b == a);
-                });
-            };
-            for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
-                EXPECT_FALSE(creased(c.a, c.b)) << "panels " << c.a << " and " << c.b
-                                                << " cross by " << c.depth / net.thickness;
+            check(net);
         }
+}
+
+// The last gusset's half beside the glue flap lies under its roof on the glue flap's run-on, a
+// board in from where its crease alone lays it; risen square to its face it went half a board
+// into the gusset's middle along the crease they share (folded back 120 degrees from it at a
+// top as steep as it is wide). Drawn as the board needs (its diagonal nearer the middle, the
+// half a board lower), no two boards creased to each other cross, on thin board and thick, at
+// steeper and flatter tops.
+TEST(FoldCrossings, TheHalfBesideTheGlueFlapLiesOnTheRunOnClearOfItsMiddle) {
+    const Size sizes[] = {{120, 40, 160, -1, -1, 0},
+                          {100, 60, 200, -1, -1, 0.3},
+                          {89, 44, 194, -1, -1, 0.5},
+                          {141, 49, 150, -1, -1, 0.4}};
+    ForEachGussetedTop(sizes, [](const fold::Net& net) {
+        auto creased = [&](int a, int b) {
+            return std::any_of(net.hinges.begin(), net.hinges.end(), [&](const fold::Hinge& h) {
+                return (h.a == a && h.b == b) || (h.a == b && h.b == a);
+            });
+        };
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            EXPECT_FALSE(creased(c.a, c.b))
+                << "panels " << c.a << " and " << c.b << " cross by " << c.depth / net.thickness;
+    });
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// The glue flap of a gusseted gable top carries on above its crease as a triangle folding with
+// the gusset over it, doubled under the gusset's middle; turned with the gusset it also slid in
+// its own plane by T tan(a / 2) (1 - cos a) (a the middle's turn), which no die line takes up, and
+// lay 0.29 of a board in the middle at a top as steep as it is wide. Stepped off the middle with
+// the half creased to it (along the middle's normal, and in its own plane by as much as keeps the
+// half's crease to its roof shut), the top folds with no two boards crossing.
+TEST(FoldCrossings, TheGlueFlapsTriangleLiesOffItsGussetsMiddle) {
+    const Size sizes[] = {{120, 40, 160, -1, -1, 0}};
+    ForEachGussetedTop(sizes, [](const fold::Net& net) {
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            ADD_FAILURE() << "panels " << c.a << (net.panels[c.a].gable ? " (top)" : "") << " and "
+                          << c.b << (net.panels[c.b].gable ? " (top)" : "") << " cross by "
+                          << c.depth / net.thickness << " boards";
+    });
 }
 
 }  // namespace veltrano::sweep
