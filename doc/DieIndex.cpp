@@ -256,6 +256,15 @@ BoxIndex::BoxIndex(const std::vector<DieBounds>& boxes, double pad, Asked asked)
         std::iota(big.begin(), big.end(), 0u);
     }
     if (big.empty()) return;
+    if (columns_ > 0 && big.size() > kFewBoxes) {
+        // Many boxes larger than the cells (long rules among short ones): a grid of their own,
+        // read in a few cells, not a tree walked from its root for every query.
+        std::vector<DieBounds> larger(big.size());
+        for (std::size_t k = 0; k < big.size(); ++k) larger[k] = boxes[big[k]];
+        rest_ = std::make_shared<const BoxIndex>(larger, pad, Asked::Near);
+        restIds_ = std::move(big);
+        return;
+    }
     std::vector<DieBounds> wide(big.size());
     for (std::size_t k = 0; k < big.size(); ++k) wide[k] = widen(boxes[big[k]]);
     BuildTree(wide, std::move(big));
@@ -360,6 +369,12 @@ void BoxIndex::Near(const DieBounds& b, std::vector<std::size_t>& out) const {
         out.assign(room, found.at);
         return;
     }
+    // The larger boxes' own index first: it reads the same room.
+    LentList larger;
+    if (rest_)
+        rest_->Near(b, *larger);
+    else
+        (*larger).clear();
     // The cells whose boxes may meet q: their centres within reach of it.
     const double loX = q.minX - reachX_, hiX = q.maxX + reachX_;
     const double loY = q.minY - reachY_, hiY = q.maxY + reachY_;
@@ -380,6 +395,7 @@ void BoxIndex::Near(const DieBounds& b, std::vector<std::size_t>& out) const {
         }
     }
     CollectTree([&](const DieBounds& box) { return Overlap(box, q); }, found);
+    for (std::size_t k : *larger) *found.at++ = restIds_[k];
     out.assign(room, found.at);
     SortFound(out);
 }
@@ -390,6 +406,11 @@ void BoxIndex::AlongRay(Pt p, double rx, double ry, std::vector<std::size_t>& ou
         if (RayMeets(few_[k], p, rx, ry)) out.push_back(k);
     for (const Cell& c : cells_)
         if (RayMeets({c.minX, c.minY, c.maxX, c.maxY}, p, rx, ry)) out.push_back(c.id);
+    if (rest_) {
+        LentList larger;
+        rest_->AlongRay(p, rx, ry, *larger);
+        for (std::size_t k : *larger) out.push_back(restIds_[k]);
+    }
     std::size_t* const room = RoomFor(count_);
     Found found{room};
     CollectTree([&](const DieBounds& box) { return RayMeets(box, p, rx, ry); }, found);

@@ -6,12 +6,14 @@
 // the cell of its centre, the cells in one flat array: the boxes near a place are the few
 // cells round it, read in a row, without a search, each box found written straight into a room
 // the thread keeps as large as the largest index it asked. The boxes larger than a cell (and every
-// box where the grid would crowd them into a few cells) are packed into a tree of boxes
+// box where the grid would crowd them into a few cells) go, if many, into an index of their own
+// with cells as large as they are, and, if few, are packed into a tree of boxes
 // (sorted into slices by x, each slice by y, sixteen to a node, and so on up), found in the
 // time of its depth. Built in n log n at most. Every pass of the check that looks at pairs of
 // pieces asks it for the pieces near each one, never every other piece.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "doc/DiePieces.h"
@@ -85,6 +87,10 @@ class BoxIndex {
     std::vector<std::uint32_t> order_;  // its boxes, leaf by leaf
     std::vector<DieBounds> leafBoxes_;  // theirs, in that order
     std::vector<Node> nodes_;           // the root last
+    // The boxes too large for the grid's cells, where there are many: an index of their own
+    // (its grid's cells as large as they are), its box k being box restIds_[k] of this one.
+    std::shared_ptr<const BoxIndex> rest_;
+    std::vector<std::uint32_t> restIds_;
     // The grid: each box in the cell of its centre, the cells row by row; a cell's boxes are
     // cells_[start_[c] .. start_[c + 1]). A box reaches at most reachX_ and reachY_ from its
     // centre.
