@@ -305,38 +305,26 @@ void NetOf(benchmark::State& state, SleevesAndLids::Kind kind) {
     state.counters["pieces"] = static_cast<double>(net.otherBases.size() + 1);
 }
 
+// A curve of the drawing's size: 10,000 to 1,000,000 lines, one run each.
+void LinesCurve(benchmark::internal::Benchmark* b) {
+    b->Arg(10'000)->Arg(40'000)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->Unit(
+        benchmark::kMillisecond);
+}
+
 void NetOfSleevesAndLids(benchmark::State& state) {
     NetOf(state, SleevesAndLids::Kind::Sleeves);
 }
-BENCHMARK(NetOfSleevesAndLids)
-    ->Arg(10'000)
-    ->Arg(40'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(NetOfSleevesAndLids)->Apply(LinesCurve);
 
 void NetOfTraysAndLids(benchmark::State& state) {
     NetOf(state, SleevesAndLids::Kind::Trays);
 }
-BENCHMARK(NetOfTraysAndLids)
-    ->Arg(10'000)
-    ->Arg(40'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(NetOfTraysAndLids)->Apply(LinesCurve);
 
 void NetOfSleevesAmongLidsTooSmall(benchmark::State& state) {
     NetOf(state, SleevesAndLids::Kind::LidsTooSmall);
 }
-BENCHMARK(NetOfSleevesAmongLidsTooSmall)
-    ->Arg(10'000)
-    ->Arg(40'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(NetOfSleevesAmongLidsTooSmall)->Apply(LinesCurve);
 
 BENCHMARK(OrderOfLargestDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(NetOfLayout)->Unit(benchmark::kMillisecond);
