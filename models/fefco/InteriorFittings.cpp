@@ -489,58 +489,45 @@ void Fefco0970(doc::CVeltranoDoc& d) {
 
 // --- triangular tubes -------------------------------------------------------------------------
 
-// The panel widths of a tube of triangular section W wide and H high: a, the sloping side less
-// the board's bend, and the two narrower widths p and q that close the section.
+// The panel widths of a tube of triangular section W wide at its base and H high to its apex,
+// both outer: the two sloping walls s, the outer base wall b and the inner wall glued to it, g.
 struct TriangleSection {
-    double a = kNaN, p = kNaN, q = kNaN;
+    double s = kNaN, b = kNaN, g = kNaN;
 };
 
-// The section's first sloping side runs from the apex (W/2, H - OT) to (OT, OT); the second from
-// the apex to a point raised by the bend e. r is the second side's run over its rise. A section
-// whose r cannot be computed (a flat or empty one) leaves the widths NaN, and nothing is drawn.
-TriangleSection MakeTriangleSection(double W, double H, double T, double E, double OT, double Pi,
-                                    bool style0971) {
+// The creases' triangle stands OT inside the outer section's width and its foot, as the walls of
+// the house's square tubes do: its base corners at (OT, OT) and (W - OT, OT). Its apex lies
+// T cos(the slope) below the outer apex, where a sloping wall's board, cut square at its crease,
+// reaches up to it. A base corner turns over a strip 2E wide, its two walls reaching past it to
+// where their lines meet: each wall at a base corner ends that much short of the creases' corner.
+// The glued inner wall, a board inside the outer one, meets the sloping wall a board and its bend
+// short of it. A section too small to hold its bends leaves the widths NaN, and nothing is drawn.
+TriangleSection MakeTriangleSection(double W, double H, double T, double E, double OT) {
     TriangleSection sec;
-    const double s1 = std::hypot(OT - W / 2.0, OT - (H - OT));
-    const double k = 2.0 * E / s1;
-    const double e = (W / 2.0 - OT) * k;
-    const double dx = OT - W / 2.0;
-    const double dy = OT + e - (H - OT);
-    const double a = std::hypot(dx, dy);
-    const double r = std::fabs(dx) / std::fabs(dy);
-    sec.a = a;
-    if (r == 1.0) {
-        sec.p = a - E;
-        sec.q = style0971 ? sec.p - T : sec.p - E;
-    } else if (r < 1.0) {
-        if (style0971) {
-            sec.p = a - E / r - T / std::tan(2.0 * std::atan(r));
-            sec.q = a - (T + E) / r;
-        } else {
-            sec.p = a - E / r;
-            sec.q = sec.p - E / r;
-        }
-    } else if (r > 1.0) {
-        if (style0971) {
-            sec.p = a - E / r;
-            sec.q = sec.p - T * std::cos(std::atan(1.0 - 1.0 / r));
-        } else {
-            sec.q = a - 2.0 * E / r;
-            sec.p = a - E * std::cos(Pi / 2.0 - 2.0 * std::atan(1.0 / r));
-        }
-    }
+    const double run = W / 2.0 - OT;
+    const double rise = H - OT - T * std::cos(std::atan2(H - 2.0 * OT, run));
+    if (!(run > 0) || !(rise > 0)) return sec;
+    const double base = std::atan2(rise, run);  // the base corners' inner angle
+    const double short_ = E / std::sin(base / 2.0);
+    const double s = std::hypot(run, rise) - short_;
+    const double b = 2.0 * run - short_;
+    const double g = b - T - E;
+    if (!(s > 0) || !(g > 0)) return sec;
+    sec.s = s, sec.b = b, sec.g = g;
     return sec;
 }
 
-// "FEFCO 0971" (panels q, 2E, a, a, 2E, p) and "FEFCO 0972" (p, 2E, q, q, 2E, a), full height L.
+// "FEFCO 0971" (glued twice) and "FEFCO 0972" (glued once): panels g, 2E, s, s, 2E, b, full
+// height L.
 void DrawTriangularTube(doc::CVeltranoDoc& d, bool style0971) {
     doc::ModelParams p(d);
     d.m_nCurrentLayer = 0;
     const double T = Thick(p), E = Eff(p), OT = Ot(p), L = p.L;
-    const TriangleSection sec = MakeTriangleSection(p.W, p.H, T, E, OT, d.m_dPi, style0971);
-    const double first = style0971 ? sec.q : sec.p;
-    const double wide = style0971 ? sec.a : sec.q;
-    const double last = style0971 ? sec.p : sec.a;
+    const TriangleSection sec = MakeTriangleSection(p.W, p.H, T, E, OT);
+    // The inner wall first, the two sloping walls, the outer base wall last.
+    const double first = sec.g;
+    const double wide = sec.s;
+    const double last = sec.b;
     const double c1 = first;
     const double c2 = c1 + 2.0 * E;
     const double c3 = c2 + wide;
@@ -561,10 +548,10 @@ void DrawTriangularTube(doc::CVeltranoDoc& d, bool style0971) {
     Put(p.FoldedWidth, DieHeight(d, 0));
     Put(p.FoldedThickness, 2.0 * T);
     if (style0971) {
-        Put(p.FoldedLength, 2.0 * sec.a + 2.0 * OT);
+        Put(p.FoldedLength, 2.0 * sec.s + 2.0 * OT);
         p.GluingPoints = 2;
     } else {
-        Put(p.FoldedLength, OT + 2.0 * sec.q + 2.0 * E + sec.a);
+        Put(p.FoldedLength, OT + 2.0 * sec.s + 2.0 * E + sec.b);
         p.GluingPoints = 1;
     }
 }

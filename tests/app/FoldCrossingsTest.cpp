@@ -1215,6 +1215,46 @@ TEST(FoldCrossings, ATriangularTubeFoldsRoundAsItsTriangle) {
 
 namespace veltrano::sweep {
 
+// A triangular tube (FEFCO 0971, 0972) erected stands as wide at its base and as high to its apex
+// as the dialog's W and H, within a board, wide and low, high and narrow and near equilateral,
+// on every board: measured across its outer base wall (the row's last panel) and square to it.
+TEST(FoldCrossings, ATriangularTubeStandsAtItsWidthAndHeight) {
+    for (const char* name : {"0971", "0972"}) {
+        SCOPED_TRACE(name);
+        OnEveryBoard(
+            name, {{300, 200, 110, 0, -1, 0}, {300, 100, 200, 0, -1, 0}, {300, 200, 173, 0, -1, 0}},
+            [&](const Size& size, const fold::Net& net) {
+                const std::vector<fold::Pose> poses =
+                    fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+                std::size_t outer = 0;
+                double farthest = -1e300;
+                for (std::size_t i = 0; i < net.panels.size(); ++i)
+                    for (const fold::Vec2& p : net.panels[i].outline)
+                        if (p.x > farthest) farthest = p.x, outer = i;
+                const fold::Vec3 across = poses[outer].Turn({1, 0, 0}),
+                                 up = poses[outer].Turn({0, 0, 1});
+                double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+                for (std::size_t i = 0; i < net.panels.size(); ++i)
+                    for (const fold::Vec2& p : net.panels[i].outline)
+                        for (double z : {0.0, -net.thickness}) {
+                            const fold::Vec3 q = poses[i].Apply({p.x, p.y, z});
+                            const double d[2] = {q.x * across.x + q.y * across.y + q.z * across.z,
+                                                 q.x * up.x + q.y * up.y + q.z * up.z};
+                            for (int k = 0; k < 2; ++k)
+                                lo[k] = std::min(lo[k], d[k]), hi[k] = std::max(hi[k], d[k]);
+                        }
+                const double t = net.thickness, within = t + (t > 3 ? 1 : 0);
+                EXPECT_NEAR(hi[0] - lo[0], size.W, within);
+                EXPECT_NEAR(hi[1] - lo[1], size.H, within);
+                ExpectNoBoardThroughAnother(net);
+            });
+    }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
 // A wrap whose top and bottom flaps are joined at its corners (FEFCO 0913, no slots): the rings
 // close only with the flaps standing on their walls, and closing them from 90 everywhere left
 // its walls' creases drifting (137 and 12 degrees at 300 x 200 x 150), the two end panels a few
