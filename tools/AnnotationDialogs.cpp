@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "doc/Angles.h"
 #include "doc/Colours.h"
 #include "doc/Document.h"
 #include "doc/Placeholders.h"
@@ -215,7 +216,11 @@ int SymbolDrawing::AddSymbolLine(int kind, double x1, double y1, double x2, doub
 int SymbolDrawing::AddSymbolArc(int kind, double cx, double cy, double r, double start, double end,
                                 double bw, int bc) {
     if (start == end || !(r > 0)) return 0;
-    arcs.emplace_back(kind, cx, cy, r, start, end, bw, bc);
+    // As the document's own adders keep it: angles a whole turn apart (30 to 390) fold onto
+    // each other in the record, and that is the full circle, not an arc of nothing.
+    doc::CLuk& arc = arcs.emplace_back(kind, cx, cy, r, start, end, bw, bc);
+    doc::NormalizeArcAngles(arc);
+    doc::UpdateArcBounds(arc);
     return 1;
 }
 

@@ -238,6 +238,26 @@ TEST(SymbolPreview, ReadsLayerZeroOfEachVersion) {
               std::make_tuple(0.0, 100.0, 0.0, 50.0));
 }
 
+TEST(SymbolPreview, AnArcAWholeTurnRoundIsTheFullCircle) {
+    // Angles a turn apart fold onto each other in the record; the preview keeps the circle the
+    // document would hold, not an arc of no sweep with the box of a point.
+    for (const auto& [start, end] : {std::pair{30.0, 390.0}, {-90.0, 270.0}, {10.0, 730.0}}) {
+        tools::SymbolDrawing s;
+        ASSERT_EQ(s.AddSymbolArc(20, 5, 5, 10, start, end, 0, 0), 1);
+        ASSERT_EQ(s.arcs.size(), 1u);
+        const doc::CLuk& a = s.arcs[0];
+        EXPECT_EQ(std::make_pair(a.startAngle, a.endAngle), std::make_pair(0.0, 360.0))
+            << start << " " << end;
+        EXPECT_EQ(std::make_tuple(a.minX, a.maxX, a.minY, a.maxY),
+                  std::make_tuple(-5.0, 15.0, -5.0, 15.0));
+    }
+    tools::SymbolDrawing s;
+    EXPECT_EQ(s.AddSymbolArc(20, 5, 5, 10, 30, 30, 0, 0), 0);
+    EXPECT_EQ(s.AddSymbolArc(20, 5, 5, 0, 30, 90, 0, 0), 0);
+    ASSERT_EQ(s.AddSymbolArc(20, 5, 5, 10, 370, 80, 0, 0), 1);
+    EXPECT_EQ(std::make_pair(s.arcs[0].startAngle, s.arcs[0].endAngle), std::make_pair(10.0, 80.0));
+}
+
 TEST(SymbolPreview, TheFitCentresTheBox) {
     const tools::PreviewFit f = tools::FitSymbolPreview(0, 100, 0, 50);
     EXPECT_DOUBLE_EQ(f.scale, 2.22);
