@@ -564,9 +564,14 @@ TEST(FoldOrder, EndWallsSwingInOnTheirSquaredFootFlaps) {
 // squared as its wall swings the rest of the way, the front wall's ears squared on it before it
 // rises between the ends' layers, the lid last with its tuck past square. Searched, the order
 // crossed near two boards (an ear through the other end wall, the tuck through the front wall).
-// Kept by the box's judge: the order's own still finds an ear against a strip it clears.
+// Kept by the box's judge: the order's own still finds an ear against a strip it clears. A box
+// about as long as it is deep, whose bottom flaps each reach half its length: the flap's corner
+// at its crease's end swung through the bottom's end standing beside it as the flap turned up
+// (a fifth of a board on the 3 to 7 mm boards), until the crease started where the bottom ends.
 TEST(FoldOrder, DoubledEndsFoldOneAfterTheOther) {
-    OnEveryBoard("0470", {Size{300, 200, 150, 0, -1, 0}, Size{400, 300, 300, 0, -1, 0}},
+    OnEveryBoard("0470",
+                 {Size{300, 200, 150, 0, -1, 0}, Size{400, 300, 300, 0, -1, 0},
+                  Size{264, 136, 175, 0, -1, 0}},
                  ExpectCleanAndBackInPlace);
 }
 
