@@ -58,12 +58,6 @@ FootWalls FindFootWalls(const Net& net, const HingeTree& tree, std::span<const d
                     (marked(glued, static_cast<int>(p)) && marked(glued, up) && marked(tube, up));
     }
     auto ringed = [&](std::size_t p) { return gluedShut && p < tube.size() && tube[p]; };
-    // A lid's tuck: a flap on a crease along the lid's own that carries nothing.
-    auto tuckOf = [&](std::size_t b) -> int {
-        for (std::size_t c : children[b])
-            if (children[c].empty() && Parallel(hingeOf(c), hingeOf(b))) return static_cast<int>(c);
-        return -1;
-    };
     // f lies face to face with b in the folded box, over its face.
     auto onFace = [&](std::size_t f, std::size_t b) {
         const Pose& w = folded[b];
@@ -76,6 +70,43 @@ FootWalls FindFootWalls(const Net& net, const HingeTree& tree, std::span<const d
         const Vec2 local{w.r[0] * d.x + w.r[3] * d.y + w.r[6] * d.z,
                          w.r[1] * d.x + w.r[4] * d.y + w.r[7] * d.z};
         return InsideRing(net.panels[b].outline, local);
+    };
+    // The middle of the folded box, to tell a board's inside from its outside.
+    Vec3 middle{0, 0, 0};
+    for (std::size_t p = 0; p < n; ++p) {
+        const Vec3 c = folded[p].Apply({net.panels[p].centroid.x, net.panels[p].centroid.y, 0});
+        middle = {middle.x + c.x / static_cast<double>(n), middle.y + c.y / static_cast<double>(n),
+                  middle.z + c.z / static_cast<double>(n)};
+    }
+    auto fromMiddle = [&](std::size_t p, Vec3 normal) {
+        const Vec3 c = folded[p].Apply({net.panels[p].centroid.x, net.panels[p].centroid.y, 0});
+        return std::abs(Dot(normal, Minus(c, middle)));
+    };
+    // The flap along a board's far edge: on a crease along the board's own.
+    auto farFlaps = [&](std::size_t b) {
+        std::vector<std::size_t> out;
+        for (std::size_t c : children[b])
+            if (Parallel(hingeOf(c), hingeOf(b))) out.push_back(c);
+        return out;
+    };
+    // A lid's tuck: a flap along the lid's far edge that carries nothing, or that carries flaps
+    // of its own (its ears) and lies inside the far flap of another board of the root, face to
+    // face with it (a front flap that goes in behind the front wall, its ears turned in).
+    auto tuckOf = [&](std::size_t b) -> int {
+        for (std::size_t c : farFlaps(b)) {
+            if (children[c].empty()) return static_cast<int>(c);
+            const int root = tree.parent[b];
+            if (root < 0) continue;
+            for (std::size_t o : children[static_cast<std::size_t>(root)]) {
+                if (o == b) continue;
+                for (std::size_t d : farFlaps(o)) {
+                    const Vec3 nd = folded[d].Turn({0, 0, 1});
+                    if (onFace(c, d) && fromMiddle(c, nd) < fromMiddle(d, nd))
+                        return static_cast<int>(c);
+                }
+            }
+        }
+        return -1;
     };
     auto add = [](std::vector<std::size_t>& to, std::size_t p) {
         if (std::find(to.begin(), to.end(), p) == to.end()) to.push_back(p);
@@ -149,7 +180,8 @@ FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
 
 FoldOrder FoldDoubledEndsInTurn(const Net& net, const HingeTree& tree,
                                 std::span<const double> angles, const FoldOrder& order,
-                                std::span<const char> tube, std::span<const char> glued) {
+                                std::span<const char> tube, std::span<const char> glued,
+                                bool lidFirst) {
     const std::size_t n = net.panels.size();
     if (tree.hinge.size() != n || tree.parent.size() != n || order.steps.empty()) return {};
     const FootWalls found = FindFootWalls(net, tree, angles, tube, glued);
@@ -171,11 +203,12 @@ FoldOrder FoldDoubledEndsInTurn(const Net& net, const HingeTree& tree,
             turn(step, c, 1);
         }
     };
-    // The ends doubled: a wall with boards of its own beyond its foot flaps.
+    // The ends doubled: a wall with boards of its own beyond its foot flaps (a strip carrying
+    // an inner layer, along its top or at its foot).
     std::vector<std::size_t> doubled;
     for (std::size_t w : found.walls)
         if (std::any_of(children[w].begin(), children[w].end(),
-                        [&](std::size_t c) { return !isFoot(c) && !children[c].empty(); }))
+                        [&](std::size_t c) { return !children[c].empty(); }))
             doubled.push_back(w);
     if (doubled.empty()) return {};
     FoldOrder out;
@@ -184,7 +217,12 @@ FoldOrder FoldDoubledEndsInTurn(const Net& net, const HingeTree& tree,
     };
     FoldStep bottom, feet, half;
     for (std::size_t b : found.bottoms) turn(bottom, b, 1);
-    for (std::size_t f : found.feet) turn(feet, f, 1);
+    // A foot flap carrying an inner layer (a strip at the wall's foot) takes it squared on it:
+    // left flat on the strip, the layers of the two ends lie on the bottom into each other.
+    for (std::size_t f : found.feet) {
+        below(below, feet, f);
+        turn(feet, f, 1);
+    }
     for (std::size_t w : found.walls) turn(half, w, 0.5);
     push(std::move(bottom));
     push(std::move(feet));
@@ -203,26 +241,41 @@ FoldOrder FoldDoubledEndsInTurn(const Net& net, const HingeTree& tree,
     }
     // The bottom's own walls, their flaps squared on them while they lie flat, then up, the
     // flaps sliding in between the ends' layers.
-    FoldStep flaps, fronts;
-    for (std::size_t b : found.bottoms)
-        for (std::size_t c : children[b]) {
-            below(below, flaps, c);
-            turn(fronts, c, 1);
+    auto walls = [&] {
+        FoldStep flaps, fronts;
+        for (std::size_t b : found.bottoms)
+            for (std::size_t c : children[b]) {
+                below(below, flaps, c);
+                turn(fronts, c, 1);
+            }
+        push(std::move(flaps));
+        push(std::move(fronts));
+    };
+    // A lid, its tuck's own flaps (a front flap's ears) squared on it. Closing after the walls,
+    // the tuck turns a tenth past square before the lid closes so that its tip clears the wall
+    // it goes behind, and back to square once it is down; closing before them (a front flap as
+    // deep as the wall, which no turn past square brings in behind it past the boards under
+    // the lid), square.
+    auto lids = [&](bool last) {
+        constexpr double kPastSquare = 1.1;
+        FoldStep tucks, closing, back;
+        for (std::size_t k = 0; k < found.lids.size(); ++k) {
+            below(below, tucks, found.tucks[k]);
+            turn(tucks, found.tucks[k], last ? kPastSquare : 1);
+            turn(closing, found.lids[k], 1);
+            if (last) turn(back, found.tucks[k], 1);
         }
-    push(std::move(flaps));
-    push(std::move(fronts));
-    // A lid last, its tuck turned past square before it closes so that its tip clears the wall
-    // it goes behind, and back to square once it is down.
-    constexpr double kPastSquare = 1.1;
-    FoldStep tucks, lids, back;
-    for (std::size_t k = 0; k < found.lids.size(); ++k) {
-        turn(tucks, found.tucks[k], kPastSquare);
-        turn(lids, found.lids[k], 1);
-        turn(back, found.tucks[k], 1);
+        push(std::move(tucks));
+        push(std::move(closing));
+        push(std::move(back));
+    };
+    if (lidFirst) {
+        lids(false);
+        walls();
+    } else {
+        walls();
+        lids(true);
     }
-    push(std::move(tucks));
-    push(std::move(lids));
-    push(std::move(back));
     return Then(net, found.full, std::move(out), order, done);
 }
 

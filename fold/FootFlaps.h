@@ -29,11 +29,17 @@ FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
 // on it), as hands fold it: the bottom, the foot flaps squared, every such wall half way up;
 // then each end in turn, its boards squared on it from the deepest as its wall swings the rest
 // of the way; the bottom's own walls' flaps squared on them while they lie flat, then those
-// walls up; a lid of the root (one carrying a tuck) last, its tuck turned a tenth past square
-// before and back to square after; then the rest of order as it stood. Walls, bottoms and foot
-// flaps are read as for SwingWallsInOnTheirFootFlaps. Empty where no end is doubled.
+// walls up; a lid of the root (one carrying a tuck) last, its tuck's own flaps squared on it and
+// the tuck turned a tenth past square before and back to square after; then the rest of order as
+// it stood. With lidFirst, the lid closes (its tuck square) before the bottom's walls rise over
+// its tuck. A foot flap carrying boards of its own (a strip at the wall's foot with an inner
+// layer on it) takes them squared on it. Walls, bottoms and foot flaps are read as for
+// SwingWallsInOnTheirFootFlaps; a lid's tuck there is also a flap along its far edge carrying
+// flaps of its own that lies inside another board's far flap, face to face with it (a front flap
+// with ears, under the tray's front wall). Empty where no end is doubled.
 FoldOrder FoldDoubledEndsInTurn(const Net& net, const HingeTree& tree,
                                 std::span<const double> angles, const FoldOrder& order,
-                                std::span<const char> tube, std::span<const char> glued);
+                                std::span<const char> tube, std::span<const char> glued,
+                                bool lidFirst = false);
 
 }  // namespace fold

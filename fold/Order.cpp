@@ -1603,9 +1603,15 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         // Still crossing: doubled ends on foot flaps folded one after the other, the lid last
         // (fold/FootFlaps.h), kept where nothing then crosses by the box's judge.
         if (order.deepest.depth > 0) {
-            FoldOrder ends = FoldDoubledEndsInTurn(net, tree, angles, first, walls, glued);
-            if (!ends.steps.empty() && ClearByTheBox(net, tree, angles, ends, judge))
-                order = std::move(ends);
+            for (bool lidFirst : {false, true}) {
+                FoldOrder ends =
+                    FoldDoubledEndsInTurn(net, tree, angles, first, walls, glued, lidFirst);
+                if (ends.steps.empty()) break;
+                if (ClearByTheBox(net, tree, angles, ends, judge)) {
+                    order = std::move(ends);
+                    break;
+                }
+            }
         }
         // Still crossing: a flap's own flap reaching across the face it closes turned on it
         // before it closes (fold/Slotted.h), kept where nothing then crosses.

@@ -553,7 +553,10 @@ void Draw0470(doc::CVeltranoDoc& d) {
         }
     }
     PerEnd(pen, [&](const Pen& e) {
-        DrawEndPanelRow(e, p, T, K, CW, YS, Y6, XA, XE, XB);
+        // The bottom flap's crease starts where the bottom ends, half a board past the end
+        // wall's hinge: running on to the hinge, its corner swung through the bottom's end
+        // standing beside it as the flap turned up.
+        DrawEndPanelRow(e, p, T, K, CW, YS, Y6, XE, XE, XB);
         e.Arc(kKnife, L / 2.0 - R, Y5 - R, R, 0.0, 90.0);
         e.Line(kKnife, L / 2.0, Y5 - R, L / 2.0, Y4);
         e.Line(kKnife, L / 2.0, Y4, XE, Y4);
@@ -567,7 +570,7 @@ void Draw0470(doc::CVeltranoDoc& d) {
         e.Line(kKnife, XB, YK, XB, Y6);
         if (closing == 1) e.Line(kKnife, EL, 0.0, XD, 0.0);
         if (closing == 2) e.Line(kKnife, TC, 0.0, XD, 0.0);
-        e.Polyline(kKnife, {XA, YS, XE, Y2, XE, Y1, XC, YH});
+        e.Polyline(kKnife, {XA, YS, XE, YS, XE, Y1, XC, YH});
         e.Line(kCrease, XC, YH, XC, 0.0);
         e.Polyline(kKnife, {XC, YH, XD, YH, XD, 0.0});
     });

@@ -16,6 +16,7 @@
 #include "doc/Records.h"
 #include "export/ModelExport.h"
 #include "fold/Fold.h"
+#include "fold/FootFlaps.h"
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
@@ -563,10 +564,64 @@ TEST(FoldOrder, EndWallsSwingInOnTheirSquaredFootFlaps) {
 // squared as its wall swings the rest of the way, the front wall's ears squared on it before it
 // rises between the ends' layers, the lid last with its tuck past square. Searched, the order
 // crossed near two boards (an ear through the other end wall, the tuck through the front wall).
-// Kept by the box's judge: the order's own still finds an ear against a strip it clears.
+// Kept by the box's judge: the order's own still finds an ear against a strip it clears. A box
+// about as long as it is deep, whose bottom flaps each reach half its length: the flap's corner
+// at its crease's end swung through the bottom's end standing beside it as the flap turned up
+// (a fifth of a board on the 3 to 7 mm boards), until the crease started where the bottom ends.
 TEST(FoldOrder, DoubledEndsFoldOneAfterTheOther) {
-    OnEveryBoard("0470", {Size{300, 200, 150, 0, -1, 0}, Size{400, 300, 300, 0, -1, 0}},
+    OnEveryBoard("0470",
+                 {Size{300, 200, 150, 0, -1, 0}, Size{400, 300, 300, 0, -1, 0},
+                  Size{264, 136, 175, 0, -1, 0}},
                  ExpectCleanAndBackInPlace);
+}
+
+// A folder whose lid's front flap carries ears and goes in under the tray's front wall reads that
+// flap as the lid's tuck, though it carries flaps: the panel the end walls' top flaps lie under
+// is the lid, not a second bottom, so the doubled ends' order raises the bottom alone first and
+// closes the lid after both end walls stand, its front flap's ears squared on it before.
+TEST(FoldOrder, AFrontFlapWithEarsUnderTheFrontWallIsTheLidsTuck) {
+    OnEveryBoard("0471", {{300, 200, 150, 0, -1, 0}}, [](const fold::Net& net) {
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+        const fold::FoldOrder first = fold::FirstOrder(net, tree, angles);
+        const std::vector<fold::Pose> folded =
+            fold::FoldPoses(net, tree, fold::FullAngles(net, angles), 1.0);
+        for (bool lidFirst : {false, true}) {
+            const fold::FoldOrder ends =
+                fold::FoldDoubledEndsInTurn(net, tree, angles, first, {}, {}, lidFirst);
+            ASSERT_FALSE(ends.steps.empty());
+            const std::vector<int> step = StepOf(ends, net.hinges.size());
+            // The first step turns one board of the root: the one the walls' foot strips lie on.
+            ASSERT_EQ(ends.steps[0].turns.size(), 1u);
+            const int bottomHinge = ends.steps[0].turns[0].hinge;
+            std::size_t root = 0;
+            while (tree.parent[root] >= 0) ++root;
+            for (std::size_t p = 0; p < net.panels.size(); ++p) {
+                if (tree.parent[p] != static_cast<int>(root) || tree.hinge[p] == bottomHinge)
+                    continue;
+                const fold::Vec3 n = folded[p].Turn({0, 0, 1});
+                const fold::Vec3 r = folded[root].Turn({0, 0, 1});
+                if (std::abs(fold::Dot(n, r)) > 0.5) continue;
+                // Every other board of the root square to it: an end wall or the lid. The lid
+                // (with a flap along its far edge) closes after every end wall has stood.
+                bool lid = false;
+                for (std::size_t c = 0; c < net.panels.size(); ++c)
+                    if (tree.parent[c] == static_cast<int>(p) &&
+                        fold::Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[c])],
+                                       net.hinges[static_cast<std::size_t>(tree.hinge[p])]))
+                        lid = true;
+                if (!lid) continue;
+                for (std::size_t w = 0; w < net.panels.size(); ++w)
+                    if (tree.parent[w] == static_cast<int>(root) && w != p &&
+                        tree.hinge[w] != bottomHinge &&
+                        !fold::Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[w])],
+                                        net.hinges[static_cast<std::size_t>(tree.hinge[p])]))
+                        EXPECT_GT(step[static_cast<std::size_t>(tree.hinge[p])],
+                                  step[static_cast<std::size_t>(tree.hinge[w])])
+                            << "lid " << p << " before end wall " << w;
+            }
+        }
+    });
 }
 
 // A tuck end with an inner lid (its far flap down the back wall, a shelf on that) folds along

@@ -71,7 +71,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0436",
     "0444",
     "0469",
-    "0470",
     "0471",
     "A01.70.00.00",
     "A20.20.01.01 v2 Pharmacy",
