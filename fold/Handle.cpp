@@ -151,4 +151,46 @@ void StandHandle(Net& best, const std::function<double(const Net&)>& tear, doubl
     }
 }
 
+FoldOrder HandleUpLast(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                       const FoldOrder& order) {
+    const std::size_t n = net.panels.size();
+    if (tree.parent.size() != n || order.steps.empty()) return {};
+    // The handle: a slanting panel hung from one that is not, and all that hangs from it.
+    std::vector<char> handle(n, 0);
+    bool any = false;
+    for (int p : tree.order) {
+        const std::size_t i = static_cast<std::size_t>(p);
+        const int up = tree.parent[i];
+        if (up < 0) continue;
+        handle[i] = handle[static_cast<std::size_t>(up)] || net.panels[i].gable;
+        any = any || handle[i];
+    }
+    if (!any) return {};
+    auto ofHandle = [&](int h) {
+        const Hinge& k = net.hinges[static_cast<std::size_t>(h)];
+        return handle[static_cast<std::size_t>(k.a)] || handle[static_cast<std::size_t>(k.b)];
+    };
+    FoldOrder out = order;
+    out.leans.clear();
+    FoldStep last;
+    std::vector<char> taken(net.hinges.size(), 0);
+    for (FoldStep& s : out.steps) {
+        s.leans.clear();
+        for (const Turn& t : s.turns)
+            if (ofHandle(t.hinge) && !taken[static_cast<std::size_t>(t.hinge)]) {
+                taken[static_cast<std::size_t>(t.hinge)] = 1;
+                last.turns.push_back({t.hinge, 1});
+            }
+        std::erase_if(s.turns, [&](const Turn& t) { return ofHandle(t.hinge); });
+    }
+    std::erase_if(out.steps, [](const FoldStep& s) {
+        return s.turns.empty() && s.placed < 0 && s.raises.empty();
+    });
+    if (last.turns.empty() || out.steps.empty()) return {};
+    out.steps.push_back(std::move(last));
+    out.deepest = {};
+    ShareByTurn(net, angles, out);
+    return out;
+}
+
 }  // namespace fold

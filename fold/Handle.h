@@ -1,8 +1,10 @@
 #pragma once
 // A search stage of the default angles: a carrier's handle stood up above the box.
 #include <functional>
+#include <span>
 
 #include "fold/Fold.h"
+#include "fold/Order.h"
 
 namespace fold {
 
@@ -20,5 +22,13 @@ namespace fold {
 // of a low, long carrier), the base becomes the largest of the rest, so the box lies on its
 // bottom or a wall; no ring ties such a net to its first base.
 void StandHandle(Net& best, const std::function<double(const Net&)>& tear, double closed);
+
+// The order with a carrier's handle stood up last, in a step of its own: the panels marked as
+// slanting by nature (`Panel::gable`) hung from a wall's crease, with what hangs from them, out of
+// the steps order turns them in, so that the lid closes first, its slot under the handle, and the
+// handle rises through it onto the ridge. Empty where the net has no such panels, or nothing else
+// turns.
+FoldOrder HandleUpLast(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                       const FoldOrder& order);
 
 }  // namespace fold

@@ -21,6 +21,7 @@
 #include "fold/FaceTriangles.h"
 #include "fold/FlaredTray.h"
 #include "fold/FootFlaps.h"
+#include "fold/Handle.h"
 #include "fold/HingeLines.h"
 #include "fold/InnerLid.h"
 #include "fold/Judge.h"
@@ -1671,6 +1672,15 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             if (!hands.steps.empty()) {
                 hands = judgedOrMended(std::move(hands));
                 if (hands.deepest.depth < order.deepest.depth) order = std::move(hands);
+            }
+        }
+        // Still crossing: a carrier's handle stood up last, through the slot of the lid closed
+        // under it (fold/Handle.h), kept where nothing then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder handle = HandleUpLast(net, tree, angles, first);
+            if (!handle.steps.empty()) {
+                handle = MendOrder(net, tree, angles, std::move(handle), judge);
+                if (handle.deepest.depth <= 0) order = std::move(handle);
             }
         }
         // Still crossing: the wall a tuck goes behind leaned out and the dust flaps pushed back

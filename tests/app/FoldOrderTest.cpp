@@ -1696,3 +1696,45 @@ TEST(FoldOrder, ATraysFloorFlapsCloseItsFloorOnTheThickestBoardToo) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A carrier whose handle flaps lean in from the long walls' tops to a ridge, the handle standing
+// above it through the slot of a lid hung from an end wall: turned up first, the handle flaps
+// stood over the top, and the lid closing under them swept through a flap by 15 mm, or turned on
+// past square with the tube, its tuck through a long wall by 29 boards. The lid closes first
+// and the handle rises through its slot last: nothing crosses on the way, the handle's hinges
+// turning once every other board is down.
+TEST(FoldOrder, ACarriersHandleRisesThroughItsLidsSlotLast) {
+    Rig rig(EcmaCatalogue());
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"A55.20.01.04 CarrierSnapLockBase", {120, 40, 160, -1, -1, 0.5}},
+        {"A55.20.01.04 CarrierSnapLockBase", {109, 57, 173, -1, -1, 0.63}},
+        {"A60.20.00.04 CarrierCrashLockBase", {120, 40, 160, -1, -1, 0.5}},
+        {"A60.20.00.04 CarrierCrashLockBase", {103, 39, 213, -1, -1, 0.41}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H);
+        WithEcmaOrder(rig, row.style, row.size,
+                      [](const fold::Net& net, const fold::FoldOrder& order) {
+                          ExpectClean(net, order);
+                          const std::vector<int> step = StepOf(order, net.hinges.size());
+                          // The last step turning a board not of the handle, the first turning one.
+                          int rest = -1, handle = static_cast<int>(order.steps.size());
+                          for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+                              const fold::Hinge& k = net.hinges[h];
+                              const bool gable = net.panels[static_cast<std::size_t>(k.a)].gable ||
+                                                 net.panels[static_cast<std::size_t>(k.b)].gable;
+                              if (gable && step[h] >= 0) handle = std::min(handle, step[h]);
+                              if (!gable && step[h] >= 0) rest = std::max(rest, step[h]);
+                          }
+                          EXPECT_LT(rest, handle) << "the handle rises before the lid is down";
+                      });
+    }
+}
+
+}  // namespace veltrano::sweep
