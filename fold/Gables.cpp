@@ -151,7 +151,7 @@ void LayGlueFlapsUnderTheirWallsOnRings(Net& net) {
     double depth = SummedDepth(crossings);
     if (depth <= 0) return;
     const CreaseGaps gaps = CreaseGapsOf(net, poses);
-    const BoxExtent extent = ExtentLessGables(net, poses);
+    BoxExtent extent = ExtentLessGables(net, poses);
     auto movable = [&](int p) {
         return p != net.base && tree.hinge[static_cast<std::size_t>(p)] >= 0;
     };
@@ -196,6 +196,13 @@ void LayGlueFlapsUnderTheirWallsOnRings(Net& net) {
         poses = FoldPoses(net, tree, AnglesOf(net), 1);
         crossings = judge.Crossings(poses, tolerance);
         depth = SummedDepth(crossings);
+        // A wall gone out over its glue flap grew the box by that move: the box it now is bounds
+        // the next rounds' moves.
+        const BoxExtent e = ExtentLessGables(net, poses);
+        extent.lo = {std::min(extent.lo.x, e.lo.x), std::min(extent.lo.y, e.lo.y),
+                     std::min(extent.lo.z, e.lo.z)};
+        extent.hi = {std::max(extent.hi.x, e.hi.x), std::max(extent.hi.y, e.hi.y),
+                     std::max(extent.hi.z, e.hi.z)};
     }
 }
 

@@ -787,6 +787,35 @@ TEST(FoldCrossings, TheGlueFlapsTriangleLiesOffItsGussetsMiddle) {
     });
 }
 
+// Under a top flatter than it is wide, the glue flap's board lies in its wall's and the wall goes
+// out over it, the box a board wider there; the triangle's step off its gusset's middle is then
+// measured against that wider box, not the one before (against which every later step stood a
+// board too wide and was refused, the triangle left 0.4 of a board in the middle). Neither the
+// glue flap nor its triangle crosses a board.
+TEST(FoldCrossings, TheGlueFlapsTriangleLiesOffItsMiddleOnceItsWallWentOut) {
+    const Size sizes[] = {{90, 58, 180, -1, -1, 0.4}, {141, 49, 150, -1, -1, 0.32}};
+    ForEachGussetedTop(sizes, [](const fold::Net& net) {
+        // The glue flap: of the panels below the top carrying a panel of it, the smallest; the
+        // triangle hangs from it.
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        int flap = -1;
+        for (std::size_t p = 0; p < net.panels.size(); ++p) {
+            const int up = tree.parent[p];
+            if (!net.panels[p].gable || up < 0 || net.panels[static_cast<std::size_t>(up)].gable)
+                continue;
+            if (flap < 0 || net.panels[static_cast<std::size_t>(up)].area <
+                                net.panels[static_cast<std::size_t>(flap)].area)
+                flap = up;
+        }
+        ASSERT_GE(flap, 0);
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            for (int p : {c.a, c.b})
+                EXPECT_FALSE(p == flap || tree.parent[static_cast<std::size_t>(p)] == flap)
+                    << "panels " << c.a << " and " << c.b << " cross by " << c.depth / net.thickness
+                    << " boards";
+    });
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {
