@@ -876,6 +876,8 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     };
     // Partitions the sizes let lie on the floor flaps stand, judged with the boards so laid.
     StandPartitions(best, {tear, past, [&](Net& n) { stack(n, false); }}, kClosed);
+    // A carrier's handle halves, hung from panels alike, back to back (fold/ReadyGlued.h).
+    DoubleAlikeHandlePanels(best, {tear, past, [&](Net& n) { stack(n, false); }}, kClosed);
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
     for (std::size_t i = 0; i < net.panels.size(); ++i) net.panels[i].gable = best.panels[i].gable;
     net.base = best.base;  // off a carrier's handle or a low gable's roof

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fold/HingeLines.h"
+#include "fold/Judge.h"
 
 namespace fold {
 namespace {
@@ -105,6 +106,82 @@ void FoldGluedPartitions(Net& best, const std::function<double(const Net&)>& off
         return;
     }
     best = start;  // not closed after all: as it was
+}
+
+void DoubleAlikeHandlePanels(Net& best, const PartitionMeasures& m, double closed) {
+    const auto on = HingesOfPanels(best);
+    const double t = best.thickness;
+    auto doubled = [](double a) { return std::abs(std::abs(a) - 180) < 1e-6; };
+    // The hinge of panel q as long as hinge g (within half a millimetre), the one only.
+    auto match = [&](std::size_t q, const Hinge& g) {
+        int found = -1;
+        for (std::size_t k : on[q])
+            if (std::abs(LengthOf(best.hinges[k]) - LengthOf(g)) <= 0.5) {
+                if (found >= 0) return -1;
+                found = static_cast<int>(k);
+            }
+        return found;
+    };
+    auto across = [&](const Hinge& h, std::size_t from) {
+        return static_cast<std::size_t>(h.a == static_cast<int>(from) ? h.b : h.a);
+    };
+    double torn = m.tear(best), past = m.past(best);
+    auto crossed = [&](const Net& n) {
+        Net laid = n;
+        m.stack(laid);
+        return CrossedDepth(laid);
+    };
+    double deep = -1;  // judged once a try is made
+    // The panels by area, to find those as large as one by halving.
+    std::vector<std::size_t> byArea(best.panels.size());
+    for (std::size_t i = 0; i < byArea.size(); ++i) byArea[i] = i;
+    std::sort(byArea.begin(), byArea.end(), [&](std::size_t i, std::size_t j) {
+        return best.panels[i].area < best.panels[j].area;
+    });
+    for (std::size_t d = 0; d < best.panels.size(); ++d) {
+        if (on[d].size() != 2) continue;
+        // Copies: a try kept replaces the net's hinges.
+        const Hinge flap = best.hinges[on[d][0]], other = best.hinges[on[d][1]];
+        if (doubled(flap.angle) == doubled(other.angle)) continue;  // doubled on one crease only
+        const Hinge fold = doubled(flap.angle) ? flap : other;
+        const Hinge carry = doubled(flap.angle) ? other : flap;
+        if (doubled(carry.angle) || carry.angle == 0) continue;
+        const double area = best.panels[d].area;
+        auto from =
+            std::lower_bound(byArea.begin(), byArea.end(), 0.98 * area,
+                             [&](std::size_t i, double a) { return best.panels[i].area < a; });
+        for (; from != byArea.end() && best.panels[*from].area <= area / 0.98; ++from) {
+            const std::size_t q = *from;
+            if (q == d || on[q].size() != 2 ||
+                std::abs(best.panels[q].area - area) > 0.02 * std::max(best.panels[q].area, area))
+                continue;
+            const int qf = match(q, fold), qc = match(q, carry);
+            if (qf < 0 || qc < 0 || qf == qc || doubled(best.hinges[qf].angle)) continue;
+            // The panel each carries: the handle halves.
+            const std::size_t hd = across(carry, d), hq = across(best.hinges[qc], q);
+            if (hd == hq || hd == q || hq == d) continue;
+            Net trial = best;
+            trial.hinges[qf].angle = fold.angle;
+            trial.hinges[qc].angle = carry.angle;
+            if (m.tear(trial) > torn + closed || m.past(trial) > past + t) continue;
+            if (deep < 0) deep = crossed(best);
+            const double c = crossed(trial);
+            if (c >= deep - 1e-9) {
+                // No less crossing: kept only where the halves now stand back to back, crossing
+                // no deeper than a tenth of a board more (what the stages after the laying part).
+                if (c > deep + t / 10) continue;
+                const std::vector<Pose> poses = FoldPoses(trial, AnglesOf(trial), 1, trial.base);
+                const Vec3 nd = poses[hd].Turn({0, 0, 1}), nq = poses[hq].Turn({0, 0, 1});
+                const Vec3 cd = poses[hd].Apply(
+                               {best.panels[hd].centroid.x, best.panels[hd].centroid.y, 0}),
+                           cq = poses[hq].Apply(
+                               {best.panels[hq].centroid.x, best.panels[hq].centroid.y, 0});
+                if (Dot(nd, nq) > -0.999 || std::abs(Dot(nd, Minus(cq, cd))) > t / 2) continue;
+            }
+            best = std::move(trial);
+            torn = m.tear(best), past = m.past(best), deep = c;
+        }
+    }
 }
 
 }  // namespace fold

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "fold/Fold.h"
+#include "fold/StandingPartitions.h"
 
 namespace fold {
 
@@ -20,5 +21,16 @@ void FoldGluedPartitions(Net& best, const std::function<double(const Net&)>& off
                          const std::function<double(const Net&)>& tear,
                          const std::function<void(Net&)>& closeRings, double closed,
                          int* shown = nullptr);
+
+// A carrier whose two handle halves each hang from a panel on the line of a wall's crease (one
+// from the glue flap, one from the next wall but one), both panels alike (as large, on creases
+// as long): where the search doubled the one onto its flap and left the other standing in its
+// wall's plane, the halves stand square to each other and run through each other at the tube's
+// middle. The other is tried at the first's angles, crease for crease of the same length, kept
+// where the rings tear no more, the box stands no farther past its sizes (by a board) and its
+// boards, laid on each other (m.stack), cross less, or where what the two carry now stands back
+// to back (a handle of two plies), crossing no deeper than a tenth of a board more (what the
+// stages after the laying part).
+void DoubleAlikeHandlePanels(Net& best, const PartitionMeasures& m, double closed);
 
 }  // namespace fold

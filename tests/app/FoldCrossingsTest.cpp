@@ -1389,3 +1389,38 @@ TEST(FoldCrossings, ACarryBoxsBottomFlapsCloseAcrossItsTube) {
 
 }  // namespace
 }  // namespace veltrano::sweep
+namespace veltrano::sweep {
+
+// A ready-glued carrier of four cells (FEFCO 0723) whose two handle halves hang, one from a
+// panel on the glue flap, one from a panel alike on the next wall but one: the search doubled
+// the first onto its flap and left the second standing in its wall, so the halves stood square
+// to each other, each through the other's hand hole and past it (the judge, meeting them along
+// the partitions' creases, said nothing of it), and on C, EB and BC the comfort flap, turned
+// through both holes, lay in the second half's board by four boards. Both halves stand back to
+// back, every crease met, the comfort flap clear of them.
+TEST(FoldCrossings, ACarriersHandleHalvesStandBackToBack) {
+    OnEveryBoard("0723", {{300, 200, 150, 0, -1, 0}, {248, 149, 182, 0, -1, 0}},
+                 [](const Size&, const fold::Net& net) {
+                     const FoldVerdict v = JudgeFoldAt(net, 1);
+                     for (const fold::FoldNote& note : v.notes)
+                         ADD_FAILURE()
+                             << "panels " << note.a << " and " << note.b << " noted ("
+                             << static_cast<int>(note.kind) << ") by " << note.mm << " mm";
+                     // The handle's halves: the panels with a hand hole.
+                     std::vector<std::size_t> halves;
+                     for (std::size_t i = 0; i < net.panels.size(); ++i)
+                         if (!net.panels[i].holes.empty()) halves.push_back(i);
+                     ASSERT_EQ(halves.size(), 2u);
+                     const std::vector<fold::Pose> poses =
+                         fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+                     const fold::Panel &a = net.panels[halves[0]], &b = net.panels[halves[1]];
+                     const fold::Vec3 na = poses[halves[0]].Turn({0, 0, 1}),
+                                      nb = poses[halves[1]].Turn({0, 0, 1});
+                     EXPECT_LT(fold::Dot(na, nb), -0.999) << "the halves are not face to face";
+                     const fold::Vec3 ca = poses[halves[0]].Apply({a.centroid.x, a.centroid.y, 0}),
+                                      cb = poses[halves[1]].Apply({b.centroid.x, b.centroid.y, 0});
+                     EXPECT_NEAR(fold::Dot(na, fold::Minus(cb, ca)), 0, net.thickness / 2);
+                 });
+}
+
+}  // namespace veltrano::sweep

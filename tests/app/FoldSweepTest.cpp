@@ -43,11 +43,10 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "A60.75.00.03 v2",
     "C10.40.55.90",
     "C10.40.90.90",
-    // The slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09): partitions and
-    // inserts still a board through their walls or each other (0717's erected, and on B and BC at
-    // some sizes still folded as a plain case, its creases torn).
+    // The slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09): partitions
+    // still a board through their walls (0717's erected, and on B and BC at some sizes still
+    // folded as a plain case, its creases torn).
     "0717",
-    "0723",
 };
 
 // Styles whose fold's order still passes a board through another on the way at some sizes or
