@@ -147,7 +147,10 @@ void Draw(doc::CVeltranoDoc& d, Top top) {
     const double eG = f <= G ? f : std::sqrt(f * f - (f - G) * (f - G));
     const double eB = f <= G + B ? f : std::sqrt(f * f - (f - G - B) * (f - G - B));
 
-    TubeGlueFlap(pen, b.A, b.Y1, yTop);
+    // The glue flap lies a board inside the last panel and the first panel's bottom flap closes
+    // under it a board in: its bevel starts two boards above the bottom crease.
+    const double foot = 2 * t;
+    TubeGlueFlap(pen, b.A, b.Y1, yTop, foot);
     if (top == Top::kOpen) {
         pen.Line(kKnife, A, Y2, X4, Y2);
         pen.Line(kKnife, X4, Y2, X4, Y1);
@@ -182,7 +185,7 @@ void Draw(doc::CVeltranoDoc& d, Top top) {
     pen.Line(kKnife, X2 + cJ, Yc + sJ, X2 + cJ + tJ * (Yc + sJ + H), -H);
     pen.Line(kKnife, X2 + cJ + tJ * (Yc + sJ + H), -H, X3 - 4 * t, -H);
 
-    pen.Line(kCrease, A, Y1, A, yTop);
+    pen.Line(kCrease, A, Y1 + foot, A, yTop);
     pen.Line(kCrease, X1, Y1 + G, X1, yTop);
     pen.Line(kCrease, X2, Y1 + G, X2, yTop);
     pen.Line(kCrease, X3, Y1 + G, X3, yTop);

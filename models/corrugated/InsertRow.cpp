@@ -147,9 +147,10 @@ void LockingInsertPass(const Pen& base, const InsertRow& r, double Xreal, double
     RoundInsertCorner(base, r, X, sx, stored);
 }
 
-void TubeGlueFlap(const Pen& pen, double A, double Y1, double yTop) {
-    pen.Line(kKnife, A, Y1, 0, Y1 + A);
-    pen.Line(kKnife, 0, Y1 + A, 0, yTop - A * TanD(15));
+void TubeGlueFlap(const Pen& pen, double A, double Y1, double yTop, double foot) {
+    if (foot > 0) pen.Line(kKnife, A, Y1, A, Y1 + foot);
+    pen.Line(kKnife, A, Y1 + foot, 0, Y1 + foot + A);
+    pen.Line(kKnife, 0, Y1 + foot + A, 0, yTop - A * TanD(15));
     pen.Line(kKnife, 0, yTop - A * TanD(15), A, yTop);
 }
 

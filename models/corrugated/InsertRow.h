@@ -108,8 +108,11 @@ void HoleWithNotch(const Pen& pen, const InsertRow& r, double X, double rx, doub
 double NotchFoot(const InsertRow& r, double X);
 
 // The glue flap of width A on the tube's first crease (x = A), from the bottom crease Y1 up to
-// the top crease yTop, its ends bevelled 45 degrees at the bottom and 15 at the top.
-void TubeGlueFlap(const Pen& pen, double A, double Y1, double yTop);
+// the top crease yTop, its ends bevelled 45 degrees at the bottom and 15 at the top. With a
+// foot, the flap's bevel starts that far above Y1, the first panel's edge cut up to it (the
+// tube's crease starting there): a glue flap lying inside its wall then ends clear of the
+// bottom flap that closes under it.
+void TubeGlueFlap(const Pen& pen, double A, double Y1, double yTop, double foot = 0);
 
 // One pass of the locking insert row at the crease X: the bottom flap's cut, the hole and notch,
 // the slots with rounded ends along the short panel's crease, the long panel's insert piece and

@@ -314,6 +314,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // its outer layers wide, came out a third of a board, the inner walls in the outer
         // ones' boards. The rim is now a board at least.
         {CorrugatedCatalogue, "NORLO_Bottom+Lid_02", {399, 182, 108, -1, -1, 0.39}},
+        // A tube's glue flap, lying a board inside the last panel, bevelled from the foot of its
+        // crease: the first panel's bottom flap, closed a board in under it, ran into its corner
+        // (0.6 of a board). The bevel starts two boards above the bottom crease.
+        {CorrugatedCatalogue, "Dostan Frendal NORLO_02", {300, 200, 150, -1, -1, 0}},
+        {CorrugatedCatalogue, "Dostan Frendal NORLO_02", {300, 200, 150, -1, -1, 1}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
