@@ -678,12 +678,19 @@ std::vector<BoardCrossing> BoardJudge::Judged(std::span<const Pose> poses, doubl
                    slab;
         };
         // Folded in (b's board on a's inside), the two boards meet at the crease alone;
-        // folded out, they share the corner's wedge, the longer the nearer they double.
+        // folded out, they share the corner's wedge, the longer the nearer they double. Doubled
+        // into a's own board (facing it, the two boards' layers sharing more than the
+        // tolerance), b is in a's place, not beside it: no corner is left for the wedge, and the
+        // two meet at the crease alone as well.
         auto marginOf = [&](std::size_t a, std::size_t b) {
             const Vec2 c = net_.panels[b].centroid;
             const Vec3 mid = poses[b].Apply({c.x, c.y, -t / 2});
-            if (Dot(normal[a], Minus(mid, origin[a])) > 0) return t + 1e-6;
-            const double phi = std::acos(std::clamp(Dot(normal[a], normal[b]), -1.0, 1.0));
+            const double above = Dot(normal[a], Minus(mid, origin[a]));
+            if (above > 0) return t + 1e-6;
+            const double cosine = Dot(normal[a], normal[b]);
+            if (std::abs(cosine) >= facing && t - std::abs(above + t / 2) > tolerance)
+                return t + 1e-6;
+            const double phi = std::acos(std::clamp(cosine, -1.0, 1.0));
             return t * std::min(20.0, std::max(1.0, std::tan(phi / 2))) + 1e-6;
         };
         auto hingedCuts = [&](std::size_t x, std::size_t y, std::vector<Cut>& cx,

@@ -140,6 +140,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // linings, doubled down inside, not left standing with the end linings across the top.
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {144, 32, 120, -1, -1, 0.67}},
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {143, 49, 134, -1, -1, 0.58}},
+        // A crease tray higher than it is wide, standing on a long wall: at that wall's corners
+        // the end wall's web half lies in the wall's own board (on BC too, where the wedge the
+        // judge left beside the web's creases hid it), and is noted so.
+        {FefcoCatalogue, "0309", {425, 158, 178, 5, -1, 0}, true},
         // A tray as long as it is deep (L = H): its side wall as deep as the bottom is wide is no
         // lining of the bottom (it stands joined to it round the corner webs); the side walls'
         // own linings doubled down inside them, the webs on their walls under them.

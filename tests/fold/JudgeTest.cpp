@@ -162,6 +162,69 @@ TEST(BoardCrossings, AFoldsOwnCornerIsNoCrossing) {
     }
 }
 
+// A flap doubled out over its crease (the far side of the floor) is no fold's corner where it
+// lies in the floor's own board: it crosses it beyond a board from the crease, however short the
+// flap. On the floor's inside face or under its outside face it crosses nothing.
+TEST(BoardCrossings, AFlapDoubledIntoTheFloorsBoardCrossesIt) {
+    for (double t : {0.5, 4.0}) {
+        fold::Net pair;
+        pair.panels = {Rect(0, 0, 100, 100), Rect(0, 100, 100, 100 + 10 * t)};
+        pair.hinges = {{0, 1, {0, 100}, {100, 100}, -180}};
+        pair.base = 0;
+        pair.thickness = t;
+        const struct {
+            double z;      // the flap's inside face (facing down), the floor's at 0
+            double depth;  // 0: no crossing
+        } cases[] = {{0, 0}, {-t, t}, {-1.5 * t, t / 2}, {-2 * t, 0}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "board " << t << ", flap at " << c.z);
+            // Turned over about the crease (y to 200 - y, z to -z), its face at c.z.
+            Pose flap;
+            const double r[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1};
+            std::copy(r, r + 9, flap.r);
+            flap.t = {0, 200, c.z};
+            const std::vector<Pose> poses{Pose{}, flap};
+            const auto crossings = fold::BoardCrossings(pair, poses, t / 10);
+            if (c.depth == 0) {
+                EXPECT_TRUE(crossings.empty()) << crossings.front().depth;
+            } else {
+                ASSERT_EQ(crossings.size(), 1u);
+                EXPECT_NEAR(crossings[0].depth, c.depth, 1e-9);
+            }
+        }
+    }
+}
+
+// A corner's web doubled flat on the floor: the half hinged to the floor turned over onto it, the
+// other half turned back over the diagonal onto that. Laid in the floor's board, each half is cut
+// at a crease from the other two boards and the three all cross; laid under the floor, each half
+// a board below the one before, none does.
+TEST(BoardCrossings, AWebsHalvesLaidInTheFloorsBoardCrossItAndEachOther) {
+    const double t = 4;
+    fold::Net net;
+    net.panels = {Rect(0, 0, 100, 100), fold::MakePanel({{0, 100}, {30, 100}, {0, 130}}),
+                  fold::MakePanel({{30, 100}, {30, 130}, {0, 130}})};
+    net.hinges = {{0, 1, {0, 100}, {30, 100}, -180}, {1, 2, {30, 100}, {0, 130}, 180}};
+    net.base = 0;
+    net.thickness = t;
+    // The floor's half over y = 100 (y to 200 - y, z to -z); the other half over the diagonal
+    // too, which lays it on the same triangle (x, y to 130 - y, 70 + x), its face up again.
+    auto laid = [&](double half, double other) {
+        std::vector<Pose> poses(3);
+        const double over[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1};
+        std::copy(over, over + 9, poses[1].r);
+        poses[1].t = {0, 200, half};
+        const double back[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+        std::copy(back, back + 9, poses[2].r);
+        poses[2].t = {130, 70, other};
+        return poses;
+    };
+    const auto in = fold::BoardCrossings(net, laid(-t, 0), t / 10);
+    ASSERT_EQ(in.size(), 3u);
+    for (const auto& c : in) EXPECT_NEAR(c.depth, t, 1e-9) << c.a << " and " << c.b;
+    EXPECT_TRUE(fold::BoardCrossings(net, laid(-2 * t, -2 * t), t / 10).empty());
+}
+
 // A tapered tube's wall on the wall it stands from: their crease fans a degree or two off each
 // one's far side (within the three degrees the judge takes for one axis), the base's far side
 // first round its outline. Flat, just turned or stood, the two meet at their crease alone.
