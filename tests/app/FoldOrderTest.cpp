@@ -855,6 +855,26 @@ TEST(FoldOrder, BoardsHeldInAPocketLieInTheOrderOfTheirCreases) {
         });
 }
 
+// FEFCO 0429: the lid's side flaps go down inside the double walls' linings and its front flap
+// inside the front wall. The order closed the lid first and brought the linings down over the
+// side flaps last, through them (1.7 boards at 99 % on B to BC, 2.2 to 2.3 at 90 % on F and E);
+// closed after the linings with the front wall standing, the side flaps' front corners, squared
+// on the lid, swing out past the front wall's line and back in through it. Now the pockets close
+// first, the lid comes down with its flaps turned on it while the front wall lies flat, and the
+// front wall, its ears turned on it, rises last outside the front flap. What is left is about a
+// board on B to BC (a side flap's root under the strip's edge as the lid comes down, at 65 %),
+// under a quarter of a board on F and E.
+TEST(FoldOrder, ATuckWallStandsAfterItsLidWhoseSideFlapsGoInsideTheLinings) {
+    OnEveryBoard("0429", {Size{300, 200, 150, 0, -1, 0}}, [](const fold::Net& net) {
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        const double most = net.thickness < 2.5 ? 0.25 : 1.1;
+        EXPECT_LT(order.deepest.depth, most * net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+    });
+}
+
 // Folders with double walls and lids whose first order grazes by a board or two somewhere: the
 // search for a better order kept the one that crossed at fewer samples though it pushed a lining
 // or a tuck some 54 mm through the flaps beside it (on F, 0418, 0421 and 0427 alike). A change
