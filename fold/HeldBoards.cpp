@@ -10,6 +10,7 @@
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
 #include "fold/Linings.h"
+#include "fold/Order.h"
 
 namespace fold {
 namespace {
@@ -261,6 +262,92 @@ void LaySideBySideInTheirLayers(Net& net, const HingeTree& tree,
     if (CrossedDepth(laid) <= CrossedDepth(net)) net = std::move(laid);
 }
 
+// The boards a double wall holds one over the other, hung from different panels, that the
+// stacking laid the other way about from their creases: the one whose crease lies nearer the
+// lining lies outside one whose crease lies nearer the wall (a front wall's ear over a lid's
+// side flap come round that wall's end into the pocket). Held so, the inner one's root passes
+// through the outer as either turns in. Laid as a hand lays them, from the lining out in the
+// order of their creases: each goes where its crease puts it or, where a board laid before it
+// lies under it, onto that board, while the pocket leaves it room. Kept where neither the box
+// nor its order then crosses deeper.
+void LayByTheirCreases(Net& net, const HingeTree& tree, const std::vector<DoubleWall>& walls) {
+    const std::size_t n = net.panels.size();
+    const double t = net.thickness, eps = 0.05 * t;
+    const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+    Net unrisen = net;
+    for (Hinge& h : unrisen.hinges) h.rise = 0;
+    const std::vector<Pose> creased = FoldPoses(unrisen, AnglesOf(unrisen), 1, unrisen.base);
+    auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
+    Net laid = net;
+    bool any = false;
+    for (const DoubleWall& dw : walls) {
+        LiningFrame f;
+        f.normal = normalOf(dw.lining);
+        f.origin = poses[dw.lining].Apply({0, 0, 0});
+        f.u = poses[dw.lining].Turn({1, 0, 0});
+        f.v = poses[dw.lining].Turn({0, 1, 0});
+        const BoardExtent lining = BoardExtentIn(net, poses[dw.lining], dw.lining, f);
+        const BoardExtent wall = BoardExtentIn(net, poses[dw.wall], dw.wall, f);
+        if (wall.n0 <= lining.n1) continue;
+        struct Held {
+            std::size_t panel;
+            BoardExtent at, creased;
+        };
+        std::vector<Held> held;
+        for (std::size_t b = 0; b < n; ++b) {
+            if (b == dw.lining || b == dw.wall || b == dw.strip || tree.hinge[b] < 0) continue;
+            if (Below(tree, dw.lining, b) || Below(tree, dw.wall, b)) continue;
+            if (std::abs(Dot(normalOf(b), f.normal)) < kParallel) continue;
+            const BoardExtent e = BoardExtentIn(net, poses[b], b, f);
+            const double mid = (e.n0 + e.n1) / 2;
+            if (!Overlaps(e, lining, t) || mid <= lining.n1 || mid >= wall.n0) continue;
+            held.push_back({b, e, BoardExtentIn(unrisen, creased[b], b, f)});
+        }
+        // Only where two of them, one over the other, lie the other way about from their creases.
+        bool reversed = false;
+        for (const Held& a : held)
+            for (const Held& b : held)
+                reversed =
+                    reversed ||
+                    (tree.parent[a.panel] != tree.parent[b.panel] && Overlaps(a.at, b.at, t) &&
+                     b.creased.n0 - a.creased.n0 >= t - eps && a.at.n0 >= b.at.n1 - eps);
+        // Each laid by its own crease: none that another of them carries (an ear doubled).
+        for (const Held& a : held)
+            for (const Held& b : held) reversed = reversed && !Below(tree, a.panel, b.panel);
+        if (!reversed) continue;
+        // Boards creased at one place keep the order the stacking gave them.
+        std::sort(held.begin(), held.end(), [&](const Held& a, const Held& b) {
+            const double ca = std::round(a.creased.n0 / eps), cb = std::round(b.creased.n0 / eps);
+            return ca != cb ? ca < cb : a.at.n0 < b.at.n0;
+        });
+        bool room = true;
+        std::vector<std::pair<std::size_t, double>> moves;  // panel, toward the wall
+        std::vector<BoardExtent> done;
+        for (const Held& h : held) {
+            double to = std::max(h.creased.n0, lining.n1);
+            for (const BoardExtent& d : done)
+                if (Overlaps(d, h.at, t)) to = std::max(to, d.n1);
+            const double by = to - h.at.n0;
+            if (h.at.n1 + by > wall.n0 + eps) room = false;
+            BoardExtent e = h.at;
+            e.n0 += by, e.n1 += by;
+            done.push_back(e);
+            if (std::abs(by) > eps) moves.push_back({h.panel, by});
+        }
+        if (!room || moves.empty()) continue;
+        for (const auto& [b, by] : moves)
+            laid.hinges[static_cast<std::size_t>(tree.hinge[b])].rise -=
+                by * Dot(normalOf(b), f.normal);
+        any = true;
+    }
+    // Kept where neither the box nor its order then crosses deeper.
+    if (!any || CrossedDepth(laid) > CrossedDepth(net)) return;
+    if (FoldOrderOf(laid, AnglesOf(laid), laid.base).deepest.depth >
+        FoldOrderOf(net, AnglesOf(net), net.base).deepest.depth)
+        return;
+    net = std::move(laid);
+}
+
 }  // namespace
 
 void LayHeldBoards(Net& net) {
@@ -271,6 +358,7 @@ void LayHeldBoards(Net& net) {
         DoubleWallsOf(net, tree, FoldPoses(net, AnglesOf(net), 1, net.base));
     if (walls.empty()) return;
     LaySideBySideInTheirLayers(net, tree, walls);
+    LayByTheirCreases(net, tree, walls);
     const double was = CrossedDepth(net);
     if (was <= 0) return;
     Net laid = net;

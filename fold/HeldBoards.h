@@ -11,8 +11,11 @@ namespace fold {
 // moving with it, and the lining then rests on the innermost of them, its strip's creases
 // giving (by three boards at most). Kept where the box then crosses less. First, boards held
 // side by side from the double wall's two ends that the stacking laid in one layer, though their
-// creases set them a board apart, go back each to its own layer (kept where the box crosses no
-// deeper), whether or not the box crosses.
+// creases set them a board apart, go back each to its own layer, and boards held one over the
+// other that the stacking laid the other way about from their creases are laid again in their
+// creases' order from the lining out, the one whose crease lies inside the other's inside it (the
+// first kept where the box crosses no deeper, the second where neither the box nor its order
+// does), whether or not the box crosses.
 void LayHeldBoards(Net& net);
 
 // The boards that rest on a board lifted from before to lifted (a double wall's strip risen off

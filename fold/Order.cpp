@@ -1683,6 +1683,15 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
                 if (handle.deepest.depth <= 0) order = std::move(handle);
             }
         }
+        // Still crossing: the wall a tuck goes behind standing after its lid has closed
+        // (fold/TuckGive.h), mended, kept where less then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder last = StandTuckWallsAfterTheirLids(net, tree, angles, order);
+            if (!last.steps.empty()) {
+                last = judgedOrMended(std::move(last));
+                if (last.deepest.depth < order.deepest.depth) order = std::move(last);
+            }
+        }
         // Still crossing: the wall a tuck goes behind leaned out and the dust flaps pushed back
         // while the tuck passes (fold/TuckGive.h), kept where nothing then crosses.
         if (order.deepest.depth > 0) {

@@ -12,6 +12,7 @@
 
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
+#include "fold/Linings.h"
 
 namespace fold {
 namespace {
@@ -581,6 +582,82 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
                 given = GivenAlong(net, tree, angles, ends, passages, judge, kRolls);
         }
     return given;
+}
+
+FoldOrder StandTuckWallsAfterTheirLids(const Net& net, const HingeTree& tree,
+                                       std::span<const double> angles, const FoldOrder& order) {
+    const std::size_t n = net.panels.size();
+    if (order.steps.empty() || !order.leans.empty()) return {};
+    // A glue flap too: its wall closing onto it after the panel it hangs from is how a tube is
+    // glued, and nothing here leans.
+    const std::vector<Passage> passages = PassagesOf(net, tree, angles, {});
+    if (passages.empty()) return {};
+    auto childOf = [&](int hinge) {
+        for (std::size_t p = 0; p < n; ++p)
+            if (tree.hinge[p] == hinge) return static_cast<int>(p);
+        return -1;
+    };
+    auto below = [&](int panel, int above) {
+        for (int p = tree.parent[static_cast<std::size_t>(panel)]; p >= 0;
+             p = tree.parent[static_cast<std::size_t>(p)])
+            if (p == above) return true;
+        return false;
+    };
+    // The hinges that hang from panel (not its own), in the tree's order.
+    auto flapsOf = [&](int panel) {
+        std::vector<int> out;
+        for (int p : tree.order)
+            if (below(p, panel) && tree.hinge[static_cast<std::size_t>(p)] >= 0)
+                out.push_back(tree.hinge[static_cast<std::size_t>(p)]);
+        return out;
+    };
+    // The hinges that turn after a double wall's lining is down (what it holds inside it).
+    std::vector<double> full(net.hinges.size());
+    for (std::size_t h = 0; h < full.size(); ++h)
+        full[h] = h < angles.size() ? angles[h] : net.hinges[h].angle;
+    const std::vector<Pose> poses = FoldPoses(net, tree, full, 1.0);
+    std::vector<char> afterLining(net.hinges.size(), 0);
+    for (const auto& [first, second] : LiningTurns(net, tree, angles, poses))
+        if (second >= 0 && static_cast<std::size_t>(second) < afterLining.size())
+            afterLining[static_cast<std::size_t>(second)] = 1;
+    std::vector<char> later(net.hinges.size(), 0);
+    std::vector<FoldStep> tail;
+    for (const Passage& p : passages) {
+        const int lid = childOf(p.lidHinge), wall = p.out.panel;
+        if (lid < 0 || wall < 0 || wall == net.base) continue;
+        // Only a lid that closes over a lining down inside its wall.
+        const std::vector<int> lidFlaps = flapsOf(lid);
+        if (!afterLining[static_cast<std::size_t>(p.lidHinge)] &&
+            std::none_of(lidFlaps.begin(), lidFlaps.end(),
+                         [&](int h) { return afterLining[static_cast<std::size_t>(h)] != 0; }))
+            continue;
+        const int wallHinge = tree.hinge[static_cast<std::size_t>(wall)];
+        if (wallHinge < 0 || below(wall, lid) || below(lid, wall) || later[p.lidHinge] ||
+            later[static_cast<std::size_t>(wallHinge)])
+            continue;
+        FoldStep flaps, closing, wallFlaps, standing;
+        for (int h : lidFlaps) flaps.turns.push_back({h, 1});
+        closing.turns.push_back({p.lidHinge, 1});
+        for (int h : flapsOf(wall)) wallFlaps.turns.push_back({h, 1});
+        standing.turns.push_back({wallHinge, 1});
+        for (const FoldStep* s : {&flaps, &closing, &wallFlaps, &standing}) {
+            for (const Turn& turn : s->turns) later[static_cast<std::size_t>(turn.hinge)] = 1;
+            if (!s->turns.empty()) tail.push_back(*s);
+        }
+    }
+    if (tail.empty()) return {};
+    FoldOrder out;
+    for (const FoldStep& s : order.steps) {
+        if (s.placed >= 0 || !s.raises.empty() || !s.leans.empty()) return {};
+        FoldStep kept = s;
+        kept.turns.clear();
+        for (const Turn& turn : s.turns)
+            if (!later[static_cast<std::size_t>(turn.hinge)]) kept.turns.push_back(turn);
+        if (!kept.turns.empty()) out.steps.push_back(std::move(kept));
+    }
+    for (FoldStep& s : tail) out.steps.push_back(std::move(s));
+    ShareByTurn(net, angles, out);
+    return out;
 }
 
 }  // namespace fold

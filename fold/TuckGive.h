@@ -41,4 +41,15 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
                            const FoldOrder& order, const CrossingJudge& judge,
                            std::span<const char> glued = {});
 
+// The order with each tuck's wall standing after its lid, where the lid or its flaps close
+// inside a double wall's lining (fold/Linings.h: LiningTurns): the lid's flaps turned on it, the
+// lid closed
+// with its tuck, and only then the wall the tuck goes behind rising outside the tuck, that wall's
+// own flaps turned on it first while it lies flat. Squared on a closing lid, its side flaps'
+// far corners swing out past the line of that wall, which a hand keeps open until the lid is
+// down (a glue flap inside its wall read as a tuck too: its wall closes onto it last as a tube is
+// glued). Empty where no tuck lies against such a wall.
+FoldOrder StandTuckWallsAfterTheirLids(const Net& net, const HingeTree& tree,
+                                       std::span<const double> angles, const FoldOrder& order);
+
 }  // namespace fold

@@ -15,6 +15,7 @@
 #include "OutlineSweep.h"
 #include "doc/Records.h"
 #include "export/ModelExport.h"
+#include "fold/DoubleWalls.h"
 #include "fold/Fold.h"
 #include "fold/FootFlaps.h"
 #include "fold/HingeLines.h"
@@ -842,6 +843,91 @@ TEST(FoldOrder, BothSidesEarsGoIntoTheEndWallsPocketsOneBoardInsideTheOther) {
 // now ends 2 mm short of the side wall's top crease at every size, as it did on the thick boards.
 TEST(FoldOrder, AnEndWallsEarKeepsOutOfTheSideStripsRow) {
     OnEveryBoard("0425", {Size{448, 271, 219, 0, -1, 0}}, ExpectCleanAndBackInPlace);
+}
+
+// FEFCO 0427, a mailer whose lid's tuck closes over the outside of the front wall: the tuck's
+// side flaps come round the front wall's ends into the side walls' pockets, beside the front
+// wall's ears there. The stacking laid each ear over the tuck's flap, two boards off its crease,
+// though the ear's crease (at the front wall's end) lies a board inside the flap's: held so, the
+// ear's root passed through the flap, and along the order the flap swept the ear's layer as it
+// came round (1.8 to 1.9 boards at 61 to 62 %, E to BC). Any two boards folded onto each other
+// about parallel creases now lie in their creases' order, the ear under the flap, and what is
+// left on the way is less than a board (a lining coming down under the closed lid).
+TEST(FoldOrder, BoardsHeldInAPocketLieInTheOrderOfTheirCreases) {
+    OnEveryBoard(
+        "0427", {Size{300, 200, 150, 0, -1, 0}, Size{304, 201, 138, 0, -1, 0}},
+        [](const fold::Net& net) {
+            const double t = net.thickness, eps = 0.05 * t;
+            const fold::HingeTree tree = fold::TreeOf(net, net.base);
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const std::vector<fold::Pose> poses = fold::FoldPoses(net, angles, 1, net.base);
+            fold::Net unrisen = net;
+            for (fold::Hinge& h : unrisen.hinges) h.rise = 0;
+            const std::vector<fold::Pose> creased =
+                fold::FoldPoses(unrisen, angles, 1, unrisen.base);
+            auto carries = [&](std::size_t a, std::size_t b) {
+                for (int p = tree.parent[b]; p >= 0; p = tree.parent[static_cast<std::size_t>(p)])
+                    if (static_cast<std::size_t>(p) == a) return true;
+                return false;
+            };
+            auto creaseOf = [&](std::size_t p) {
+                const fold::Hinge& h = net.hinges[static_cast<std::size_t>(tree.hinge[p])];
+                const fold::Vec3 a = poses[p].Apply({h.p.x, h.p.y, 0}),
+                                 b = poses[p].Apply({h.q.x, h.q.y, 0});
+                const fold::Vec3 d{b.x - a.x, b.y - a.y, b.z - a.z};
+                const double l = std::sqrt(fold::Dot(d, d));
+                return fold::Vec3{d.x / l, d.y / l, d.z / l};
+            };
+            int pairs = 0;
+            for (std::size_t a = 0; a < net.panels.size(); ++a)
+                for (std::size_t b = 0; b < net.panels.size(); ++b) {
+                    if (a == b || tree.hinge[a] < 0 || tree.hinge[b] < 0 ||
+                        tree.parent[a] == tree.parent[b] || carries(a, b) || carries(b, a))
+                        continue;
+                    const fold::Vec3 n = poses[a].Turn({0, 0, 1});
+                    if (std::abs(fold::Dot(n, poses[b].Turn({0, 0, 1}))) < 0.9998 ||
+                        std::abs(fold::Dot(creaseOf(a), creaseOf(b))) < 0.9998)
+                        continue;
+                    const fold::LiningFrame f{n, poses[a].Apply({0, 0, 0}),
+                                              poses[a].Turn({1, 0, 0}), poses[a].Turn({0, 1, 0})};
+                    const fold::BoardExtent ea = fold::BoardExtentIn(net, poses[a], a, f),
+                                            eb = fold::BoardExtentIn(net, poses[b], b, f);
+                    if (std::min(ea.u1, eb.u1) - std::max(ea.u0, eb.u0) <= t ||
+                        std::min(ea.v1, eb.v1) - std::max(ea.v0, eb.v0) <= t)
+                        continue;
+                    const double ca = fold::BoardExtentIn(unrisen, creased[a], a, f).n0;
+                    const double cb = fold::BoardExtentIn(unrisen, creased[b], b, f).n0;
+                    if (cb - ca < t - eps) continue;
+                    ++pairs;
+                    EXPECT_LE(ea.n1, eb.n0 + eps) << "panels " << a << " and " << b
+                                                  << " lie the other way about from their creases";
+                }
+            EXPECT_GT(pairs, 0);
+            const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+            EXPECT_LT(order.deepest.depth, t)
+                << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
+                << order.deepest.at * 100 << " %";
+        });
+}
+
+// FEFCO 0429: the lid's side flaps go down inside the double walls' linings and its front flap
+// inside the front wall. The order closed the lid first and brought the linings down over the
+// side flaps last, through them (1.7 boards at 99 % on B to BC, 2.2 to 2.3 at 90 % on F and E);
+// closed after the linings with the front wall standing, the side flaps' front corners, squared
+// on the lid, swing out past the front wall's line and back in through it. Now the pockets close
+// first, the lid comes down with its flaps turned on it while the front wall lies flat, and the
+// front wall, its ears turned on it, rises last outside the front flap. What is left is about a
+// board on B to BC (a side flap's root under the strip's edge as the lid comes down, at 65 %),
+// under a quarter of a board on F and E.
+TEST(FoldOrder, ATuckWallStandsAfterItsLidWhoseSideFlapsGoInsideTheLinings) {
+    OnEveryBoard("0429", {Size{300, 200, 150, 0, -1, 0}}, [](const fold::Net& net) {
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        const double most = net.thickness < 2.5 ? 0.25 : 1.1;
+        EXPECT_LT(order.deepest.depth, most * net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+    });
 }
 
 // Folders with double walls and lids whose first order grazes by a board or two somewhere: the
