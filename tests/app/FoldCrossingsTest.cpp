@@ -206,6 +206,9 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // partitions' ends in the walls' faces under the top (half a board); a wrap's end in its
         // side's face. The one board steps a board off the other's edge, its crease giving.
         {FoldingCatalogue, "Inlay_01", {200, 150, 50, -1, -1, 0}},
+        // The flaps on one pair of a window's sides end a board short of its corners, so that
+        // its four flaps stand square without sharing a corner's column.
+        {FoldingCatalogue, "Inlay_01", {157, 165, 39, -1, -1, 0.37}},
         {CorrugatedCatalogue, "Box+Insert_02", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_03", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_03", {296, 220, 215, -1, -1, 0.56}},
