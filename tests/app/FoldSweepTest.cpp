@@ -155,7 +155,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "NORLO_SpareParts_05",
     // Boards in one plane, closing one face, a whole board in each other with neither risen off
     // the other (a third of a board to a board).
-    "Kormat BusinessCard_01",
     "NORLO_SpareParts_02",
     "Tolmar Bartube_01",
     // Boards on diagonal or slanting creases, at 30 to 80 degrees to each other where they meet:
