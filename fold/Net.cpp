@@ -27,6 +27,8 @@ namespace {
 constexpr double kTol = doc::kDieTolerance;
 constexpr double kSagitta = 0.02;  // mm an arc's chords may stray from it
 constexpr int kMostChords = 256;   // an arc's at most
+// mm: a slot cut that narrow between two knives is waste on any board.
+constexpr double kSlotWidth = 2;
 
 struct Seg {
     Vec2 a, b;
@@ -675,12 +677,15 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
         if (layout && anyFold && !folds) continue;
         // A slot closed at both ends (a flap's end meeting the next panel's edge) leaves its
         // waste enclosed: a strip no fold rule borders, a few boards wide at most (its area
-        // within its half perimeter times four thicknesses). It falls out; it is no panel.
+        // within its half perimeter times four thicknesses), or a slot cut to its own width of
+        // a couple of millimetres whatever the board (a tab's slot on thin board). It falls
+        // out; it is no panel.
         if (anyFold && !folds && !face.ring.empty()) {
             double perimeter = 0;
             for (std::size_t k = 0; k < face.ring.size(); ++k)
                 perimeter += Dist(face.ring[k], face.ring[(k + 1) % face.ring.size()]);
-            if (std::abs(face.area) <= perimeter / 2 * 4 * net.thickness) continue;
+            if (std::abs(face.area) <= perimeter / 2 * std::max(4 * net.thickness, kSlotWidth))
+                continue;
         }
         std::vector<std::vector<Vec2>> holes;
         for (int h : face.holes) holes.push_back(cycles[static_cast<std::size_t>(h)].ring);

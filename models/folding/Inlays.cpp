@@ -62,17 +62,26 @@ void Windows(doc::CVeltranoDoc& d) {
     double r = H;
     if (A / 2 < r) r = A / 2;
     if (B / 2 < r) r = B / 2;
+    // The flaps along A end a board short of each corner: folded down, each board stands on the
+    // hole's side of its crease, and the flaps along B stand in that board's width there. The
+    // corner's strip goes with the flap along B, cut from the panel along A's crease line.
+    const double e = std::clamp(in.t, 0.0, r / 2);
     for (int j = 0; j < nB; ++j)
         for (int i = 0; i < nA; ++i) {
             const double x0 = -L / 2 + gx + i * (A + gx), y0 = -W / 2 + gy + j * (B + gy);
-            s.Line(kCrease, x0, y0, x0 + A, y0);
-            s.Line(kCrease, x0, y0 + B, x0 + A, y0 + B);
+            for (double y : {y0, y0 + B}) {
+                s.Line(kCrease, x0 + e, y, x0 + A - e, y);
+                if (e > 0) {
+                    s.Line(kKnife, x0, y, x0 + e, y);
+                    s.Line(kKnife, x0 + A - e, y, x0 + A, y);
+                }
+            }
             s.Line(kCrease, x0, y0, x0, y0 + B);
             s.Line(kCrease, x0 + A, y0, x0 + A, y0 + B);
-            s.Line(kKnife, x0, y0, x0 + r, y0 + r);
-            s.Line(kKnife, x0 + A, y0, x0 + A - r, y0 + r);
-            s.Line(kKnife, x0, y0 + B, x0 + r, y0 + B - r);
-            s.Line(kKnife, x0 + A, y0 + B, x0 + A - r, y0 + B - r);
+            s.Line(kKnife, x0 + e, y0, x0 + r, y0 + r);
+            s.Line(kKnife, x0 + A - e, y0, x0 + A - r, y0 + r);
+            s.Line(kKnife, x0 + e, y0 + B, x0 + r, y0 + B - r);
+            s.Line(kKnife, x0 + A - e, y0 + B, x0 + A - r, y0 + B - r);
             if (A / 2 > r && B / 2 > r) {
                 s.Line(kKnife, x0 + r, y0 + r, x0 + A - r, y0 + r);
                 s.Line(kKnife, x0 + r, y0 + B - r, x0 + A - r, y0 + B - r);

@@ -204,12 +204,19 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // A hexagon's three triangular bottom flaps (and the lid's), their tips a hair past its
         // centre: laid on each other there, not through.
         {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", {200, 150, 50, -1, -1, 0}},
+        // A card holder on thin board whose thumb tabs' slots are cut 2 mm wide: the slots' strips
+        // fall out of the die, not left lying flat where it drew them while the holder folds
+        // round them (its side pieces then doubled flat over the top, through the band).
+        {FoldingCatalogue, "Kormat BusinessCard_01", {265, 213, 48, -1, -1, 0.39}},
         // Boards square to each other at a corner, neither hinged to the other, each turned on its
         // own crease: four flaps cut from the bottom's middle and stood round the hole, their
         // boards sharing a column a board across at each corner (0.7 of a board); an insert's
         // partitions' ends in the walls' faces under the top (half a board); a wrap's end in its
         // side's face. The one board steps a board off the other's edge, its crease giving.
         {FoldingCatalogue, "Inlay_01", {200, 150, 50, -1, -1, 0}},
+        // The flaps on one pair of a window's sides end a board short of its corners, so that
+        // its four flaps stand square without sharing a corner's column.
+        {FoldingCatalogue, "Inlay_01", {157, 165, 39, -1, -1, 0.37}},
         {CorrugatedCatalogue, "Box+Insert_02", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_03", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_03", {296, 220, 215, -1, -1, 0.56}},

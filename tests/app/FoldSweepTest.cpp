@@ -153,12 +153,8 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
     "NORLO_SpareParts_05",
-    // The same on the bottom: walls or partitions standing square on the bottom's flaps, their
-    // feet 0.7 to 0.85 of a board in the flaps' board.
-    "Inlay_01",
     // Boards in one plane, closing one face, a whole board in each other with neither risen off
     // the other (a third of a board to a board).
-    "Kormat BusinessCard_01",
     "NORLO_SpareParts_02",
     "Tolmar Bartube_01",
     // Boards on diagonal or slanting creases, at 30 to 80 degrees to each other where they meet:

@@ -178,6 +178,29 @@ TEST(BuildNet, OnlyRulesFromEdgeToEdgeDivide) {
     }
 }
 
+// A slot cut in from the edge and closed at its end, no fold rule on its edge: its strip is
+// waste where it is a few boards wide or a couple of millimetres on thin board, else a panel.
+TEST(BuildNet, ANarrowSlotsStripFallsOut) {
+    struct Case {
+        double width, thickness;
+        std::size_t panels;
+    };
+    const Case cases[] = {{2, 0.3, 2}, {2, 0.8, 2}, {3, 0.8, 2}, {3, 0.5, 3}, {6, 0.3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " mm on " << c.thickness);
+        DieShape s;
+        Loop(s, {{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+        Line(s, C, 100, 0, 100, 100);
+        Line(s, K, 150, 100, 150, 60);
+        Line(s, K, 150 + c.width, 100, 150 + c.width, 60);
+        Line(s, K, 150, 60, 150 + c.width, 60);
+        const Net net = fold::BuildNet(s, c.thickness);
+        ASSERT_EQ(net.problem, NetProblem::None);
+        EXPECT_EQ(net.panels.size(), c.panels);
+        EXPECT_EQ(net.hinges.size(), 1u);
+    }
+}
+
 // A curved crease folds as one hinge about the line through its ends; a crease closed round a
 // dot (embossing) keeps the dot in its panel's plane.
 TEST(BuildNet, CurvedCreaseIsOneHingeAndAClosedOneStaysFlat) {

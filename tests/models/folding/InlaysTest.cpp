@@ -14,11 +14,12 @@ const char* const kHoles = "FOLDING Inlay_02";
 
 }  // namespace
 
-// The window's flaps: r = min(H, A/2, B/2); the middle cut follows the longer side.
+// The window's flaps: r = min(H, A/2, B/2); the middle cut follows the longer side. The flaps
+// along A end a board short of the corners, cut from the panel there, clear of the flaps along B.
 TEST(FoldingInlays, WindowCuts) {
     struct Case {
         double A, B, H;
-        int knives;  // per window, beyond the rim's 12
+        int knives;  // per window, beyond the rim's 12 and the four short cuts at the corners
         bool vertical, horizontal;
     };
     const Case cases[] = {
@@ -34,10 +35,13 @@ TEST(FoldingInlays, WindowCuts) {
         Sample s(0.5f, 200, 150, c.H, {{'A', c.A}, {'B', c.B}}, {{'A', 1}, {'B', 1}});
         s.Run(kWindows);
         const LayerProbe p = s.Layer(0);
-        EXPECT_EQ(p.countByKind(mf::kKnife), 12 + c.knives);
-        const double r = std::min({c.H, c.A / 2, c.B / 2});
+        EXPECT_EQ(p.countByKind(mf::kKnife), 12 + 4 + c.knives);
+        const double r = std::min({c.H, c.A / 2, c.B / 2}), t = 0.5;
         const double x0 = -c.A / 2, y0 = -c.B / 2;
-        EXPECT_TRUE(p.hasSegment(mf::kKnife, x0, y0, x0 + r, y0 + r));
+        EXPECT_TRUE(p.hasSegment(mf::kKnife, x0, y0, x0 + t, y0));
+        EXPECT_TRUE(p.hasSegment(mf::kCrease, x0 + t, y0, x0 + c.A - t, y0));
+        EXPECT_TRUE(p.hasSegment(mf::kCrease, x0, y0, x0, y0 + c.B));
+        EXPECT_TRUE(p.hasSegment(mf::kKnife, x0 + t, y0, x0 + r, y0 + r));
         EXPECT_EQ(p.hasSegment(mf::kKnife, 0, y0 + r, 0, y0 + c.B - r), c.vertical);
         EXPECT_EQ(p.hasSegment(mf::kKnife, x0 + r, 0, x0 + c.A - r, 0), c.horizontal);
         EXPECT_EQ(p.countByKind(mf::kCrease), 8);
