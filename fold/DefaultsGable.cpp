@@ -97,8 +97,9 @@ bool FoldGableTop(Net& net, const GableMeasures& m) {
             const double rest = std::sqrt(std::max(0.0, Dot(off, off) - along * along - d * d));
             const double dg = Depth(net.panels[static_cast<std::size_t>(child(h))], g);
             const double de = Depth(net.panels[static_cast<std::size_t>(child(k))], e);
+            // Alike in depth, or the one running on past the ridge by a board or two.
             if (d > 1 && rest <= 0.5 && dg > d / 2 + 0.1 && de > d / 2 + 0.1 &&
-                std::abs(dg - de) <= 0.5) {
+                std::abs(dg - de) <= std::max(0.5, 2 * net.thickness + 0.1)) {
                 r1 = h, r2 = k, gap = d;
                 break;
             }
@@ -110,11 +111,31 @@ bool FoldGableTop(Net& net, const GableMeasures& m) {
     const Hinge line = net.hinges[r1];
     // Both lean as far as the shallower one reaches: the roofs meet at its far edge, the deeper
     // one (a fin's seat) running on past the ridge by the difference.
-    const double depth =
-        std::min(Depth(net.panels[static_cast<std::size_t>(child(r1))], net.hinges[r1]),
-                 Depth(net.panels[static_cast<std::size_t>(child(r2))], net.hinges[r2]));
-    const double lean = std::asin(gap / 2 / depth) * kDeg;
-    const double rise = depth * std::cos(lean / kDeg);
+    const double d1 = Depth(net.panels[static_cast<std::size_t>(child(r1))], net.hinges[r1]),
+                 d2 = Depth(net.panels[static_cast<std::size_t>(child(r2))], net.hinges[r2]);
+    const double depth = std::min(d1, d2);
+    double lean = std::asin(gap / 2 / depth) * kDeg;
+    // Where the deeper one runs on past the ridge over the shallower, the shallower's end butts
+    // on the deeper's inside. Meeting wider than square, its inner edge at the ridge would lay
+    // its outer one t (-cos 2a) into the deeper's board: both lean in as far as puts that outer
+    // edge on the deeper's inside face (where the die drew the shallower short by as much, at
+    // the lean the inner edges would meet at).
+    if (std::abs(d1 - d2) > net.thickness / 2 && lean > 45) {
+        const double t = net.thickness;
+        auto into = [&](double a) {  // the outer edge's depth in the deeper board, leaning a
+            return depth * std::sin(2 * a) - gap * std::cos(a) - t * std::cos(2 * a);
+        };
+        double lo = std::atan2(gap / 2, depth), hi = lean / kDeg;
+        if (into(lo) < 0 && into(hi) > 0) {
+            for (int i = 0; i < 60; ++i) {
+                const double mid = (lo + hi) / 2;
+                (into(mid) > 0 ? hi : lo) = mid;
+            }
+            lean = lo * kDeg;
+        }
+    }
+    // The ridge: where the roofs' inside faces cross, over the middle between the walls.
+    const double rise = gap / 2 / std::tan(lean / kDeg);
     for (std::size_t h : {r1, r2}) {
         trial.hinges[h].angle = lean, set[h] = 1;
         for (std::size_t f : finsOf(h)) trial.hinges[f].angle = -lean, set[f] = 1;

@@ -66,6 +66,17 @@ double GussetHalvesCut(double T, double H2, double W, double s) {
     return std::min(cut, s / 2.0);
 }
 
+double FrontRoofShortOf(double T, double H2, double W, double cut) {
+    const double half = W / 2.0;
+    if (!(half > H2) || !(H2 > 0.0) || !(T > 0.0) || !(cut > 0.0)) return 0.0;
+    // -cot 2a, tan a = half / H2.
+    const double by = T * (half * half - H2 * H2) / (2.0 * half * H2);
+    if (!std::isfinite(by)) return 0.0;
+    // Within a twentieth of a millimetre of the halves' top edge it ends there: no knife so
+    // short between the two.
+    return cut - by < 0.05 ? cut : by;
+}
+
 LastHalfMend LastHalfMendOf(const GableRow& r) {
     const double half = r.W / 2.0, s = r.s;
     if (!(half > 0.0) || !(s > half) || !(r.T > 0.0)) return {};
@@ -107,7 +118,9 @@ double GussetDiagonalsCut(const Pen& pen, const GableRow& r, double cut) {
     pen.Line(kKnife, a2, yC, r.x2, yC);
     pen.Line(kKnife, r.x3, yC, a3, yC);
     if (a4 < r.xE) pen.Line(kKnife, a4, yL, r.xE, yL);
-    for (double x : {r.GF, r.x1, r.x2, r.x3}) pen.Line(kKnife, x, yC, x, yG);
+    for (double x : {r.GF, r.x1})
+        if (yG - r.front > yC) pen.Line(kKnife, x, yC, x, yG - r.front);
+    for (double x : {r.x2, r.x3}) pen.Line(kKnife, x, yC, x, yG);
     return yL;
 }
 

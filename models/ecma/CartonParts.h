@@ -31,9 +31,10 @@ void DrawDisplayWindow(const Pen& pen, double a, double c, double Y1, double H, 
 // A gable top's row on a carton W wide: the glue flap 0..GF, the panels' creases x1, x2, x3 and
 // the free edge xE, the top's crease yT and the ridge yG, a roof's slant s, where the glue flap's
 // crease meets the free edge (gE above yT) and the last diagonal the free edge (jE above yT, down
-// from yG), on board T.
+// from yG), on board T; the front roof (GF..x1) ends `front` short of the ridge.
 struct GableRow {
     double W, GF, x1, x2, x3, xE, yT, yG, s, gE, jE, T;
+    double front = 0;
 };
 
 // How much short of the ridge a gusset's halves, doubled under the two roofs, end on board T:
@@ -42,6 +43,14 @@ struct GableRow {
 // half the ridge's angle boards (one where the roofs meet square), T H2 / (W / 2), at most half
 // the slant s.
 double GussetHalvesCut(double T, double H2, double W, double s);
+
+// How much short of the ridge the front roof ends on board T where the back roof runs on past
+// the ridge over it: leaning in at a from the walls (tan a = (W / 2) / H2), the roofs meet
+// wider than square where a passes 45 degrees, and a front roof reaching the ridge with its
+// inner face would lay its outer corner T (-cos 2a) into the back roof's board; drawn
+// -T cot 2a shorter it meets the back roof's inner face with that corner. 0 up to square, at
+// most `cut` (the halves' top edge beside it), and `cut` within 0.05 mm of it.
+double FrontRoofShortOf(double T, double H2, double W, double cut);
 
 // The last gusset's half beside the glue flap lies under the roof on the glue flap's run-on, a
 // board in from where its crease alone would lay it, at the middle's angle to the roof (cos

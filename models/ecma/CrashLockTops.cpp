@@ -504,13 +504,16 @@ double GussetCut(doc::CVeltranoDoc& doc, const Body& k, const Gable& g) {
 }
 
 // Returns where the free edge's knife ends at the top.
-double DrawGussetCreasesCut(const Pen& pen, const Body& k, const Gable& g, double cut) {
+// front: how much short of the ridge the front roof ends.
+double DrawGussetCreasesCut(const Pen& pen, const Body& k, const Gable& g, double cut,
+                            double front) {
     if (cut <= 0.0) {
         DrawGableCreases(pen, k, g, g.YR);
         return g.YR;
     }
     return GussetDiagonalsCut(
-        pen, GableRow{k.W, k.GF, k.X1, k.X2, k.X3, k.X4, k.Y1, g.YR, g.sl, g.gs, g.gr, k.T}, cut);
+        pen, GableRow{k.W, k.GF, k.X1, k.X2, k.X3, k.X4, k.Y1, g.YR, g.sl, g.gs, g.gr, k.T, front},
+        cut);
 }
 
 void DrawCreasesAlongY1(const Pen& pen, const Body& k) {
@@ -682,7 +685,8 @@ void GableHandle(doc::CVeltranoDoc& doc, bool v2) {
         cur.Line(kKnife, k.X1 - c, ys, k.X1 - c, ys - g.hh);
     }
     const double cut = GussetCut(doc, k, g), yC = YR - cut;
-    const double yEdge = DrawGussetCreasesCut(pen, k, g, cut);
+    const double front = FrontRoofShortOf(T, p.H2, k.W, cut);
+    const double yEdge = DrawGussetCreasesCut(pen, k, g, cut, front);
     DrawFoldLines(pen, k);
     for (double x : {k.GF, k.X1, k.X2, k.X3}) {
         pen.Line(kCrease, x, k.Y0, x, Y1);
@@ -692,7 +696,7 @@ void GableHandle(doc::CVeltranoDoc& doc, bool v2) {
     pen.Line(kKnife, 0.0, k.Y0 + k.GF, 0.0, yC);
     const double inset = v2 ? 2.0 * T : 0.0;
     if (cut > 0.0) {
-        pen.Line(kKnife, k.GF, YR, k.X1, YR);
+        pen.Line(kKnife, k.GF, YR - front, k.X1, YR - front);
         if (inset > 0.0) pen.Line(kKnife, k.X2, YR, k.X2 + inset, YR);
         if (inset > 0.0) pen.Line(kKnife, k.X3 - inset, YR, k.X3, YR);
     } else {

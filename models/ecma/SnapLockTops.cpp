@@ -436,12 +436,13 @@ void OpenGable(doc::CVeltranoDoc& d) {
 // under the roofs (the A55.75 tops): short of the ridge by GussetHalvesCut.
 struct GussetTop {
     double cut, yC;  // how much shorter, and the top edge they end at
+    double front;    // how much short of the ridge the front roof ends
 };
 
 GussetTop MakeGussetTop(doc::CVeltranoDoc& d, const SnapBody& b, const Gable& g) {
     doc::ModelParams p(d);
     const double cut = GussetHalvesCut(b.T, p.H2, b.W, g.s);
-    return GussetTop{cut, g.yG - cut};
+    return GussetTop{cut, g.yG - cut, FrontRoofShortOf(b.T, p.H2, b.W, cut)};
 }
 
 // Returns where the free edge's knife ends at the top.
@@ -451,7 +452,8 @@ double GussetDiagonalsCut(const Pen& pen, const SnapBody& b, const Gable& g, con
         return c.yC;
     }
     return ecma::GussetDiagonalsCut(
-        pen, GableRow{b.W, b.GF, b.x1, b.x2, b.x3, b.xE, b.yT, g.yG, g.s, g.gE, g.jE, b.T}, c.cut);
+        pen, GableRow{b.W, b.GF, b.x1, b.x2, b.x3, b.xE, b.yT, g.yG, g.s, g.gE, g.jE, b.T, c.front},
+        c.cut);
 }
 
 // The A55.75 tab and its slot: the tab rises from the back roof panel inset by p from each side.
@@ -479,7 +481,7 @@ void GableBodyBelowRidge(doc::CVeltranoDoc& d, const Pen& pen, const SnapBody& b
     }
     DrawGlueFlapLower(pen, b, yC);
     if (top.cut > 0.0) {
-        pen.Line(kKnife, b.GF, yG, b.x1, yG);
+        pen.Line(kKnife, b.GF, yG - top.front, b.x1, yG - top.front);
         if (xl > b.x2) pen.Line(kKnife, b.x2, yG, xl, yG);
         if (xr < b.x3) pen.Line(kKnife, xr, yG, b.x3, yG);
     } else {

@@ -832,6 +832,35 @@ TEST(FoldCrossings, TheGlueFlapsTriangleLiesOffItsMiddleOnceItsWallWentOut) {
     });
 }
 
+// Where the roofs meet wider than square (a top flatter than it is wide), the front roof
+// reaching the ridge with its inside edge laid its outside corner T (-cos 2a) into the back
+// roof's board, the back roof running on over it to its tab's or handle's crease (a quarter of
+// a board at 87 x 51 x 220). Drawn short by what that corner needs, the front roof meets the
+// back roof's inside face: the two roofs clear each other at flatter tops, on thin board and
+// thick, and at a top as steep as it is wide (where nothing is drawn short).
+TEST(FoldCrossings, TheFrontRoofMeetsTheBackRoofsInsideAtAWideRidge) {
+    const Size sizes[] = {{120, 40, 160, -1, -1, 0},
+                          {90, 58, 180, -1, -1, 0.4},
+                          {87, 51, 220, -1, -1, 0.31},
+                          {141, 49, 150, -1, -1, 0.32},
+                          {100, 70, 150, -1, -1, 0.8}};
+    ForEachGussetedTop(sizes, [](const fold::Net& net) {
+        std::vector<std::size_t> top;
+        for (std::size_t p = 0; p < net.panels.size(); ++p)
+            if (net.panels[p].gable) top.push_back(p);
+        ASSERT_GE(top.size(), 2u);
+        std::sort(top.begin(), top.end(), [&](std::size_t a, std::size_t b) {
+            return net.panels[a].area > net.panels[b].area;
+        });
+        auto roof = [&](int p) {
+            return static_cast<std::size_t>(p) == top[0] || static_cast<std::size_t>(p) == top[1];
+        };
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            EXPECT_FALSE(roof(c.a) && roof(c.b))
+                << "the roofs cross by " << c.depth / net.thickness << " boards";
+    });
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {

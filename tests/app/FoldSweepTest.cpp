@@ -38,9 +38,7 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "A01.70.00.00",
     "A55.70.01.00",
     "A55.75.01.03",
-    "A55.75.01.03 v2",
     "A60.70.00.00",
-    "A60.75.00.03 v2",
     "C10.40.55.90",
     "C10.40.90.90",
     // The slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09): partitions

@@ -731,7 +731,11 @@ TEST(EcmaCrashLockGable, GripHandleRules) {
         EXPECT_TRUE(pr.hasArc(1, X3 - 35 - c.rh, ym + c.TFH - c.rh, c.rh, 0, 90, 1e-5));
         EXPECT_TRUE(pr.hasSegment(2, X2 + 35, ym, X3 - 35, ym, 1e-5));
         EXPECT_TRUE(pr.hasSegment(2, X2 + 2 * T, YR + T, X3 - 2 * T, YR + T, 1e-5));
-        EXPECT_TRUE(pr.hasSegment(1, 15, YR, 115, YR, 1e-5));
+        // The front roof, where the roofs meet wider than square (W / 2 over H2), ends
+        // -T cot 2a short of the ridge (tan a = (W / 2) / H2), the back roof's edge at it.
+        const double half = c.W / 2,
+                     front = half > c.H2 ? T * (half * half - c.H2 * c.H2) / (2 * half * c.H2) : 0;
+        EXPECT_TRUE(pr.hasSegment(1, 15, YR - front, 115, YR - front, 1e-5));
         EXPECT_TRUE(pr.hasSegment(1, X2, YR, X2 + 2 * T, YR, 1e-5));
         EXPECT_TRUE(pr.hasSegment(1, 50, YR - sl / 2, 50, YR - sl / 2 + 3, 1e-5));
         EXPECT_EQ(pr.outlineProblem(), "");
