@@ -1738,3 +1738,23 @@ TEST(FoldOrder, ACarriersHandleRisesThroughItsLidsSlotLast) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A carrier whose lid hangs from a long wall, its handle flaps lying under the lid: their ends
+// stood a board off the front's creases, and the front, pushed in as the tuck came down behind
+// it, met them at 98 % (0.3 mm at 120 x 40 x 160 on 0.5 mm, 0.7 mm at 90 x 30 x 161 on 0.65).
+// Drawn two boards off, the front has room and nothing crosses on the way.
+TEST(FoldOrder, ACarriersFrontPassesItsHandleFlapsEnds) {
+    Rig rig(EcmaCatalogue());
+    const Size sizes[] = {{120, 40, 160, -1, -1, 0.5}, {90, 30, 161, -1, -1, 0.65}};
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(testing::Message()
+                     << size.L << " x " << size.W << " x " << size.H << " on " << size.thickness);
+        WithEcmaOrder(
+            rig, "A60.20.00.01 CarrierCrashLockBase", size,
+            [](const fold::Net& net, const fold::FoldOrder& order) { ExpectClean(net, order); });
+    }
+}
+
+}  // namespace veltrano::sweep

@@ -82,7 +82,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "A55.70.01.00",
     "A55.75.01.03",
     "A55.75.01.03 v2",
-    "A60.20.00.01 CarrierCrashLockBase",
     "A60.70.00.00",
     "A60.75.00.03",
     "A60.75.00.03 v2",
