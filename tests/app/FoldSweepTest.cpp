@@ -75,10 +75,8 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "A01.70.00.00",
     "A20.20.01.01 v2 Pharmacy",
     "A20.20.01.03 v2 Pharmacy",
-    "A20.20.01.03 v3 Cosmetics",
     "A20.20.03.01 v2 Pharmacy",
     "A20.20.03.03 v2 Pharmacy",
-    "A55.20.01.01 TuckToFrontSnapLockBase",
     "A55.70.01.00",
     "A55.75.01.03",
     "A55.75.01.03 v2",
@@ -91,7 +89,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "B11.02.00.00 ShirtboxStyleTray",
     "C10.40.55.90",
     "C10.40.90.90",
-    "C20.20.60.20",
     // The slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09).
     "0715",
     "0715 v2",
