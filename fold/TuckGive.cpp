@@ -35,6 +35,11 @@ constexpr double kOvers[] = {1, 1.05, 1.1, 1.15, 1.2, 1.25, 1.3, 1.4};
 // How far a lid closes, of its angle, before its tuck rolls back onto its wall (1: once it is
 // down), the ends folded one after another.
 constexpr double kRolls[] = {1, 0.8, 0.9, 0.7};
+// The tuck's turns tried again, a hundredth apart, where none of kOvers comes clean: the gap a
+// tuck passes between the wall it goes behind and the dust flaps' ends is a board or two, which
+// its angle sweeps through in a few hundredths.
+constexpr double kFineOvers[] = {1.11, 1.12, 1.13, 1.14, 1.15, 1.16, 1.17, 1.18,
+                                 1.19, 1.2,  1.21, 1.22, 1.23, 1.24, 1.25};
 
 // A tuck and the walls that give to it: the one it goes behind and the one its lid hangs from.
 struct Passage {
@@ -441,10 +446,11 @@ FoldOrder EndByEnd(const FoldOrder& order, const std::vector<Passage>& passages,
 // boards give, one tuck after another (the others' as found so far) and twice round (a tuck's
 // crossing hides another's where only a sample's deepest counts), a scan of the turns given up
 // once it crosses more twice running; where that comes clean, the least give that still does
-// with the same turns. Empty where nothing comes clean.
+// with the same turns (those of tried). Empty where nothing comes clean.
 FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const double> angles,
                      const FoldOrder& order, const std::vector<Passage>& passages,
-                     const CrossingJudge& judge, std::span<const double> rolls) {
+                     const CrossingJudge& judge, std::span<const double> rolls,
+                     std::span<const double> tried = kOvers) {
     const double most = kGives[std::size(kGives) - 1];
     std::vector<double> overs(passages.size(), 1), rolled(passages.size(), 1);
     double now = 1e300;
@@ -456,7 +462,7 @@ FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const doub
                 rolled[i] = rolls[r];
                 double last = 1e300;
                 int worse = 0;
-                for (double over : kOvers) {
+                for (double over : tried) {
                     overs[i] = over;
                     FoldOrder leaned = Leaned(net, order, passages, most, overs, rolled);
                     if (leaned.steps.empty()) return {};
@@ -580,6 +586,17 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
             const FoldOrder ends = EndByEnd(order, passages, reversed, byLids);
             if (!ends.steps.empty())
                 given = GivenAlong(net, tree, angles, ends, passages, judge, kRolls);
+        }
+    // Still crossing: the order and the ends one after another again, the tucks' turns tried a
+    // hundredth apart.
+    if (given.steps.empty())
+        given = GivenAlong(net, tree, angles, order, passages, judge, whole, kFineOvers);
+    for (bool byLids : {false, true})
+        for (bool reversed : {false, true}) {
+            if (!given.steps.empty()) break;
+            const FoldOrder ends = EndByEnd(order, passages, reversed, byLids);
+            if (!ends.steps.empty())
+                given = GivenAlong(net, tree, angles, ends, passages, judge, kRolls, kFineOvers);
         }
     return given;
 }

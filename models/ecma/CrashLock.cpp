@@ -639,17 +639,18 @@ FrontLid MakeFrontLid(doc::CVeltranoDoc& doc, const Body& k) {
 }
 
 // Lid crease, tuck crease (slotted for the postal lock) and the body's creases with the
-// dust-flap hinges of the given kind; the standard glue flap.
+// dust-flap hinges of the given kind, ending `off` short of the front's creases; the standard
+// glue flap.
 void DrawFrontLidCreases(const Pen& pen, const Body& k, const FrontLid& f, int lock, double SL,
-                         int hingeKind) {
+                         int hingeKind, double off) {
     pen.Line(kCrease, k.GF, f.YS, k.X1, f.YS);
     if (lock == 1)
         DrawLockSlots(pen, f.YT, f.xl, k.GF + SL, k.X1 - SL, f.locks, SL, k.T);
     else
         pen.Line(kCrease, k.GF + SL, f.YT, k.X1 - SL, f.YT);
     DrawLowerCrease(pen, k);
-    pen.Line(hingeKind, k.X1, k.Y1, k.X2 - k.T, k.Y1);
-    pen.Line(hingeKind, k.X3 + k.T, k.Y1, k.X4, k.Y1);
+    pen.Line(hingeKind, k.X1, k.Y1, k.X2 - off, k.Y1);
+    pen.Line(hingeKind, k.X3 + off, k.Y1, k.X4, k.Y1);
     DrawFoldLines(pen, k);
     DrawVerticalCreases(pen, k);
     DrawStandardGlueFlap(pen, k);
@@ -703,7 +704,7 @@ void TuckToFrontCrashLock(doc::CVeltranoDoc& doc, bool cosmetics, int style) {
         pen.Line(kCrease, k.X1, ys, k.X1 - SL, ys);
         DrawCosmeticTuckFlap(pen, GF, k.X1, ys, f.Ytop, TFH, T);
     } else {
-        DrawFrontLidCreases(pen, k, f, lock, SL, kCrease);
+        DrawFrontLidCreases(pen, k, f, lock, SL, kCrease, T);
         DrawFrontLidSlitSides(pen, k, f, LidSideTop(f.YS + k.W, f.YD, f.slot), SL);
         DrawSlitTuckFlap(pen, GF, k.X1, f.YS + k.W, f.Ytop, TFH, T);
     }
@@ -751,21 +752,24 @@ void CarrierFrontLid(doc::CVeltranoDoc& doc) {
     const double YH = Y1 + (k.L - T) / 2.0, YHt = YH + p.W2;
     const double sw = CarrierSlotWidth(T), rc = CarrierCornerRadius(p.W2);
 
-    DrawFrontLidCreases(pen, k, f, lock, SL, kCrease);
+    // The handle flaps lie under the lid and their ends stand two boards off the front's
+    // creases, so that the front, pushed in by the tuck coming down behind it, has room.
+    const double off = 2.0 * T;
+    DrawFrontLidCreases(pen, k, f, lock, SL, kCrease, off);
     DrawFrontLidSlitSides(pen, k, f, f.YS + W, SL);
     DrawSlitTuckFlap(pen, GF, k.X1, f.YS + W, f.Ytop, TFH, T);
     DrawKnifeRectangle(pen, f.xl - sw / 2.0, f.YS + q, f.xl + sw / 2.0, f.YS + q + L2);
-    pen.Line(kKnife, k.X2 - T, Y1 + g - d, k.X2 - T, Y1);
-    DrawLockedEdge(pen, Y1, k.X2 - T, k.X3 + T, f.xf, lock, p.TC, SL, TFH, f.locks, T);
-    pen.Line(kKnife, k.X3 + T, Y1, k.X3 + T, Y1 + g - d);
+    pen.Line(kKnife, k.X2 - off, Y1 + g - d, k.X2 - off, Y1);
+    DrawLockedEdge(pen, Y1, k.X2 - off, k.X3 + off, f.xf, lock, p.TC, SL, TFH, f.locks, T);
+    pen.Line(kKnife, k.X3 + off, Y1, k.X3 + off, Y1 + g - d);
     pen.Line(kKnife, k.X4, Y1, k.X4, k.Y0);
 
     pen.Polyline(kKnife, {k.X1, Y1, k.X1 + d, Y1 + d, k.X1 + q, YH});
     pen.Line(kCrease, k.X1 + q, YH, k.X2 - q, YH);
-    pen.Polyline(kKnife, {k.X2 - q, YH, k.X2 - T - d, Y1 + g, k.X2 - T, Y1 + g - d});
+    pen.Polyline(kKnife, {k.X2 - q, YH, k.X2 - off - d, Y1 + g, k.X2 - off, Y1 + g - d});
     pen.Polyline(kKnife, {k.X4, Y1, k.X4 - d, Y1 + d, k.X3 + W - q, YH});
     pen.Line(kCrease, k.X3 + W - q, YH, k.X3 + q, YH);
-    pen.Polyline(kKnife, {k.X3 + q, YH, k.X3 + T + d, Y1 + g, k.X3 + T, Y1 + g - d});
+    pen.Polyline(kKnife, {k.X3 + q, YH, k.X3 + off + d, Y1 + g, k.X3 + off, Y1 + g - d});
     DrawCarrierHandle(pen, k.X1, q, L2, YH, YHt, rc);
     DrawCarrierHandle(pen, k.X3, q, L2, YH, YHt, rc);
     DrawBottomAndMarks(doc, pen, k);
@@ -800,7 +804,7 @@ void DisplayOuterFrontLid(doc::CVeltranoDoc& doc) {
     const double xa = GF + (k.L - p.L2) / 2.0, xb = GF + (k.L + p.L2) / 2.0;
     const DisplayRadii r = MakeDisplayRadii(k.H, W, T, p.W1, p.L2, p.W2, k.L);
 
-    DrawFrontLidCreases(pen, k, f, 0, SL, kCutCrease);
+    DrawFrontLidCreases(pen, k, f, 0, SL, kCutCrease, k.T);
     DrawFrontLidSlitSides(pen, k, f, LidSideTop(f.YS + W, f.YD, f.slot), SL);
     DrawDisplayHeader(pen, GF + T, k.X1 - T, f.YS + W, YHt, r.rr);
     DrawDisplayTab(pen, GF, k.X1, xa, xb, YM, p.W2, r.rw);

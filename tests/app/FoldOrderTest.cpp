@@ -1824,3 +1824,48 @@ TEST(FoldOrder, ACarriersHandleRisesThroughItsLidsSlotLast) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A carrier whose lid hangs from a long wall, its handle flaps lying under the lid: their ends
+// stood a board off the front's creases, and the front, pushed in as the tuck came down behind
+// it, met them at 98 % (0.3 mm at 120 x 40 x 160 on 0.5 mm, 0.7 mm at 90 x 30 x 161 on 0.65).
+// Drawn two boards off, the front has room and nothing crosses on the way.
+TEST(FoldOrder, ACarriersFrontPassesItsHandleFlapsEnds) {
+    Rig rig(EcmaCatalogue());
+    const Size sizes[] = {{120, 40, 160, -1, -1, 0.5}, {90, 30, 161, -1, -1, 0.65}};
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(testing::Message()
+                     << size.L << " x " << size.W << " x " << size.H << " on " << size.thickness);
+        WithEcmaOrder(
+            rig, "A60.20.00.01 CarrierCrashLockBase", size,
+            [](const fold::Net& net, const fold::FoldOrder& order) { ExpectClean(net, order); });
+    }
+}
+
+}  // namespace veltrano::sweep
+namespace veltrano::sweep {
+
+// A tuck comes down between the wall it goes behind and the dust flaps' ends, a board or two
+// apart: turned on by a twentieth more at a time, it passed through the one or the other (the
+// snap-lock tuck to the front at 90 x 30 x 161 on 0.65 mm through its front by 1.44 boards at
+// 59 %; the tapered crash-lock base at 120 x 40 x 160 by 0.4 mm at 78 %). Turned a hundredth
+// apart it finds the gap: nothing crosses on the way.
+TEST(FoldOrder, ATuckComesDownBetweenItsWallAndTheDustFlaps) {
+    Rig rig(EcmaCatalogue());
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"A55.20.01.01 TuckToFrontSnapLockBase", {90, 30, 161, -1, -1, 0.65}},
+        {"C20.20.60.20", {120, 40, 160, -1, -1, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.style);
+        WithEcmaOrder(
+            rig, row.style, row.size,
+            [](const fold::Net& net, const fold::FoldOrder& order) { ExpectClean(net, order); });
+    }
+}
+
+}  // namespace veltrano::sweep

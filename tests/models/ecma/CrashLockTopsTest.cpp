@@ -245,7 +245,10 @@ TEST(EcmaCrashLockCarrier, HandlesAndSlot) {
     EXPECT_EQ(doc::RuleFault(pr, doc::OutlineKind::KnifeLoop).text, "");
     EXPECT_TRUE(pr.hasSegment(1, 115, 40, 118, 43));
     EXPECT_TRUE(pr.hasSegment(1, 118, 43, 125, YH, 1e-5));
-    EXPECT_TRUE(pr.hasSegment(1, 185, YH, X2 - kT - 3, 51, 1e-5));
+    // The flaps' ends stand two boards off the front's creases, the front's edge run on to them.
+    EXPECT_TRUE(pr.hasSegment(1, 185, YH, X2 - 2 * kT - 3, 51, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(2, 115, 40, X2 - 2 * kT, 40, 1e-5));
+    EXPECT_TRUE(pr.hasSegment(1, X3 + 2 * kT, 40, X3 + 2 * kT, 48, 1e-5));
     EXPECT_TRUE(pr.hasSegment(1, X4, 40, X4 - 3, 43));
     EXPECT_TRUE(pr.hasSegment(1, X4 - 3, 43, X3 + 70, YH, 1e-5));
     EXPECT_EQ(pr.outlineProblem(), "");
