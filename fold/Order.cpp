@@ -35,6 +35,7 @@
 #include "fold/Taper.h"
 #include "fold/TriangleTube.h"
 #include "fold/TubeRoot.h"
+#include "fold/TubeWalls.h"
 #include "fold/TuckGive.h"
 #include "fold/WallLaps.h"
 #include "fold/WebHalves.h"
@@ -1715,6 +1716,13 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         if (order.deepest.depth > 0) {
             FoldOrder give = GiveWallsToTucks(net, tree, angles, order, judge, glued);
             if (!give.steps.empty()) order = std::move(give);
+        }
+        // Still crossing: a run of the tube's walls turned in one step closed wall by wall, the
+        // last one's tuck past square while it closes (fold/TubeWalls.h), kept where the box's
+        // judge then finds less crossing.
+        if (order.deepest.depth > 0) {
+            FoldOrder walls = CloseTubeWallByWall(net, tree, angles, order, judge);
+            if (!walls.steps.empty()) order = std::move(walls);
         }
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded

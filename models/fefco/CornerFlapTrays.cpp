@@ -645,16 +645,20 @@ void Draw0471(doc::CVeltranoDoc& d) {
         }
     }
     PerEnd(pen, [&](const Pen& e) {
-        DrawEndPanelRow(e, p, T, K, CW, YS, Y6, XA2, XE, XB);
+        // The top flap's crease starts where the lid ends, half a board past the end wall's
+        // hinge (and the foot strip's where the bottom ends, below): running on to the hinge,
+        // each flap's corner swung through the end of the board standing beside it as the flap
+        // was squared.
+        DrawEndPanelRow(e, p, T, K, CW, YS, Y6, XE, XE, XB);
         if (closing == 1) e.Line(kKnife, EL, Y5, XA, Y5);
         if (closing == 2) e.Line(kKnife, TC, Y5, XA, Y5);
         const double yh = Y4 + T + E;
         e.Arc(kKnife, XA, Y4, F, EA, 90.0);
         e.Arc(kKnife, XA + ED, yh + R, R, 270.0, EA);
         e.Line(kCrease, XA, yh, XA, Y5);
-        e.Polyline(kKnife, {XA + ED, yh, XA, yh, XE, Y4, XE, Y3, XA2, YM});
+        e.Polyline(kKnife, {XA + ED, yh, XA, yh, XE, Y4, XE, Y3, XE, YM, XA2, YM});
         e.Line(kCrease, XE, YN, XB, YN);
-        e.Line(kCrease, XA2, YM, XB, YM);
+        e.Line(kCrease, XE, YM, XB, YM);
         e.Line(kCrease, XA2, YS, XA2, YM);
         if (closing == 1 && YQ > YK) {
             e.Polyline(kKnife, {XE, YK, XB - TFH, YK, XB - TFH, YQ, XB, YQ, XB, Y6});
@@ -663,7 +667,7 @@ void Draw0471(doc::CVeltranoDoc& d) {
             e.Line(kKnife, XB, YK, XB, Y6);
         }
         if (closing == 1) e.Line(kCrease, EL, Y1, XE, Y1);
-        e.Polyline(kKnife, {XA2, YS, XE, Y2, XE, Y1, XA1, YH});
+        e.Polyline(kKnife, {XA2, YS, XE, YS, XE, Y1, XA1, YH});
         e.Line(kCrease, XA1, YH, XA1, 0.0);
         e.Polyline(kKnife, {XA1, YH, XD, YH, XD, 0.0});
     });

@@ -625,6 +625,29 @@ TEST(FoldOrder, AFrontFlapWithEarsUnderTheFrontWallIsTheLidsTuck) {
     });
 }
 
+// The same folder's lid closed before the tray's front wall rises: each end wall's top flap and
+// foot strip squared as the wall swings in, each flap's corner at its crease's end swung through
+// the end of the board standing beside it (the lid's, a sixth of a board at 48 %; the bottom's,
+// a quarter at 20 %) until each crease started where that board ends. On the thinner boards
+// nothing is left; on 5 and 7 mm board the lid's front flap's ears, squared on it while the lid
+// lies flat, still reach into the top flaps standing at its crease.
+TEST(FoldOrder, AFoldersFlapsCreasedWhereTheBoardBesideThemEnds) {
+    OnEveryBoard("0471", {Size{300, 200, 150, 0, -1, 0}, Size{246, 262, 221, 0, -1, 0}},
+                 [](const fold::Net& net) {
+                     if (net.thickness <= 4) ExpectCleanAndBackInPlace(net);
+                 });
+}
+
+// A folder whose front wall, bottom, back wall and lid go round as one tube, the back wall's
+// end flaps and the end walls' top flaps already in: turned in one step, the lid swung through
+// the top flaps lying under it (2.2 to 4.2 boards at 97 to 98 % on 4 to 7 mm board, a box
+// lower than the others). Closed a wall at a time, the lid last with its tuck a tenth past square,
+// nothing crosses.
+TEST(FoldOrder, ATubeWithFlapsInsideClosesWallByWall) {
+    OnEveryBoard("0444", {Size{300, 200, 150, 0, -1, 0}, Size{294, 194, 102, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
+}
+
 // A tuck end with an inner lid (its far flap down the back wall, a shelf on that) folds along
 // its order no deeper than the plain tuck end of its family at the same size, but for the
 // tuck's own board: the tuck comes in over the inner lid's crease as the plain one comes in past
