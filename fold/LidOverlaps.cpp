@@ -154,10 +154,17 @@ void LayOverlapsOverTheirLids(Net& net) {
     const std::size_t n = net.panels.size();
     if (n < 3 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
     const double t = net.thickness;
+    // Boards on perforations alone are few: found before the box is judged at all.
+    if (std::none_of(net.hinges.begin(), net.hinges.end(),
+                     [](const Hinge& h) { return h.perforated; }))
+        return;
     const HingeTree tree = TreeOf(net, net.base);
+    std::vector<Overlap> overlaps =
+        OverlapsOf(net, tree, FoldPoses(net, AnglesOf(net), 1, net.base));
+    std::erase_if(overlaps, [t](const Overlap& o) { return o.inside <= 0.25 * t; });
+    if (overlaps.empty()) return;
     FoldedCrossings folded = FoldAndJudge(net);
-    for (const Overlap& o : OverlapsOf(net, tree, folded.poses)) {
-        if (o.inside <= 0.25 * t) continue;
+    for (const Overlap& o : overlaps) {
         // Each board of it the tree hangs from outside it rises by the shift, along its own
         // outward normal: the lid's out for a board facing as the lid does, in for one doubled.
         const Vec3 out = folded.poses[static_cast<std::size_t>(o.lid)].Turn({0, 0, -1});
