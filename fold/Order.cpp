@@ -25,6 +25,7 @@
 #include "fold/HingeLines.h"
 #include "fold/InnerLid.h"
 #include "fold/Judge.h"
+#include "fold/LidOverlaps.h"
 #include "fold/LidWalls.h"
 #include "fold/Linings.h"
 #include "fold/Pieces.h"
@@ -1710,6 +1711,20 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
                         JudgeOrder(net, tree, order, angles, judge).named.depth)
                     order = std::move(flat);
             }
+        }
+        // Still crossing: a lid's tamper-evident overlap bent out while its lid closes and
+        // closed over it after (fold/LidOverlaps.h), mended, kept where less then crosses.
+        // From the first order, or from the order as mended so far; bent out by half its turn
+        // (over the lid's way) or square (up off the tuck's).
+        if (order.deepest.depth > 0) {
+            const FoldOrder mended = order;
+            for (const FoldOrder* from : std::array<const FoldOrder*, 2>{&first, &mended})
+                for (double bent : {0.5, 1.0}) {
+                    FoldOrder over = CloseOverlapsAfterTheirLids(net, tree, angles, *from, bent);
+                    if (over.steps.empty()) continue;
+                    over = judgedOrMended(std::move(over));
+                    if (over.deepest.depth < order.deepest.depth) order = std::move(over);
+                }
         }
         // Still crossing: the wall a tuck goes behind leaned out and the dust flaps pushed back
         // while the tuck passes (fold/TuckGive.h), kept where nothing then crosses.

@@ -13,6 +13,7 @@
 #include "fold/Judge.h"
 #include "fold/Layers.h"
 #include "fold/LidOverFlaps.h"
+#include "fold/LidOverlaps.h"
 #include "fold/Roofs.h"
 #include "fold/Tucks.h"
 #include "fold/WebHalves.h"
@@ -392,6 +393,8 @@ void StackPanels(Net& net, bool keepApart) {
     LayWebHalvesOnEachOther(net);
     // Last, a tuck standing off the wall it slides behind, pushed onto it.
     BringTucksOntoTheirWalls(net);
+    // A lid's tamper-evident overlap, stacked in under the lid, laid over its outside.
+    LayOverlapsOverTheirLids(net);
     // A display end down inside the wall its glue flap lies on, laid on the flap.
     LayEndsInsideGlueFlaps(net);
     // A carrier's roof resting on the flap closed across the walls' tops under it.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "FoldJudging.h"
@@ -1429,6 +1430,70 @@ TEST(FoldCrossings, ACarryBoxsBottomFlapsCloseAcrossItsTube) {
             }
         EXPECT_EQ(bottom, 4);
         ExpectFoldsClean(net);
+    }
+}
+
+// How far p lies inside the ring, from its nearest edge (negative: outside).
+double InsideBy(std::span<const fold::Vec2> ring, fold::Vec2 p) {
+    double nearest = 1e300;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const fold::Vec2 a = ring[i], b = ring[(i + 1) % ring.size()];
+        const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+        const double u =
+            len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, std::hypot(p.x - a.x - u * dx, p.y - a.y - u * dy));
+    }
+    return fold::InsideRing(ring, p) ? nearest : -nearest;
+}
+
+// A tamper-evident tuck end closes with its lid's tuck down behind the back wall and the
+// perforated overlap folded down over the outside of the lid. Stacked by its creases alone the
+// overlap lay in under the lid, the tuck's crease running along the overlap's board for the
+// lid's whole length (an edge on a face to the judge, but no hand can fold it so): no crease
+// runs through another board, and nothing crosses.
+TEST(FoldCrossings, ATamperEvidentOverlapLiesOverItsLidClearOfTheTucksCrease) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"A20.20.01.01 v2 Pharmacy", "A20.20.01.03 v2 Pharmacy",
+                             "A20.20.03.01 v2 Pharmacy", "A20.20.03.03 v2 Pharmacy"}) {
+        SCOPED_TRACE(name);
+        const auto at = std::find(styles.begin(), styles.end(), name);
+        ASSERT_NE(at, styles.end());
+        fold::Net net;
+        std::vector<fold::Pose> poses;
+        DrawFolded(rig, static_cast<int>(at - styles.begin()), {120, 40, 160, -1, -1, 0}, net,
+                   poses);
+        const double t = net.thickness;
+        // A few points along each crease, half a board into either board it joins and in the
+        // middle of it, against every board but those two.
+        for (const fold::Hinge& h : net.hinges) {
+            const double len = std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+            if (h.a < 0 || h.b < 0 || len < 4 * t) continue;
+            for (double u = 0.1; u < 0.95; u += 0.2)
+                for (int side : {h.a, h.b}) {
+                    const fold::Panel& own = net.panels[static_cast<std::size_t>(side)];
+                    const double in = fold::SideOf(own, h.p, h.q) * t / 2 / len;
+                    const fold::Vec2 e{h.p.x + u * (h.q.x - h.p.x) - in * (h.q.y - h.p.y),
+                                       h.p.y + u * (h.q.y - h.p.y) + in * (h.q.x - h.p.x)};
+                    const fold::Vec3 m =
+                        poses[static_cast<std::size_t>(side)].Apply({e.x, e.y, -t / 2});
+                    for (std::size_t c = 0; c < net.panels.size(); ++c) {
+                        if (static_cast<int>(c) == h.a || static_cast<int>(c) == h.b) continue;
+                        const double* r = poses[c].r;
+                        const fold::Vec3 d = fold::Minus(m, poses[c].t);
+                        const double z = r[2] * d.x + r[5] * d.y + r[8] * d.z;
+                        const fold::Vec2 flat{r[0] * d.x + r[3] * d.y + r[6] * d.z,
+                                              r[1] * d.x + r[4] * d.y + r[7] * d.z};
+                        EXPECT_FALSE(z < -t / 8 && z > -7 * t / 8 &&
+                                     InsideBy(net.panels[c].outline, flat) > t / 4)
+                            << "panel " << side << " by its crease to panels " << h.a << " and "
+                            << h.b << " at " << u << " lies in panel " << c << "'s board";
+                    }
+                }
+        }
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by " << c.depth / t
+                          << " boards";
     }
 }
 

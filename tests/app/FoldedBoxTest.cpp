@@ -479,7 +479,8 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         {EcmaCatalogue, "A20.20.01.03 InvertedReversedTuckEnd", ecma, 3},
         {EcmaCatalogue, "A20.20.03.01 ReversedTuckEnd", ecma, 3},
         // Its webbed corners close a ring of creases: folded to meet, not at 90.
-        {EcmaCatalogue, "A20.20.01.01 v2 Pharmacy", ecma, 3},
+        // Its tamper-evident overlaps lie over the outside of their lids, a board past them.
+        {EcmaCatalogue, "A20.20.01.01 v2 Pharmacy", ecma, 4},
         {EcmaCatalogue, "A55.01.01.00 OpenEndSnapLockBase", ecma, 3},
         {EcmaCatalogue, "A55.20.01.01 TuckToFrontSnapLockBase", ecma, 3},
         {EcmaCatalogue, "A60.01.00.00 OpenEndCrashLockBase", ecma, 3},
@@ -495,14 +496,15 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // whose handle, display panel or tuck flap needs a deeper carton at 120 x 60 x 160.
         {EcmaCatalogue, "A20.20.01.01 v3 Cosmetics", ecma, 3},
         {EcmaCatalogue, "A20.20.01.01 v4 Stand", ecma, 4},
-        {EcmaCatalogue, "A20.20.01.03 v2 Pharmacy", ecma, 3},
+        // So too the other tamper-evident tuck ends' overlaps.
+        {EcmaCatalogue, "A20.20.01.03 v2 Pharmacy", ecma, 4},
         {EcmaCatalogue, "A20.20.01.03 v3 Cosmetics", ecma, 3},
         {EcmaCatalogue, "A20.20.01.03 v4 Stand", ecma, 4},
-        {EcmaCatalogue, "A20.20.03.01 v2 Pharmacy", ecma, 3},
+        {EcmaCatalogue, "A20.20.03.01 v2 Pharmacy", ecma, 4},
         {EcmaCatalogue, "A20.20.03.01 v3 Cosmetics", ecma, 3},
         {EcmaCatalogue, "A20.20.03.01 v4 Stand", ecma, 4},
         {EcmaCatalogue, "A20.20.03.03 SamePanelTuck", ecma, 3},
-        {EcmaCatalogue, "A20.20.03.03 v2 Pharmacy", ecma, 3},
+        {EcmaCatalogue, "A20.20.03.03 v2 Pharmacy", ecma, 4},
         {EcmaCatalogue, "A20.20.03.03 v3 Cosmetics", ecma, 3},
         {EcmaCatalogue, "A20.20.03.03 v4 Stand", ecma, 4},
         {EcmaCatalogue, "A20.20.04.04 AeroplaneTuckEnd v2", ecma, 3},
