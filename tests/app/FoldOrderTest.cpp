@@ -1889,6 +1889,9 @@ TEST(FoldOrder, ATuckComesDownBetweenItsWallAndTheDustFlaps) {
             rig, row.style, row.size,
             [](const fold::Net& net, const fold::FoldOrder& order) { ExpectClean(net, order); });
     }
+}
+
+}  // namespace veltrano::sweep
 namespace veltrano::sweep {
 
 // A ready-glued carrier of four cells (FEFCO 0723): each partition hangs from the foot of a wall
