@@ -185,7 +185,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "FoldingLid_01",
     "Inlay_01",
     "Kormat Blisterbox_01",
-    "Kormat BusinessCard_01",
     "Kormat Foldbox_01",
     "Kormat Geschenkebox_01",
     "Kormat Geschenkebox_02",
