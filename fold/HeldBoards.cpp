@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "fold/DoubleWalls.h"
@@ -182,6 +183,55 @@ void LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
             rises[static_cast<std::size_t>(tree.hinge[c])] -= moved[c] * Dot(normalOf(c), f.normal);
 }
 
+// The boards a double wall holds between its lining and its wall, each where the stacking laid it
+// and where its crease alone would put it, measured along the lining's normal.
+struct HeldBoard {
+    std::size_t panel;
+    BoardExtent at, creased;
+};
+struct Pocket {
+    LiningFrame f;
+    BoardExtent lining, wall;
+    std::vector<HeldBoard> held;
+};
+
+// The net folded as it lies and as its creases alone put it (every rise taken off).
+struct HeldPoses {
+    std::vector<Pose> poses, creased;
+    Net unrisen;
+    explicit HeldPoses(const Net& net)
+        : poses(FoldPoses(net, AnglesOf(net), 1, net.base)), unrisen(net) {
+        for (Hinge& h : unrisen.hinges) h.rise = 0;
+        creased = FoldPoses(unrisen, AnglesOf(unrisen), 1, unrisen.base);
+    }
+    Vec3 NormalOf(std::size_t i) const { return poses[i].Turn({0, 0, 1}); }
+};
+
+// The pocket of a double wall whose wall stands off its lining, or nothing.
+std::optional<Pocket> PocketOf(const Net& net, const HingeTree& tree, const HeldPoses& at,
+                               const DoubleWall& dw) {
+    const std::vector<Pose>& poses = at.poses;
+    Pocket p;
+    p.f.normal = at.NormalOf(dw.lining);
+    p.f.origin = poses[dw.lining].Apply({0, 0, 0});
+    p.f.u = poses[dw.lining].Turn({1, 0, 0});
+    p.f.v = poses[dw.lining].Turn({0, 1, 0});
+    p.lining = BoardExtentIn(net, poses[dw.lining], dw.lining, p.f);
+    p.wall = BoardExtentIn(net, poses[dw.wall], dw.wall, p.f);
+    if (p.wall.n0 <= p.lining.n1) return std::nullopt;
+    for (std::size_t b = 0; b < net.panels.size(); ++b) {
+        if (b == dw.lining || b == dw.wall || b == dw.strip || tree.hinge[b] < 0) continue;
+        if (Below(tree, dw.lining, b) || Below(tree, dw.wall, b)) continue;
+        if (std::abs(Dot(at.NormalOf(b), p.f.normal)) < kParallel) continue;
+        const BoardExtent e = BoardExtentIn(net, poses[b], b, p.f);
+        const double mid = (e.n0 + e.n1) / 2;
+        if (!Overlaps(e, p.lining, net.thickness) || mid <= p.lining.n1 || mid >= p.wall.n0)
+            continue;
+        p.held.push_back({b, e, BoardExtentIn(at.unrisen, at.creased[b], b, p.f)});
+    }
+    return p;
+}
+
 // The boards a double wall holds side by side, hung from panels at its two ends (the ears of
 // two linings that meet in its middle), that the stacking laid in one layer though their creases
 // put them a board apart: swung in from opposite creases in one layer, the second would sweep
@@ -191,42 +241,19 @@ void LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
 // Kept where the box crosses no deeper.
 void LaySideBySideInTheirLayers(Net& net, const HingeTree& tree,
                                 const std::vector<DoubleWall>& walls) {
-    const std::size_t n = net.panels.size();
     const double t = net.thickness, eps = 0.05 * t;
-    const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
-    Net unrisen = net;
-    for (Hinge& h : unrisen.hinges) h.rise = 0;
-    const std::vector<Pose> creased = FoldPoses(unrisen, AnglesOf(unrisen), 1, unrisen.base);
-    auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
+    const HeldPoses at(net);
     auto layers = [&](const BoardExtent& a, const BoardExtent& b) {
         return std::min(a.n1, b.n1) - std::max(a.n0, b.n0);
     };
     Net laid = net;
     for (const DoubleWall& dw : walls) {
-        LiningFrame f;
-        f.normal = normalOf(dw.lining);
-        f.origin = poses[dw.lining].Apply({0, 0, 0});
-        f.u = poses[dw.lining].Turn({1, 0, 0});
-        f.v = poses[dw.lining].Turn({0, 1, 0});
-        const BoardExtent lining = BoardExtentIn(net, poses[dw.lining], dw.lining, f);
-        const BoardExtent wall = BoardExtentIn(net, poses[dw.wall], dw.wall, f);
-        if (wall.n0 <= lining.n1) continue;
-        // The boards between, parallel to the lining and over it: where they lie and where
-        // their creases put them.
-        struct Held {
-            std::size_t panel;
-            BoardExtent at, creased;
-        };
-        std::vector<Held> held;
-        for (std::size_t b = 0; b < n; ++b) {
-            if (b == dw.lining || b == dw.wall || b == dw.strip || tree.hinge[b] < 0) continue;
-            if (Below(tree, dw.lining, b) || Below(tree, dw.wall, b)) continue;
-            if (std::abs(Dot(normalOf(b), f.normal)) < kParallel) continue;
-            const BoardExtent e = BoardExtentIn(net, poses[b], b, f);
-            const double mid = (e.n0 + e.n1) / 2;
-            if (!Overlaps(e, lining, t) || mid <= lining.n1 || mid >= wall.n0) continue;
-            held.push_back({b, e, BoardExtentIn(unrisen, creased[b], b, f)});
-        }
+        std::optional<Pocket> pocket = PocketOf(net, tree, at, dw);
+        if (!pocket) continue;
+        const LiningFrame& f = pocket->f;
+        const BoardExtent& wall = pocket->wall;
+        using Held = HeldBoard;
+        std::vector<Held>& held = pocket->held;
         // Only where two of them, hung from different panels and side by side, lie in one layer
         // that their creases set a board apart.
         bool oneLayer = false;
@@ -257,7 +284,7 @@ void LaySideBySideInTheirLayers(Net& net, const HingeTree& tree,
         if (!room) continue;
         for (const auto& [b, by] : moves)
             laid.hinges[static_cast<std::size_t>(tree.hinge[b])].rise -=
-                by * Dot(normalOf(b), f.normal);
+                by * Dot(at.NormalOf(b), f.normal);
     }
     if (CrossedDepth(laid) <= CrossedDepth(net)) net = std::move(laid);
 }
@@ -271,38 +298,17 @@ void LaySideBySideInTheirLayers(Net& net, const HingeTree& tree,
 // lies under it, onto that board, while the pocket leaves it room. Kept where neither the box
 // nor its order then crosses deeper.
 void LayByTheirCreases(Net& net, const HingeTree& tree, const std::vector<DoubleWall>& walls) {
-    const std::size_t n = net.panels.size();
     const double t = net.thickness, eps = 0.05 * t;
-    const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
-    Net unrisen = net;
-    for (Hinge& h : unrisen.hinges) h.rise = 0;
-    const std::vector<Pose> creased = FoldPoses(unrisen, AnglesOf(unrisen), 1, unrisen.base);
-    auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
+    const HeldPoses at(net);
     Net laid = net;
     bool any = false;
     for (const DoubleWall& dw : walls) {
-        LiningFrame f;
-        f.normal = normalOf(dw.lining);
-        f.origin = poses[dw.lining].Apply({0, 0, 0});
-        f.u = poses[dw.lining].Turn({1, 0, 0});
-        f.v = poses[dw.lining].Turn({0, 1, 0});
-        const BoardExtent lining = BoardExtentIn(net, poses[dw.lining], dw.lining, f);
-        const BoardExtent wall = BoardExtentIn(net, poses[dw.wall], dw.wall, f);
-        if (wall.n0 <= lining.n1) continue;
-        struct Held {
-            std::size_t panel;
-            BoardExtent at, creased;
-        };
-        std::vector<Held> held;
-        for (std::size_t b = 0; b < n; ++b) {
-            if (b == dw.lining || b == dw.wall || b == dw.strip || tree.hinge[b] < 0) continue;
-            if (Below(tree, dw.lining, b) || Below(tree, dw.wall, b)) continue;
-            if (std::abs(Dot(normalOf(b), f.normal)) < kParallel) continue;
-            const BoardExtent e = BoardExtentIn(net, poses[b], b, f);
-            const double mid = (e.n0 + e.n1) / 2;
-            if (!Overlaps(e, lining, t) || mid <= lining.n1 || mid >= wall.n0) continue;
-            held.push_back({b, e, BoardExtentIn(unrisen, creased[b], b, f)});
-        }
+        std::optional<Pocket> pocket = PocketOf(net, tree, at, dw);
+        if (!pocket) continue;
+        const LiningFrame& f = pocket->f;
+        const BoardExtent &lining = pocket->lining, &wall = pocket->wall;
+        using Held = HeldBoard;
+        std::vector<Held>& held = pocket->held;
         // Only where two of them, one over the other, lie the other way about from their creases.
         bool reversed = false;
         for (const Held& a : held)
@@ -337,7 +343,7 @@ void LayByTheirCreases(Net& net, const HingeTree& tree, const std::vector<Double
         if (!room || moves.empty()) continue;
         for (const auto& [b, by] : moves)
             laid.hinges[static_cast<std::size_t>(tree.hinge[b])].rise -=
-                by * Dot(normalOf(b), f.normal);
+                by * Dot(at.NormalOf(b), f.normal);
         any = true;
     }
     // Kept where neither the box nor its order then crosses deeper.
