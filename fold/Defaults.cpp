@@ -404,6 +404,9 @@ void SearchAngles(Net& net) {
     // The panels' sizes are the box's inside: its outside a board more each way.
     const double t = 2 * net.thickness;
     FoldToBox(net, {hi[0] - lo[0] + t, hi[1] - lo[1] + t, height + t});
+    // Boards meeting square at a corner, the one's edge in the other's face, pressed apart, as
+    // a style's blank is.
+    StepSquareCornersApart(net);
 }
 
 void FoldToBox(Net& net, std::array<double, 3> box) {
