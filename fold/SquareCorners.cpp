@@ -4,6 +4,10 @@
 // round the hole) or the one's end may run into the other's face. A pair of hands presses the
 // one board past the other's edge, its crease giving by a board: here the one steps along its
 // normal, by a board or by as far as the edge runs in, kept where the box then crosses less.
+// Square to the other, the one may as well be pressed along its own plane, its edge drawn back
+// off the other's face: a board lying a board in on another (a gusset's half under its roof,
+// on the glue flap's run-on there) whose foot hangs its board into the walls' tops below it
+// clears them so, where stepped off its face it would run into the board it lies on.
 // Two boards in one plane closing one face where they meet (a double wall's rims round a tray's
 // top, overlapping at the corners) are laid one on the other the same way, a board apart.
 #include "fold/SquareCorners.h"
@@ -83,24 +87,35 @@ bool StepSquareCornersApart(Net& net) {
                 // A board, as far as the edge runs in, or as far between as clears it best.
                 std::vector<double> steps{t, c.depth};
                 for (int k = 1; k < kEighths; ++k) steps.push_back(t * k / kEighths);
+                // Square to the other board, its edge may instead be pressed off the other's
+                // face in its own plane, off its crease or onto it (a gusset's half, lying a board
+                // in under its roof on what lies there, its foot on the walls' tops).
+                const bool square = facing <= kSquare;
                 for (const double by : steps)
-                    for (const double sense : {1.0, -1.0}) {
-                        Net trial = net;
-                        Hinge& moved = trial.hinges[static_cast<std::size_t>(hinge)];
-                        moved.rise += sense * by;
-                        // Pressed past the edge before the two meet: most of the way early.
-                        moved.paced = true;
-                        const Verdict v = Judged(trial);
-                        if (v.deepest > now.deepest + 1e-9) continue;
-                        const bool less = v.summed < bestVerdict.summed - 1e-9;
-                        const bool asLittleNoLarger =
-                            found && v.summed <= bestVerdict.summed + 1e-9 &&
-                            NoLarger(v.box, bestVerdict.box) && !NoLarger(bestVerdict.box, v.box);
-                        if (!less && !asLittleNoLarger) continue;
-                        best = std::move(trial);
-                        bestVerdict = v;
-                        found = true;
-                    }
+                    for (const double sense : {1.0, -1.0})
+                        for (const bool slid : {false, true}) {
+                            if (slid && !square) continue;
+                            Net trial = net;
+                            Hinge& moved = trial.hinges[static_cast<std::size_t>(hinge)];
+                            if (slid) {
+                                moved.slide += sense * by;
+                            } else {
+                                moved.rise += sense * by;
+                                // Pressed past the edge before the two meet: most of the way early.
+                                moved.paced = true;
+                            }
+                            const Verdict v = Judged(trial);
+                            if (v.deepest > now.deepest + 1e-9) continue;
+                            const bool less = v.summed < bestVerdict.summed - 1e-9;
+                            const bool asLittleNoLarger = found &&
+                                                          v.summed <= bestVerdict.summed + 1e-9 &&
+                                                          NoLarger(v.box, bestVerdict.box) &&
+                                                          !NoLarger(bestVerdict.box, v.box);
+                            if (!less && !asLittleNoLarger) continue;
+                            best = std::move(trial);
+                            bestVerdict = v;
+                            found = true;
+                        }
             }
         }
         if (!found) break;

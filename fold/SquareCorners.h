@@ -9,7 +9,9 @@ namespace fold {
 // the other's face by up to a board and a half (the flaps cut from one
 // panel meeting at their creases' corner, a tab's end against the wall beside it), one of them
 // steps along its own normal by a board, or by as far as the edge runs in, its crease giving by
-// as much (Hinge::rise), as a hand presses the one board past the other's edge. Only a panel
+// as much (Hinge::rise), as a hand presses the one board past the other's edge; standing square
+// to the other, it may step as far in its own plane instead, off its crease or onto it
+// (Hinge::slide). Only a panel
 // whose crease closes no ring moves, and a move is kept only where the box then crosses less
 // and no crossing is deeper than before; of the moves that do, the one that crosses least,
 // then the one that leaves the box no larger; and the moves together only where an order

@@ -788,6 +788,29 @@ TEST(FoldCrossings, TheHalfBesideTheGlueFlapLiesOnTheRunOnClearOfItsMiddle) {
 
 namespace veltrano::sweep {
 
+// The last gusset's half, laid a board in under its roof on the glue flap's run-on, ends at its
+// foot a board's slope above the walls' tops and hangs its board below that: under a top flatter
+// than it is wide it reached into the glue flap's and the last wall's tops, and risen square to
+// its face off them by an eighth of a board it went as far into the run-on it lies on (0.13 of a
+// board at 90 x 58 x 180 on 0.4). Pressed up its roof in its own plane instead, off its crease
+// by as little as clears the walls, it lies clear of both and short of the other half at the
+// ridge: nothing crosses.
+TEST(FoldCrossings, TheLastHalfsFootClearsTheWallsTopsInItsOwnPlane) {
+    const Size sizes[] = {{90, 58, 180, -1, -1, 0.4},
+                          {141, 49, 150, -1, -1, 0.32},
+                          {87, 51, 220, -1, -1, 0.31},
+                          {89, 44, 194, -1, -1, 0.35}};
+    ForEachGussetedTop(sizes, [](const fold::Net& net) {
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                          << c.depth / net.thickness << " boards";
+    });
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
 // The glue flap of a gusseted gable top carries on above its crease as a triangle folding with
 // the gusset over it, doubled under the gusset's middle; turned with the gusset it also slid in
 // its own plane by T tan(a / 2) (1 - cos a) (a the middle's turn), which no die line takes up, and

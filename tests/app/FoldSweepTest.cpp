@@ -37,7 +37,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "0309",
     "A01.70.00.00",
     "A55.70.01.00",
-    "A55.75.01.03",
     "A60.70.00.00",
     "C10.40.55.90",
     "C10.40.90.90",
@@ -145,7 +144,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "Box+Insert_02",
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
-    "NORLO_SpareParts_05",
     // Boards in one plane, closing one face, a whole board in each other with neither risen off
     // the other (a third of a board to a board).
     "NORLO_SpareParts_02",
