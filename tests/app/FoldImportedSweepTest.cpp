@@ -47,7 +47,6 @@ const std::set<std::string, std::less<>> kImportedFoldsWorse = {
     "Druvell Ostrun_Varora_01",
     "Kormat Beutelschachtel_04",
     "Kormat Beutelschachtel_06",
-    "Kormat Hamburger_01",
     "Kormat Pillowbox_01",
     "Kormat WineBottleNormalTop_01",
     "Kormat WineBottleNormalTop_02",
