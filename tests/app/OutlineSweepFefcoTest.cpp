@@ -28,8 +28,6 @@ const RefusedByTheDieCheck kRefused = {
     {"FEFCO 0435", "crossing knives at narrow W"},
     {"FEFCO 0436", "crossing knives at narrow W"},
     {"FEFCO 0700 Display01", "rule outside the blank at random sizes"},
-    {"FEFCO 0701", "rule outside the blank at random sizes"},
-    {"FEFCO 0703 v3", "rule outside the blank at random sizes"},
     {"FEFCO 0712", "rule outside the blank at random sizes"},
     {"FEFCO 0713", "rule outside the blank at random sizes"},
     {"FEFCO 0713 v2", "crossing knives at low H"},
