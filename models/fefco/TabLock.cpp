@@ -44,16 +44,6 @@ double FilletEdgeOffset(double yB, double yC, double r, double th) {
     return r * std::cos(th) + std::tan(th) * (yC + r * std::sin(th) - yB);
 }
 
-// How far below the bottom crease a glued flap's dog-leg steps: DLCB, or deeper where the
-// board is thick for it. The flap's cut-crease runs at 45 degrees from the flap's corner (Wf/2
-// off the joint, O up) to the dog-leg's slanted knife, which ends 1.5T off the joint; on a board
-// thick for its step (F typed 6,9 mm, DLCB 6) the crease met that knife's line past its end and
-// ran on through the flap's edge below it. The step is at least what ends the crease on the
-// slanted knife's end.
-double DogLegStep(const doc::ModelParams& p, double T, double yB, double Wf, double r, double c45) {
-    return std::max(p.DLCB, (3.0 * T + yB - p.O - Wf / 2.0 - 2.0 * r * c45 - p.SE + r) / 2.0);
-}
-
 void DrawTabLockBottom(const Pen& pen, const doc::ModelParams& p, double pi,
                        const TabLockBottom& b) {
     const double rad = pi / 180.0;
@@ -63,7 +53,7 @@ void DrawTabLockBottom(const Pen& pen, const doc::ModelParams& p, double pi,
     const double r = b.r, yC = b.yC, yB = b.yB, yF = b.yF;
     const double bea = p.BEA * rad, mfa = p.MFA * rad, d45 = 45.0 * rad, d10 = 10.0 * rad;
     const double s45 = std::sin(d45), c45 = std::cos(d45);
-    const double dlcb = DogLegStep(p, T, yB, b.Wf, r, c45);
+    const double dlcb = crashlock::DogLegStep(p, T, yB, b.Wf / 2.0, r, c45);
 
     // 1. fillets at the foot of every joint
     pen.Arc(kKnife, a0, yC, r, 0.0, 45.0);
@@ -322,7 +312,7 @@ void Fefco0701v2(doc::CVeltranoDoc& d) {
         pen.Polyline(kKnife, {x, y, x + std::tan(bea) * (y - O), O, aR - Wf / 2.0, O,
                               aR - Wf / 2.0 + O, 0.0, aR - 1.5 * T, 0.0});
         const double xe = aR - 1.5 * T;
-        const double step = DogLegStep(p, T, yB, Wf, r, c45);
+        const double step = crashlock::DogLegStep(p, T, yB, Wf / 2.0, r, c45);
         const double px = aR - 2.0 * r * c45 - step - p.SE + r, py = yB - step;
         pen.Polyline(kKnife, {aR - r * c45, yC + r * s45, px, py, xe, py + px - xe, xe, 0.0});
         const double m = (px - aR + Wf / 2.0 + py - O) / 2.0;
