@@ -25,6 +25,9 @@ namespace {
 constexpr double kSquare = 0.0175;
 // In one plane where they lie within a degree of each other, either way round (1 - cos 1).
 constexpr double kFlat = 1.5e-4;
+// Slanting to each other: from 30 to 80 degrees apart where they meet (cos 30, cos 80), a
+// diagonal or slanting crease's board against its neighbour's.
+constexpr double kSlantLeast = 0.1736, kSlantMost = 0.8660;
 // The deepest crossing taken for an edge run into a face: a board and a half.
 constexpr double kReach = 1.5;
 // The steps tried between none and a board: eighths.
@@ -70,7 +73,8 @@ bool StepSquareCornersApart(Net& net) {
             const std::size_t a = static_cast<std::size_t>(c.a), b = static_cast<std::size_t>(c.b);
             const Vec3 na = poses[a].Turn({0, 0, 1}), nb = poses[b].Turn({0, 0, 1});
             const double facing = std::abs(Dot(na, nb));
-            if (facing > kSquare && facing < 1 - kFlat) continue;
+            const bool slanting = facing >= kSlantLeast && facing <= kSlantMost;
+            if (facing > kSquare && facing < 1 - kFlat && !slanting) continue;
             bool joined = false;
             for (std::size_t k : on[a]) {
                 const Hinge& g = net.hinges[k];

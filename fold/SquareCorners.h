@@ -4,8 +4,9 @@
 
 namespace fold {
 
-// Where two boards that no crease joins stand square to each other (within a degree), or lie in
-// one plane (parallel within a degree) one in the other's board, and the one's edge runs into
+// Where two boards that no crease joins stand square to each other (within a degree), meet
+// slanting (30 to 80 degrees apart: a slanting crease's board against its neighbour's), or lie
+// in one plane (parallel within a degree) one in the other's board, and the one's edge runs into
 // the other's face by up to a board and a half (the flaps cut from one
 // panel meeting at their creases' corner, a tab's end against the wall beside it), one of them
 // steps along its own normal by a board, or by as far as the edge runs in, its crease giving by

@@ -150,11 +150,8 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // the other (a third of a board to a board).
     "NORLO_SpareParts_02",
     "Tolmar Bartube_01",
-    // Boards on diagonal or slanting creases, at 30 to 80 degrees to each other where they meet:
-    // a cube's corners (0.6 of a board at each), a display's sides (a board), a gift box's
-    // corner flaps (a fifth to two fifths).
-    "Dice_01",
-    "Display_01",
+    // A tapered gift box's glue flap, glued a board inside the last wall at its bottom corner,
+    // in the bottom's boards there (a fifth to two fifths of a board).
     "Kormat Geschenkebox_01",
     "Kormat Geschenkebox_02",
     // Folded wrong as a whole, halves or wraps through each other by 10 to 60 boards.
