@@ -150,10 +150,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // the other (a third of a board to a board).
     "NORLO_SpareParts_02",
     "Tolmar Bartube_01",
-    // A tapered gift box's glue flap, glued a board inside the last wall at its bottom corner,
-    // in the bottom's boards there (a fifth to two fifths of a board).
-    "Kormat Geschenkebox_01",
-    "Kormat Geschenkebox_02",
     // Folded wrong as a whole, halves or wraps through each other by 10 to 60 boards.
     "BrevikBookWrapper_01",
     "Kormat Hamburger_01",
