@@ -331,6 +331,21 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // (0.6 of a board). The bevel starts two boards above the bottom crease.
         {CorrugatedCatalogue, "Dostan Frendal NORLO_02", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "Dostan Frendal NORLO_02", {300, 200, 150, -1, -1, 1}},
+        // Boards on slanting creases meeting at 30 to 80 degrees: a display's slanting side
+        // strip ran a board into the front's top strip at their corner, a cube's corner flaps
+        // into the faces they close against (0.6 of a board). The one steps off along its
+        // normal, as it does where two boards meet square.
+        {CorrugatedCatalogue, "Display_01", {300, 200, 150, -1, -1, 0}},
+        {CorrugatedCatalogue, "Display_01", {288, 268, 191, -1, -1, 0}},
+        {FoldingCatalogue, "Dice_01", {200, 150, 50, -1, -1, 0}},
+        // A tapered gift box's glue flap, glued a board inside the last wall and reaching down
+        // to the bottom's corner: on the hook bottom the wall's own hook flap, two boards up,
+        // ran under the flap's foot (0.4 of a board), and slides off its crease by a board; on
+        // the crash-lock bottom the flap's foot dipped into the bottom's board (a sixth) and is
+        // pushed into its corner.
+        {FoldingCatalogue, "Kormat Geschenkebox_01", {200, 150, 50, -1, -1, 0}},
+        {FoldingCatalogue, "Kormat Geschenkebox_01", {147, 186, 44, -1, -1, 0}},
+        {FoldingCatalogue, "Kormat Geschenkebox_02", {200, 150, 50, -1, -1, 0}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

@@ -148,13 +148,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // the other (a third of a board to a board).
     "NORLO_SpareParts_02",
     "Tolmar Bartube_01",
-    // Boards on diagonal or slanting creases, at 30 to 80 degrees to each other where they meet:
-    // a cube's corners (0.6 of a board at each), a display's sides (a board), a gift box's
-    // corner flaps (a fifth to two fifths).
-    "Dice_01",
-    "Display_01",
-    "Kormat Geschenkebox_01",
-    "Kormat Geschenkebox_02",
     // Folded wrong as a whole, halves or wraps through each other by 10 to 60 boards.
     "BrevikBookWrapper_01",
     "Kormat Hamburger_01",
