@@ -145,7 +145,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "Box+Insert_02",
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
-    "NORLO_SpareParts_05",
     // Boards in one plane, closing one face, a whole board in each other with neither risen off
     // the other (a third of a board to a board).
     "NORLO_SpareParts_02",
