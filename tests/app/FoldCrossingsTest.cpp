@@ -336,6 +336,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // (0.6 of a board). The bevel starts two boards above the bottom crease.
         {CorrugatedCatalogue, "Dostan Frendal NORLO_02", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "Dostan Frendal NORLO_02", {300, 200, 150, -1, -1, 1}},
+        // Its locking insert row: each long panel's piece ran to the end panel's piece standing
+        // W/2 in from the wall, a whole board into that piece's board (0.32 mm board). It ends a
+        // board short, against that board.
+        {CorrugatedCatalogue, "Dostan Frendal NORLO_02", {374, 212, 115, -1, -1, 0.32}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
