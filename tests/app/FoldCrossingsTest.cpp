@@ -326,6 +326,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // its outer layers wide, came out a third of a board, the inner walls in the outer
         // ones' boards. The rim is now a board at least.
         {CorrugatedCatalogue, "NORLO_Bottom+Lid_02", {399, 182, 108, -1, -1, 0.39}},
+        // A spare-parts box's double end walls on a board typed thinner than its flute's outer
+        // layers (0.37 mm on E): the lining, drawn from the rim down by the end wall's height
+        // less the board less its outer layers, ran past the bottom it stands on, into its
+        // board (a third of a board). It is no longer than the end wall there.
+        {CorrugatedCatalogue, "NORLO_SpareParts_05", {309, 161, 217, -1, -1, 0.37}},
         // A tube's glue flap, lying a board inside the last panel, bevelled from the foot of its
         // crease: the first panel's bottom flap, closed a board in under it, ran into its corner
         // (0.6 of a board). The bevel starts two boards above the bottom crease.
@@ -346,6 +351,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FoldingCatalogue, "Kormat Geschenkebox_01", {200, 150, 50, -1, -1, 0}},
         {FoldingCatalogue, "Kormat Geschenkebox_01", {147, 186, 44, -1, -1, 0}},
         {FoldingCatalogue, "Kormat Geschenkebox_02", {200, 150, 50, -1, -1, 0}},
+        // Its locking insert row: each long panel's piece ran to the end panel's piece standing
+        // W/2 in from the wall, a whole board into that piece's board (0.32 mm board). It ends a
+        // board short, against that board.
+        {CorrugatedCatalogue, "Dostan Frendal NORLO_02", {374, 212, 115, -1, -1, 0.32}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

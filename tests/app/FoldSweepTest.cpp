@@ -142,7 +142,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // other's face by a part of a board to a board (three at Dostan Frendal NORLO_03's seeded
     // size): at the top's edges and corners, an insert's partitions under the top (half a board).
     "Box+Insert_02",
-    "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
     // Boards in one plane, closing one face, a whole board in each other with neither risen off
     // the other (a third of a board to a board).
