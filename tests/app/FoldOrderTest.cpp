@@ -616,10 +616,11 @@ TEST(FoldOrder, AFrontFlapWithEarsUnderTheFrontWallIsTheLidsTuck) {
                     if (tree.parent[w] == static_cast<int>(root) && w != p &&
                         tree.hinge[w] != bottomHinge &&
                         !fold::Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[w])],
-                                        net.hinges[static_cast<std::size_t>(tree.hinge[p])]))
+                                        net.hinges[static_cast<std::size_t>(tree.hinge[p])])) {
                         EXPECT_GT(step[static_cast<std::size_t>(tree.hinge[p])],
                                   step[static_cast<std::size_t>(tree.hinge[w])])
                             << "lid " << p << " before end wall " << w;
+                    }
             }
         }
     });

@@ -245,12 +245,7 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
         const std::vector<std::string> styles = rig.Styles();
         for (std::size_t s = 0; s < styles.size(); ++s) {
             const std::string& name = styles[s];
-            if (!family.prefixes.empty() &&
-                std::none_of(family.prefixes.begin(), family.prefixes.end(),
-                             [&](const std::string& p) { return name.rfind(p, 0) == 0; }))
-                continue;
-            if (filter && name.find(filter) == std::string::npos) continue;
-            if (static_cast<int>(std::hash<std::string>{}(name) % kShards) != shard) continue;
+            if (!SweepTakes(name, family.prefixes, shard, kShards)) continue;
             // The start size and one seeded about it (from two thirds to half as much again).
             std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(name)&0xffffffffu) ^
                              (SweepSeed() * 2654435761u));
