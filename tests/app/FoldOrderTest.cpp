@@ -703,10 +703,15 @@ namespace veltrano::sweep {
 // Webbed shoulders doubled under the lids: each web's wall half turns in under where its lid
 // closes, the lid after it, and the lid's half after the lid, so that at no 1 % of the order
 // does a web's half pass through the other half or a wall (turned as one ring with the lid, the
-// halves crossed by 9 to 14 boards at 88 %). What still crosses is the tuck coming in over the
-// front wall in the last percent (listed in the sweep).
+// halves crossed by 9 to 14 boards at 88 %). Both tucks go down behind the front wall past the
+// webs' wall halves, which stood a board off it: the tuck, a board itself, came in over the
+// wall's top by 1.7 boards in the last percent, and turned on to clear it ran into the webs.
+// The halves now stand two boards off the wall, and the wall gives to the tuck as the lid
+// closes: nothing crosses along the order by the whole box's judge (the glue flap, face to face
+// on its side wall, judged with the wall).
 TEST(FoldOrder, WebsDoubledUnderALidFoldInWithoutTheirHalvesCrossing) {
-    const Size sizes[] = {{120, 40, 160, -1, -1, 0}, {250, 80, 120, -1, -1, 0.8}};
+    const Size sizes[] = {
+        {120, 40, 160, -1, -1, 0}, {147, 35, 178, -1, -1, 0}, {250, 80, 120, -1, -1, 0.8}};
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
     const auto at = std::find(styles.begin(), styles.end(),
@@ -741,6 +746,9 @@ TEST(FoldOrder, WebsDoubledUnderALidFoldInWithoutTheirHalvesCrossing) {
                                   << pair.second << " cross by " << depth / net.thickness
                                   << " boards";
         }
+        // Nor anything else, by the whole box's judge (the order's deepest).
+        EXPECT_EQ(order.deepest.depth, 0) << "panels " << order.deepest.a << " and "
+                                          << order.deepest.b << " at " << order.deepest.at;
     }
 }
 

@@ -77,7 +77,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "A60.70.00.00",
     "A60.75.00.03",
     "A60.75.00.03 v2",
-    "A99.99.03.03 SameSideTuckWebbedShoulders",
     "B10.04.00.00",
     "B10.04.00.00 bottom+lid",
     "B11.02.00.00 ShirtboxStyleTray",
