@@ -644,14 +644,25 @@ CreaseTrayGeom DrawCreaseTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, d
         row.Edge(-xo, yo, xo, yo, lid, ThumbRadius(p));
         row.Line(kCrease, -xc, yc, xc, yc);
     }
+    // Each corner's web: the end wall's half on the end wall's side crease SC below the side
+    // wall's, the side wall's half on the side wall alone. The SC by SC triangle of the bottom
+    // between the two is cut out, so that the side wall's half ends at its wall's crease and no
+    // foot of it is hinged along the bottom's edge too.
+    const double sc = p.SC;
     for (int i : {-1, 1}) {
         const TrayPen side = pen.Mirrored(i, 1);
         side.Line(kKnife, xo, -yo, xo, yo);
-        side.Line(kCrease, xc, -yo, xc, yo);
+        side.Line(kCrease, xc, -(yc - sc), xc, yc - sc);
         for (int j : {-1, 1}) {
             const TrayPen c = pen.Mirrored(i, j);
-            c.Line(kCrease, xo, yc - p.SC, xc, yc - p.SC);
-            c.Line(kCrease, xo, yo - p.SC, xc, yc - p.SC);
+            c.Line(kCrease, xc, yc, xc, yo);
+            c.Line(kCrease, xo, yc - sc, xc, yc - sc);
+            if (sc > 0.0) {
+                c.Line(kCrease, xo, yo - sc, xc + sc, yc);
+                c.Polyline(kKnife, {xc, yc - sc, xc + sc, yc, xc, yc, xc, yc - sc});
+            } else {
+                c.Line(kCrease, xo, yo, xc, yc);
+            }
         }
     }
     TrayDimensions(d, -0.3 * p.W, xc, xo, 0.3 * p.L, yc, yo);

@@ -345,6 +345,10 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                                 name.c_str(), off / net.thickness, v.sides[0], v.sides[1],
                                 v.sides[2], outer[0], outer[1], outer[2]);
                     }
+                    if (filter && order.deepest.depth > 0)
+                        std::printf("%-50s on the way panels %d and %d by %.3f t at %.0f %%\n",
+                                    label.c_str(), order.deepest.a, order.deepest.b,
+                                    order.deepest.depth / net.thickness, order.deepest.at * 100);
                     if (filter) {
                         // And the creases the folded box tears, the widest first.
                         const auto tear = std::find_if(

@@ -427,7 +427,9 @@ TEST(TelescopeTrays, Fefco0307HookTrays) {
            {}});
 }
 
-// CreaseTray: xc 203.5, xo 307, yc 155.5, yo 259; nothing but the outline is cut.
+// CreaseTray: xc 203.5, xo 307, yc 155.5, yo 259, SC 2; besides the outline only the SC by SC
+// triangle at each corner between the end wall's web half and the bottom is cut out, so that the
+// side wall's half hangs from its wall alone.
 TEST(TelescopeTrays, Fefco0309CreasedCorners) {
     Check({"ordinary",
            "FEFCO 0309",
@@ -435,11 +437,17 @@ TEST(TelescopeTrays, Fefco0309CreasedCorners) {
            {
                {0, 1, -307, 259, 307, 259},
                {0, 1, 307, -259, 307, 259},
-               {0, 2, 203.5, -259, 203.5, 259},
+               {0, 2, 203.5, -153.5, 203.5, 153.5},
+               {0, 2, 203.5, 155.5, 203.5, 259},
+               {0, 2, -203.5, -259, -203.5, -155.5},
                {0, 2, 307, 153.5, 203.5, 153.5},
                {0, 2, -203.5, -155.5, 203.5, -155.5},
-               {0, 2, 307, 257, 203.5, 153.5},
-               {0, 2, -307, -257, -203.5, -153.5},
+               {0, 2, 307, 257, 205.5, 155.5},
+               {0, 2, -307, -257, -205.5, -155.5},
+               {0, 1, 203.5, 153.5, 205.5, 155.5},
+               {0, 1, 205.5, 155.5, 203.5, 155.5},
+               {0, 1, 203.5, 155.5, 203.5, 153.5},
+               {0, 1, -203.5, -153.5, -203.5, -155.5},
            },
            {},
            {307, 259},
@@ -454,8 +462,8 @@ TEST(TelescopeTrays, Fefco0309CreasedCorners) {
            }});
     Generated g("FEFCO 0309", nullptr);
     const LayerProbe bottom(g.t.d, 0);
-    EXPECT_EQ(bottom.countByKind(1), 4);
-    EXPECT_EQ(bottom.countByKind(2), 12);
+    EXPECT_EQ(bottom.countByKind(1), 16);
+    EXPECT_EQ(bottom.countByKind(2), 16);
 }
 
 // The sleeve: X1 435, X2 735, X3 1135, XE 1431 (one thickness short); the lid 404 x 308 (a board
