@@ -142,9 +142,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {144, 32, 120, -1, -1, 0.67}},
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {143, 49, 134, -1, -1, 0.58}},
         // A crease tray higher than it is wide, standing on a long wall: at that wall's corners
-        // the end wall's web half lies in the wall's own board (on BC too, where the wedge the
-        // judge left beside the web's creases hid it), and is noted so.
-        {FefcoCatalogue, "0309", {425, 158, 178, 5, -1, 0}, true},
+        // the side wall's web half doubled on the wall, the end wall's half on it (its side
+        // crease a board or SC in from the side wall's, the square between them and the bottom
+        // cut out), not in the wall's own board (as it lay where the die gave it SC of room).
+        {FefcoCatalogue, "0309", {425, 158, 178, 5, -1, 0}},
+        {FefcoCatalogue, "0309", {425, 158, 178, 3, -1, 0}},
         // A tray as long as it is deep (L = H): its side wall as deep as the bottom is wide is no
         // lining of the bottom (it stands joined to it round the corner webs); the side walls'
         // own linings doubled down inside them, the webs on their walls under them.

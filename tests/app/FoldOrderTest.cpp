@@ -1901,3 +1901,34 @@ TEST(FoldOrder, ATuckComesDownBetweenItsWallAndTheDustFlaps) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A crease tray (FEFCO 0309), a web at each corner: the side wall's half of a web ran SC past
+// its wall's crease along the bottom's edge, hinged to the bottom too, and as the corner closed
+// that foot cut the bottom's corner (on EB by a seventh of a board at 92 %). The die cuts that
+// triangle out; no two boards cross along the order, judged at every 1 %, on every board.
+TEST(FoldOrder, ACreaseTraysWebsCloseClearOfTheBottom) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0309");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (int b = 0; b < boards; ++b) {
+        SCOPED_TRACE(testing::Message() << "board " << b);
+        Size size{300, 200, 150, b, -1, 0};
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(style, &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+    }
+}
+
+}  // namespace veltrano::sweep

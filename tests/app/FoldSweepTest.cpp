@@ -34,7 +34,6 @@ namespace {
 // Styles whose folded box still has boards in one place at some sizes: noted, as the 3-D window
 // and veltrano-cli say it, until they fold as a hand would (README: what the fold does not do).
 const std::set<std::string, std::less<>> kStillCrossing = {
-    "0309",
     "A01.70.00.00",
     "A55.70.01.00",
     "A60.70.00.00",
@@ -53,7 +52,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0207",
     "0217",
     "0226",
-    "0309",
     "0321 v2",
     "0330",
     "0409",
@@ -328,6 +326,10 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                                 name.c_str(), off / net.thickness, v.sides[0], v.sides[1],
                                 v.sides[2], outer[0], outer[1], outer[2]);
                     }
+                    if (filter && order.deepest.depth > 0)
+                        std::printf("%-50s on the way panels %d and %d by %.3f t at %.0f %%\n",
+                                    label.c_str(), order.deepest.a, order.deepest.b,
+                                    order.deepest.depth / net.thickness, order.deepest.at * 100);
                     if (filter) {
                         // And the creases the folded box tears, the widest first.
                         const auto tear = std::find_if(
