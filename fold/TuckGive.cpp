@@ -441,16 +441,38 @@ FoldOrder EndByEnd(const FoldOrder& order, const std::vector<Passage>& passages,
     return out;
 }
 
+// The order leaned by the most the boards give (its verdict v, which the whole box's judge finds
+// clean), or by the least give that the box's judge still finds clean with the same turns.
+FoldOrder LeastGiven(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                     const FoldOrder& order, const std::vector<Passage>& passages,
+                     const CrossingJudge& judge, std::span<const double> overs,
+                     std::span<const double> rolled, FoldOrder most, const OrderVerdict& v) {
+    for (double give : kGives) {
+        if (give >= kGives[std::size(kGives) - 1]) break;
+        FoldOrder leaned = Leaned(net, order, passages, give, overs, rolled);
+        const OrderVerdict w = JudgeOrder(net, tree, leaned, angles, judge);
+        if (w.named.depth <= 0) {
+            leaned.deepest = w.named;
+            return leaned;
+        }
+    }
+    most.deepest = v.named;
+    return most;
+}
+
 // The order with each passage's boards giving (Leaned), the tucks' turns (and where rolls has
 // more than 1, how far each lid closes before its tuck rolls back) searched at the most the
 // boards give, one tuck after another (the others' as found so far) and twice round (a tuck's
 // crossing hides another's where only a sample's deepest counts), a scan of the turns given up
 // once it crosses more twice running; where that comes clean, the least give that still does
-// with the same turns (those of tried). Empty where nothing comes clean.
+// with the same turns (those of tried). Empty where nothing comes clean. byTheBox, where given
+// and still empty: the first order of the search that the whole box's judge finds clean along
+// its way though the order's own judge does not (boards doubled under a lid face to face on the
+// wall it hangs from as it closes), at the least give that the box's judge still finds so.
 FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const double> angles,
                      const FoldOrder& order, const std::vector<Passage>& passages,
                      const CrossingJudge& judge, std::span<const double> rolls,
-                     std::span<const double> tried = kOvers) {
+                     std::span<const double> tried = kOvers, FoldOrder* byTheBox = nullptr) {
     const double most = kGives[std::size(kGives) - 1];
     std::vector<double> overs(passages.size(), 1), rolled(passages.size(), 1);
     double now = 1e300;
@@ -472,6 +494,10 @@ FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const doub
                         clean = std::move(leaned);
                         keptOver = over, keptRoll = rolls[r];
                         break;
+                    }
+                    if (byTheBox && byTheBox->steps.empty() && v.named.depth <= 0) {
+                        *byTheBox = LeastGiven(net, tree, angles, order, passages, judge, overs,
+                                               rolled, std::move(leaned), v);
                     }
                     if (v.summed < now - 1e-9) now = v.summed, keptOver = over, keptRoll = rolls[r];
                     worse = v.summed > last + 1e-9 ? worse + 1 : 0;
@@ -575,7 +601,9 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
     const std::vector<Passage> passages = PassagesOf(net, tree, angles, glued);
     if (passages.empty()) return {};
     const double whole[] = {1};
-    FoldOrder given = GivenAlong(net, tree, angles, order, passages, judge, whole);
+    FoldOrder byTheBox;
+    FoldOrder given =
+        GivenAlong(net, tree, angles, order, passages, judge, whole, kOvers, &byTheBox);
     // Still crossing: the ends one after another, either end first, each lid closing most of
     // the way with its tuck turned on and the rest with the tuck rolling back onto its wall.
     // Then the same with a tuck the order turns on ahead of its lid's step turned on just
@@ -585,19 +613,26 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
             if (!given.steps.empty()) break;
             const FoldOrder ends = EndByEnd(order, passages, reversed, byLids);
             if (!ends.steps.empty())
-                given = GivenAlong(net, tree, angles, ends, passages, judge, kRolls);
+                given =
+                    GivenAlong(net, tree, angles, ends, passages, judge, kRolls, kOvers, &byTheBox);
         }
     // Still crossing: the order and the ends one after another again, the tucks' turns tried a
     // hundredth apart.
     if (given.steps.empty())
-        given = GivenAlong(net, tree, angles, order, passages, judge, whole, kFineOvers);
+        given = GivenAlong(net, tree, angles, order, passages, judge, whole, kFineOvers, &byTheBox);
     for (bool byLids : {false, true})
         for (bool reversed : {false, true}) {
             if (!given.steps.empty()) break;
             const FoldOrder ends = EndByEnd(order, passages, reversed, byLids);
             if (!ends.steps.empty())
-                given = GivenAlong(net, tree, angles, ends, passages, judge, kRolls, kFineOvers);
+                given = GivenAlong(net, tree, angles, ends, passages, judge, kRolls, kFineOvers,
+                                   &byTheBox);
         }
+    // Nothing clean by the order's own judge: the first order the box's judge finds clean, where
+    // it finds the order as it came crossing.
+    if (given.steps.empty() && !byTheBox.steps.empty() &&
+        JudgeOrder(net, tree, order, angles, judge).named.depth > 0)
+        return byTheBox;
     return given;
 }
 

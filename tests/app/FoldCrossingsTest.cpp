@@ -142,9 +142,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {144, 32, 120, -1, -1, 0.67}},
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {143, 49, 134, -1, -1, 0.58}},
         // A crease tray higher than it is wide, standing on a long wall: at that wall's corners
-        // the end wall's web half lies in the wall's own board (on BC too, where the wedge the
-        // judge left beside the web's creases hid it), and is noted so.
-        {FefcoCatalogue, "0309", {425, 158, 178, 5, -1, 0}, true},
+        // the side wall's web half doubled on the wall, the end wall's half on it (its side
+        // crease a board or SC in from the side wall's, the square between them and the bottom
+        // cut out), not in the wall's own board (as it lay where the die gave it SC of room).
+        {FefcoCatalogue, "0309", {425, 158, 178, 5, -1, 0}},
+        {FefcoCatalogue, "0309", {425, 158, 178, 3, -1, 0}},
         // A tray as long as it is deep (L = H): its side wall as deep as the bottom is wide is no
         // lining of the bottom (it stands joined to it round the corner webs); the side walls'
         // own linings doubled down inside them, the webs on their walls under them.
@@ -1522,6 +1524,9 @@ TEST(FoldCrossings, ATamperEvidentOverlapLiesOverItsLidClearOfTheTucksCrease) {
                     const double in = fold::SideOf(own, h.p, h.q) * t / 2 / len;
                     const fold::Vec2 e{h.p.x + u * (h.q.x - h.p.x) - in * (h.q.y - h.p.y),
                                        h.p.y + u * (h.q.y - h.p.y) + in * (h.q.x - h.p.x)};
+                    // Where the crease runs past a cut of the board (the thumb tab's), no board
+                    // of it is there.
+                    if (!fold::InsideRing(own.outline, e)) continue;
                     const fold::Vec3 m =
                         poses[static_cast<std::size_t>(side)].Apply({e.x, e.y, -t / 2});
                     for (std::size_t c = 0; c < net.panels.size(); ++c) {
@@ -1541,6 +1546,44 @@ TEST(FoldCrossings, ATamperEvidentOverlapLiesOverItsLidClearOfTheTucksCrease) {
         for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
             ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by " << c.depth / t
                           << " boards";
+        // The thumb tab, cut into the wall by a curved perforation and joined to the overlap by
+        // a straight one, stays in the wall's plane: no rigid board turns about a curve.
+        int tabs = 0;
+        for (std::size_t p = 0; p < net.panels.size(); ++p) {
+            std::vector<const fold::Hinge*> own;
+            for (const fold::Hinge& h : net.hinges)
+                if (h.a == static_cast<int>(p) || h.b == static_cast<int>(p)) own.push_back(&h);
+            if (own.size() != 2 || !own[0]->perforated || !own[1]->perforated) continue;
+            // Both its creases on one line: the arc's chord and the overlap's perforation.
+            const fold::Hinge& g = *own[0];
+            const fold::Hinge& k = *own[1];
+            const double len = std::hypot(g.q.x - g.p.x, g.q.y - g.p.y);
+            auto off = [&](fold::Vec2 v) {
+                return std::abs((g.q.x - g.p.x) * (v.y - g.p.y) - (g.q.y - g.p.y) * (v.x - g.p.x)) /
+                       len;
+            };
+            if (off(k.p) > 0.05 || off(k.q) > 0.05) continue;
+            // Smaller than both boards it is joined to (the overlap's creases are on one line
+            // too, to its wall and to the tab); its wall the larger of them.
+            const int ga = g.a == static_cast<int>(p) ? g.b : g.a;
+            const int ka = k.a == static_cast<int>(p) ? k.b : k.a;
+            if (net.panels[p].area >= std::min(net.panels[static_cast<std::size_t>(ga)].area,
+                                               net.panels[static_cast<std::size_t>(ka)].area))
+                continue;
+            ++tabs;
+            const int wall = net.panels[static_cast<std::size_t>(ga)].area >
+                                     net.panels[static_cast<std::size_t>(ka)].area
+                                 ? ga
+                                 : ka;
+            const fold::Vec3 np = poses[p].Turn({0, 0, 1});
+            const fold::Vec3 nw = poses[static_cast<std::size_t>(wall)].Turn({0, 0, 1});
+            EXPECT_GT(fold::Dot(np, nw), 0.9999) << "the tab, panel " << p << ", off its wall";
+            EXPECT_NEAR(
+                fold::Dot(nw, fold::Minus(poses[p].t, poses[static_cast<std::size_t>(wall)].t)), 0,
+                1e-6)
+                << "the tab, panel " << p << ", off its wall's plane";
+        }
+        EXPECT_GE(tabs, 1) << "no thumb tab read";
     }
 }
 

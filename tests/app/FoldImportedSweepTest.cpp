@@ -99,12 +99,7 @@ TEST_P(FoldImportedSweep, AnImportedDieFoldsAsTheStyleItWasDrawnFrom) {
         const std::vector<std::string> styles = rig.Styles();
         for (std::size_t s = 0; s < styles.size(); ++s) {
             const std::string& name = styles[s];
-            if (!family.prefixes.empty() &&
-                std::none_of(family.prefixes.begin(), family.prefixes.end(),
-                             [&](const std::string& p) { return name.rfind(p, 0) == 0; }))
-                continue;
-            if (filter && name.find(filter) == std::string::npos) continue;
-            if (static_cast<int>(std::hash<std::string>{}(name) % kShards) != shard) continue;
+            if (!SweepTakes(name, family.prefixes, shard, kShards)) continue;
             rig.NewDrawing();
             Size size = family.start;
             if (size.board >= static_cast<int>(rig.Boards(static_cast<int>(s)).size()))
