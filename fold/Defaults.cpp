@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "doc/Document.h"
 #include "doc/Records.h"
@@ -350,6 +351,79 @@ std::vector<std::pair<std::size_t, int>> DoubleWallHinges(const Net& net) {
     return out;
 }
 
+// A tube's box read from its walls, where the base is one of them (no panel lies between the
+// others): the walls stand in a row over parallel creases, one after the next, and the flaps
+// on their ends hang over creases across them, one deep. The row is the longer of the two
+// runs of parallel creases through the base (four walls and a glue flap against a flap, its
+// wall and the flap at its other end); its walls' widths across the creases are L and W (the
+// widest and the widest beside it) and their depth along them H. None where the runs are as
+// long as each other or the row is no tube's (fewer than four panels).
+std::optional<std::array<double, 3>> TubeWallsBox(const Net& net, int base) {
+    const std::vector<std::vector<std::size_t>> on = HingesOfPanels(net);
+    auto unit = [&](const Hinge& h) {
+        const double len = LengthOf(h);
+        return Vec2{(h.q.x - h.p.x) / len, (h.q.y - h.p.y) / len};
+    };
+    auto along = [](Vec2 d, Vec2 e) { return std::abs(d.x * e.y - d.y * e.x) <= 1e-3; };
+    // The panels in a row from the base over creases running along d, each with the panels
+    // beside it in the row.
+    auto rowAlong = [&](Vec2 d, std::vector<std::vector<int>>& beside) {
+        std::vector<int> row{base};
+        std::vector<char> seen(net.panels.size(), 0);
+        seen[static_cast<std::size_t>(base)] = 1;
+        beside.assign(net.panels.size(), {});
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            const int p = row[k];
+            for (std::size_t h : on[static_cast<std::size_t>(p)]) {
+                const Hinge& g = net.hinges[h];
+                if (LengthOf(g) <= 0 || !along(unit(g), d)) continue;
+                const int o = g.a == p ? g.b : g.a;
+                beside[static_cast<std::size_t>(p)].push_back(o);
+                if (!seen[static_cast<std::size_t>(o)])
+                    seen[static_cast<std::size_t>(o)] = 1, row.push_back(o);
+            }
+        }
+        return row;
+    };
+    // The base's crease directions, two at most for a wall (its sides and its ends).
+    std::vector<Vec2> ways;
+    for (std::size_t h : on[static_cast<std::size_t>(base)]) {
+        const Hinge& g = net.hinges[h];
+        if (LengthOf(g) <= 0) continue;
+        const Vec2 d = unit(g);
+        if (std::none_of(ways.begin(), ways.end(), [&](Vec2 e) { return along(d, e); }))
+            ways.push_back(d);
+    }
+    if (ways.empty() || ways.size() > 2) return std::nullopt;
+    std::vector<std::vector<int>> beside, besideOther;
+    std::vector<int> row = rowAlong(ways[0], beside);
+    Vec2 d = ways[0];
+    if (ways.size() == 2) {
+        std::vector<int> other = rowAlong(ways[1], besideOther);
+        if (other.size() == row.size()) return std::nullopt;
+        if (other.size() > row.size()) row = std::move(other), beside = besideOther, d = ways[1];
+    }
+    if (row.size() < 4) return std::nullopt;
+    // A panel's extent along the creases and across them.
+    auto extent = [&](int p, Vec2 e) {
+        double lo = 1e300, hi = -1e300;
+        for (const Vec2& v : net.panels[static_cast<std::size_t>(p)].outline) {
+            const double u = v.x * e.x + v.y * e.y;
+            lo = std::min(lo, u), hi = std::max(hi, u);
+        }
+        return hi - lo;
+    };
+    const Vec2 across{-d.y, d.x};
+    int widest = row.front();
+    for (int p : row)
+        if (extent(p, across) > extent(widest, across)) widest = p;
+    double next = 0;
+    for (int p : beside[static_cast<std::size_t>(widest)]) next = std::max(next, extent(p, across));
+    const double height = extent(base, d);
+    if (next <= 0 || height <= 0) return std::nullopt;
+    return std::array<double, 3>{extent(widest, across), next, height};
+}
+
 }  // namespace
 
 bool IsStyleLayer(const doc::CVeltranoDoc& d, int layerCode) {
@@ -401,9 +475,15 @@ void SearchAngles(Net& net) {
             height = std::max(
                 height, Depth(net.panels[static_cast<std::size_t>(h.a == bottom ? h.b : h.a)], h));
     if (longest <= 0 || height <= 0) return;  // nothing stands on the base: it lies flat
+    std::array<double, 3> box{hi[0] - lo[0], hi[1] - lo[1], height};
+    // A tube's wall as base: the deepest panel on it may be a flap closing an end (a carrier's
+    // handle), deeper than the walls are high; the box is its walls'.
+    if (bottom == net.base && CentrePanel(net) < 0)
+        if (const auto walls = TubeWallsBox(net, bottom)) box = *walls;
     // The panels' sizes are the box's inside: its outside a board more each way.
     const double t = 2 * net.thickness;
-    FoldToBox(net, {hi[0] - lo[0] + t, hi[1] - lo[1] + t, height + t});
+    for (double& side : box) side += t;
+    FoldToBox(net, box);
     // Boards meeting square at a corner, the one's edge in the other's face, pressed apart, as
     // a style's blank is.
     StepSquareCornersApart(net);
@@ -737,7 +817,9 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     for (std::size_t step = 0; step < 2 * moves.size() && now > 0; ++step) {
         Net found;
         const bool near = now < 2 * net.thickness;
-        double least = near ? 1e-9 : now - 2 * net.thickness;
+        // Exactly two boards past is not near, and a move bringing the box within its sizes then
+        // gains the two boards a step asks for: it is taken as well.
+        double least = near ? 1e-9 : std::max(now - 2 * net.thickness, 1e-9);
         bool any = false;
         for (const auto& move : moves)
             for (double a : {0.0, 180.0, -90.0}) {

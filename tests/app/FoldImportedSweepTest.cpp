@@ -28,20 +28,15 @@ namespace {
 // style's search avoids, or another box): its panels alone do not yet tell what the style's
 // sizes do (README: what the fold does not do).
 const std::set<std::string, std::less<>> kImportedFoldsWorse = {
-    // A tube with no panel between the others: the box is read from a wall, the deepest flap
-    // hinged to it taken for the height (a bottom flap 200 mm deep under walls of 156), or a
-    // roll read as the box its first wall makes; the boards then meet a half to a whole board
-    // in each other.
-    "0321 v2",
+    // A roll read as the box its middle panel and the panels beside it make; its boards then
+    // meet a board in each other.
     "0947",
     // An insert's partitions under the lid, a board and a half in each other against the one
     // the style's fold has.
     "Box+Insert_02",
-    // Another box than the style's: a carrier's handle left standing (12 to 19 mm over the
-    // box), ECMA C20.20.60.01 12 mm shorter, the 0914 wraps 10 mm lower, and bags, pillows,
-    // bottles, cones, separators and displays that are no box of L x W x H (1 to 150 mm).
-    "A55.20.01.04 CarrierSnapLockBase",
-    "A60.20.00.04 CarrierCrashLockBase",
+    // Another box than the style's: ECMA C20.20.60.01 12 mm shorter, the 0914 wraps 10 mm
+    // lower, and bags, pillows, bottles, cones, separators and displays that are no box of
+    // L x W x H (1 to 150 mm).
     "C20.20.60.01",
     "Castrel Videdov-Evevovazez_01",
     "Druvell Ostrun_Varora_01",
