@@ -8,6 +8,7 @@
 #include "doc/Document.h"
 #include "doc/ModelData.h"
 #include "models/fefco/CellTrays.h"
+#include "models/fefco/CrashLockBottom.h"
 #include "models/fefco/Slotted.h"
 #include "models/fefco/Styles.h"
 
@@ -240,9 +241,10 @@ void Style0886(doc::CVeltranoDoc& d) {
     const double s10 = std::sin(Rad(d, 10.0)), c10 = std::cos(Rad(d, 10.0));
     const double x10 = x1 - r * c10 - std::tan(Rad(d, 10.0)) * (yc + r * s10 - yk);
     const double s45 = std::sin(Rad(d, 45.0)), c45 = std::cos(Rad(d, 45.0));
-    const double xdl = x1 + 2.0 * r * c45 + p.DLCB + SE - r;
-    const double xdr = x3 - 2.0 * r * c45 - p.DLCB - SE + r;
-    const double ydl = y0 - p.DLCB;
+    const double step = crashlock::DogLegStep(p, T, y0, hw, r, c45);
+    const double xdl = x1 + 2.0 * r * c45 + step + SE - r;
+    const double xdr = x3 - 2.0 * r * c45 - step - SE + r;
+    const double ydl = y0 - step;
     const double tl = ((x1 + hw - xdl) + (ydl - O)) / 2.0;
     const double tr = ((xdr - (x3 - hw)) + (ydl - O)) / 2.0;
     const double mfa = Rad(d, p.MFA), bea = Rad(d, p.BEA);

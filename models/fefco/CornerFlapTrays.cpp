@@ -9,6 +9,7 @@
 
 #include "doc/Document.h"
 #include "doc/ModelData.h"
+#include "models/fefco/CrashLockBottom.h"
 #include "models/fefco/Slotted.h"
 #include "models/fefco/Styles.h"
 #include "models/fefco/TuckLid.h"
@@ -116,9 +117,10 @@ void Draw0451(doc::CVeltranoDoc& d) {
     const double c45 = std::cos(45.0 * kDeg);
     const double hv = std::sin(m) * r + YW - Yr;
     const double tv = std::tan(m) * hv;
-    const double XQ = XB - 2.0 * c45 * r - p.DLCB - SE + r;
-    const double YQ = YB + p.DLCB;
-    const double K = (2.0 * (E + p.H) - p.DLCB - XB + XQ) / 2.0;
+    const double step = crashlock::CornerDogLegStep(p, T, r, c45);
+    const double XQ = XB - 2.0 * c45 * r - step - SE + r;
+    const double YQ = YB + step;
+    const double K = (2.0 * (E + p.H) - step - XB + XQ) / 2.0;
     // Where the side crease stops on either side of the relief arc: on the arc itself when the
     // flap's edge leaves it below the crease, else where that edge crosses the crease.
     auto stop = [&](double a) {

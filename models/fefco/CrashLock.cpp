@@ -12,10 +12,22 @@ namespace models::fefco {
 
 namespace crashlock {
 
+namespace {
+// DLCB, or the step that ends a 45-degree cut-crease on the end of the dog-leg's slanted knife,
+// 1.5T off the joint; lift is how much higher the crease meets that knife's line than a tray
+// corner's crease, which runs from the top of the wall beside it, does.
+double StepForCrease(const doc::ModelParams& p, double T, double lift, double r, double c45) {
+    return std::max(static_cast<double>(p.DLCB), (3.0 * T + lift - 2.0 * r * c45 - p.SE + r) / 2.0);
+}
+}  // namespace
+
 double DogLegStep(const doc::ModelParams& p, double T, double yB, double half, double r,
                   double c45) {
-    return std::max(static_cast<double>(p.DLCB),
-                    (3.0 * T + yB - p.O - half - 2.0 * r * c45 - p.SE + r) / 2.0);
+    return StepForCrease(p, T, yB - p.O - half, r, c45);
+}
+
+double CornerDogLegStep(const doc::ModelParams& p, double T, double r, double c45) {
+    return StepForCrease(p, T, 0.0, r, c45);
 }
 
 double Rad(const doc::CVeltranoDoc& d, double deg) {

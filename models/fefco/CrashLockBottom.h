@@ -36,6 +36,10 @@ void DrawCrashLockBottom(const Pen& pen, const doc::ModelParams& p, const CrashL
 // slanted knife's end. r is the joint's fillet, c45 the cosine of 45 degrees.
 double DogLegStep(const doc::ModelParams& p, double T, double yB, double half, double r,
                   double c45);
+// The same step for a tray's glued corner, whose cut-crease runs at 45 degrees from the top of
+// the wall beside the corner down to the dog-leg's slanted knife: where it meets that knife's
+// line depends on the step alone, and on a board thick for DLCB it met it past the knife's end.
+double CornerDogLegStep(const doc::ModelParams& p, double T, double r, double c45);
 // Glue flap of a crash-lock case, up to yTop (runOn: carried on to where a dust flap starts).
 void DrawCrashLockGlueFlap(const Pen& pen, const CrashLockFrame& f, double GF, double yTop,
                            bool runOn = false);

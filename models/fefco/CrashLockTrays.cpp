@@ -49,10 +49,11 @@ void DrawCornerTray(doc::CVeltranoDoc& d, bool is0761) {
     const double cA = yA - SE + r, cD = yD - SE + r;
     const double qA = r * std::sin(mfa) + yA2 - cA, tA = std::tan(mfa) * qA;
     const double qD = r * std::sin(mfa) + yD2 - cD, tD = std::tan(mfa) * qD;
-    const double pAx = xA + 2.0 * r * c45 + p.DLCB + SE - r, pAy = -yA - p.DLCB;
-    const double pDx = xD - 2.0 * r * c45 - p.DLCB - SE + r, pDy = -yD - p.DLCB;
-    const double mA = (E + H - p.DLCB + (E + H + xA - pAx)) / 2.0;
-    const double mD = (TFH - p.DLCB + (TFH - xD + pDx)) / 2.0;
+    const double step = CornerDogLegStep(p, T, r, c45);
+    const double pAx = xA + 2.0 * r * c45 + step + SE - r, pAy = -yA - step;
+    const double pDx = xD - 2.0 * r * c45 - step - SE + r, pDy = -yD - step;
+    const double mA = (E + H - step + (E + H + xA - pAx)) / 2.0;
+    const double mD = (TFH - step + (TFH - xD + pDx)) / 2.0;
     const CrashLockFrame ef = EndCreaseFrame(r, SE);
     const double eM = CreaseOffset(ef, mfa), e45 = CreaseOffset(ef, Rad(d, 45.0));
     const double rc = r * std::cos(mfa);
@@ -225,8 +226,9 @@ void DrawLoweredWallTray(doc::CVeltranoDoc& d, bool is0771) {
     // cut back less room than the board's own).
     const double gap0 = W2 + rC * (1.0 - 1.0 / root2f) - SE / 2.0 + r / 2.0 - r * c45;
     const double lean = is0771 ? 0.0 : (E - T / 2.0) / 2.0;  // of the cut-crease's far end
+    // The step is otherwise the glued corners' own (CornerDogLegStep).
     const double DLCB =
-        std::min({static_cast<double>(p.DLCB), gap0 - 0.1 / std::sqrt(2.0), gap0 - lean - 0.05});
+        std::min({CornerDogLegStep(p, T, r, c45), gap0 - 0.1 / std::sqrt(2.0), gap0 - lean - 0.05});
     const double yE = is0771 ? yP + L2 : std::min(yP + W2 - T, yQ);
     const double qM = r * std::sin(mfa) + yE - yN, tM = std::tan(mfa) * qM;
     const double pDx = xP - 2.0 * r * c45 - DLCB - SE + r, pDy = yP + DLCB;

@@ -6,6 +6,7 @@
 #include "doc/Intersect.h"
 #include "doc/ModelData.h"
 #include "doc/Rotate.h"
+#include "models/fefco/CrashLockBottom.h"
 #include "models/fefco/Slotted.h"
 #include "models/fefco/Styles.h"
 
@@ -53,8 +54,9 @@ void Fefco0801(doc::CVeltranoDoc& d) {
     const double bea = Rad(p.BEA), mfa = Rad(p.MFA);
     const double ybe = rs * std::sin(bea) + yr, dbe = std::tan(bea) * ybe;
     const double yme = rs * std::sin(mfa) + yr - O, dme = std::tan(mfa) * yme;
-    const double yd = yb - p.DLCB;
-    auto xd = [&](double x) { return x - 2.0 * rs * kSin45 - p.DLCB - p.SE + rs; };
+    const double step = crashlock::DogLegStep(p, T, yb, Fw, rs, kSin45);
+    const double yd = yb - step;
+    auto xd = [&](double x) { return x - 2.0 * rs * kSin45 - step - p.SE + rs; };
     auto dh = [&](double x) { return (xd(x) - (x - Fw) + (yd - O)) / 2.0; };
     const double xc = (x1 + x2) / 2.0;
     const double i2 = CornerInset(p.BEA, rs, yr, yb), im = CornerInset(p.MFA, rs, yr, yb);

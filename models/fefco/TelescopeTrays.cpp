@@ -12,6 +12,7 @@
 #include "doc/ModelData.h"
 #include "doc/Records.h"
 #include "doc/TextBox.h"
+#include "models/fefco/CrashLockBottom.h"
 #include "models/fefco/Slotted.h"
 #include "models/fefco/Styles.h"
 
@@ -465,9 +466,10 @@ DogLegGeom DrawDogLegTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, doubl
     const double hm = r * std::sin(m) + yo - ycr;
     const double dm = hm * std::tan(m);
     const double c45 = std::cos(q45);
-    const double xd = xc - 2.0 * r * c45 - p.DLCB - p.SE + r;
-    const double yd = yc + p.DLCB;
-    const double kc = (2.0 * (te + Hx) - p.DLCB - xc + xd) / 2.0;
+    const double step = crashlock::CornerDogLegStep(p, t, r, c45);
+    const double xd = xc - 2.0 * r * c45 - step - p.SE + r;
+    const double yd = yc + step;
+    const double kc = (2.0 * (te + Hx) - step - xc + xd) / 2.0;
     // Where the wing's hinge line meets the corner notch (or the slanted edge beyond it).
     auto hingeInset = [&](double ang) {
         if (r * std::sin(ang) - ycr <= -yc)

@@ -443,12 +443,19 @@ void ModelCommands::OnEcmaStandard() {
         dlg.NoDustFlapOverlap = [apart] { return apart; };
         dlg.RefuseUnsoundDie = DieCheckOf(*d, &ModelCommands::EcmaToDocument,
                                           {&dlg.L, &dlg.W, &dlg.H}, dlg.TypingOfSizes());
+        // A drawing with no carton of this dialog's has none of its values to show again after
+        // a Cancel: the dialog is put back as it opened, with the board it had at its fields'
+        // focus, so that its next opening derives the lid, flaps and locks from the board as
+        // this one did (from the drawing, the lid height was 0 and nothing derived it anew).
+        const Kept asOpened = dlg.TypingOfSizes().keep();
         if (dlg.DoModal() == platform::ui::kOk) {
             EcmaToDocument(*d);
             dlg.ParametersFromDocument = false;
             AfterOk(*d);
-        } else {
+        } else if (NameBeginsWith(d->m_strModelName, "ECMA")) {
             DocumentToEcma(*d);
+        } else {
+            asOpened.putBack();
         }
     }
     view_.Redraw();

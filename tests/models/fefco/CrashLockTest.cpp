@@ -54,13 +54,33 @@ const double s45 = std::sqrt(0.5);
 // the dog-leg's slanted knife's line past its end and crossed the flap's edge below it. The step
 // deepens so that each crease ends on that knife.
 TEST(CrashLock, DogLegStepsDeepEnoughForTheGlueFlapsCrease) {
-    for (const char* style : {"FEFCO 0700", "FEFCO 0711", "FEFCO 0712"}) {
+    for (const char* style : {"FEFCO 0700", "FEFCO 0711", "FEFCO 0712", "FEFCO 0801"}) {
         SCOPED_TRACE(style);
         TestDoc t;
         doc::ModelParams p(t.d);
         Case300(p);
         SetBoard(p, 6.9f, 0.5f);
         p.DLCB = 6, p.SE = 0;
+        Generate(t.d, style);
+        const LayerProbe probe(t.d);
+        EXPECT_EQ(probe.soundnessProblem(), "");
+        EXPECT_EQ(probe.outlineProblem(), "");
+        EXPECT_EQ(doc::RuleFault(probe, doc::OutlineKind::KnifeLoop).text, "");
+    }
+}
+
+// The glued corners of the trays step their dog-legs by the same rule: each corner's cut-crease
+// runs at 45 degrees from the wall's top to the dog-leg's slanted knife, and on a board thick for
+// DLCB (6,9 mm, DLCB 6, SE 0) it met that knife's line past its end, through the wall's edge.
+TEST(CrashLock, TrayDogLegsStepDeepEnoughForTheCornersCrease) {
+    for (const char* style :
+         {"FEFCO 0304 v1", "FEFCO 0451", "FEFCO 0759", "FEFCO 0761", "FEFCO 0770", "FEFCO 0771"}) {
+        SCOPED_TRACE(style);
+        TestDoc t;
+        doc::ModelParams p(t.d);
+        Case300(p);
+        SetBoard(p, 6.9f, 0.5f);
+        p.H = 80, p.DLCB = 6, p.SE = 0, p.TFH = 60, p.W2 = 60, p.L2 = 48, p.TC = 5;
         Generate(t.d, style);
         const LayerProbe probe(t.d);
         EXPECT_EQ(probe.soundnessProblem(), "");
