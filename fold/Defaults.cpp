@@ -40,6 +40,7 @@
 #include "fold/Stack.h"
 #include "fold/StandingPartitions.h"
 #include "fold/StraightLinings.h"
+#include "fold/Strips.h"
 #include "fold/Taper.h"
 #include "fold/TearStrips.h"
 #include "fold/Tongues.h"
@@ -963,6 +964,14 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     StandPartitions(best, {tear, past, [&](Net& n) { stack(n, false); }}, kClosed);
     // A carrier's handle halves, hung from panels alike, back to back (fold/ReadyGlued.h).
     DoubleAlikeHandlePanels(best, {tear, past, [&](Net& n) { stack(n, false); }}, kClosed);
+    // A strip doubled back under what it carries (a clamshell's hinge strip folded on itself,
+    // its lid in the bottom's place) stood another way, where what it carries then crosses the
+    // rest less (fold/Strips.h): the lid's rim flaps over the bottom's may stand the box up to
+    // the slack past its sizes, as a roll's boards do.
+    StandStripsOtherWays(best, [&](const Net& trial, const Net& before) {
+        return off(trial) <= off(before) + 8 * net.thickness &&
+               tear(trial) <= tear(before) + kClosed;
+    });
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
     for (std::size_t i = 0; i < net.panels.size(); ++i) net.panels[i].gable = best.panels[i].gable;
     net.base = best.base;  // off a carrier's handle or a low gable's roof

@@ -1624,3 +1624,40 @@ TEST(FoldCrossings, ACarriersHandleHalvesStandBackToBack) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A clamshell: two trays of half the height, their back walls joined by one crease, so that the
+// two walls make the hinge strip. The search folded the strip back on itself and swung the lid
+// under it into the bottom's place, the two trays through each other by fifteen boards; a hand
+// stands the strip and closes the lid over the bottom. At both sizes the lid's floor lies a
+// box's height over the bottom, square over it, the strip standing in one plane.
+TEST(FoldCrossings, AClamshellsLidClosesOverItsBottom) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "Kormat Hamburger_01");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    for (const Size& size : {Size{200, 150, 50, -1, -1, 0}, Size{263, 123, 54, -1, -1, 0}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        fold::Net net;
+        std::vector<fold::Pose> poses;
+        ASSERT_NO_FATAL_FAILURE(DrawFolded(rig, style, size, net, poses));
+        // The two largest panels: the bottom and the lid's floor.
+        std::vector<std::size_t> byArea(net.panels.size());
+        for (std::size_t i = 0; i < byArea.size(); ++i) byArea[i] = i;
+        std::sort(byArea.begin(), byArea.end(), [&](std::size_t i, std::size_t j) {
+            return net.panels[i].area > net.panels[j].area;
+        });
+        const std::size_t bottom =
+            byArea[0] == static_cast<std::size_t>(net.base) ? byArea[0] : byArea[1];
+        const std::size_t lid = bottom == byArea[0] ? byArea[1] : byArea[0];
+        const fold::Vec2 c = net.panels[lid].centroid, b = net.panels[bottom].centroid;
+        const fold::Vec3 up = poses[lid].Apply({c.x, c.y, 0});
+        const fold::Vec3 down = poses[bottom].Apply({b.x, b.y, 0});
+        EXPECT_NEAR(std::abs(up.z - down.z), size.H, 4 * net.thickness);
+        EXPECT_NEAR(std::hypot(up.x - down.x, up.y - down.y), 0, 2 * net.thickness);
+    }
+}
+
+}  // namespace veltrano::sweep
