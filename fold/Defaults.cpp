@@ -892,13 +892,12 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     if (CrossedDepth(apart) < crossed - 1e-9) net = std::move(apart), crossed = CrossedDepth(net);
     // Where that still crosses, a glued tube's bottom flaps the search doubled onto their walls
     // closed across the tube, stacked, if the box then crosses less, its rings torn no more and
-    // its order crossing no deeper.
+    // an order that closed clean still clean (fold/Order.h).
     if (Net bottom = open; CloseTubeBottoms(bottom)) {
         stack(bottom, false);
         const double c = CrossedDepth(bottom);
         if (c < crossed - 1e-9 && tear(bottom) <= tear(net) + kClosed &&
-            FoldOrderOf(bottom, AnglesOf(bottom), bottom.base).deepest.depth <=
-                FoldOrderOf(net, AnglesOf(net), net.base).deepest.depth) {
+            KeepsAClearOrder(net, bottom)) {
             net = std::move(bottom);
             crossed = c;
             if (crossed <= 0) return;

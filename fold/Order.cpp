@@ -1776,4 +1776,9 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
     return order;
 }
 
+bool KeepsAClearOrder(const Net& before, const Net& after) {
+    if (FoldOrderOf(before, AnglesOf(before), before.base).deepest.depth > 0) return true;
+    return FoldOrderOf(after, AnglesOf(after), after.base).deepest.depth <= 0;
+}
+
 }  // namespace fold
