@@ -178,7 +178,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Elmsgard NORLO_Glimmark_02",
     "Elmsgard NORLO_TuckLid_02",
     "Elmsgard NORLO_TuckLid_04",
-    "Elmsgard NORLO_Wrap_02",
     "Elmsgard Silvane_SpareParts_01",
     "FoldingLid_01",
     "Inlay_01",
