@@ -370,9 +370,17 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     std::array<double, 3> box =
         BoxAsDrawn(d.m_strModelName, d.m_dLength, d.m_dWidth, d.m_dHeight, d.m_dTopWidth);
     box[2] += TongueDepth(net);
-    FoldToBox(net, box);
+    Net closed;
+    FoldToBox(net, box, &closed);
     // Boards meeting square at a corner, the one's edge in the other's face, pressed apart.
     StepSquareCornersApart(net);
+    // Still crossing where the bottom flaps stayed doubled for the order's sake: closed across
+    // the tube, if its corners pressed apart then fold it clean. A clean order is no reason to
+    // keep boards in one another in the folded box.
+    if (!closed.panels.empty() && CrossedDepth(net) > 0) {
+        StepSquareCornersApart(closed);
+        if (CrossedDepth(closed) <= 0) net = std::move(closed);
+    }
 }
 
 void SearchAngles(Net& net) {
@@ -404,9 +412,12 @@ void SearchAngles(Net& net) {
     // The panels' sizes are the box's inside: its outside a board more each way.
     const double t = 2 * net.thickness;
     FoldToBox(net, {hi[0] - lo[0] + t, hi[1] - lo[1] + t, height + t});
+    // Boards meeting square at a corner, the one's edge in the other's face, pressed apart, as
+    // a style's blank is.
+    StepSquareCornersApart(net);
 }
 
-void FoldToBox(Net& net, std::array<double, 3> box) {
+void FoldToBox(Net& net, std::array<double, 3> box, Net* refused) {
     std::sort(box.begin(), box.end(), std::greater<>());
     // A polygonal tube under its polygon lid folds around it and stands as the lid's box.
     if (const auto tube = FoldPolygonalTube(net)) box = *tube;
@@ -896,11 +907,14 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     if (Net bottom = open; CloseTubeBottoms(bottom)) {
         stack(bottom, false);
         const double c = CrossedDepth(bottom);
-        if (c < crossed - 1e-9 && tear(bottom) <= tear(net) + kClosed &&
-            KeepsAClearOrder(net, bottom)) {
-            net = std::move(bottom);
-            crossed = c;
-            if (crossed <= 0) return;
+        if (c < crossed - 1e-9 && tear(bottom) <= tear(net) + kClosed) {
+            if (KeepsAClearOrder(net, bottom)) {
+                net = std::move(bottom);
+                crossed = c;
+                if (crossed <= 0) return;
+            } else if (refused) {
+                *refused = std::move(bottom);
+            }
         }
     }
     // Where that still crosses, flaps the search doubled onto the base stood square over the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <utility>
 
 #include "fold/HingeLines.h"
@@ -76,6 +77,12 @@ std::vector<Overlap> OverlapsOf(const Net& net, const HingeTree& tree,
         });
         // Turned on its wall: a board the tree hangs flat is a strip torn off, not an overlap.
         const std::size_t main = static_cast<std::size_t>(o.panels.front());
+        // A tab of it left in its wall (LayCurvedTabsInTheirWalls) stays there.
+        std::erase_if(o.panels, [&](int p) {
+            const int h = tree.hinge[static_cast<std::size_t>(p)];
+            return static_cast<std::size_t>(p) != main && h >= 0 &&
+                   net.hinges[static_cast<std::size_t>(h)].angle == 0;
+        });
         const int entry = tree.hinge[main];
         if (entry < 0 || std::abs(net.hinges[static_cast<std::size_t>(entry)].angle) < 45) continue;
         const Vec3 normal = poses[main].Turn({0, 0, 1});
@@ -148,6 +155,87 @@ std::vector<Overlap> OverlapsOf(const Net& net, const HingeTree& tree,
     return out;
 }
 
+// How much of the crease h the panel's outline runs along, mm: a crease that is the chord of a
+// curved one (a thumb tab's perforated arc, folded about the line through its ends) has none of
+// it on the side the arc bows into.
+double RunAlong(const Panel& panel, const Hinge& h) {
+    const double len = LengthOf(h);
+    if (len <= 0) return 0;
+    constexpr double kOn = 0.05;  // mm off the line an edge may lie (an arc's chords stray less)
+    const Vec2 d{(h.q.x - h.p.x) / len, (h.q.y - h.p.y) / len};
+    auto along = [&](Vec2 v) { return (v.x - h.p.x) * d.x + (v.y - h.p.y) * d.y; };
+    double run = 0;
+    const std::size_t m = panel.outline.size();
+    for (std::size_t i = 0; i < m; ++i) {
+        const Vec2 a = panel.outline[i], b = panel.outline[(i + 1) % m];
+        if (std::abs(Across(h, a)) > kOn || std::abs(Across(h, b)) > kOn) continue;
+        const double lo = std::max(0.0, std::min(along(a), along(b)));
+        const double hi = std::min(len, std::max(along(a), along(b)));
+        run += std::max(0.0, hi - lo);
+    }
+    return run;
+}
+
+// A board held by perforations alone whose crease to the wall the tree hangs it from is the
+// chord of a curved perforation (a thumb tab cut into the wall under its overlap): no rigid
+// board turns about a curve, so it stays in its wall, where the die cut it, and the overlap
+// folds against it along their straight perforation. Its crease to the wall is left flat, and
+// each other crease of it to a board hinged to the wall on the same line takes that board's
+// angle to the wall.
+std::vector<std::size_t> LayCurvedTabsInTheirWalls(Net& net, const HingeTree& tree) {
+    std::vector<std::size_t> tabs;
+    const std::vector<std::vector<std::size_t>> on = HingesOfPanels(net);
+    for (std::size_t p = 0; p < net.panels.size(); ++p) {
+        const int entry = tree.hinge[p], wall = tree.parent[p];
+        if (entry < 0 || wall < 0 || on[p].size() < 2) continue;
+        if (!std::all_of(on[p].begin(), on[p].end(),
+                         [&](std::size_t h) { return net.hinges[h].perforated; }))
+            continue;
+        Hinge& crease = net.hinges[static_cast<std::size_t>(entry)];
+        if (crease.angle == 0) continue;
+        if (RunAlong(net.panels[static_cast<std::size_t>(wall)], crease) > LengthOf(crease) / 2)
+            continue;
+        crease.angle = 0, crease.lift = 0, crease.rise = 0, crease.slide = 0;
+        crease.paced = false;
+        tabs.push_back(p);
+        for (std::size_t h : on[p]) {
+            Hinge& other = net.hinges[h];
+            if (static_cast<int>(h) == entry || !Parallel(other, crease) ||
+                std::abs(Across(crease, other.p)) > 0.05)
+                continue;
+            const int q = other.a == static_cast<int>(p) ? other.b : other.a;
+            // The board's hinge to the wall, as this one names them (the tab for the wall).
+            for (std::size_t g : on[static_cast<std::size_t>(q)]) {
+                const Hinge& to = net.hinges[g];
+                if (to.a == q && to.b == wall && other.a == q)
+                    other.angle = to.angle;
+                else if (to.b == q && to.a == wall && other.b == q)
+                    other.angle = to.angle;
+            }
+        }
+    }
+    return tabs;
+}
+
+// Each tab left in its wall is joined to its overlap by a perforation on the line of the
+// overlap's crease to the wall: as the overlap's crease rises over the lid's edge, that
+// perforation gives by as much (its rise, which moves no board: the tab hangs from the wall).
+void KeepTabsOnTheirOverlaps(Net& net, const HingeTree& tree, std::span<const std::size_t> tabs) {
+    const std::vector<std::vector<std::size_t>> on = HingesOfPanels(net);
+    for (std::size_t p : tabs) {
+        const int entry = tree.hinge[p], wall = tree.parent[p];
+        if (entry < 0 || wall < 0) continue;
+        for (std::size_t h : on[p]) {
+            if (static_cast<int>(h) == entry) continue;
+            const int q =
+                net.hinges[h].a == static_cast<int>(p) ? net.hinges[h].b : net.hinges[h].a;
+            for (std::size_t g : on[static_cast<std::size_t>(q)])
+                if (net.hinges[g].a == wall || net.hinges[g].b == wall)
+                    net.hinges[h].rise = net.hinges[g].rise;
+        }
+    }
+}
+
 }  // namespace
 
 void LayOverlapsOverTheirLids(Net& net) {
@@ -159,10 +247,11 @@ void LayOverlapsOverTheirLids(Net& net) {
                      [](const Hinge& h) { return h.perforated; }))
         return;
     const HingeTree tree = TreeOf(net, net.base);
+    const std::vector<std::size_t> tabs = LayCurvedTabsInTheirWalls(net, tree);
     std::vector<Overlap> overlaps =
         OverlapsOf(net, tree, FoldPoses(net, AnglesOf(net), 1, net.base));
     std::erase_if(overlaps, [t](const Overlap& o) { return o.inside <= 0.25 * t; });
-    if (overlaps.empty()) return;
+    if (overlaps.empty()) return KeepTabsOnTheirOverlaps(net, tree, tabs);
     FoldedCrossings folded = FoldAndJudge(net);
     for (const Overlap& o : overlaps) {
         // Each board of it the tree hangs from outside it rises by the shift, along its own
@@ -200,7 +289,50 @@ void LayOverlapsOverTheirLids(Net& net) {
             net = std::move(trial);
             folded = std::move(now);
         }
+        // Flaps under the lid the stacking had sent in to make room for the overlap there (a
+        // lid that stood on the walls' edges, the dust flaps pushed into them) come back out
+        // onto the lid's inside, a board at a time, where nothing then crosses more.
+        const Pose lidPose = folded.poses[static_cast<std::size_t>(o.lid)];
+        const Panel& lidPanel = net.panels[static_cast<std::size_t>(o.lid)];
+        const double lidInside = Dot(lidPose.Apply({0, 0, 0}), out);
+        std::vector<std::pair<std::size_t, double>> under;  // hinge, its rise a mm out
+        for (std::size_t f = 0; f < n; ++f) {
+            const int h = tree.hinge[f];
+            if (h < 0 || static_cast<int>(f) == o.lid ||
+                std::find(o.panels.begin(), o.panels.end(), static_cast<int>(f)) != o.panels.end())
+                continue;
+            const double per = Dot(folded.poses[f].Turn({0, 0, -1}), out);
+            if (std::abs(per) < kParallel) continue;
+            const double rise = net.hinges[static_cast<std::size_t>(h)].rise;
+            if (rise * per > -0.25 * t) continue;
+            const Panel& flap = net.panels[f];
+            const Vec3 mid = folded.poses[f].Apply({flap.centroid.x, flap.centroid.y, 0});
+            const double below = lidInside - Dot(mid, out);
+            if (below < 0 || below > kFarthest * t) continue;
+            const Vec3 d = Minus(mid, lidPose.t);
+            const double* r = lidPose.r;
+            if (!InsideRing(lidPanel.outline, {r[0] * d.x + r[3] * d.y + r[6] * d.z,
+                                               r[1] * d.x + r[4] * d.y + r[7] * d.z}))
+                continue;
+            under.emplace_back(static_cast<std::size_t>(h), per);
+        }
+        while (!under.empty()) {
+            trial = net;
+            bool moved = false;
+            for (const auto& [h, per] : under) {
+                const double back = std::min(t, -trial.hinges[h].rise * per);
+                if (back <= 1e-9) continue;
+                trial.hinges[h].rise += back * per;
+                moved = true;
+            }
+            if (!moved) break;
+            now = FoldAndJudge(trial);
+            if (SummedDepth(now.crossings) > SummedDepth(folded.crossings) + 1e-9) break;
+            net = std::move(trial);
+            folded = std::move(now);
+        }
     }
+    KeepTabsOnTheirOverlaps(net, tree, tabs);
 }
 
 FoldOrder CloseOverlapsAfterTheirLids(const Net& net, const HingeTree& tree,

@@ -839,14 +839,26 @@ Net BuildNet(doc::CVeltranoDoc& d, int layerCode) {
                         layerCode == LayoutBottomLiner || layerCode == LayoutLidLiner ||
                         layerCode == LayoutBottomLidLiner;
     const doc::DieShape shape = doc::ReadDieShape(d, layerCode);
-    const doc::OutlineKind kind =
+    doc::OutlineKind kind =
         layout ? doc::OutlineKind::KnifeLoop : models::catalogue::OutlineKindOf(d.m_strModelName);
     const double thickness = static_cast<double>(d.m_fThickness);
     if (!HasKnives(shape)) return NetOf(shape, thickness, kind, layout);
     // The die check the dialogs and Check die make: a die it refuses is not folded.
     std::unique_ptr<doc::BlankRim> rim;
-    if (doc::DieFault fault =
-            layout ? doc::LayoutDieFault(shape) : doc::BlankFault(shape, kind, rim)) {
+    doc::DieFault fault = layout ? doc::LayoutDieFault(shape) : doc::BlankFault(shape, kind, rim);
+    // A die of no style (drawn by hand or imported) may bound its blank as some catalogue
+    // styles do on purpose, its pieces cut out along perforated edges: sound as such a blank,
+    // it folds as one, as veltrano-cli check judges it. A score run on past the blank is still
+    // refused: drawn by hand it is the slip Check die names.
+    if (fault && !layout && d.m_strModelName.empty()) {
+        std::unique_ptr<doc::BlankRim> perforatedRim;
+        if (!doc::BlankFault(shape, doc::OutlineKind::PerforatedEdges, perforatedRim)) {
+            fault = {};
+            kind = doc::OutlineKind::PerforatedEdges;
+            rim = std::move(perforatedRim);
+        }
+    }
+    if (fault) {
         fault.layer = layerCode;
         Net refused;
         refused.thickness = thickness > 0 && std::isfinite(thickness) ? thickness : 0.5;

@@ -460,6 +460,25 @@ std::vector<std::vector<double>> FineAbout(std::span<const double> best) {
     return out;
 }
 
+// The order leaned by the most the boards give (its verdict v, which the whole box's judge finds
+// clean), or by the least give that the box's judge still finds clean with the same turns.
+FoldOrder LeastGiven(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                     const FoldOrder& order, const std::vector<Passage>& passages,
+                     const CrossingJudge& judge, std::span<const double> overs,
+                     std::span<const double> rolled, FoldOrder most, const OrderVerdict& v) {
+    for (double give : kGives) {
+        if (give >= kGives[std::size(kGives) - 1]) break;
+        FoldOrder leaned = Leaned(net, order, passages, give, overs, rolled);
+        const OrderVerdict w = JudgeOrder(net, tree, leaned, angles, judge);
+        if (w.named.depth <= 0) {
+            leaned.deepest = w.named;
+            return leaned;
+        }
+    }
+    most.deepest = v.named;
+    return most;
+}
+
 // The order with each passage's boards giving (Leaned), the tucks' turns (and where rolls has
 // more than 1, how far each lid closes before its tuck rolls back) searched at the most the
 // boards give, one tuck after another (the others' as found so far) and twice round (a tuck's
@@ -467,12 +486,15 @@ std::vector<std::vector<double>> FineAbout(std::span<const double> best) {
 // once it crosses more twice running; where that comes clean, the least give that still does
 // with the same turns (those of tried, a list a passage; each tuck's turn from from, 1 where
 // from is empty). Empty where nothing comes clean; kept, where given, takes each tuck's turn
-// the search ended at (the clean one's, or the one that crossed least).
+// the search ended at (the clean one's, or the one that crossed least). byTheBox, where given
+// and still empty: the first order of the search that the whole box's judge finds clean along
+// its way though the order's own judge does not (boards doubled under a lid face to face on the
+// wall it hangs from as it closes), at the least give that the box's judge still finds so.
 FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const double> angles,
                      const FoldOrder& order, const std::vector<Passage>& passages,
                      const CrossingJudge& judge, std::span<const double> rolls,
                      std::span<const std::vector<double>> tried, std::span<const double> from = {},
-                     std::vector<double>* kept = nullptr) {
+                     std::vector<double>* kept = nullptr, FoldOrder* byTheBox = nullptr) {
     const double most = kGives[std::size(kGives) - 1];
     std::vector<double> overs(passages.size(), 1), rolled(passages.size(), 1);
     if (tried.size() != passages.size()) return {};
@@ -496,6 +518,10 @@ FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const doub
                         clean = std::move(leaned);
                         keptOver = over, keptRoll = rolls[r];
                         break;
+                    }
+                    if (byTheBox && byTheBox->steps.empty() && v.named.depth <= 0) {
+                        *byTheBox = LeastGiven(net, tree, angles, order, passages, judge, overs,
+                                               rolled, std::move(leaned), v);
                     }
                     if (v.summed < now - 1e-9) now = v.summed, keptOver = over, keptRoll = rolls[r];
                     worse = v.summed > last + 1e-9 ? worse + 1 : 0;
@@ -604,8 +630,9 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
                                                   {std::begin(kOvers), std::end(kOvers)});
     // Each search's tucks' turns as it left them: the order's, then the ends one after another.
     std::vector<double> best[5];
-    FoldOrder given =
-        GivenAlong(net, tree, angles, order, passages, judge, whole, coarse, {}, &best[0]);
+    FoldOrder byTheBox;
+    FoldOrder given = GivenAlong(net, tree, angles, order, passages, judge, whole, coarse, {},
+                                 &best[0], &byTheBox);
     // Still crossing: the ends one after another, either end first, each lid closing most of
     // the way with its tuck turned on and the rest with the tuck rolling back onto its wall.
     // Then the same with a tuck the order turns on ahead of its lid's step turned on just
@@ -616,19 +643,24 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
         ends[e] = EndByEnd(order, passages, e % 2 == 1, e >= 2);
         if (!ends[e].steps.empty())
             given = GivenAlong(net, tree, angles, ends[e], passages, judge, kRolls, coarse, {},
-                               &best[1 + e]);
+                               &best[1 + e], &byTheBox);
     }
     // Still crossing: the order and the ends one after another again, each tuck's turn tried a
     // hundredth apart about where that search left it.
     if (given.steps.empty())
         given = GivenAlong(net, tree, angles, order, passages, judge, whole, FineAbout(best[0]),
-                           best[0]);
+                           best[0], nullptr, &byTheBox);
     for (int e = 0; e < 4; ++e) {
         if (!given.steps.empty()) break;
         if (!ends[e].steps.empty())
             given = GivenAlong(net, tree, angles, ends[e], passages, judge, kRolls,
-                               FineAbout(best[1 + e]), best[1 + e]);
+                               FineAbout(best[1 + e]), best[1 + e], nullptr, &byTheBox);
     }
+    // Nothing clean by the order's own judge: the first order the box's judge finds clean, where
+    // it finds the order as it came crossing.
+    if (given.steps.empty() && !byTheBox.steps.empty() &&
+        JudgeOrder(net, tree, order, angles, judge).named.depth > 0)
+        return byTheBox;
     return given;
 }
 

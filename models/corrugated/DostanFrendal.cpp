@@ -162,20 +162,27 @@ void Draw(doc::CVeltranoDoc& d, Top top) {
     }
 
     // The long panels' insert pieces end where the row's passes set them (W/2 before the
-    // panel's end, less on a nearly square base), under a 45-degree cut.
+    // panel's end, less on a nearly square base), under a 45-degree cut. The end panel's piece
+    // stands W/2 in from its wall on its crease, its board toward the middle: the long piece
+    // ends a board short of that, against the board's face rather than in it, the cut's foot
+    // run back to it, where it then still reaches as far as a nearly square base's does.
     const bool sq = row.nearlySquare;
-    const double e2 = sq ? X1 + row.far : X2 - W / 2, e4 = sq ? X3 + row.far : X4 + t - W / 2;
-    const double y2 = sq ? Yc + c45 - (X2 - c45 - e2) : Yc - W / 2 + 2 * c45;
-    const double y4 = sq ? Y1 - (X4 - e4) : t;
-    pen.Line(kKnife, X2 - c45, Yc + c45, e2, y2);
+    const double c2 = sq ? X1 + row.far : X2 - W / 2, c4 = sq ? X3 + row.far : X4 + t - W / 2;
+    const double y2 = sq ? Yc + c45 - (X2 - c45 - c2) : Yc - W / 2 + 2 * c45;
+    const double y4 = sq ? Y1 - (X4 - c4) : t;
+    const double shorter = !sq && c2 - t >= X1 + row.far ? t : 0;
+    const double e2 = c2 - shorter, e4 = c4 - shorter;
+    pen.Line(kKnife, X2 - c45, Yc + c45, c2, y2);
+    if (e2 != c2) pen.Line(kKnife, c2, y2, e2, y2);
     pen.Line(kKnife, e2, y2, e2, -H);
-    pen.Line(kKnife, X4, Y1, e4, y4);
+    pen.Line(kKnife, X4, Y1, c4, y4);
+    if (e4 != c4) pen.Line(kKnife, c4, y4, e4, y4);
     pen.Line(kKnife, e4, y4, e4, -H);
     pen.Line(kCrease, X1 + W / 2, 0, e2, 0);
     pen.Line(kCrease, X3 + W / 2, 0, e4, 0);
     pen.Arc(kKnife, X2, Yc, h.rho, in.J, 135);
     // Two passes, X1 then X3, each the mirror image of the tube box's locking pass.
-    for (double X : {X1, X3}) LockingInsertPass(pen, row, X, -1);
+    for (double X : {X1, X3}) LockingInsertPass(pen, row, X, -1, shorter);
 
     const double w5 = row.z.w5;
     pen.Line(kCrease, A + tJ * W / 2, 0, A + (W + fa) / 2 + w5, 0);

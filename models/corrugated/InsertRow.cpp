@@ -95,7 +95,8 @@ void HoleWithNotch(const Pen& pen, const InsertRow& r, double X, double rx, doub
     pen.Line(kKnife, X - 1.5 * t, bottom, X - 1.5 * t, -r.n);
 }
 
-void LockingInsertPass(const Pen& base, const InsertRow& r, double Xreal, double sx) {
+void LockingInsertPass(const Pen& base, const InsertRow& r, double Xreal, double sx,
+                       double shorter) {
     const Pen pen = base.Mirrored(sx, 1.0);
     const double X = sx * Xreal;
     const ReliefHoles& h = r.h;
@@ -118,7 +119,7 @@ void LockingInsertPass(const Pen& base, const InsertRow& r, double Xreal, double
         h15 = std::clamp((X - 4 * t - slotEdge - t) / (1 - down), 0.0, z.h15);
     pen.Line(kKnife, X - 4 * t - h15, -n, X - 4 * t, -n - z.h35);
     pen.Line(kKnife, X - 4 * t, -n - z.h35, X - 4 * t, -H);
-    pen.Line(kKnife, X - 4 * t, -H, r.nearlySquare ? X - r.far : X - L - fa + W / 2, -H);
+    pen.Line(kKnife, X - 4 * t, -H, r.nearlySquare ? X - r.far : X - L - fa + W / 2 + shorter, -H);
     pen.Line(kCrease, l, 0, l, -25);
     pen.Line(kCrease, l, -H + 25, l, -H);
     pen.Line(kKnife, l + w5, -25, l - 3.5, -25);

@@ -117,7 +117,9 @@ void TubeGlueFlap(const Pen& pen, double A, double Y1, double yTop, double foot 
 // One pass of the locking insert row at the crease X: the bottom flap's cut, the hole and notch,
 // the slots with rounded ends along the short panel's crease, the long panel's insert piece and
 // its corner rounded to the edge turned by 2J. sx -1 draws the mirror image about X (the hole's
-// right cut at 180 - K and the slots to the right of X).
-void LockingInsertPass(const Pen& pen, const InsertRow& r, double X, double sx);
+// right cut at 180 - K and the slots to the right of X). The long panel's piece ends short of
+// the next pass by W/2 and by shorter more (a board where it ends against the board of the end
+// panel's piece standing there), unless the base is nearly square.
+void LockingInsertPass(const Pen& pen, const InsertRow& r, double X, double sx, double shorter = 0);
 
 }  // namespace models::corrugated

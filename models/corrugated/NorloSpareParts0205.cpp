@@ -48,7 +48,10 @@ struct Box {
         xs = xa - B - u;
         xw = L / 2 + H - 1.5 * t;
         xv = L / 2 + H + B - t / 2 + 2 * td + u;
-        xe = L / 2 + 2 * H + B - 1.5 * t + td + u;
+        // The lining, from the rim down to the bottom, is H - t - td long: on a board typed
+        // thinner than its flute's outer layers td is below nothing and the lining would run
+        // past the bottom it stands on, into its board; it is no longer than the end wall then.
+        xe = td < 0 ? xv + H - t : L / 2 + 2 * H + B - 1.5 * t + td + u;
         xc = L / 2 - B - 2.5 * t - THK - td - u;
         xF = std::min(xc + W / 2, xc + H - t - td);
         xm = L / 2 - B / 2 - t;

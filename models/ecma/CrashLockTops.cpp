@@ -769,6 +769,9 @@ struct WebbedEnd {
     const LockSeries& locks;
     double SL, TFH, TC;
     double in = 0.0;  // the tuck set in from the lid's ends by this at each end
+    // The webs' wall halves cut back by this from the wall the tuck goes behind (panel 1), on
+    // top of the board they stand off it, so that the tuck has a board's room between.
+    double back = 0.0;
 
     void Creases() const {
         const double T = k.T, Y1 = k.H / 2.0;
@@ -777,8 +780,8 @@ struct WebbedEnd {
             DrawLockSlots(pen, w.YC, (k.X2 + k.X3) / 2.0, k.X2, k.X3, locks, SL, T);
         else
             pen.Line(kCrease, k.X2, w.YC, k.X3, w.YC);
-        pen.Line(kCrease, k.X1 + T, Y1, k.X2, Y1);
-        pen.Line(kCrease, k.X3, Y1, k.X4, Y1);
+        pen.Line(kCrease, k.X1 + T + back, Y1, k.X2, Y1);
+        pen.Line(kCrease, k.X3, Y1, k.X4 - back, Y1);
     }
     void WebFolds() const {
         const double Y1 = k.H / 2.0;
@@ -820,6 +823,16 @@ struct WebbedEnd {
     }
     void Webs() const {
         const double T = k.T, Y1 = k.H / 2.0;
+        if (back > 0.0) {
+            // The front edge moved back along the web's slanting edge, which the perforation
+            // still ends on.
+            const double a = k.X1 + T + back, b = k.X4 - back;
+            const double ya = w.YW + (w.YK - w.YW) * back / (k.X2 - w.wb - k.X1 - T);
+            const double yb = w.YW + (w.YK - w.YW) * back / (k.X4 - k.X3 - w.wb);
+            pen.Polyline(kKnife, {k.X1 + T, Y1, a, Y1, a, ya, k.X2 - w.wb, w.YK, k.X2, w.YK});
+            pen.Polyline(kKnife, {k.X4, Y1, b, Y1, b, yb, k.X3 + w.wb, w.YK, k.X3, w.YK});
+            return;
+        }
         pen.Polyline(kKnife, {k.X1 + T, Y1, k.X1 + T, w.YW, k.X2 - w.wb, w.YK, k.X2, w.YK});
         pen.Polyline(kKnife, {k.X4, w.YW, k.X3 + w.wb, w.YK, k.X3, w.YK});
     }
@@ -933,8 +946,12 @@ void SameSideWebbedTuck(doc::CVeltranoDoc& doc) {
     pen.Polyline(kKnife, {k.GF, -Y1, 0.0, -Y1 + bevel, 0.0, Y1 - bevel, k.GF, Y1});
 
     const Pen lower = pen.Mirrored(1.0, -1.0);
-    const WebbedEnd ends[] = {{lower, k, w, bottomLock, bottomLocks, p.SL, p.TFH, p.TC},
-                              {pen, k, w, lidLock, lidLocks, p.SL, p.TFH, p.TC}};
+    // Both tucks go down behind panel 1, past the webs' wall halves under their lids: those are
+    // cut back a board more from it, as a tuck end's dust flaps are, where their slanting edge
+    // leaves room for it.
+    const double back = k.W - k.T - w.wb > 2.0 * k.T ? k.T : 0.0;
+    const WebbedEnd ends[] = {{lower, k, w, bottomLock, bottomLocks, p.SL, p.TFH, p.TC, 0.0, back},
+                              {pen, k, w, lidLock, lidLocks, p.SL, p.TFH, p.TC, 0.0, back}};
     for (const WebbedEnd& end : ends) {
         end.Creases();
         end.WebFolds();
@@ -944,7 +961,10 @@ void SameSideWebbedTuck(doc::CVeltranoDoc& doc) {
         end.Webs();
     }
     for (const WebbedEnd& end : ends) end.Shoulders();
-    pen.Polyline(kKnife, {k.X4, w.YW, k.X4, Y1, k.X4, -Y1, k.X4, -w.YW});
+    if (back > 0.0)
+        pen.Line(kKnife, k.X4, Y1, k.X4, -Y1);
+    else
+        pen.Polyline(kKnife, {k.X4, w.YW, k.X4, Y1, k.X4, -Y1, k.X4, -w.YW});
     GlueFlapMarks(doc, k.GF, -Y1, Y1);
 
     DrawWidthChain(pen, k);

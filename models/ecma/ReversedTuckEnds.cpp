@@ -24,10 +24,9 @@ struct Geo {
     // How far the dust flaps' closing ends stand off the closing panel's creases, and their
     // other ends off the lid panel's: the tuck comes down between them and the closing panel a
     // board thick and at a slant and passes in two boards, and pushes the flaps back by the
-    // board they stand off the lid panel's crease. Without the passage (the pharmacy carton,
-    // whose tucks still cross on their way in with it) a board off the closing panel's, against
-    // the lid panel's. The last W panel, a board short of the glue flap's crease, has its closing
-    // ends Q in from its edge (Q = O - T), two boards off that crease as well.
+    // board they stand off the lid panel's crease. Without the passage a board off the closing
+    // panel's, against the lid panel's. The last W panel, a board short of the glue flap's crease,
+    // has its closing ends Q in from its edge (Q = O - T), two boards off that crease as well.
     double O, N, Q;
     double X1, X2, X3, X4, GT;
     double YB, YS, YT, YSh, YTop, YD;
@@ -397,7 +396,7 @@ void StandClosingEdge(const Pen& pen, const Geo& g, const End& e, double SLH) {
 // --- The common construction -------------------------------------------------------------------
 
 void ReversedTuckEnd(doc::CVeltranoDoc& d, int style, bool inverted, Variant variant) {
-    const Geo g = MakeGeo(d, variant != Variant::Pharmacy);
+    const Geo g = MakeGeo(d, true);
     doc::ModelParams p(d);
     const double O = p.O, SLH = p.SLH;
     const End top = MakeEnd(d, g, true, !inverted);

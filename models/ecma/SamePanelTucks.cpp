@@ -339,12 +339,10 @@ void SamePanel(doc::CVeltranoDoc& d, Variant v) {
     // flap's on the last W panel, whose edge already stands a board short of it): the tuck comes
     // down between them and the front a board thick and at a slant and passes in two boards.
     // Their other ends stand two boards off the back panel's creases, clear of the back the lids
-    // hang from by a board, and the tuck passing pushes them back into that board. The pharmacy
-    // carton, whose tucks still cross on their way in with them so, keeps its flaps a board off
-    // the front and against the back.
-    const bool passes = v != Variant::Pharmacy;
-    const double xF = x1 + (passes ? 2.0 : 1.0) * T, xG = passes ? xE - T : xE;
-    const double xN = passes ? 2.0 * T : 0.0;
+    // hang from by a board, and the tuck passing pushes them back into that board. So too the
+    // pharmacy carton's, whose overlap folds down over the lid outside.
+    const double xF = x1 + 2.0 * T, xG = xE - T;
+    const double xN = 2.0 * T;
     k.e = std::min(4.0 * T, (x2 - xN - xF - 2.0 * k.dd) / 2.0);
     if (v == Variant::Pharmacy) k.lockType = 0;
     const Pen pen(d);
@@ -360,15 +358,13 @@ void SamePanel(doc::CVeltranoDoc& d, Variant v) {
     // waste between them and the back panel's sides where they stand off its creases.
     auto dustFlaps = [&](double s) {
         const double y = s * yT;
-        if (passes) {
-            pen.Line(kKnife, xG, s * (yT + legFoot), xG, y);
-            pen.Line(kKnife, xG, y, xE, y);
-            pen.Line(kKnife, x2 - xN, y, x2, y);
-            pen.Line(kKnife, x3, y, x3 + xN, y);
-            if (!k.dustSlot) {
-                pen.Line(kKnife, x2 - xN, y, x2 - xN, s * yD);
-                pen.Line(kKnife, x3 + xN, y, x3 + xN, s * yD);
-            }
+        pen.Line(kKnife, xG, s * (yT + legFoot), xG, y);
+        pen.Line(kKnife, xG, y, xE, y);
+        pen.Line(kKnife, x2 - xN, y, x2, y);
+        pen.Line(kKnife, x3, y, x3 + xN, y);
+        if (!k.dustSlot) {
+            pen.Line(kKnife, x2 - xN, y, x2 - xN, s * yD);
+            pen.Line(kKnife, x3 + xN, y, x3 + xN, s * yD);
         }
         DustFlap(pen, k, y, s, x2 - xN, xF);
         DustFlap(pen, k, y, s, x3 + xN, xG);
@@ -413,10 +409,7 @@ void SamePanel(doc::CVeltranoDoc& d, Variant v) {
 
     for (double x : {GF, x1, x2, x3}) pen.Line(kCrease, x, -yT, x, yT);
     GlueFlap(pen, k, -yT, yT);
-    if (passes)
-        pen.Line(kKnife, xE, yT, xE, -yT);
-    else
-        pen.Polyline(kKnife, {xE, yT + legFoot, xE, yT, xE, -yT, xE, -yT - legFoot});
+    pen.Line(kKnife, xE, yT, xE, -yT);
 
     if (v == Variant::Pharmacy) {
         const GlueMarks marks = GlueMarkSettings(d);

@@ -399,7 +399,7 @@ void AeroplaneTuckEnd(doc::CVeltranoDoc& d) {
 
 // "A20.20.01.01 v2 Pharmacy": the back panel closes with a glued tear-off overlap.
 void PharmacyTuckEnd(doc::CVeltranoDoc& d) {
-    const Aero a = MakeAero(d, doc::ModelParams(d).W, false);
+    const Aero a = MakeAero(d, doc::ModelParams(d).W);
     EndPlan plan;
     plan.lockedFold = false;
     plan.back = BackEnd::Overlap;

@@ -12,6 +12,12 @@ namespace models::fefco {
 
 namespace crashlock {
 
+double DogLegStep(const doc::ModelParams& p, double T, double yB, double half, double r,
+                  double c45) {
+    return std::max(static_cast<double>(p.DLCB),
+                    (3.0 * T + yB - p.O - half - 2.0 * r * c45 - p.SE + r) / 2.0);
+}
+
 double Rad(const doc::CVeltranoDoc& d, double deg) {
     return deg * d.m_dPi / 180.0;
 }
@@ -68,7 +74,8 @@ void DrawCrashLockBottom(const Pen& pen, const doc::ModelParams& p, const CrashL
         pen.Line(kKnife, xg, O, xg + O, 0.0);
         pen.Line(kKnife, xg + O, 0.0, aR - 1.5 * T, 0.0);
         // 3. Dog-leg.
-        const double pdx = aR - 2.0 * r * c45 - p.DLCB - p.SE + r, pdy = yB - p.DLCB;
+        const double step = DogLegStep(p, T, yB, Wf / 2.0, r, c45);
+        const double pdx = aR - 2.0 * r * c45 - step - p.SE + r, pdy = yB - step;
         pen.Line(kKnife, aR - r * c45, yC + r * s45, pdx, pdy);
         const double yFoot = pdy + pdx - aR + 1.5 * T;
         pen.Line(kKnife, pdx, pdy, aR - 1.5 * T, yFoot);

@@ -28,6 +28,14 @@ double CreaseOffset(const CrashLockFrame& f, double theta);
 void DrawCrashLockBottom(const Pen& pen, const doc::ModelParams& p, const CrashLockFrame& f,
                          bool withTongueEdge);
 void DrawCrashLockBottom(const Pen& pen, const doc::ModelParams& p, const CrashLockFrame& f);
+// How far below the bottom crease yB a glued flap's dog-leg steps: DLCB, or deeper where the
+// board is thick for it. The flap's cut-crease runs at 45 degrees from the flap's corner (half
+// off the joint, O up) to the dog-leg's slanted knife, which ends 1.5T off the joint; on a board
+// thick for its step (F typed 6,9 mm, DLCB 6) the crease met that knife's line past its end and
+// ran on through the flap's edge below it. The step is at least what ends the crease on the
+// slanted knife's end. r is the joint's fillet, c45 the cosine of 45 degrees.
+double DogLegStep(const doc::ModelParams& p, double T, double yB, double half, double r,
+                  double c45);
 // Glue flap of a crash-lock case, up to yTop (runOn: carried on to where a dust flap starts).
 void DrawCrashLockGlueFlap(const Pen& pen, const CrashLockFrame& f, double GF, double yTop,
                            bool runOn = false);

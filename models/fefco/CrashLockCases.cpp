@@ -308,7 +308,8 @@ void DrawExtendedBottom(const Pen& pen, const doc::ModelParams& p, const CrashLo
 
     // Dog-legs and glue cut-creases.
     for (double aR : {x1, x3}) {
-        const double pdx = aR - 2.0 * r * c45 - p.DLCB - p.SE + r, pdy = yB - p.DLCB;
+        const double step = DogLegStep(p, T, yB, W / 2.0, r, c45);
+        const double pdx = aR - 2.0 * r * c45 - step - p.SE + r, pdy = yB - step;
         pen.Line(kKnife, aR - r * c45, yC + r * s45, pdx, pdy);
         const double yFoot = pdy + pdx - aR + 1.5 * T;
         pen.Line(kKnife, pdx, pdy, aR - 1.5 * T, yFoot);

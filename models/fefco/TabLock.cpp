@@ -53,6 +53,7 @@ void DrawTabLockBottom(const Pen& pen, const doc::ModelParams& p, double pi,
     const double r = b.r, yC = b.yC, yB = b.yB, yF = b.yF;
     const double bea = p.BEA * rad, mfa = p.MFA * rad, d45 = 45.0 * rad, d10 = 10.0 * rad;
     const double s45 = std::sin(d45), c45 = std::cos(d45);
+    const double dlcb = crashlock::DogLegStep(p, T, yB, b.Wf / 2.0, r, c45);
 
     // 1. fillets at the foot of every joint
     pen.Arc(kKnife, a0, yC, r, 0.0, 45.0);
@@ -69,7 +70,7 @@ void DrawTabLockBottom(const Pen& pen, const doc::ModelParams& p, double pi,
     {
         const double xe = a1 + 1.5 * T;
         pen.Polyline(kKnife, {a1 + b.Wf / 2.0, O, a1 + b.Wf / 2.0 - O, 0.0, xe, 0.0});
-        const double px = a1 + 2.0 * r * c45 + p.DLCB + p.SE - r, py = yB - p.DLCB;
+        const double px = a1 + 2.0 * r * c45 + dlcb + p.SE - r, py = yB - dlcb;
         const double yLow = py - px + xe;
         pen.Polyline(kKnife, {a1 + r * c45, yC + r * s45, px, py, xe, yLow, xe, 0.0});
         const double m = (a1 + b.Wf / 2.0 - px + py - O) / 2.0;
@@ -80,7 +81,7 @@ void DrawTabLockBottom(const Pen& pen, const doc::ModelParams& p, double pi,
         const double xe = a3 - 1.5 * T;
         pen.Polyline(
             kKnife, {a2 + r, yC, a2 + r, O, a3 - b.Wf / 2.0, O, a3 - b.Wf / 2.0 + O, 0.0, xe, 0.0});
-        const double px = a3 - 2.0 * r * c45 - p.DLCB - p.SE + r, py = yB - p.DLCB;
+        const double px = a3 - 2.0 * r * c45 - dlcb - p.SE + r, py = yB - dlcb;
         const double yLow = py + px - xe;
         pen.Polyline(kKnife, {a3 - r * c45, yC + r * s45, px, py, xe, yLow, xe, 0.0});
         const double m = (px - a3 + b.Wf / 2.0 + py - O) / 2.0;
@@ -311,7 +312,8 @@ void Fefco0701v2(doc::CVeltranoDoc& d) {
         pen.Polyline(kKnife, {x, y, x + std::tan(bea) * (y - O), O, aR - Wf / 2.0, O,
                               aR - Wf / 2.0 + O, 0.0, aR - 1.5 * T, 0.0});
         const double xe = aR - 1.5 * T;
-        const double px = aR - 2.0 * r * c45 - p.DLCB - p.SE + r, py = yB - p.DLCB;
+        const double step = crashlock::DogLegStep(p, T, yB, Wf / 2.0, r, c45);
+        const double px = aR - 2.0 * r * c45 - step - p.SE + r, py = yB - step;
         pen.Polyline(kKnife, {aR - r * c45, yC + r * s45, px, py, xe, py + px - xe, xe, 0.0});
         const double m = (px - aR + Wf / 2.0 + py - O) / 2.0;
         pen.Line(kCutCrease, aR - Wf / 2.0, O, aR - Wf / 2.0 + m, O + m);

@@ -644,14 +644,29 @@ CreaseTrayGeom DrawCreaseTray(doc::CVeltranoDoc& d, const doc::ModelParams& p, d
         row.Edge(-xo, yo, xo, yo, lid, ThumbRadius(p));
         row.Line(kCrease, -xc, yc, xc, yc);
     }
+    // Each corner's web: the end wall's half on the end wall's side crease SC below the side
+    // wall's, and at least a board, the room the side wall's half takes doubled on its wall with
+    // the end wall's half on it. The square of that step at the corner, between the two halves
+    // and the bottom, is cut out: the side wall's half hangs from its wall alone (no foot of it
+    // hinged along the bottom's edge) and the end wall's half ends where the diagonal begins (no
+    // tip of it below the bottom's face once doubled over the diagonal).
+    const double sc = std::max(p.SC, t);
     for (int i : {-1, 1}) {
         const TrayPen side = pen.Mirrored(i, 1);
         side.Line(kKnife, xo, -yo, xo, yo);
-        side.Line(kCrease, xc, -yo, xc, yo);
+        side.Line(kCrease, xc, -(yc - sc), xc, yc - sc);
         for (int j : {-1, 1}) {
             const TrayPen c = pen.Mirrored(i, j);
-            c.Line(kCrease, xo, yc - p.SC, xc, yc - p.SC);
-            c.Line(kCrease, xo, yo - p.SC, xc, yc - p.SC);
+            c.Line(kCrease, xc, yc, xc, yo);
+            if (sc > 0.0) {
+                c.Line(kCrease, xo, yc - sc, xc + sc, yc - sc);
+                c.Line(kCrease, xo, yo - sc, xc + sc, yc);
+                c.Polyline(kKnife,
+                           {xc, yc - sc, xc + sc, yc - sc, xc + sc, yc, xc, yc, xc, yc - sc});
+            } else {
+                c.Line(kCrease, xo, yc, xc, yc);
+                c.Line(kCrease, xo, yo, xc, yc);
+            }
         }
     }
     TrayDimensions(d, -0.3 * p.W, xc, xo, 0.3 * p.L, yc, yo);

@@ -841,8 +841,9 @@ void CFefcoDlg::OnKillfocusW() {
     DeriveDH();
     DeriveO();
     DeriveDLCB();
-    DeriveL2();
+    // 0771's oblique wall follows the window: the window of the width typed first.
     DeriveW2();
+    DeriveL2();
     ComputeOuterDimensions();
     WText = ShowNumber(W);
     Push();

@@ -61,6 +61,10 @@ const Case kCases[] = {
     // 24,8", "at least 25,6"), which typed into the dialog changes nothing.
     {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", 7, 20, 334, "", 10, 0},
     {FoldingCatalogue, "Kormat 6-Eck-Schachtel_01", 13, 6, 30, "", 5, 0.37},
+    // The tray's oblique wall L2 followed the window W2 of the width before the one typed: at a
+    // narrow W that W2 is below nothing, and L2 with it at every L and W typed ("Change the
+    // sizes."), while L 533,9 and W 532,8 draw.
+    {FefcoCatalogue, "0771", 48, 13, 513, "BC", -1, 1.1},
 };
 
 // A refusal names a size the designer can type: typed into its field in the same dialog, the

@@ -142,9 +142,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {144, 32, 120, -1, -1, 0.67}},
         {EcmaCatalogue, "B11.02.00.00 ShirtboxStyleTray", {143, 49, 134, -1, -1, 0.58}},
         // A crease tray higher than it is wide, standing on a long wall: at that wall's corners
-        // the end wall's web half lies in the wall's own board (on BC too, where the wedge the
-        // judge left beside the web's creases hid it), and is noted so.
-        {FefcoCatalogue, "0309", {425, 158, 178, 5, -1, 0}, true},
+        // the side wall's web half doubled on the wall, the end wall's half on it (its side
+        // crease a board or SC in from the side wall's, the square between them and the bottom
+        // cut out), not in the wall's own board (as it lay where the die gave it SC of room).
+        {FefcoCatalogue, "0309", {425, 158, 178, 5, -1, 0}},
+        {FefcoCatalogue, "0309", {425, 158, 178, 3, -1, 0}},
         // A tray as long as it is deep (L = H): its side wall as deep as the bottom is wide is no
         // lining of the bottom (it stands joined to it round the corner webs); the side walls'
         // own linings doubled down inside them, the webs on their walls under them.
@@ -330,11 +332,35 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // its outer layers wide, came out a third of a board, the inner walls in the outer
         // ones' boards. The rim is now a board at least.
         {CorrugatedCatalogue, "NORLO_Bottom+Lid_02", {399, 182, 108, -1, -1, 0.39}},
+        // A spare-parts box's double end walls on a board typed thinner than its flute's outer
+        // layers (0.37 mm on E): the lining, drawn from the rim down by the end wall's height
+        // less the board less its outer layers, ran past the bottom it stands on, into its
+        // board (a third of a board). It is no longer than the end wall there.
+        {CorrugatedCatalogue, "NORLO_SpareParts_05", {309, 161, 217, -1, -1, 0.37}},
         // A tube's glue flap, lying a board inside the last panel, bevelled from the foot of its
         // crease: the first panel's bottom flap, closed a board in under it, ran into its corner
         // (0.6 of a board). The bevel starts two boards above the bottom crease.
         {CorrugatedCatalogue, "Dostan Frendal NORLO_02", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "Dostan Frendal NORLO_02", {300, 200, 150, -1, -1, 1}},
+        // Boards on slanting creases meeting at 30 to 80 degrees: a display's slanting side
+        // strip ran a board into the front's top strip at their corner, a cube's corner flaps
+        // into the faces they close against (0.6 of a board). The one steps off along its
+        // normal, as it does where two boards meet square.
+        {CorrugatedCatalogue, "Display_01", {300, 200, 150, -1, -1, 0}},
+        {CorrugatedCatalogue, "Display_01", {288, 268, 191, -1, -1, 0}},
+        {FoldingCatalogue, "Dice_01", {200, 150, 50, -1, -1, 0}},
+        // A tapered gift box's glue flap, glued a board inside the last wall and reaching down
+        // to the bottom's corner: on the hook bottom the wall's own hook flap, two boards up,
+        // ran under the flap's foot (0.4 of a board), and slides off its crease by a board; on
+        // the crash-lock bottom the flap's foot dipped into the bottom's board (a sixth) and is
+        // pushed into its corner.
+        {FoldingCatalogue, "Kormat Geschenkebox_01", {200, 150, 50, -1, -1, 0}},
+        {FoldingCatalogue, "Kormat Geschenkebox_01", {147, 186, 44, -1, -1, 0}},
+        {FoldingCatalogue, "Kormat Geschenkebox_02", {200, 150, 50, -1, -1, 0}},
+        // Its locking insert row: each long panel's piece ran to the end panel's piece standing
+        // W/2 in from the wall, a whole board into that piece's board (0.32 mm board). It ends a
+        // board short, against that board.
+        {CorrugatedCatalogue, "Dostan Frendal NORLO_02", {374, 212, 115, -1, -1, 0.32}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;
@@ -785,6 +811,29 @@ TEST(FoldCrossings, TheHalfBesideTheGlueFlapLiesOnTheRunOnClearOfItsMiddle) {
         for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
             EXPECT_FALSE(creased(c.a, c.b))
                 << "panels " << c.a << " and " << c.b << " cross by " << c.depth / net.thickness;
+    });
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// The last gusset's half, laid a board in under its roof on the glue flap's run-on, ends at its
+// foot a board's slope above the walls' tops and hangs its board below that: under a top flatter
+// than it is wide it reached into the glue flap's and the last wall's tops, and risen square to
+// its face off them by an eighth of a board it went as far into the run-on it lies on (0.13 of a
+// board at 90 x 58 x 180 on 0.4). Pressed up its roof in its own plane instead, off its crease
+// by as little as clears the walls, it lies clear of both and short of the other half at the
+// ridge: nothing crosses.
+TEST(FoldCrossings, TheLastHalfsFootClearsTheWallsTopsInItsOwnPlane) {
+    const Size sizes[] = {{90, 58, 180, -1, -1, 0.4},
+                          {141, 49, 150, -1, -1, 0.32},
+                          {87, 51, 220, -1, -1, 0.31},
+                          {89, 44, 194, -1, -1, 0.35}};
+    ForEachGussetedTop(sizes, [](const fold::Net& net) {
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                          << c.depth / net.thickness << " boards";
     });
 }
 
@@ -1479,6 +1528,9 @@ TEST(FoldCrossings, ATamperEvidentOverlapLiesOverItsLidClearOfTheTucksCrease) {
                     const double in = fold::SideOf(own, h.p, h.q) * t / 2 / len;
                     const fold::Vec2 e{h.p.x + u * (h.q.x - h.p.x) - in * (h.q.y - h.p.y),
                                        h.p.y + u * (h.q.y - h.p.y) + in * (h.q.x - h.p.x)};
+                    // Where the crease runs past a cut of the board (the thumb tab's), no board
+                    // of it is there.
+                    if (!fold::InsideRing(own.outline, e)) continue;
                     const fold::Vec3 m =
                         poses[static_cast<std::size_t>(side)].Apply({e.x, e.y, -t / 2});
                     for (std::size_t c = 0; c < net.panels.size(); ++c) {
@@ -1498,6 +1550,44 @@ TEST(FoldCrossings, ATamperEvidentOverlapLiesOverItsLidClearOfTheTucksCrease) {
         for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
             ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by " << c.depth / t
                           << " boards";
+        // The thumb tab, cut into the wall by a curved perforation and joined to the overlap by
+        // a straight one, stays in the wall's plane: no rigid board turns about a curve.
+        int tabs = 0;
+        for (std::size_t p = 0; p < net.panels.size(); ++p) {
+            std::vector<const fold::Hinge*> own;
+            for (const fold::Hinge& h : net.hinges)
+                if (h.a == static_cast<int>(p) || h.b == static_cast<int>(p)) own.push_back(&h);
+            if (own.size() != 2 || !own[0]->perforated || !own[1]->perforated) continue;
+            // Both its creases on one line: the arc's chord and the overlap's perforation.
+            const fold::Hinge& g = *own[0];
+            const fold::Hinge& k = *own[1];
+            const double len = std::hypot(g.q.x - g.p.x, g.q.y - g.p.y);
+            auto off = [&](fold::Vec2 v) {
+                return std::abs((g.q.x - g.p.x) * (v.y - g.p.y) - (g.q.y - g.p.y) * (v.x - g.p.x)) /
+                       len;
+            };
+            if (off(k.p) > 0.05 || off(k.q) > 0.05) continue;
+            // Smaller than both boards it is joined to (the overlap's creases are on one line
+            // too, to its wall and to the tab); its wall the larger of them.
+            const int ga = g.a == static_cast<int>(p) ? g.b : g.a;
+            const int ka = k.a == static_cast<int>(p) ? k.b : k.a;
+            if (net.panels[p].area >= std::min(net.panels[static_cast<std::size_t>(ga)].area,
+                                               net.panels[static_cast<std::size_t>(ka)].area))
+                continue;
+            ++tabs;
+            const int wall = net.panels[static_cast<std::size_t>(ga)].area >
+                                     net.panels[static_cast<std::size_t>(ka)].area
+                                 ? ga
+                                 : ka;
+            const fold::Vec3 np = poses[p].Turn({0, 0, 1});
+            const fold::Vec3 nw = poses[static_cast<std::size_t>(wall)].Turn({0, 0, 1});
+            EXPECT_GT(fold::Dot(np, nw), 0.9999) << "the tab, panel " << p << ", off its wall";
+            EXPECT_NEAR(
+                fold::Dot(nw, fold::Minus(poses[p].t, poses[static_cast<std::size_t>(wall)].t)), 0,
+                1e-6)
+                << "the tab, panel " << p << ", off its wall's plane";
+        }
+        EXPECT_GE(tabs, 1) << "no thumb tab read";
     }
 }
 

@@ -3,7 +3,10 @@
 // (FoldCrossingsTest.cpp): what the judge finds at a fraction of the fold, and the box's sides.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "fold/Fold.h"
@@ -11,6 +14,21 @@
 #include "fold/Notes.h"
 
 namespace veltrano::sweep {
+
+// Whether a sweep over a catalogue's styles takes this one in this shard of shards: its name
+// begins with one of the prefixes (none given: every style), holds the text of
+// VELTRANO_FOLD_SWEEP where that is set, and falls in the shard by its hash, so that each
+// style's cases run in one shard.
+inline bool SweepTakes(const std::string& name, const std::vector<std::string>& prefixes, int shard,
+                       int shards) {
+    if (!prefixes.empty() && std::none_of(prefixes.begin(), prefixes.end(),
+                                          [&](const auto& p) { return name.rfind(p, 0) == 0; }))
+        return false;
+    if (const char* filter = std::getenv("VELTRANO_FOLD_SWEEP"))
+        if (name.find(filter) == std::string::npos) return false;
+    return static_cast<int>(std::hash<std::string>{}(name) % static_cast<std::size_t>(shards)) ==
+           shard;
+}
 
 struct FoldVerdict {
     std::vector<fold::BoardCrossing> crossings;  // deeper than the judge's tolerance

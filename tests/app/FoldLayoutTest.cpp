@@ -219,19 +219,13 @@ TEST_P(FoldLayoutSweep, EveryStyleTwoUpFoldsAsItsBlank) {
         {CorrugatedCatalogue, {}, {300, 200, 150, -1, -1, 0}},
         {FoldingCatalogue, {}, {200, 150, 50, -1, -1, 0}},
     };
-    const char* filter = std::getenv("VELTRANO_FOLD_SWEEP");
     int laid = 0;
     for (const Family& family : families) {
         Rig rig(family.catalogue());
         const std::vector<std::string> styles = rig.Styles();
         for (std::size_t s = 0; s < styles.size(); ++s) {
             const std::string& name = styles[s];
-            if (!family.prefixes.empty() &&
-                std::none_of(family.prefixes.begin(), family.prefixes.end(),
-                             [&](const std::string& p) { return name.rfind(p, 0) == 0; }))
-                continue;
-            if (filter && name.find(filter) == std::string::npos) continue;
-            if (static_cast<int>(std::hash<std::string>{}(name) % kShards) != GetParam()) continue;
+            if (!SweepTakes(name, family.prefixes, GetParam(), kShards)) continue;
             if (!testsample::Takes("two up " + name)) continue;
             SCOPED_TRACE(name);
             rig.NewDrawing();

@@ -616,10 +616,11 @@ TEST(FoldOrder, AFrontFlapWithEarsUnderTheFrontWallIsTheLidsTuck) {
                     if (tree.parent[w] == static_cast<int>(root) && w != p &&
                         tree.hinge[w] != bottomHinge &&
                         !fold::Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[w])],
-                                        net.hinges[static_cast<std::size_t>(tree.hinge[p])]))
+                                        net.hinges[static_cast<std::size_t>(tree.hinge[p])])) {
                         EXPECT_GT(step[static_cast<std::size_t>(tree.hinge[p])],
                                   step[static_cast<std::size_t>(tree.hinge[w])])
                             << "lid " << p << " before end wall " << w;
+                    }
             }
         }
     });
@@ -702,10 +703,15 @@ namespace veltrano::sweep {
 // Webbed shoulders doubled under the lids: each web's wall half turns in under where its lid
 // closes, the lid after it, and the lid's half after the lid, so that at no 1 % of the order
 // does a web's half pass through the other half or a wall (turned as one ring with the lid, the
-// halves crossed by 9 to 14 boards at 88 %). What still crosses is the tuck coming in over the
-// front wall in the last percent (listed in the sweep).
+// halves crossed by 9 to 14 boards at 88 %). Both tucks go down behind the front wall past the
+// webs' wall halves, which stood a board off it: the tuck, a board itself, came in over the
+// wall's top by 1.7 boards in the last percent, and turned on to clear it ran into the webs.
+// The halves now stand two boards off the wall, and the wall gives to the tuck as the lid
+// closes: nothing crosses along the order by the whole box's judge (the glue flap, face to face
+// on its side wall, judged with the wall).
 TEST(FoldOrder, WebsDoubledUnderALidFoldInWithoutTheirHalvesCrossing) {
-    const Size sizes[] = {{120, 40, 160, -1, -1, 0}, {250, 80, 120, -1, -1, 0.8}};
+    const Size sizes[] = {
+        {120, 40, 160, -1, -1, 0}, {147, 35, 178, -1, -1, 0}, {250, 80, 120, -1, -1, 0.8}};
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
     const auto at = std::find(styles.begin(), styles.end(),
@@ -740,6 +746,9 @@ TEST(FoldOrder, WebsDoubledUnderALidFoldInWithoutTheirHalvesCrossing) {
                                   << pair.second << " cross by " << depth / net.thickness
                                   << " boards";
         }
+        // Nor anything else, by the whole box's judge (the order's deepest).
+        EXPECT_EQ(order.deepest.depth, 0) << "panels " << order.deepest.a << " and "
+                                          << order.deepest.b << " at " << order.deepest.at;
     }
 }
 
@@ -1892,6 +1901,7 @@ TEST(FoldOrder, ATuckComesDownBetweenItsWallAndTheDustFlaps) {
 }
 
 }  // namespace veltrano::sweep
+
 namespace veltrano::sweep {
 
 // A ready-glued carrier of four cells (FEFCO 0723): each partition hangs from the foot of a wall
@@ -1925,6 +1935,37 @@ TEST(FoldOrder, APartitionDoublesOntoItsWallBeforeWhatStandsOffTheWall) {
                 }
             }
         });
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A crease tray (FEFCO 0309), a web at each corner: the side wall's half of a web ran SC past
+// its wall's crease along the bottom's edge, hinged to the bottom too, and as the corner closed
+// that foot cut the bottom's corner (on EB by a seventh of a board at 92 %). The die cuts that
+// triangle out; no two boards cross along the order, judged at every 1 %, on every board.
+TEST(FoldOrder, ACreaseTraysWebsCloseClearOfTheBottom) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0309");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    for (int b = 0; b < boards; ++b) {
+        SCOPED_TRACE(testing::Message() << "board " << b);
+        Size size{300, 200, 150, b, -1, 0};
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(style, &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+    }
 }
 
 }  // namespace veltrano::sweep

@@ -34,10 +34,8 @@ namespace {
 // Styles whose folded box still has boards in one place at some sizes: noted, as the 3-D window
 // and veltrano-cli say it, until they fold as a hand would (README: what the fold does not do).
 const std::set<std::string, std::less<>> kStillCrossing = {
-    "0309",
     "A01.70.00.00",
     "A55.70.01.00",
-    "A55.75.01.03",
     "A60.70.00.00",
     "C10.40.55.90",
     "C10.40.90.90",
@@ -54,7 +52,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0207",
     "0217",
     "0226",
-    "0309",
     "0321 v2",
     "0330",
     "0409",
@@ -68,7 +65,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0469",
     "0471",
     "A01.70.00.00",
-    "A20.20.01.01 v2 Pharmacy",
     "A20.20.01.03 v2 Pharmacy",
     "A20.20.03.01 v2 Pharmacy",
     "A20.20.03.03 v2 Pharmacy",
@@ -78,7 +74,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "A60.70.00.00",
     "A60.75.00.03",
     "A60.75.00.03 v2",
-    "A99.99.03.03 SameSideTuckWebbedShoulders",
     "B10.04.00.00",
     "B10.04.00.00 bottom+lid",
     "B11.02.00.00 ShirtboxStyleTray",
@@ -143,20 +138,11 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // other's face by a part of a board to a board (three at Dostan Frendal NORLO_03's seeded
     // size): at the top's edges and corners, an insert's partitions under the top (half a board).
     "Box+Insert_02",
-    "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
-    "NORLO_SpareParts_05",
     // Boards in one plane, closing one face, a whole board in each other with neither risen off
     // the other (a third of a board to a board).
     "NORLO_SpareParts_02",
     "Tolmar Bartube_01",
-    // Boards on diagonal or slanting creases, at 30 to 80 degrees to each other where they meet:
-    // a cube's corners (0.6 of a board at each), a display's sides (a board), a gift box's
-    // corner flaps (a fifth to two fifths).
-    "Dice_01",
-    "Display_01",
-    "Kormat Geschenkebox_01",
-    "Kormat Geschenkebox_02",
     // Folded wrong as a whole, halves or wraps through each other by 10 to 60 boards.
     "BrevikBookWrapper_01",
     "Kormat Hamburger_01",
@@ -170,6 +156,7 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Box+Insert_01",
     "Box+Insert_02",
     "Cakebox_01",
+    "Dice_01",
     "Display_01",
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
@@ -252,12 +239,7 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
         const std::vector<std::string> styles = rig.Styles();
         for (std::size_t s = 0; s < styles.size(); ++s) {
             const std::string& name = styles[s];
-            if (!family.prefixes.empty() &&
-                std::none_of(family.prefixes.begin(), family.prefixes.end(),
-                             [&](const std::string& p) { return name.rfind(p, 0) == 0; }))
-                continue;
-            if (filter && name.find(filter) == std::string::npos) continue;
-            if (static_cast<int>(std::hash<std::string>{}(name) % kShards) != shard) continue;
+            if (!SweepTakes(name, family.prefixes, shard, kShards)) continue;
             // The start size and one seeded about it (from two thirds to half as much again).
             std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(name)&0xffffffffu) ^
                              (SweepSeed() * 2654435761u));
@@ -342,6 +324,10 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                                 name.c_str(), off / net.thickness, v.sides[0], v.sides[1],
                                 v.sides[2], outer[0], outer[1], outer[2]);
                     }
+                    if (filter && order.deepest.depth > 0)
+                        std::printf("%-50s on the way panels %d and %d by %.3f t at %.0f %%\n",
+                                    label.c_str(), order.deepest.a, order.deepest.b,
+                                    order.deepest.depth / net.thickness, order.deepest.at * 100);
                     if (filter) {
                         // And the creases the folded box tears, the widest first.
                         const auto tear = std::find_if(

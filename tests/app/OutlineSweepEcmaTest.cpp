@@ -22,6 +22,7 @@ const RefusedByTheDieCheck kRefused = {
     {"ECMA A20.20.01.03 v3 Cosmetics", "rule outside the blank at low H"},
     {"ECMA A20.20.03.01 v4 Stand", "crossing knives at narrow W and low H"},
     {"ECMA A20.20.03.03 SamePanelTuck", "crossing knives at low H"},
+    {"ECMA A20.20.03.03 v2 Pharmacy", "crossing knives at narrow W"},
     {"ECMA A20.20.03.03 v3 Cosmetics", "crossing knives at low H"},
     {"ECMA A20.20.03.03 v4 Stand", "crossing knives at narrow W and low H"},
     {"ECMA A20.20.04.04 AeroplaneTuckEnd v2", "rules on one line at sizes held from another style"},

@@ -274,7 +274,7 @@ TEST(EcmaReversedTuckEnd, PharmacyClosingFlaps) {
         EXPECT_EQ(probe.arcCountByKind(3), 1);
         EXPECT_TRUE(probe.hasSegment(1, 18, 61.5, 72, 61.5));
         EXPECT_TRUE(probe.hasSegment(1, 108, -61.5, 162, -61.5));
-        EXPECT_TRUE(probe.hasSegment(1, 104.5, -50, 105, -50));
+        EXPECT_TRUE(probe.hasSegment(1, 104, -50, 105, -50));
         EXPECT_EQ(probe.arcCountByKind(1), 4);         // no tabs whatever the lock type
         EXPECT_EQ(probe.countHorizontal(2, 80.5), 2);  // but the slotted tuck crease
         EXPECT_EQ(probe.outlineProblem(), "");

@@ -390,7 +390,7 @@ TEST(EcmaSamePanel, PharmacyFrontFlapsAndGlueAreas) {
         EXPECT_TRUE(q.hasSegment(3, 17, s * 42, 113, s * 42)) << s;
         EXPECT_TRUE(q.hasSegment(1, 18, s * 52, 112, s * 52)) << s;
         EXPECT_TRUE(q.hasSegment(1, 112, s * 43, 115, s * 40)) << s;
-        EXPECT_TRUE(q.hasSegment(1, 115, s * 40, 115.5, s * 40)) << s;
+        EXPECT_TRUE(q.hasSegment(1, 115, s * 40, 116, s * 40)) << s;
         EXPECT_FALSE(q.hasSegment(1, 50, s * 25, 50, s * 40)) << s;
         // Glue area on the closure: 161.2 .. 248.8 by 75.2 .. 77.8.
         EXPECT_TRUE(q.hasSegment(21, 161.2, s * 75.2, 248.8, s * 75.2, 1e-5)) << s;

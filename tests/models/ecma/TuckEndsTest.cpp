@@ -238,13 +238,13 @@ TEST(EcmaAeroplaneTuckEnd, PharmacyOverlap) {
     const LayerProbe& q = r.probe;
     for (double z : {-1.0, 1.0}) {
         EXPECT_TRUE(q.hasSegment(2, 25, z * 81, 105, z * 81));
-        EXPECT_TRUE(q.hasSegment(1, 154.5, z * 40, 155, z * 40));
+        EXPECT_TRUE(q.hasSegment(1, 154, z * 40, 155, z * 40));
         EXPECT_TRUE(q.hasSegment(1, 155, z * 40, 158, z * 43));
         EXPECT_TRUE(q.hasSegment(1, 158, z * 52, 252, z * 52));
         EXPECT_TRUE(q.hasSegment(1, 252, z * 43, 255, z * 40));
-        EXPECT_TRUE(q.hasSegment(1, 255, z * 40, 255.5, z * 40));
+        EXPECT_TRUE(q.hasSegment(1, 255, z * 40, 256, z * 40));
         EXPECT_TRUE(q.hasSegment(3, 157, z * 42, 253, z * 42));
-        EXPECT_TRUE(q.hasSegment(1, 154.5, z * 48, 154.5, z * 40));
+        EXPECT_TRUE(q.hasSegment(1, 154, z * 48, 154, z * 40));
     }
     EXPECT_TRUE(q.hasArc(3, 205, 42, 5, 180, 360));
     EXPECT_EQ(q.arcCountByKind(3), 1);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "doc/DieCheck.h"
 #include "doc/ModelData.h"
 #include "tests/models/fefco/LayerProbe.h"
 
@@ -48,6 +49,25 @@ void Case300(doc::ModelParams& p) {
 const double s45 = std::sqrt(0.5);
 
 }  // namespace
+
+// A board thick for its dog-leg's step (6,9 mm, DLCB 6, SE 0): the glued flaps' cut-creases met
+// the dog-leg's slanted knife's line past its end and crossed the flap's edge below it. The step
+// deepens so that each crease ends on that knife.
+TEST(CrashLock, DogLegStepsDeepEnoughForTheGlueFlapsCrease) {
+    for (const char* style : {"FEFCO 0700", "FEFCO 0711", "FEFCO 0712"}) {
+        SCOPED_TRACE(style);
+        TestDoc t;
+        doc::ModelParams p(t.d);
+        Case300(p);
+        SetBoard(p, 6.9f, 0.5f);
+        p.DLCB = 6, p.SE = 0;
+        Generate(t.d, style);
+        const LayerProbe probe(t.d);
+        EXPECT_EQ(probe.soundnessProblem(), "");
+        EXPECT_EQ(probe.outlineProblem(), "");
+        EXPECT_EQ(doc::RuleFault(probe, doc::OutlineKind::KnifeLoop).text, "");
+    }
+}
 
 // The whole worked case of 0711, with the points of the glue flap, the top flaps, the
 // crash-lock bottom and the results.

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "doc/DieCheck.h"
 #include "doc/ModelData.h"
 #include "tests/models/fefco/LayerProbe.h"
 
@@ -449,6 +450,24 @@ TEST(TabLock, Fefco0703DustFlapsLowerThanTheirTaper) {
         const LayerProbe probe = g.Run(style);
         EXPECT_EQ(probe.soundnessProblem(), "");
         EXPECT_EQ(probe.outlineProblem(), "");
+    }
+}
+
+// A board thick for its dog-leg's step (6,9 mm, DLCB 6, SE 0; the flute F's step typed with a
+// thick board): the glued flaps' cut-creases met the dog-leg's slanted knife's line past its end
+// and crossed the flap's edge below it. The step deepens so that each crease ends on that knife.
+TEST(TabLock, DogLegStepsDeepEnoughForTheGlueFlapsCrease) {
+    for (const char* style : {"FEFCO 0701", "FEFCO 0701 v2", "FEFCO 0701 bottom+lid", "FEFCO 0703",
+                              "FEFCO 0703 v2", "FEFCO 0703 v3"}) {
+        SCOPED_TRACE(style);
+        Gen g([](doc::ModelParams& p) {
+            SetBoard(p, 6.9f, 0.5f);
+            p.DLCB = 6, p.SE = 0;
+        });
+        const LayerProbe probe = g.Run(style);
+        EXPECT_EQ(probe.soundnessProblem(), "");
+        EXPECT_EQ(probe.outlineProblem(), "");
+        EXPECT_EQ(doc::RuleFault(probe, doc::OutlineKind::KnifeLoop).text, "");
     }
 }
 

@@ -427,7 +427,11 @@ TEST(TelescopeTrays, Fefco0307HookTrays) {
            {}});
 }
 
-// CreaseTray: xc 203.5, xo 307, yc 155.5, yo 259; nothing but the outline is cut.
+// CreaseTray: xc 203.5, xo 307, yc 155.5, yo 259 on a 4 mm board (SC 2): the end wall's web
+// half on the end wall's side crease a board below the side wall's (SC where it is more); the
+// board by board square at each corner, between the web's halves and the bottom, cut out, so that
+// the side wall's half hangs from its wall alone and the end wall's half ends where the diagonal
+// begins.
 TEST(TelescopeTrays, Fefco0309CreasedCorners) {
     Check({"ordinary",
            "FEFCO 0309",
@@ -435,11 +439,18 @@ TEST(TelescopeTrays, Fefco0309CreasedCorners) {
            {
                {0, 1, -307, 259, 307, 259},
                {0, 1, 307, -259, 307, 259},
-               {0, 2, 203.5, -259, 203.5, 259},
-               {0, 2, 307, 153.5, 203.5, 153.5},
+               {0, 2, 203.5, -151.5, 203.5, 151.5},
+               {0, 2, 203.5, 155.5, 203.5, 259},
+               {0, 2, -203.5, -259, -203.5, -155.5},
+               {0, 2, 307, 151.5, 207.5, 151.5},
                {0, 2, -203.5, -155.5, 203.5, -155.5},
-               {0, 2, 307, 257, 203.5, 153.5},
-               {0, 2, -307, -257, -203.5, -153.5},
+               {0, 2, 307, 255, 207.5, 155.5},
+               {0, 2, -307, -255, -207.5, -155.5},
+               {0, 1, 203.5, 151.5, 207.5, 151.5},
+               {0, 1, 207.5, 151.5, 207.5, 155.5},
+               {0, 1, 207.5, 155.5, 203.5, 155.5},
+               {0, 1, 203.5, 155.5, 203.5, 151.5},
+               {0, 1, -203.5, -151.5, -203.5, -155.5},
            },
            {},
            {307, 259},
@@ -454,12 +465,10 @@ TEST(TelescopeTrays, Fefco0309CreasedCorners) {
            }});
     Generated g("FEFCO 0309", nullptr);
     const LayerProbe bottom(g.t.d, 0);
-    EXPECT_EQ(bottom.countByKind(1), 4);
-    EXPECT_EQ(bottom.countByKind(2), 12);
+    EXPECT_EQ(bottom.countByKind(1), 20);
+    EXPECT_EQ(bottom.countByKind(2), 16);
 }
 
-// The sleeve: X1 435, X2 735, X3 1135, XE 1431 (one thickness short); the lid 404 x 308 (a board
-// wider for its corner flaps inside its long walls) with xc 204, xo 267.5, yc 158, yo = ye 221.5.
 TEST(TelescopeTrays, Fefco0310SleeveWithTwoLids) {
     Check({"sleeve and lid",
            "FEFCO 0310",

@@ -343,6 +343,21 @@ TEST(FefcoDlgHandlers, WindowTraysKeepTheWindowsWithinTheLength) {
     }
 }
 
+// 0771's oblique wall L2 (7T, at most 3/4 of the window W2) follows the W2 of the width typed:
+// it followed the W2 of the width before, at W 30 a window of 5 and a wall of 3,75 at W 200.
+TEST(FefcoDlgHandlers, ObliqueWallFollowsTheWindowOfTheWidthTyped) {
+    Rig rig;
+    rig.Confirmed("0771", 300, 30, 400);
+    rig.dlg.W2 = 5;
+    rig.dlg.L2 = 3.75;
+    rig.dlg.ShowAllValues();
+    rig.Run([](DialogDriver& d) {
+        Type(d, fd::kW, "200");
+        EXPECT_EQ(d.Text(fd::kW2), "90,00");  // W/2 - 10
+        EXPECT_EQ(d.Text(fd::kL2), "21,00");  // 7T
+    });
+}
+
 // 0351 keeps its own lock rule, one lock of L/8 on each part, when the flute changes: the
 // general rule gave it 0.4 L (two locks on thin board, with the lid's count not editable), and
 // the lid's locks ran into its corners (120 x 30 on B board).
