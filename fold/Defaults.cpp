@@ -445,9 +445,17 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     std::array<double, 3> box =
         BoxAsDrawn(d.m_strModelName, d.m_dLength, d.m_dWidth, d.m_dHeight, d.m_dTopWidth);
     box[2] += TongueDepth(net);
-    FoldToBox(net, box);
+    Net closed;
+    FoldToBox(net, box, &closed);
     // Boards meeting square at a corner, the one's edge in the other's face, pressed apart.
     StepSquareCornersApart(net);
+    // Still crossing where the bottom flaps stayed doubled for the order's sake: closed across
+    // the tube, if its corners pressed apart then fold it clean. A clean order is no reason to
+    // keep boards in one another in the folded box.
+    if (!closed.panels.empty() && CrossedDepth(net) > 0) {
+        StepSquareCornersApart(closed);
+        if (CrossedDepth(closed) <= 0) net = std::move(closed);
+    }
 }
 
 void SearchAngles(Net& net) {
@@ -490,7 +498,7 @@ void SearchAngles(Net& net) {
     StepSquareCornersApart(net);
 }
 
-void FoldToBox(Net& net, std::array<double, 3> box) {
+void FoldToBox(Net& net, std::array<double, 3> box, Net* refused) {
     std::sort(box.begin(), box.end(), std::greater<>());
     // A polygonal tube under its polygon lid folds around it and stands as the lid's box.
     if (const auto tube = FoldPolygonalTube(net)) box = *tube;
@@ -986,16 +994,18 @@ void FoldToBox(Net& net, std::array<double, 3> box) {
     if (CrossedDepth(apart) < crossed - 1e-9) net = std::move(apart), crossed = CrossedDepth(net);
     // Where that still crosses, a glued tube's bottom flaps the search doubled onto their walls
     // closed across the tube, stacked, if the box then crosses less, its rings torn no more and
-    // its order crossing no deeper.
+    // an order that closed clean still clean (fold/Order.h).
     if (Net bottom = open; CloseTubeBottoms(bottom)) {
         stack(bottom, false);
         const double c = CrossedDepth(bottom);
-        if (c < crossed - 1e-9 && tear(bottom) <= tear(net) + kClosed &&
-            FoldOrderOf(bottom, AnglesOf(bottom), bottom.base).deepest.depth <=
-                FoldOrderOf(net, AnglesOf(net), net.base).deepest.depth) {
-            net = std::move(bottom);
-            crossed = c;
-            if (crossed <= 0) return;
+        if (c < crossed - 1e-9 && tear(bottom) <= tear(net) + kClosed) {
+            if (KeepsAClearOrder(net, bottom)) {
+                net = std::move(bottom);
+                crossed = c;
+                if (crossed <= 0) return;
+            } else if (refused) {
+                *refused = std::move(bottom);
+            }
         }
     }
     // Where that still crosses, flaps the search doubled onto the base stood square over the

@@ -29,7 +29,9 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode);
 // The erected box's angles searched as for a style, toward the box of sides box (any order):
 // rings closed, double walls and tucks folded in where that stands it nearer, panels square to
 // the base, the boards closed over each other stacked.
-void FoldToBox(Net& net, std::array<double, 3> box);
+// refused, where given, takes the box with a glued tube's bottom flaps closed across the tube
+// where it crossed less but was kept doubled for an order that closed clean so.
+void FoldToBox(Net& net, std::array<double, 3> box, Net* refused = nullptr);
 
 // The same search for a die of no style (drawn with the tools or imported), from its panels
 // alone: no L x W x H is known, so the box it folds toward is read from them: the bottom (the

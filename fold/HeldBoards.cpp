@@ -346,10 +346,14 @@ void LayByTheirCreases(Net& net, const HingeTree& tree, const std::vector<Double
                 by * Dot(at.NormalOf(b), f.normal);
         any = true;
     }
-    // Kept where neither the box nor its order then crosses deeper.
-    if (!any || CrossedDepth(laid) > CrossedDepth(net)) return;
-    if (FoldOrderOf(laid, AnglesOf(laid), laid.base).deepest.depth >
-        FoldOrderOf(net, AnglesOf(net), net.base).deepest.depth)
+    // Kept where the box then crosses less and an order that closed clean stays clean
+    // (fold/Order.h), or where it crosses as much and its order no deeper.
+    if (!any) return;
+    const double was = CrossedDepth(net), now = CrossedDepth(laid);
+    if (now > was) return;
+    if (now < was ? !KeepsAClearOrder(net, laid)
+                  : FoldOrderOf(laid, AnglesOf(laid), laid.base).deepest.depth >
+                        FoldOrderOf(net, AnglesOf(net), net.base).deepest.depth)
         return;
     net = std::move(laid);
 }

@@ -1694,6 +1694,24 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
                 if (last.deepest.depth < order.deepest.depth) order = std::move(last);
             }
         }
+        // Still crossing: flaps doubled onto their walls, closing no ring, turned first while
+        // the die lies flat (fold/WallLaps.h), as read or mended, kept where less then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder flat = DoubleFreeFlapsFirst(net, tree, angles, order);
+            if (!flat.steps.empty()) {
+                flat.deepest = JudgeOrder(net, tree, flat, angles, judge).deepest;
+                if (flat.deepest.depth > 0) {
+                    FoldOrder mended = MendOrder(net, tree, angles, flat, judge);
+                    if (mended.deepest.depth < flat.deepest.depth) flat = std::move(mended);
+                }
+                // Less by the order's judge, and nothing more by the whole box's (what the order
+                // is said to cross).
+                if (flat.deepest.depth < order.deepest.depth &&
+                    JudgeOrder(net, tree, flat, angles, judge).named.depth <=
+                        JudgeOrder(net, tree, order, angles, judge).named.depth)
+                    order = std::move(flat);
+            }
+        }
         // Still crossing: a lid's tamper-evident overlap bent out while its lid closes and
         // closed over it after (fold/LidOverlaps.h), mended, kept where less then crosses.
         // From the first order, or from the order as mended so far; bent out by half its turn
@@ -1774,6 +1792,11 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
         }
     }
     return order;
+}
+
+bool KeepsAClearOrder(const Net& before, const Net& after) {
+    if (FoldOrderOf(before, AnglesOf(before), before.base).deepest.depth > 0) return true;
+    return FoldOrderOf(after, AnglesOf(after), after.base).deepest.depth <= 0;
 }
 
 }  // namespace fold

@@ -190,4 +190,12 @@ Pose LidAlong(const Net::Placed& placed, Vec3 pivot, double reach, double s);
 // box's judge finds too (OrderVerdict::named).
 FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base);
 
+// Whether a change to the folded box (before to after: boards laid otherwise, a bottom closed)
+// leaves an order that closed clean clean: before's order crosses, or after's closes clean too.
+// The folded box is judged by its own judge first; how deep an order crosses that crosses anyway
+// does not choose it (so a better search of the order, finding less along before's, does not
+// keep boards in one place in the folded box). before's order is sought first, after's only
+// where before's closes clean.
+bool KeepsAClearOrder(const Net& before, const Net& after);
+
 }  // namespace fold

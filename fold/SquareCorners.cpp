@@ -159,8 +159,7 @@ bool StepSquareCornersApart(Net& net) {
     }
     // Kept only where an order that closed clean still does: a corner clear at the end is none
     // the better for boards that then meet on the way.
-    if (movedAny && FoldOrderOf(net, AnglesOf(net), net.base).deepest.depth > 0 &&
-        FoldOrderOf(before, AnglesOf(before), before.base).deepest.depth <= 0) {
+    if (movedAny && !KeepsAClearOrder(before, net)) {
         net = before;
         return false;
     }

@@ -35,11 +35,11 @@ constexpr double kOvers[] = {1, 1.05, 1.1, 1.15, 1.2, 1.25, 1.3, 1.4};
 // How far a lid closes, of its angle, before its tuck rolls back onto its wall (1: once it is
 // down), the ends folded one after another.
 constexpr double kRolls[] = {1, 0.8, 0.9, 0.7};
-// The tuck's turns tried again, a hundredth apart, where none of kOvers comes clean: the gap a
+// The tuck's turns tried again a hundredth apart, where none of kOvers comes clean: the gap a
 // tuck passes between the wall it goes behind and the dust flaps' ends is a board or two, which
-// its angle sweeps through in a few hundredths.
-constexpr double kFineOvers[] = {1.11, 1.12, 1.13, 1.14, 1.15, 1.16, 1.17, 1.18,
-                                 1.19, 1.2,  1.21, 1.22, 1.23, 1.24, 1.25};
+// its angle sweeps through in a few hundredths. Only about the turn the coarse search found
+// crossing least, between the coarse turns on either side of it.
+constexpr double kFine = 0.01;
 
 // A tuck and the walls that give to it: the one it goes behind and the one its lid hangs from.
 struct Passage {
@@ -441,6 +441,25 @@ FoldOrder EndByEnd(const FoldOrder& order, const std::vector<Passage>& passages,
     return out;
 }
 
+// Each tuck's turns a hundredth apart between the coarse turns (kOvers) on either side of its
+// own in best (its own alone where none lie between).
+std::vector<std::vector<double>> FineAbout(std::span<const double> best) {
+    std::vector<std::vector<double>> out;
+    for (const double b : best) {
+        double lo = b, hi = b;
+        for (const double o : kOvers) {
+            if (o < b - 1e-9) lo = o;
+            if (o > b + 1e-9 && hi == b) hi = o;
+        }
+        std::vector<double> turns;
+        for (int k = 1; lo + k * kFine < hi - 1e-9; ++k)
+            turns.push_back(std::round((lo + k * kFine) / kFine) * kFine);
+        if (turns.empty()) turns.push_back(b);
+        out.push_back(std::move(turns));
+    }
+    return out;
+}
+
 // The order leaned by the most the boards give (its verdict v, which the whole box's judge finds
 // clean), or by the least give that the box's judge still finds clean with the same turns.
 FoldOrder LeastGiven(const Net& net, const HingeTree& tree, std::span<const double> angles,
@@ -465,16 +484,21 @@ FoldOrder LeastGiven(const Net& net, const HingeTree& tree, std::span<const doub
 // boards give, one tuck after another (the others' as found so far) and twice round (a tuck's
 // crossing hides another's where only a sample's deepest counts), a scan of the turns given up
 // once it crosses more twice running; where that comes clean, the least give that still does
-// with the same turns (those of tried). Empty where nothing comes clean. byTheBox, where given
+// with the same turns (those of tried, a list a passage; each tuck's turn from from, 1 where
+// from is empty). Empty where nothing comes clean; kept, where given, takes each tuck's turn
+// the search ended at (the clean one's, or the one that crossed least). byTheBox, where given
 // and still empty: the first order of the search that the whole box's judge finds clean along
 // its way though the order's own judge does not (boards doubled under a lid face to face on the
 // wall it hangs from as it closes), at the least give that the box's judge still finds so.
 FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const double> angles,
                      const FoldOrder& order, const std::vector<Passage>& passages,
                      const CrossingJudge& judge, std::span<const double> rolls,
-                     std::span<const double> tried = kOvers, FoldOrder* byTheBox = nullptr) {
+                     std::span<const std::vector<double>> tried, std::span<const double> from = {},
+                     std::vector<double>* kept = nullptr, FoldOrder* byTheBox = nullptr) {
     const double most = kGives[std::size(kGives) - 1];
     std::vector<double> overs(passages.size(), 1), rolled(passages.size(), 1);
+    if (tried.size() != passages.size()) return {};
+    if (from.size() == overs.size()) overs.assign(from.begin(), from.end());
     double now = 1e300;
     FoldOrder clean;
     for (int round = 0; round < 2 && clean.steps.empty(); ++round)
@@ -484,7 +508,7 @@ FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const doub
                 rolled[i] = rolls[r];
                 double last = 1e300;
                 int worse = 0;
-                for (double over : tried) {
+                for (double over : tried[i]) {
                     overs[i] = over;
                     FoldOrder leaned = Leaned(net, order, passages, most, overs, rolled);
                     if (leaned.steps.empty()) return {};
@@ -507,6 +531,7 @@ FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const doub
             }
             overs[i] = keptOver, rolled[i] = keptRoll;
         }
+    if (kept) *kept = overs;
     if (clean.steps.empty()) return {};
     for (double give : kGives) {
         if (give >= most) break;
@@ -601,33 +626,36 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
     const std::vector<Passage> passages = PassagesOf(net, tree, angles, glued);
     if (passages.empty()) return {};
     const double whole[] = {1};
+    const std::vector<std::vector<double>> coarse(passages.size(),
+                                                  {std::begin(kOvers), std::end(kOvers)});
+    // Each search's tucks' turns as it left them: the order's, then the ends one after another.
+    std::vector<double> best[5];
     FoldOrder byTheBox;
-    FoldOrder given =
-        GivenAlong(net, tree, angles, order, passages, judge, whole, kOvers, &byTheBox);
+    FoldOrder given = GivenAlong(net, tree, angles, order, passages, judge, whole, coarse, {},
+                                 &best[0], &byTheBox);
     // Still crossing: the ends one after another, either end first, each lid closing most of
     // the way with its tuck turned on and the rest with the tuck rolling back onto its wall.
     // Then the same with a tuck the order turns on ahead of its lid's step turned on just
     // before its own lid, where the other end's lid closes between.
-    for (bool byLids : {false, true})
-        for (bool reversed : {false, true}) {
-            if (!given.steps.empty()) break;
-            const FoldOrder ends = EndByEnd(order, passages, reversed, byLids);
-            if (!ends.steps.empty())
-                given =
-                    GivenAlong(net, tree, angles, ends, passages, judge, kRolls, kOvers, &byTheBox);
-        }
-    // Still crossing: the order and the ends one after another again, the tucks' turns tried a
-    // hundredth apart.
+    FoldOrder ends[4];
+    for (int e = 0; e < 4; ++e) {
+        if (!given.steps.empty()) break;
+        ends[e] = EndByEnd(order, passages, e % 2 == 1, e >= 2);
+        if (!ends[e].steps.empty())
+            given = GivenAlong(net, tree, angles, ends[e], passages, judge, kRolls, coarse, {},
+                               &best[1 + e], &byTheBox);
+    }
+    // Still crossing: the order and the ends one after another again, each tuck's turn tried a
+    // hundredth apart about where that search left it.
     if (given.steps.empty())
-        given = GivenAlong(net, tree, angles, order, passages, judge, whole, kFineOvers, &byTheBox);
-    for (bool byLids : {false, true})
-        for (bool reversed : {false, true}) {
-            if (!given.steps.empty()) break;
-            const FoldOrder ends = EndByEnd(order, passages, reversed, byLids);
-            if (!ends.steps.empty())
-                given = GivenAlong(net, tree, angles, ends, passages, judge, kRolls, kFineOvers,
-                                   &byTheBox);
-        }
+        given = GivenAlong(net, tree, angles, order, passages, judge, whole, FineAbout(best[0]),
+                           best[0], nullptr, &byTheBox);
+    for (int e = 0; e < 4; ++e) {
+        if (!given.steps.empty()) break;
+        if (!ends[e].steps.empty())
+            given = GivenAlong(net, tree, angles, ends[e], passages, judge, kRolls,
+                               FineAbout(best[1 + e]), best[1 + e], nullptr, &byTheBox);
+    }
     // Nothing clean by the order's own judge: the first order the box's judge finds clean, where
     // it finds the order as it came crossing.
     if (given.steps.empty() && !byTheBox.steps.empty() &&

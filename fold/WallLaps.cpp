@@ -2,11 +2,12 @@
 // and back down its own inside (a display outer's display end, hung from the top's folded-back
 // strip): closed with the wall standing, the end swings in as far as it is long, through the
 // far wall or the bottom. A hand lays it on the wall while the blank lies flat and stands the
-// wall with it.
+// wall with it. So too a free flap doubled onto its wall (a partition up the wall's inside).
 #include "fold/WallLaps.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace fold {
@@ -70,6 +71,98 @@ FoldOrder CloseLapsOntoTheirWallsFirst(const Net& net, const HingeTree& tree,
     }
     ShareByTurn(net, angles, laps);
     return laps;
+}
+
+FoldOrder DoubleFreeFlapsFirst(const Net& net, const HingeTree& tree,
+                               std::span<const double> angles, const FoldOrder& order) {
+    const std::size_t n = net.panels.size();
+    if (tree.hinge.size() != n || tree.parent.size() != n || order.steps.empty()) return {};
+    // Each panel's place in a walk of the tree depth first: a panel's boards beyond it are the
+    // places from its own up to its end.
+    std::vector<std::vector<std::size_t>> children(n);
+    std::vector<std::size_t> roots;
+    for (std::size_t p = 0; p < n; ++p)
+        if (tree.parent[p] >= 0)
+            children[static_cast<std::size_t>(tree.parent[p])].push_back(p);
+        else
+            roots.push_back(p);
+    std::vector<std::size_t> in(n, 0), end(n, 0);
+    std::size_t clock = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> stack;  // panel, next child
+    for (std::size_t r : roots) {
+        stack.push_back({r, 0});
+        in[r] = clock++;
+        while (!stack.empty()) {
+            auto& [p, next] = stack.back();
+            if (next < children[p].size()) {
+                const std::size_t c = children[p][next++];
+                in[c] = clock++;
+                stack.push_back({c, 0});
+            } else {
+                end[p] = clock;
+                stack.pop_back();
+            }
+        }
+    }
+    // The hinges the tree does not turn close the rings: each panel's nearest and farthest
+    // place across them, then the same over all its boards beyond it (children after parents in
+    // the tree's order, so taken backwards).
+    std::vector<std::size_t> lo(n, std::numeric_limits<std::size_t>::max()), hi(n, 0);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& g = net.hinges[h];
+        if (g.a < 0 || g.b < 0) continue;
+        const auto a = static_cast<std::size_t>(g.a), b = static_cast<std::size_t>(g.b);
+        if (tree.hinge[a] == static_cast<int>(h) || tree.hinge[b] == static_cast<int>(h)) continue;
+        lo[a] = std::min(lo[a], in[b]), hi[a] = std::max(hi[a], in[b]);
+        lo[b] = std::min(lo[b], in[a]), hi[b] = std::max(hi[b], in[a]);
+    }
+    for (auto it = tree.order.rbegin(); it != tree.order.rend(); ++it) {
+        const auto p = static_cast<std::size_t>(*it);
+        if (tree.parent[p] < 0) continue;
+        const auto up = static_cast<std::size_t>(tree.parent[p]);
+        lo[up] = std::min(lo[up], lo[p]), hi[up] = std::max(hi[up], hi[p]);
+    }
+    std::vector<char> first(net.hinges.size(), 0);
+    bool any = false;
+    for (std::size_t p = 0; p < n; ++p) {
+        const int h = tree.hinge[p];
+        if (h < 0) continue;
+        const double a = static_cast<std::size_t>(h) < angles.size()
+                             ? angles[static_cast<std::size_t>(h)]
+                             : net.hinges[static_cast<std::size_t>(h)].angle;
+        if (std::abs(std::abs(a) - 180) > 1) continue;
+        const bool free =
+            (lo[p] == std::numeric_limits<std::size_t>::max() || lo[p] >= in[p]) && hi[p] < end[p];
+        if (!free) continue;
+        first[static_cast<std::size_t>(h)] = 1;
+        any = true;
+    }
+    if (!any) return {};
+    FoldOrder doubled;
+    FoldStep flat;
+    for (std::size_t h = 0; h < first.size(); ++h)
+        if (first[h]) flat.turns.push_back({static_cast<int>(h), 1});
+    doubled.steps.push_back(std::move(flat));
+    for (const FoldStep& s : order.steps) {
+        FoldStep rest = s;
+        rest.turns.erase(std::remove_if(rest.turns.begin(), rest.turns.end(),
+                                        [&](const Turn& turn) {
+                                            return turn.hinge >= 0 &&
+                                                   first[static_cast<std::size_t>(turn.hinge)];
+                                        }),
+                         rest.turns.end());
+        if (!rest.turns.empty() || rest.placed >= 0) doubled.steps.push_back(std::move(rest));
+    }
+    const bool same = std::equal(
+        doubled.steps.begin(), doubled.steps.end(), order.steps.begin(), order.steps.end(),
+        [](const FoldStep& x, const FoldStep& y) {
+            return std::equal(
+                x.turns.begin(), x.turns.end(), y.turns.begin(), y.turns.end(),
+                [](const Turn& u, const Turn& v) { return u.hinge == v.hinge && u.to == v.to; });
+        });
+    if (same) return {};  // already first, as it was
+    ShareByTurn(net, angles, doubled);
+    return doubled;
 }
 
 }  // namespace fold

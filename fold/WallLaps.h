@@ -19,4 +19,13 @@ FoldOrder CloseLapsOntoTheirWallsFirst(const Net& net, const HingeTree& tree,
                                        std::span<const double> angles, const FoldOrder& order,
                                        std::span<const char> tube);
 
+// The order with each flap doubled flat onto the panel it hangs from (a partition folded up onto
+// its wall's inside) turned first of all, while the die still lies flat: its hinge taken out of
+// the step that turned it and turned alone before every other. Only a flap whose boards close no
+// ring back to the rest (nothing beyond it hinged to a panel outside it), so that it folds free.
+// Doubled with its wall standing, it sweeps through what stands off the wall's face beside its
+// crease (a carrier's centre partition). Empty where the net has no such flap.
+FoldOrder DoubleFreeFlapsFirst(const Net& net, const HingeTree& tree,
+                               std::span<const double> angles, const FoldOrder& order);
+
 }  // namespace fold

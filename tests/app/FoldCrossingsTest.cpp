@@ -298,6 +298,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // its last part back in through the top flaps, two boards on 2 mm).
         {FefcoCatalogue, "0886", {300, 200, 150, 1, -1, 0}},
         {FefcoCatalogue, "0886", {333, 238, 149, 5, -1, 0}},
+        // Its glued tube's bottom flaps, which the search doubled onto their walls, closed
+        // across the tube on the thinnest board, though the order then crosses deeper on the
+        // way than with them left doubled, a board in each other in the folded box.
+        {FefcoCatalogue, "0886", {333, 238, 149, 0, -1, 0}},
         // An easel's tongue, folded up square, its ears standing in the wings' slots: each ear
         // reaches a board past where its slot ended, through the wing's board.
         {CorrugatedCatalogue, "BoardSupport_01", {395, 163, 224, -1, -1, 0}},

@@ -1904,6 +1904,43 @@ TEST(FoldOrder, ATuckComesDownBetweenItsWallAndTheDustFlaps) {
 
 namespace veltrano::sweep {
 
+// A ready-glued carrier of four cells (FEFCO 0723): each partition hangs from the foot of a wall
+// and doubles up onto its inside, where the centre partition's half stands square off the same
+// wall. Doubled last, with the tube and the handle standing, the partition swept through that
+// half by 12 to 18 boards on C, EB and BC. Doubled while the die lies flat, no partition passes
+// through a board that stands off its own wall, on any board, by more than the board and a half
+// the rising half's foot takes where its crease lies under the doubled partition.
+TEST(FoldOrder, APartitionDoublesOntoItsWallBeforeWhatStandsOffTheWall) {
+    OnEveryBoard(
+        "0723", {{300, 200, 150, 0, -1, 0}, {248, 149, 182, 0, -1, 0}}, [](const fold::Net& net) {
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+            const fold::HingeTree tree = fold::TreeOf(net, net.base);
+            const fold::CrossingJudge judge = fold::OrderJudge(net, tree, angles);
+            // The partitions: doubled on the hinge they hang from.
+            auto doubled = [&](int p) {
+                const int h = tree.hinge[static_cast<std::size_t>(p)];
+                return h >= 0 && std::abs(std::abs(angles[static_cast<std::size_t>(h)]) - 180) < 1;
+            };
+            for (int k = 0; k <= fold::kOrderSamples; ++k) {
+                const double t = static_cast<double>(k) / fold::kOrderSamples;
+                const std::vector<fold::Pose> poses = fold::PosesAlong(net, tree, order, angles, t);
+                for (const fold::OrderCrossing& c : judge(poses, {})) {
+                    const int pa = tree.parent[static_cast<std::size_t>(c.a)],
+                              pb = tree.parent[static_cast<std::size_t>(c.b)];
+                    if (pa >= 0 && pa == pb && (doubled(c.a) || doubled(c.b)) &&
+                        c.depth > 1.5 * net.thickness)
+                        ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                                      << c.depth / net.thickness << " boards at " << k << " %";
+                }
+            }
+        });
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
 // A crease tray (FEFCO 0309), a web at each corner: the side wall's half of a web ran SC past
 // its wall's crease along the bottom's edge, hinged to the bottom too, and as the corner closed
 // that foot cut the bottom's corner (on EB by a seventh of a board at 92 %). The die cuts that
