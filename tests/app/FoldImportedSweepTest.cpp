@@ -3,8 +3,9 @@
 // style, folds without a board through another where the style's own drawing does, and stands
 // within a board of the same box.
 //
-// VELTRANO_FOLD_SWEEP=text keeps only the styles whose name holds the text and prints each
-// case: the style's deepest crossing and sides beside the imported die's.
+// The sanitizer build runs a seeded share (tests/testmain/Sampling.h); VELTRANO_FOLD_SWEEP=text
+// keeps only the styles whose name holds the text and prints each case: the style's deepest
+// crossing and sides beside the imported die's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "doc/Records.h"
 #include "export/Dxf.h"
 #include "import/Import.h"
+#include "tests/testmain/Sampling.h"
 
 namespace veltrano::sweep {
 namespace {
@@ -99,6 +101,7 @@ TEST_P(FoldImportedSweep, AnImportedDieFoldsAsTheStyleItWasDrawnFrom) {
         for (std::size_t s = 0; s < styles.size(); ++s) {
             const std::string& name = styles[s];
             if (!SweepTakes(name, family.prefixes, shard, kShards)) continue;
+            if (!testsample::Takes("imported " + name)) continue;
             rig.NewDrawing();
             Size size = family.start;
             if (size.board >= static_cast<int>(rig.Boards(static_cast<int>(s)).size()))
@@ -149,7 +152,7 @@ TEST_P(FoldImportedSweep, AnImportedDieFoldsAsTheStyleItWasDrawnFrom) {
         }
     }
     for (const std::string& f : failures) ADD_FAILURE() << f;
-    if (!filter)
+    if (testsample::Whole() && !filter)
         for (const std::string& name : kImportedFoldsWorse)
             if (std::hash<std::string>{}(name) % kShards == static_cast<std::size_t>(shard) &&
                 !worse.count(name))
