@@ -16,6 +16,24 @@ namespace {
 const double kParallel = std::cos(std::numbers::pi / 180);
 constexpr double kNear = 4;  // boards off the wall's plane a lap may lie
 
+// The order with the marked hinges turned together in a first step of their own, every other
+// turn where it was (a step left with nothing to turn or place dropped).
+FoldOrder TurnedFirst(const FoldOrder& order, std::span<const char> first) {
+    FoldOrder out;
+    FoldStep step;
+    for (std::size_t h = 0; h < first.size(); ++h)
+        if (first[h]) step.turns.push_back({static_cast<int>(h), 1});
+    out.steps.push_back(std::move(step));
+    for (const FoldStep& s : order.steps) {
+        FoldStep rest = s;
+        std::erase_if(rest.turns, [&](const Turn& turn) {
+            return turn.hinge >= 0 && first[static_cast<std::size_t>(turn.hinge)];
+        });
+        if (!rest.turns.empty() || rest.placed >= 0) out.steps.push_back(std::move(rest));
+    }
+    return out;
+}
+
 }  // namespace
 
 FoldOrder CloseLapsOntoTheirWallsFirst(const Net& net, const HingeTree& tree,
@@ -54,21 +72,7 @@ FoldOrder CloseLapsOntoTheirWallsFirst(const Net& net, const HingeTree& tree,
         any = true;
     }
     if (!any) return {};
-    FoldOrder laps;
-    FoldStep lap;
-    for (std::size_t h = 0; h < first.size(); ++h)
-        if (first[h]) lap.turns.push_back({static_cast<int>(h), 1});
-    laps.steps.push_back(std::move(lap));
-    for (const FoldStep& s : order.steps) {
-        FoldStep rest = s;
-        rest.turns.erase(std::remove_if(rest.turns.begin(), rest.turns.end(),
-                                        [&](const Turn& turn) {
-                                            return turn.hinge >= 0 &&
-                                                   first[static_cast<std::size_t>(turn.hinge)];
-                                        }),
-                         rest.turns.end());
-        if (!rest.turns.empty() || rest.placed >= 0) laps.steps.push_back(std::move(rest));
-    }
+    FoldOrder laps = TurnedFirst(order, first);
     ShareByTurn(net, angles, laps);
     return laps;
 }
@@ -138,21 +142,7 @@ FoldOrder DoubleFreeFlapsFirst(const Net& net, const HingeTree& tree,
         any = true;
     }
     if (!any) return {};
-    FoldOrder doubled;
-    FoldStep flat;
-    for (std::size_t h = 0; h < first.size(); ++h)
-        if (first[h]) flat.turns.push_back({static_cast<int>(h), 1});
-    doubled.steps.push_back(std::move(flat));
-    for (const FoldStep& s : order.steps) {
-        FoldStep rest = s;
-        rest.turns.erase(std::remove_if(rest.turns.begin(), rest.turns.end(),
-                                        [&](const Turn& turn) {
-                                            return turn.hinge >= 0 &&
-                                                   first[static_cast<std::size_t>(turn.hinge)];
-                                        }),
-                         rest.turns.end());
-        if (!rest.turns.empty() || rest.placed >= 0) doubled.steps.push_back(std::move(rest));
-    }
+    FoldOrder doubled = TurnedFirst(order, first);
     const bool same = std::equal(
         doubled.steps.begin(), doubled.steps.end(), order.steps.begin(), order.steps.end(),
         [](const FoldStep& x, const FoldStep& y) {
