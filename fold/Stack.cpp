@@ -112,8 +112,10 @@ void AlternateRounds(const std::vector<Overlap>& overlaps, std::vector<std::size
         laps[static_cast<std::size_t>(o.i)].push_back(static_cast<std::size_t>(o.j));
         laps[static_cast<std::size_t>(o.j)].push_back(static_cast<std::size_t>(o.i));
     }
-    std::vector<char> seen(n, 0);
-    for (std::size_t first : std::vector<std::size_t>(order)) {
+    // Each ring's panels in the order they take, every other one first; kept by its first panel.
+    std::vector<std::vector<std::size_t>> rounds(n);
+    std::vector<char> seen(n, 0), inRound(n, 0);
+    for (std::size_t first : order) {
         if (seen[first] || laps[first].size() != 2) continue;
         // Round the ring from its first panel in the order.
         std::vector<std::size_t> ring{first};
@@ -125,22 +127,27 @@ void AlternateRounds(const std::vector<Overlap>& overlaps, std::vector<std::size
         }
         for (std::size_t p : ring) seen[p] = 1;
         if (at != first || ring.size() < 4 || ring.size() % 2 != 0) continue;
-        // Every other one first, where the first of the ring stood.
         std::vector<std::size_t> inner, outer;
         for (std::size_t k = 0; k < ring.size(); ++k)
             (k % 2 == 0 ? inner : outer).push_back(ring[k]);
-        std::sort(inner.begin(), inner.end(), [&](auto a, auto b) { return rank[a] < rank[b]; });
-        std::sort(outer.begin(), outer.end(), [&](auto a, auto b) { return rank[a] < rank[b]; });
-        std::vector<std::size_t> rest;
-        for (std::size_t p : order)
-            if (std::find(ring.begin(), ring.end(), p) == ring.end()) rest.push_back(p);
-        const std::size_t from = rank[first];
-        order.assign(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(from));
-        order.insert(order.end(), inner.begin(), inner.end());
-        order.insert(order.end(), outer.begin(), outer.end());
-        order.insert(order.end(), rest.begin() + static_cast<std::ptrdiff_t>(from), rest.end());
-        for (std::size_t k = 0; k < n; ++k) rank[order[k]] = k;
+        const auto byRank = [&](std::size_t a, std::size_t b) { return rank[a] < rank[b]; };
+        std::sort(inner.begin(), inner.end(), byRank);
+        std::sort(outer.begin(), outer.end(), byRank);
+        inner.insert(inner.end(), outer.begin(), outer.end());
+        for (std::size_t p : inner) inRound[p] = 1;
+        rounds[first] = std::move(inner);
     }
+    // Where the first of a ring stood, the ring.
+    std::vector<std::size_t> laid;
+    laid.reserve(n);
+    for (std::size_t p : order) {
+        if (!rounds[p].empty())
+            laid.insert(laid.end(), rounds[p].begin(), rounds[p].end());
+        else if (!inRound[p])
+            laid.push_back(p);
+    }
+    order = std::move(laid);
+    for (std::size_t k = 0; k < n; ++k) rank[order[k]] = k;
 }
 
 }  // namespace
