@@ -958,8 +958,8 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused) {
     StandHangingHeaders(best);
     // Last, the panels the fold closes over each other rest on each other, and a double wall's
     // lining on what it holds (over a strip, or folded straight over its wall's top).
-    const auto stack = [](Net& n, bool keepApart) {
-        StackPanels(n, keepApart);
+    const auto stack = [](Net& n, bool keepApart, bool freeTorn = false) {
+        StackPanels(n, keepApart, freeTorn);
         RestLiningsOnWhatTheyHold(n);
         LayFoldedBackOutside(n);
         LayHeldBoards(n);
@@ -992,6 +992,21 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused) {
     if (crossed <= 0) return;
     stack(apart, true);
     if (CrossedDepth(apart) < crossed - 1e-9) net = std::move(apart), crossed = CrossedDepth(net);
+    if (crossed <= 0) return;
+    // Where that still crosses, the boards closing a face on rings torn anyway (partitions
+    // joined in a ring they cannot close, round top flaps lapping each other in turn) stacked as
+    // free boards, if the box then crosses less, those rings torn by no more than a board more.
+    if (tear(net) > 2 * net.thickness) {
+        Net free = open;
+        stack(free, false, true);
+        const double c = CrossedDepth(free);
+        if (c < crossed - 1e-9 && tear(free) <= tear(net) + net.thickness &&
+            KeepsAClearOrder(net, free)) {
+            net = std::move(free);
+            crossed = c;
+            if (crossed <= 0) return;
+        }
+    }
     // Where that still crosses, a glued tube's bottom flaps the search doubled onto their walls
     // closed across the tube, stacked, if the box then crosses less, its rings torn no more and
     // an order that closed clean still clean (fold/Order.h).

@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <limits>
 #include <numbers>
+#include <span>
 #include <tuple>
 
 namespace fold {
@@ -41,7 +42,9 @@ struct Tree {
     std::vector<char> reached, ring;
 };
 
-Tree Walk(const Net& net) {
+// freeTorn: a ring whose closing crease the folded box (poses) tears by more than two boards
+// holds nothing (the notes say it must tear or bend): its hinges are no ring's.
+Tree Walk(const Net& net, std::span<const Pose> poses, bool freeTorn) {
     const std::size_t n = net.panels.size();
     Tree tree{std::vector<int>(n, -1), std::vector<int>(n, -1), std::vector<char>(n, 0),
               std::vector<char>(net.hinges.size(), 0)};
@@ -59,6 +62,7 @@ Tree Walk(const Net& net) {
     for (std::size_t i = 0; i < n; ++i)
         for (int p = tree.parent[i]; p >= 0; p = tree.parent[static_cast<std::size_t>(p)])
             ++depth[i];
+    const CreaseGaps torn = freeTorn && poses.size() == n ? CreaseGapsOf(net, poses) : CreaseGaps{};
     for (std::size_t h = 0; h < net.hinges.size(); ++h) {
         const Hinge& hinge = net.hinges[h];
         if (!valid(hinge) || tree.hinge[static_cast<std::size_t>(hinge.a)] == static_cast<int>(h) ||
@@ -68,6 +72,7 @@ Tree Walk(const Net& net) {
         if (!tree.reached[static_cast<std::size_t>(a)] ||
             !tree.reached[static_cast<std::size_t>(b)])
             continue;
+        if (!torn.apart.empty() && torn.apart[h] > 2 * net.thickness) continue;
         while (a != b) {
             int& deeper =
                 depth[static_cast<std::size_t>(a)] >= depth[static_cast<std::size_t>(b)] ? a : b;
@@ -96,12 +101,61 @@ struct Overlap {
     Vec3 middle;
 };
 
+// Panels whose overlaps join them in a ring (each overlapping two others of it, an even number
+// of them) put in the order every other one first, from the first of them the order has: the
+// order then lays them on two levels.
+void AlternateRounds(const std::vector<Overlap>& overlaps, std::vector<std::size_t>& order,
+                     std::vector<std::size_t>& rank) {
+    const std::size_t n = order.size();
+    std::vector<std::vector<std::size_t>> laps(n);
+    for (const Overlap& o : overlaps) {
+        laps[static_cast<std::size_t>(o.i)].push_back(static_cast<std::size_t>(o.j));
+        laps[static_cast<std::size_t>(o.j)].push_back(static_cast<std::size_t>(o.i));
+    }
+    // Each ring's panels in the order they take, every other one first; kept by its first panel.
+    std::vector<std::vector<std::size_t>> rounds(n);
+    std::vector<char> seen(n, 0), inRound(n, 0);
+    for (std::size_t first : order) {
+        if (seen[first] || laps[first].size() != 2) continue;
+        // Round the ring from its first panel in the order.
+        std::vector<std::size_t> ring{first};
+        std::size_t previous = first, at = laps[first][0];
+        while (at != first && laps[at].size() == 2 && ring.size() <= n) {
+            ring.push_back(at);
+            const std::size_t next = laps[at][0] == previous ? laps[at][1] : laps[at][0];
+            previous = at, at = next;
+        }
+        for (std::size_t p : ring) seen[p] = 1;
+        if (at != first || ring.size() < 4 || ring.size() % 2 != 0) continue;
+        std::vector<std::size_t> inner, outer;
+        for (std::size_t k = 0; k < ring.size(); ++k)
+            (k % 2 == 0 ? inner : outer).push_back(ring[k]);
+        const auto byRank = [&](std::size_t a, std::size_t b) { return rank[a] < rank[b]; };
+        std::sort(inner.begin(), inner.end(), byRank);
+        std::sort(outer.begin(), outer.end(), byRank);
+        inner.insert(inner.end(), outer.begin(), outer.end());
+        for (std::size_t p : inner) inRound[p] = 1;
+        rounds[first] = std::move(inner);
+    }
+    // Where the first of a ring stood, the ring.
+    std::vector<std::size_t> laid;
+    laid.reserve(n);
+    for (std::size_t p : order) {
+        if (!rounds[p].empty())
+            laid.insert(laid.end(), rounds[p].begin(), rounds[p].end());
+        else if (!inRound[p])
+            laid.push_back(p);
+    }
+    order = std::move(laid);
+    for (std::size_t k = 0; k < n; ++k) rank[order[k]] = k;
+}
+
 }  // namespace
 
 namespace {
 
 // The panels facing the same way, stacked.
-void StackFacing(Net& net, bool keepApart) {
+void StackFacing(Net& net, bool keepApart, bool freeTorn) {
     const std::size_t n = net.panels.size();
     if (n < 2 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
     const double t = net.thickness;
@@ -109,8 +163,8 @@ void StackFacing(Net& net, bool keepApart) {
     // along an edge or at a corner; any larger is board in board's place (the tips of a
     // polygon's bottom flaps a hair past its centre, on each other by a sliver).
     const double least = CrossingTolerance(net) * CrossingTolerance(net);
-    const Tree tree = Walk(net);
     const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+    const Tree tree = Walk(net, poses, freeTorn);
 
     std::vector<Vec3> normal(n), origin(n);
     std::vector<std::vector<Vec3>> corners(n);
@@ -215,6 +269,12 @@ void StackFacing(Net& net, bool keepApart) {
         }
         if (!moved) break;
     }
+
+    // Freed of torn rings, panels lapping each other round in turn (top flaps each over the
+    // next, a ring of an even number of overlaps) lie every other one inside, the rest over them,
+    // the innermost being the one the order puts first: no ring of boards each over the next
+    // can be laid flat.
+    if (freeTorn) AlternateRounds(overlaps, order, rank);
 
     // From the inside out: each panel lies over as many boards as the deepest of those under it
     // plus one.
@@ -378,9 +438,9 @@ void StackFacing(Net& net, bool keepApart) {
 
 }  // namespace
 
-void StackPanels(Net& net, bool keepApart) {
-    StackWithWebs(net, [keepApart](Net& n) {
-        StackFacing(n, keepApart);
+void StackPanels(Net& net, bool keepApart, bool freeTorn) {
+    StackWithWebs(net, [keepApart, freeTorn](Net& n) {
+        StackFacing(n, keepApart, freeTorn);
         // Then boards doubled back to back in one plane (a web's halves, a lining over them).
         LayDoubledBoards(n);
         LayBackToBack(n);

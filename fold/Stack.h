@@ -14,8 +14,9 @@ namespace fold {
 // ring or that carries another stack), its level stays and those above it rise out. Each moved
 // panel keeps its hinge's angle; the hinge's rise (Hinge::rise) carries the move. keepApart:
 // two boards their creases already set a board or more apart keep the order they stand in
-// (the outer one outside), whatever their sizes.
-void StackPanels(Net& net, bool keepApart = false);
+// (the outer one outside), whatever their sizes. freeTorn: panels on a ring the folded box
+// tears anyway (its closing crease's ends more than two boards apart) move as any other.
+void StackPanels(Net& net, bool keepApart = false, bool freeTorn = false);
 
 // The angle a user reads and types for a hinge: the erected box's, before the hinge was turned
 // less to rest its panel on the boards under it. A hinge posed at its default (lifted) angle

@@ -693,12 +693,17 @@ void MorvelliBoxInsert05(doc::CVeltranoDoc& d) {
         const double u = x4 - k * step;
         if (!(u >= x1)) break;
         const double v = u - step, c = u - s.hp;
+        // Under x2 and x4 the piece ends at the middle, a board short of it: there it meets the
+        // two whole pieces standing back to back across the middle.
+        const bool middle = (x2 - 1 < u && u < x2 + 1) || (x4 - 1 < u && u < x4 + 1);
+        const double end = middle ? c - t : c;
         pen.Line(kKnife, u < x4 ? u : x4 - t, yc, c, 0);
         if ((u < x2 - 1 || u > x2 + 1) && u < x4 - 1) pen.Line(kKnife, u - 2 * t, 0, c, 0);
         const double vi = u > x1 + 1 ? v + 2 * t : v + t;
         pen.Line(kKnife, v, yc, vi, yc - 2 * t);
         pen.Line(kKnife, vi, yc - 2 * t, vi, 0);
-        pen.Line(kCrease, c, 0, vi, 0);
+        if (middle) pen.Line(kKnife, c, 0, end, 0);
+        pen.Line(kCrease, end, 0, vi, 0);
         if (u == x1 || u == s.x3) {
             const double lift = u > x1 + 1 ? 0.0 : e2;
             pen.Line(kKnife, u + 2 * t, 0, u + 2 * t, -E + lift + h);
@@ -710,16 +715,16 @@ void MorvelliBoxInsert05(doc::CVeltranoDoc& d) {
             else  // from the fold: starting e2 above it would cut the flap's edge twice
                 pen.Line(kKnife, v + t, 0, v + t, -E);
         }
-        if ((x2 - 1 < u && u < x2 + 1) || (x4 - 1 < u && u < x4 + 1))
-            pen.Line(kKnife, c, 0, c, -E);
+        if (middle)
+            pen.Line(kKnife, end, 0, end, -E);
         else
             DashedCut(pen, c, E);
     }
-    pen.Line(kKnife, x4 - s.hp, -E, x2 + 2 * t, -E);
+    pen.Line(kKnife, x4 - s.hp - t, -E, x2 + 2 * t, -E);
     if (e2 == 0)
-        pen.Line(kKnife, x2 - s.hp, -E, s.x0 + t, -E);
+        pen.Line(kKnife, x2 - s.hp - t, -E, s.x0 + t, -E);
     else
-        pen.Polyline(kKnife, {x2 - s.hp, -E, x1 + t + e2, -E, x1 + t, -E + e2, x1 - t, -E + e2,
+        pen.Polyline(kKnife, {x2 - s.hp - t, -E, x1 + t + e2, -E, x1 + t, -E + e2, x1 - t, -E + e2,
                               x1 - t - e2, -E, s.x0 + t, -E});
     SlottedBoxEnd(d, pen, s, s.x3 + s.W / 4);
 }

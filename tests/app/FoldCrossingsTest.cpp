@@ -311,6 +311,14 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {CorrugatedCatalogue, "Morvelli Box+Insert_01", {315, 148, 182, -1, -1, 0.3}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_01", {315, 148, 182, -1, -1, 0.8}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_01", {300, 200, 150, -1, -1, 0}},
+        // Top flaps lapping each other round the top in turn, each carrying a partition of the
+        // insert, the partitions' ring torn anyway (rigid across their perforations): every
+        // other flap inside, the rest a board out over them (they lay in one plane, a board in
+        // each other); the two half partitions end a board short of the middle, where the two
+        // whole ones stand back to back (they ran a board into them).
+        {CorrugatedCatalogue, "Morvelli Box+Insert_05", {300, 200, 150, -1, -1, 0}},
+        {CorrugatedCatalogue, "Morvelli Box+Insert_05", {381, 218, 124, -1, -1, 0.5}},
+        {CorrugatedCatalogue, "Morvelli Box+Insert_05", {250, 200, 180, -1, -1, 0.8}},
         // A bag-fold tube's relief-circle bottom: the glue flap lines the last W panel inside, a
         // board in at the corner, and the first tab, drawn out to the glue flap's crease, closed
         // through that board (0.8 of a board). Its side starts a board in from the crease.

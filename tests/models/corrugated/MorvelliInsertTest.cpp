@@ -144,7 +144,8 @@ TEST(MorvelliInsert05, RaisedSlotByE2) {
     g.p.H = 190;
     g.p.H2 = 150;  // e2 = 0
     const LayerProbe straight = g.Run("FLUTE Morvelli Box+Insert_05");
-    ExpectLines(straight, {K(636 - 151.5, -150, 33, -150)});
+    // From the half piece's end, a board (3) short of the middle under x2.
+    ExpectLines(straight, {K(636 - 151.5 - 3, -150, 33, -150)});
 }
 
 // Every sample of the family keeps the user's parameter N as _01 does: their half flute
