@@ -1740,6 +1740,14 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             FoldOrder walls = CloseTubeWallByWall(net, tree, angles, order, judge);
             if (!walls.steps.empty()) order = std::move(walls);
         }
+        // Still crossing: a board of the root turned with the tube's walls on a crease along
+        // theirs (a lid's front wall) turned once the tube stands (fold/TubeWalls.h), from the
+        // first order, kept where nothing then crosses by the box's judge.
+        if (order.deepest.depth > 0) {
+            FoldOrder after = TurnRootFlapsAfterTheTube(net, tree, angles, first);
+            if (!after.steps.empty() && ClearByTheBox(net, tree, angles, after, judge))
+                order = std::move(after);
+        }
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded
     // clear of every pair it found, and chose among its orders by those).

@@ -639,6 +639,17 @@ TEST(FoldOrder, AFoldersFlapsCreasedWhereTheBoardBesideThemEnds) {
                  ExpectCleanAndBackInPlace);
 }
 
+// A folder whose lid's front wall goes in behind the tray's front wall, hung from the lid beside
+// the back wall on a crease along the tube's: read as the tube's next wall and turned with it,
+// it swung in through the front wall, and mended the front wall's end flaps came in before the
+// lid front wall's, which lie inside them (1.6 to 1.8 boards at 66 %). The tube closed first,
+// then the lid's front wall in behind the front wall, then the flaps inside out, nothing
+// crosses on any board.
+TEST(FoldOrder, ALidsFrontWallGoesInBehindTheFrontWallOnceTheTubeStands) {
+    OnEveryBoard("0409", {Size{300, 200, 150, 0, -1, 0}, Size{397, 208, 105, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
+}
+
 // A folder whose front wall, bottom, back wall and lid go round as one tube, the back wall's
 // end flaps and the end walls' top flaps already in: turned in one step, the lid swung through
 // the top flaps lying under it (2.2 to 4.2 boards at 97 to 98 % on 4 to 7 mm board, a box
