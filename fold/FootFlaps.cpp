@@ -181,7 +181,7 @@ FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
 FoldOrder FoldDoubledEndsInTurn(const Net& net, const HingeTree& tree,
                                 std::span<const double> angles, const FoldOrder& order,
                                 std::span<const char> tube, std::span<const char> glued,
-                                bool lidFirst) {
+                                DoubledEnds way) {
     const std::size_t n = net.panels.size();
     if (tree.hinge.size() != n || tree.parent.size() != n || order.steps.empty()) return {};
     const FootWalls found = FindFootWalls(net, tree, angles, tube, glued);
@@ -215,7 +215,7 @@ FoldOrder FoldDoubledEndsInTurn(const Net& net, const HingeTree& tree,
     auto push = [&](FoldStep step) {
         if (!step.turns.empty()) out.steps.push_back(std::move(step));
     };
-    FoldStep bottom, feet, half;
+    FoldStep bottom, feet;
     for (std::size_t b : found.bottoms) turn(bottom, b, 1);
     // A foot flap carrying an inner layer (a strip at the wall's foot) takes it squared on it:
     // left flat on the strip, the layers of the two ends lie on the bottom into each other.
@@ -223,40 +223,36 @@ FoldOrder FoldDoubledEndsInTurn(const Net& net, const HingeTree& tree,
         below(below, feet, f);
         turn(feet, f, 1);
     }
-    for (std::size_t w : found.walls) turn(half, w, 0.5);
     push(std::move(bottom));
     push(std::move(feet));
-    push(std::move(half));
-    // Each end in turn: its layers squared on it as its wall swings the rest of the way (both
-    // at once sweep past each other in the middle).
-    for (std::size_t w : found.walls) {
-        FoldStep end;
+    // Each end's boards (those beside its foot flaps) squared on it, from the deepest.
+    auto layers = [&](FoldStep& step, std::size_t w) {
         for (std::size_t c : children[w])
             if (!isFoot(c)) {
-                below(below, end, c);
-                turn(end, c, 1);
+                below(below, step, c);
+                turn(step, c, 1);
             }
-        turn(end, w, 1);
-        push(std::move(end));
-    }
-    // The bottom's own walls, their flaps squared on them while they lie flat, then up, the
-    // flaps sliding in between the ends' layers.
-    auto walls = [&] {
-        FoldStep flaps, fronts;
-        for (std::size_t b : found.bottoms)
-            for (std::size_t c : children[b]) {
-                below(below, flaps, c);
-                turn(fronts, c, 1);
-            }
-        push(std::move(flaps));
-        push(std::move(fronts));
     };
-    // A lid, its tuck's own flaps (a front flap's ears) squared on it. Closing after the walls,
-    // the tuck turns a tenth past square before the lid closes so that its tip clears the wall
-    // it goes behind, and back to square once it is down; closing before them (a front flap as
-    // deep as the wall, which no turn past square brings in behind it past the boards under
-    // the lid), square.
-    auto lids = [&](bool last) {
+    // The bottom's own walls' flaps squared on them while they lie flat, and those walls up.
+    auto flaps = [&] {
+        FoldStep step;
+        for (std::size_t b : found.bottoms)
+            for (std::size_t c : children[b]) below(below, step, c);
+        push(std::move(step));
+    };
+    auto fronts = [&] {
+        FoldStep step;
+        for (std::size_t b : found.bottoms)
+            for (std::size_t c : children[b]) turn(step, c, 1);
+        push(std::move(step));
+    };
+    // A lid, its tuck's own flaps (a front flap's ears) squared on it, then the boards between
+    // (none, or the ends swung in round the tuck standing), then the lid closes. Closing after
+    // the walls, the tuck turns a tenth past square before the lid closes so that its tip clears
+    // the wall it goes behind, and back to square once it is down; closing before them (a front
+    // flap as deep as the wall, which no turn past square brings in behind it past the boards
+    // under the lid), square.
+    auto lids = [&](bool last, auto&& between) {
         constexpr double kPastSquare = 1.1;
         FoldStep tucks, closing, back;
         for (std::size_t k = 0; k < found.lids.size(); ++k) {
@@ -266,15 +262,49 @@ FoldOrder FoldDoubledEndsInTurn(const Net& net, const HingeTree& tree,
             if (last) turn(back, found.tucks[k], 1);
         }
         push(std::move(tucks));
+        between();
         push(std::move(closing));
         push(std::move(back));
     };
-    if (lidFirst) {
-        lids(false);
-        walls();
+    auto nothing = [] {};
+    if (way == DoubledEnds::TuckFirst) {
+        // The tuck stands on the lid first, its flaps squared; the ends, their boards squared
+        // while they lie flat, swing in round those flaps together; the lid closes; then the
+        // bottom's walls.
+        lids(false, [&] {
+            FoldStep ends, up;
+            for (std::size_t w : found.walls) {
+                layers(ends, w);
+                turn(up, w, 1);
+            }
+            push(std::move(ends));
+            push(std::move(up));
+        });
+        flaps();
+        fronts();
+        return Then(net, found.full, std::move(out), order, done);
+    }
+    FoldStep half;
+    for (std::size_t w : found.walls) turn(half, w, 0.5);
+    push(std::move(half));
+    // Each end in turn: its layers squared on it as its wall swings the rest of the way (both
+    // at once sweep past each other in the middle).
+    for (std::size_t w : found.walls) {
+        FoldStep end;
+        layers(end, w);
+        turn(end, w, 1);
+        push(std::move(end));
+    }
+    // The bottom's own walls, their flaps squared on them while they lie flat, then up, the
+    // flaps sliding in between the ends' layers.
+    if (way == DoubledEnds::LidFirst) {
+        lids(false, nothing);
+        flaps();
+        fronts();
     } else {
-        walls();
-        lids(true);
+        flaps();
+        fronts();
+        lids(true, nothing);
     }
     return Then(net, found.full, std::move(out), order, done);
 }

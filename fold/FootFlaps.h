@@ -24,6 +24,16 @@ FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
                                        std::span<const double> angles, const FoldOrder& order,
                                        std::span<const char> tube, std::span<const char> glued);
 
+// How the doubled ends' order closes a box round its ends (FoldDoubledEndsInTurn).
+enum class DoubledEnds {
+    LidLast,   // the bottom's walls up between the ends' layers, then the lid
+    LidFirst,  // the lid (its tuck square), then the bottom's walls over its tuck
+    // The lid's tuck and its flaps (a tray's front wall with its ears, where the root is the
+    // back wall) squared on the lid first; the ends' walls, lying flat, take their boards and
+    // swing in round those flaps; then the lid closes and the bottom's walls rise.
+    TuckFirst,
+};
+
 // The order of a box whose walls stand on foot flaps and whose ends are doubled (an end wall
 // carrying, beside its foot flap, boards of its own: a strip along its top with an inner layer
 // on it), as hands fold it: the bottom, the foot flaps squared, every such wall half way up;
@@ -31,15 +41,20 @@ FoldOrder SwingWallsInOnTheirFootFlaps(const Net& net, const HingeTree& tree,
 // of the way; the bottom's own walls' flaps squared on them while they lie flat, then those
 // walls up; a lid of the root (one carrying a tuck) last, its tuck's own flaps squared on it and
 // the tuck turned a tenth past square before and back to square after; then the rest of order as
-// it stood. With lidFirst, the lid closes (its tuck square) before the bottom's walls rise over
-// its tuck. A foot flap carrying boards of its own (a strip at the wall's foot with an inner
-// layer on it) takes them squared on it. Walls, bottoms and foot flaps are read as for
-// SwingWallsInOnTheirFootFlaps; a lid's tuck there is also a flap along its far edge carrying
-// flaps of its own that lies inside another board's far flap, face to face with it (a front flap
-// with ears, under the tray's front wall). Empty where no end is doubled.
+// it stood. LidFirst closes the lid (its tuck square) before the bottom's walls rise over its
+// tuck. TuckFirst stands the lid's tuck before the ends close: the bottom and the foot flaps,
+// then the tuck with its flaps squared on it (square), then every end's boards squared on its
+// wall lying flat, the walls swung in round the tuck's flaps in one step, the lid closed, the
+// bottom's walls' flaps and the bottom's walls last (an ear reaching to the back wall, stood
+// after the ends, swings its far corner through the foot strip standing there). A foot flap
+// carrying boards of its own (a strip at the wall's foot with an inner layer on it) takes them
+// squared on it. Walls, bottoms and foot flaps are read as for SwingWallsInOnTheirFootFlaps; a
+// lid's tuck there is also a flap along its far edge carrying flaps of its own that lies inside
+// another board's far flap, face to face with it (a front flap with ears, under the tray's front
+// wall). Empty where no end is doubled.
 FoldOrder FoldDoubledEndsInTurn(const Net& net, const HingeTree& tree,
                                 std::span<const double> angles, const FoldOrder& order,
                                 std::span<const char> tube, std::span<const char> glued,
-                                bool lidFirst = false);
+                                DoubledEnds way = DoubledEnds::LidLast);
 
 }  // namespace fold

@@ -1603,12 +1603,13 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
                 if (feet.deepest.depth <= 0) order = std::move(feet);
             }
         }
-        // Still crossing: doubled ends on foot flaps folded one after the other, the lid last
-        // (fold/FootFlaps.h), kept where nothing then crosses by the box's judge.
+        // Still crossing: doubled ends on foot flaps folded one after the other, the lid last,
+        // first, or after its tuck stood before the ends (fold/FootFlaps.h),
+        // kept where nothing then crosses by the box's judge.
         if (order.deepest.depth > 0) {
-            for (bool lidFirst : {false, true}) {
-                FoldOrder ends =
-                    FoldDoubledEndsInTurn(net, tree, angles, first, walls, glued, lidFirst);
+            for (DoubledEnds way :
+                 {DoubledEnds::LidLast, DoubledEnds::LidFirst, DoubledEnds::TuckFirst}) {
+                FoldOrder ends = FoldDoubledEndsInTurn(net, tree, angles, first, walls, glued, way);
                 if (ends.steps.empty()) break;
                 if (ClearByTheBox(net, tree, angles, ends, judge)) {
                     order = std::move(ends);
@@ -1738,6 +1739,14 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         if (order.deepest.depth > 0) {
             FoldOrder walls = CloseTubeWallByWall(net, tree, angles, order, judge);
             if (!walls.steps.empty()) order = std::move(walls);
+        }
+        // Still crossing: a board of the root turned with the tube's walls on a crease along
+        // theirs (a lid's front wall) turned once the tube stands (fold/TubeWalls.h), from the
+        // first order, kept where nothing then crosses by the box's judge.
+        if (order.deepest.depth > 0) {
+            FoldOrder after = TurnRootFlapsAfterTheTube(net, tree, angles, first);
+            if (!after.steps.empty() && ClearByTheBox(net, tree, angles, after, judge))
+                order = std::move(after);
         }
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded

@@ -13,6 +13,25 @@ namespace {
 
 constexpr double kPastSquare = 1.1;
 
+// The panel each hinge turns over the tree (-1: none).
+std::vector<int> PanelsOf(const Net& net, const HingeTree& tree) {
+    std::vector<int> panelOf(net.hinges.size(), -1);
+    for (std::size_t p = 0; p < net.panels.size(); ++p)
+        if (tree.hinge[p] >= 0)
+            panelOf[static_cast<std::size_t>(tree.hinge[p])] = static_cast<int>(p);
+    return panelOf;
+}
+
+// The panels a step turns, marked.
+std::vector<char> TurnedBy(const FoldStep& step, const std::vector<int>& panelOf, std::size_t n) {
+    std::vector<char> turned(n, 0);
+    for (const Turn& t : step.turns)
+        if (t.hinge >= 0 && static_cast<std::size_t>(t.hinge) < panelOf.size() &&
+            panelOf[static_cast<std::size_t>(t.hinge)] >= 0)
+            turned[static_cast<std::size_t>(panelOf[static_cast<std::size_t>(t.hinge)])] = 1;
+    return turned;
+}
+
 // The step of order under the fraction at of the whole fold.
 std::size_t StepAt(const FoldOrder& order, double at) {
     for (std::size_t k = 0; k < order.steps.size(); ++k)
@@ -33,15 +52,8 @@ FoldOrder CloseTubeWallByWall(const Net& net, const HingeTree& tree, std::span<c
     if (k >= order.steps.size()) return {};
     const FoldStep& step = order.steps[k];
     // The panels the step turns, and the run among them: each hung from another it turns.
-    std::vector<char> turned(n, 0);
-    std::vector<int> panelOf(net.hinges.size(), -1);
-    for (std::size_t p = 0; p < n; ++p)
-        if (tree.hinge[p] >= 0)
-            panelOf[static_cast<std::size_t>(tree.hinge[p])] = static_cast<int>(p);
-    for (const Turn& t : step.turns)
-        if (t.hinge >= 0 && static_cast<std::size_t>(t.hinge) < panelOf.size() &&
-            panelOf[static_cast<std::size_t>(t.hinge)] >= 0)
-            turned[static_cast<std::size_t>(panelOf[static_cast<std::size_t>(t.hinge)])] = 1;
+    const std::vector<int> panelOf = PanelsOf(net, tree);
+    const std::vector<char> turned = TurnedBy(step, panelOf, n);
     auto isTurned = [&](int p) { return p >= 0 && turned[static_cast<std::size_t>(p)]; };
     // The run's first wall (hung from a board the step holds) with a wall of the run hung from
     // it, then each next; a run that branches is no tube's.
@@ -133,6 +145,55 @@ FoldOrder CloseTubeWallByWall(const Net& net, const HingeTree& tree, std::span<c
         }
     }
     return best;
+}
+
+FoldOrder TurnRootFlapsAfterTheTube(const Net& net, const HingeTree& tree,
+                                    std::span<const double> angles, const FoldOrder& order) {
+    const std::size_t n = net.panels.size();
+    if (tree.hinge.size() != n || tree.parent.size() != n || order.steps.empty()) return {};
+    const std::vector<int> panelOf = PanelsOf(net, tree);
+    auto hingeOf = [&](std::size_t p) -> const Hinge& {
+        return net.hinges[static_cast<std::size_t>(tree.hinge[p])];
+    };
+    FoldOrder out;
+    out.leans = order.leans;
+    bool split = false;
+    for (const FoldStep& step : order.steps) {
+        const std::vector<char> turned = TurnedBy(step, panelOf, n);
+        auto isTurned = [&](int p) { return p >= 0 && turned[static_cast<std::size_t>(p)]; };
+        // Each turned panel's turned children; a run's first wall is held by its parent and
+        // carries one, a flap beside it none.
+        std::vector<int> count(n, 0);
+        for (std::size_t c = 0; c < n; ++c)
+            if (turned[c] && isTurned(tree.parent[c]))
+                ++count[static_cast<std::size_t>(tree.parent[c])];
+        auto heldBy = [&](std::size_t p) { return turned[p] && !isTurned(tree.parent[p]); };
+        std::vector<int> after;
+        for (std::size_t w = 0; w < n; ++w) {
+            if (!heldBy(w) || count[w] == 0) continue;
+            for (std::size_t b = 0; b < n; ++b)
+                if (b != w && heldBy(b) && count[b] == 0 && tree.parent[b] == tree.parent[w] &&
+                    Parallel(hingeOf(b), hingeOf(w)) &&
+                    std::find(after.begin(), after.end(), tree.hinge[b]) == after.end())
+                    after.push_back(tree.hinge[b]);
+        }
+        if (after.empty()) {
+            out.steps.push_back(step);
+            continue;
+        }
+        FoldStep tube = step, then;
+        std::erase_if(tube.turns, [&](const Turn& t) {
+            if (std::find(after.begin(), after.end(), t.hinge) == after.end()) return false;
+            then.turns.push_back(t);
+            return true;
+        });
+        out.steps.push_back(std::move(tube));
+        out.steps.push_back(std::move(then));
+        split = true;
+    }
+    if (!split) return {};
+    ShareByTurn(net, FullAngles(net, angles), out);
+    return out;
 }
 
 }  // namespace fold

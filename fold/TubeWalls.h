@@ -20,4 +20,13 @@ namespace fold {
 FoldOrder CloseTubeWallByWall(const Net& net, const HingeTree& tree, std::span<const double> angles,
                               const FoldOrder& order, const CrossingJudge& judge);
 
+// The order with each step that turns a run of the tube's walls (each hung from the one before,
+// two or more) and, beside them, a board hung from the same board as the run's first wall on a
+// crease along its own that carries nothing in the step (a lid's front wall, hung from the lid
+// beside the back wall, read as the tube's next wall), split: the run first, then that board in
+// a step of its own once the tube stands (turned with it, it swings in through the front wall
+// it goes behind). Empty where no step turns such a board.
+FoldOrder TurnRootFlapsAfterTheTube(const Net& net, const HingeTree& tree,
+                                    std::span<const double> angles, const FoldOrder& order);
+
 }  // namespace fold

@@ -587,9 +587,10 @@ TEST(FoldOrder, AFrontFlapWithEarsUnderTheFrontWallIsTheLidsTuck) {
         const fold::FoldOrder first = fold::FirstOrder(net, tree, angles);
         const std::vector<fold::Pose> folded =
             fold::FoldPoses(net, tree, fold::FullAngles(net, angles), 1.0);
-        for (bool lidFirst : {false, true}) {
+        for (fold::DoubledEnds way : {fold::DoubledEnds::LidLast, fold::DoubledEnds::LidFirst,
+                                      fold::DoubledEnds::TuckFirst}) {
             const fold::FoldOrder ends =
-                fold::FoldDoubledEndsInTurn(net, tree, angles, first, {}, {}, lidFirst);
+                fold::FoldDoubledEndsInTurn(net, tree, angles, first, {}, {}, way);
             ASSERT_FALSE(ends.steps.empty());
             const std::vector<int> step = StepOf(ends, net.hinges.size());
             // The first step turns one board of the root: the one the walls' foot strips lie on.
@@ -629,14 +630,24 @@ TEST(FoldOrder, AFrontFlapWithEarsUnderTheFrontWallIsTheLidsTuck) {
 // The same folder's lid closed before the tray's front wall rises: each end wall's top flap and
 // foot strip squared as the wall swings in, each flap's corner at its crease's end swung through
 // the end of the board standing beside it (the lid's, a sixth of a board at 48 %; the bottom's,
-// a quarter at 20 %) until each crease started where that board ends. On the thinner boards
-// nothing is left; on 5 and 7 mm board the lid's front flap's ears, squared on it while the lid
-// lies flat, still reach into the top flaps standing at its crease.
+// a quarter at 20 %) until each crease started where that board ends. On 5 and 7 mm board the
+// tray's front wall, stood with its ears after the end walls had swung in, swept an ear's far
+// corner through the foot strip standing at the back wall's foot (0.7 of a board at 65 %); stood
+// first, the end walls swinging in round its ears, nothing crosses on any board.
 TEST(FoldOrder, AFoldersFlapsCreasedWhereTheBoardBesideThemEnds) {
     OnEveryBoard("0471", {Size{300, 200, 150, 0, -1, 0}, Size{246, 262, 221, 0, -1, 0}},
-                 [](const fold::Net& net) {
-                     if (net.thickness <= 4) ExpectCleanAndBackInPlace(net);
-                 });
+                 ExpectCleanAndBackInPlace);
+}
+
+// A folder whose lid's front wall goes in behind the tray's front wall, hung from the lid beside
+// the back wall on a crease along the tube's: read as the tube's next wall and turned with it,
+// it swung in through the front wall, and mended the front wall's end flaps came in before the
+// lid front wall's, which lie inside them (1.6 to 1.8 boards at 66 %). The tube closed first,
+// then the lid's front wall in behind the front wall, then the flaps inside out, nothing
+// crosses on any board.
+TEST(FoldOrder, ALidsFrontWallGoesInBehindTheFrontWallOnceTheTubeStands) {
+    OnEveryBoard("0409", {Size{300, 200, 150, 0, -1, 0}, Size{397, 208, 105, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
 }
 
 // A folder whose front wall, bottom, back wall and lid go round as one tube, the back wall's
