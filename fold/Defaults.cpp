@@ -1007,6 +1007,12 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused) {
             if (crossed <= 0) return;
         }
     }
+    // Where that still crosses, a flap on a ring left in its wall's board (a ready-glued case's
+    // glue flap, a handle half hung from it) laid in under the wall, what lies on the wall's
+    // inside there in ahead of it (fold/ReadyGlued.h).
+    LayRingedFlapsUnderTheirWalls(net);
+    crossed = CrossedDepth(net);
+    if (crossed <= 0) return;
     // Where that still crosses, a glued tube's bottom flaps the search doubled onto their walls
     // closed across the tube, stacked, if the box then crosses less, its rings torn no more and
     // an order that closed clean still clean (fold/Order.h).

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
+#include "fold/Layers.h"
 
 namespace fold {
 namespace {
@@ -41,6 +44,18 @@ std::vector<Partition> PartitionsOf(const Net& net) {
         out.push_back({i, gFirst ? on[i][0] : on[i][1], gFirst ? on[i][1] : on[i][0]});
     }
     return out;
+}
+
+bool Beyond(const HingeTree& tree, int p, int of) {
+    for (int k = p; k >= 0; k = tree.parent[static_cast<std::size_t>(k)])
+        if (k == of) return true;
+    return false;
+}
+
+double Deepest(std::span<const BoardCrossing> crossings) {
+    double d = 0;
+    for (const BoardCrossing& c : crossings) d = std::max(d, c.depth);
+    return d;
 }
 
 }  // namespace
@@ -180,6 +195,95 @@ void DoubleAlikeHandlePanels(Net& best, const PartitionMeasures& m, double close
             }
             best = std::move(trial);
             torn = m.tear(best), past = m.past(best), deep = c;
+        }
+    }
+}
+
+void LayRingedFlapsUnderTheirWalls(Net& net) {
+    const std::size_t n = net.panels.size();
+    // A gable top's glue flap goes in under its wall with its ring, every crease shut (Gables.h).
+    if (n < 3 || net.base < 0 || static_cast<std::size_t>(net.base) >= n ||
+        std::any_of(net.panels.begin(), net.panels.end(), [](const Panel& p) { return p.gable; }))
+        return;
+    const double t = net.thickness, tolerance = CrossingTolerance(net), room = 1e-3 * t;
+    const double parallel = std::cos(std::numbers::pi / 180);
+    const HingeTree tree = TreeOf(net, net.base);
+    const BoardJudge judge(net);
+    auto posesOf = [&](const Net& m) { return FoldPoses(m, tree, AnglesOf(m), 1); };
+    const std::vector<Pose> poses = posesOf(net);
+    const std::vector<BoardCrossing> crossings = judge.Crossings(poses, tolerance);
+    const double depth = SummedDepth(crossings), deepest = Deepest(crossings);
+    if (depth <= 0) return;
+    // Each crease may give by a board over what it gave: the flap's crease to what it carries,
+    // a board in under the wall, as a hand's glued flap does.
+    CreaseGaps gaps = CreaseGapsOf(net, poses);
+    for (double& apart : gaps.apart) apart += t;
+    const BoxExtent extent = ExtentLessGables(net, poses);
+    // The panels a crease outside the tree joins: each on a ring, which the stacks leave be.
+    std::vector<char> onRing(n, 0);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& k = net.hinges[h];
+        if (k.a < 0 || k.b < 0 || k.a == k.b || static_cast<std::size_t>(k.a) >= n ||
+            static_cast<std::size_t>(k.b) >= n)
+            continue;
+        if (tree.hinge[static_cast<std::size_t>(k.a)] == static_cast<int>(h) ||
+            tree.hinge[static_cast<std::size_t>(k.b)] == static_cast<int>(h))
+            continue;
+        onRing[static_cast<std::size_t>(k.a)] = onRing[static_cast<std::size_t>(k.b)] = 1;
+    }
+    auto movable = [&](int p) {
+        return p != net.base && tree.hinge[static_cast<std::size_t>(p)] >= 0;
+    };
+    auto normal = [&](int p) { return poses[static_cast<std::size_t>(p)].Turn({0, 0, 1}); };
+    // Panel p and what hangs beyond it moved by `by` along `way`: its hinge's rise.
+    auto move = [&](Net& trial, int p, Vec3 way, double by) {
+        trial.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(p)])].rise -=
+            by * Dot(way, normal(p));
+    };
+    for (const BoardCrossing& c : crossings) {
+        // One board in another's place, both facing the same way: the smaller, on a ring, goes
+        // in under the larger.
+        if (Dot(normal(c.a), normal(c.b)) < parallel) continue;
+        const bool aLarger = net.panels[static_cast<std::size_t>(c.a)].area >=
+                             net.panels[static_cast<std::size_t>(c.b)].area;
+        const int wall = aLarger ? c.a : c.b, flap = aLarger ? c.b : c.a;
+        if (!movable(flap) || !onRing[static_cast<std::size_t>(flap)] || Beyond(tree, wall, flap))
+            continue;
+        const Vec3 in = normal(flap);
+        Net trial = net;
+        move(trial, flap, in, c.depth);
+        std::vector<int> moved{flap};
+        std::vector<Pose> at = posesOf(trial);
+        std::vector<BoardCrossing> after = judge.Crossings(at, tolerance);
+        // The boards already lying on the wall's inside where the flap now lies (a partition
+        // doubled onto the wall, the wall's bottom flap), each pushed in ahead of it by what it
+        // now shares with the board behind it.
+        for (std::size_t round = 0; round < n; ++round) {
+            const BoardCrossing* next = nullptr;
+            int ahead = -1;
+            for (const BoardCrossing& x : after) {
+                const bool inA = std::find(moved.begin(), moved.end(), x.a) != moved.end();
+                const bool inB = std::find(moved.begin(), moved.end(), x.b) != moved.end();
+                if (inA == inB) continue;
+                const int q = inA ? x.b : x.a;
+                if (std::abs(Dot(normal(q), in)) < parallel || !movable(q) || q == wall ||
+                    std::any_of(moved.begin(), moved.end(),
+                                [&](int m) { return Beyond(tree, m, q) || Beyond(tree, q, m); }))
+                    continue;
+                next = &x;
+                ahead = q;
+                break;
+            }
+            if (!next) break;
+            move(trial, ahead, in, next->depth);
+            moved.push_back(ahead);
+            at = posesOf(trial);
+            after = judge.Crossings(at, tolerance);
+        }
+        if (SummedDepth(after) < depth - room && Deepest(after) <= deepest + room &&
+            KeepsTheBox(trial, at, gaps, extent, room)) {
+            net = std::move(trial);
+            return;
         }
     }
 }

@@ -33,4 +33,14 @@ void FoldGluedPartitions(Net& best, const std::function<double(const Net&)>& off
 // stages after the laying part).
 void DoubleAlikeHandlePanels(Net& best, const PartitionMeasures& m, double closed);
 
+// A board in another's place facing the same way that the stacks left there, its crease closing
+// a ring (a ready-glued case's glue flap in its wall's board, the handle half hung from it): the
+// smaller goes in under the larger by what they share, and each board lying on the wall's inside
+// where it now lies (an end partition doubled onto the wall, the wall's bottom flap) in ahead of
+// it, one board on another. Kept where the box then crosses less, none deeper, stands no larger,
+// and no crease opens beyond its give by more than a board over what it did (a hand's glued flap
+// crushes its crease to what it carries by as much). Not on a gable top: its glue flap goes in
+// with its ring, every crease shut (fold/Gables.h).
+void LayRingedFlapsUnderTheirWalls(Net& net);
+
 }  // namespace fold

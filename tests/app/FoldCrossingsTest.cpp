@@ -963,6 +963,21 @@ TEST(FoldCrossings, AReadyGluedCasesPartitionsCloseItsCreases) {
     }
 }
 
+// The glue flap of that case (FEFCO 0717) carries one half of the handle, hung from it across the
+// case's middle on a ring of creases, so the stacks left it in the board of the wall it is glued
+// to, a board deep on every board. A hand glues it on the wall's inside, the end partition
+// doubled onto that wall lying on it and the wall's bottom flap on that: nothing noted on any
+// board, no board through another and every crease met.
+TEST(FoldCrossings, AReadyGluedCasesGlueFlapLiesInUnderItsWall) {
+    OnEveryBoard("0717", {{300, 200, 150, 0, -1, 0}, {297, 285, 113, 0, -1, 0}},
+                 [](const Size&, const fold::Net& net) {
+                     for (const fold::FoldNote& note : JudgeFoldAt(net, 1).notes)
+                         ADD_FAILURE()
+                             << "panels " << note.a << " and " << note.b << " noted ("
+                             << static_cast<int>(note.kind) << ") by " << note.mm << " mm";
+                 });
+}
+
 }  // namespace veltrano::sweep
 namespace veltrano::sweep {
 

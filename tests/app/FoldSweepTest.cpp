@@ -37,12 +37,9 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "A01.70.00.00",
     "A55.70.01.00",
     "A60.70.00.00",
+    // The rosette tops, each flap over the next round the hexagon.
     "C10.40.55.90",
     "C10.40.90.90",
-    // The slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09): partitions
-    // still a board through their walls (0717's erected, and on B and BC at some sizes still
-    // folded as a plain case, its creases torn).
-    "0717",
 };
 
 // Styles whose fold's order still passes a board through another on the way at some sizes or
