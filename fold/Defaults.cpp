@@ -991,11 +991,12 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused) {
     double crossed = CrossedDepth(net);
     if (crossed <= 0) {
         // A roll's last panels line its first from inside its tube (fold/Wraps.h): where the
-        // stacking by sizes laid them out of it, they stay where their creases set them, kept
-        // where the box crosses no more and its order then closes clean where it did not.
+        // stacking by sizes laid them out of it, through the crease the roll stands on, where
+        // no turn brings them, they stay where their creases set them, kept where the box
+        // crosses no more.
         if (!RolledBesideTheBase(net)) return;
         stack(apart, true);
-        if (CrossedDepth(apart) <= 0 && !KeepsAClearOrder(apart, net)) net = std::move(apart);
+        if (CrossedDepth(apart) <= 0) net = std::move(apart);
         return;
     }
     stack(apart, true);
