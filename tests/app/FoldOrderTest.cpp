@@ -1979,7 +1979,7 @@ namespace veltrano::sweep {
 // inner wall in the other tube; 0947's last panel ran a quarter of a board into the roll's
 // outer wall, and the stacking by sizes laid its linings out of the tube, on the middle panel's
 // side of the roll's first wall. Either way no turn brings the boards there: the last roll
-// crossed the first by one to thirty boards on the way. The dies leave the boards room, the
+// crossed the first by up to thirty-four boards on the way. The dies leave the boards room, the
 // linings stay inside their tubes, and each roll rolls up from its free end before it stands:
 // the order crosses nothing, and every board of a roll stays on its own side of the crease
 // the roll stands on (past the middle panel's middle for 0940, whose tubes meet there).
