@@ -2019,3 +2019,26 @@ TEST(FoldOrder, AWrapsRollsRollUpFromTheirFreeEndsInsideTheirOwnTubes) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A glued case's top flap beside panel 3 (FEFCO 0886) hinges on a crease a step above the
+// walls' tops, between two slots. Its crease ran to half a slot from each slot's middle, short
+// of the slots' rounded ends, which at that height are narrower: on the thinnest board (F) the
+// gap was wider than the net's joining and no hinge formed, the flap stood as one board with its
+// wall, and the lid's front swept through it as the lid closed (25 to 30 boards at 73 to 78 %).
+// The crease ends on the rounded ends: the flap hinges on every board, every case of the sweep
+// folds as the others do, and the order crosses nothing.
+TEST(FoldOrder, ACasesTopFlapHingesOnItsStepCreaseOnEveryBoard) {
+    // The nets' panels, board after board: F's as many as E's (the flap a panel of its own).
+    std::vector<std::size_t> panels;
+    OnEveryBoard("0886", {{300, 200, 150, 0, -1, 0}, {333, 238, 149, 0, -1, 0}},
+                 [&](const fold::Net& net) {
+                     panels.push_back(net.panels.size());
+                     ExpectCleanAndBackInPlace(net);
+                 });
+    ASSERT_EQ(panels.size(), 12u);
+    for (std::size_t size : {0u, 6u}) EXPECT_EQ(panels[size], panels[size + 1]);
+}
+
+}  // namespace veltrano::sweep

@@ -89,7 +89,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0803",
     "0872",
     "0885",
-    "0886",
 };
 
 // FEFCO styles whose folded box stands off the outer size the dialog shows by more than a board
