@@ -989,7 +989,16 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused) {
     const Net open = net;
     stack(net, false);
     double crossed = CrossedDepth(net);
-    if (crossed <= 0) return;
+    if (crossed <= 0) {
+        // A roll's last panels line its first from inside its tube (fold/Wraps.h): where the
+        // stacking by sizes laid them out of it, through the crease the roll stands on, where
+        // no turn brings them, they stay where their creases set them, kept where the box
+        // crosses no more.
+        if (!RolledBesideTheBase(net)) return;
+        stack(apart, true);
+        if (CrossedDepth(apart) <= 0) net = std::move(apart);
+        return;
+    }
     stack(apart, true);
     if (CrossedDepth(apart) < crossed - 1e-9) net = std::move(apart), crossed = CrossedDepth(net);
     if (crossed <= 0) return;

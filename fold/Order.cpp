@@ -40,6 +40,7 @@
 #include "fold/TuckGive.h"
 #include "fold/WallLaps.h"
 #include "fold/WebHalves.h"
+#include "fold/Wraps.h"
 
 namespace fold {
 namespace {
@@ -1624,6 +1625,15 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             if (!reach.steps.empty()) {
                 reach = MendOrder(net, tree, angles, std::move(reach), judge);
                 if (reach.deepest.depth <= 0) order = std::move(reach);
+            }
+        }
+        // Still crossing: the rolls rolled up from their free ends first (fold/Wraps.h), kept
+        // where less then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder rolls = RollUpFromTheFreeEnds(net, angles, first);
+            if (!rolls.steps.empty()) {
+                rolls = judgedOrMended(std::move(rolls));
+                if (rolls.deepest.depth < order.deepest.depth) order = std::move(rolls);
             }
         }
         // Still crossing: boards that fold back onto their wall laid on it first

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "fold/HingeLines.h"
@@ -65,14 +66,45 @@ bool Alike(const Net& net, const std::vector<std::size_t>& a, const std::vector<
     return true;
 }
 
+// The chains in groups of those alike (a wrap's two rolls, one either side), each group's first
+// chain first.
+std::vector<std::vector<std::size_t>> AlikeGroups(
+    const Net& net, const std::vector<std::vector<std::size_t>>& chains) {
+    std::vector<std::vector<std::size_t>> groups;
+    std::vector<char> grouped(chains.size(), 0);
+    for (std::size_t i = 0; i < chains.size(); ++i) {
+        if (grouped[i]) continue;
+        groups.push_back({i});
+        for (std::size_t j = i + 1; j < chains.size(); ++j)
+            if (!grouped[j] && Alike(net, chains[i], chains[j]))
+                grouped[j] = 1, groups.back().push_back(j);
+    }
+    return groups;
+}
+
+// A roll's turn at its k-th crease from the base: square to the inside, then to the outside.
+double RolledAngle(std::size_t k) {
+    return k == 0 ? 90.0 : -90.0;
+}
+
 }  // namespace
+
+bool RolledBesideTheBase(const Net& net) {
+    for (const std::vector<std::size_t>& chain : ChainsOffTheBase(net)) {
+        bool rolled = true;
+        for (std::size_t k = 0; k < chain.size() && rolled; ++k)
+            rolled = net.hinges[chain[k]].angle == RolledAngle(k);
+        if (rolled) return true;
+    }
+    return false;
+}
 
 void RollBesideTheBase(Net& net, const std::function<bool(const Net&, const Net&)>& keep) {
     const std::vector<std::vector<std::size_t>> chains = ChainsOffTheBase(net);
     const auto rolled = [&](const std::vector<std::size_t>& chain, Net& n) {
         bool changes = false;
         for (std::size_t k = 0; k < chain.size(); ++k) {
-            const double a = k == 0 ? 90.0 : -90.0;
+            const double a = RolledAngle(k);
             changes |= n.hinges[chain[k]].angle != a;
             n.hinges[chain[k]].angle = a;
         }
@@ -97,6 +129,36 @@ void RollBesideTheBase(Net& net, const std::function<bool(const Net&, const Net&
         Net trial = net;
         if (rolled(chains[i], trial) && keep(trial, net)) net = std::move(trial);
     }
+}
+
+FoldOrder RollUpFromTheFreeEnds(const Net& net, std::span<const double> angles,
+                                const FoldOrder& order) {
+    const std::vector<std::vector<std::size_t>> chains = ChainsOffTheBase(net);
+    if (chains.empty()) return {};
+    FoldOrder rolls;
+    std::vector<char> rolled(net.hinges.size(), 0);
+    for (const std::vector<std::size_t>& group : AlikeGroups(net, chains)) {
+        const std::size_t length = chains[group.front()].size();
+        for (std::size_t k = length; k-- > 0;) {
+            FoldStep step;
+            for (std::size_t g : group) {
+                const std::size_t h = chains[g][k];
+                step.turns.push_back({static_cast<int>(h), 1});
+                rolled[h] = 1;
+            }
+            rolls.steps.push_back(std::move(step));
+        }
+    }
+    for (const FoldStep& s : order.steps) {
+        FoldStep rest = s;
+        std::erase_if(rest.turns,
+                      [&](const Turn& t) { return rolled[static_cast<std::size_t>(t.hinge)]; });
+        if (!rest.turns.empty() || !rest.leans.empty() || rest.placed >= 0 || !rest.raises.empty())
+            rolls.steps.push_back(std::move(rest));
+    }
+    rolls.leans = order.leans;
+    ShareByTurn(net, angles, rolls);
+    return rolls;
 }
 
 }  // namespace fold

@@ -2,9 +2,11 @@
 // A wrap's box: a fitting wrapped round the goods whose rolls stand beside its middle panel.
 #include <array>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "fold/Fold.h"
+#include "fold/Order.h"
 
 namespace fold {
 
@@ -20,5 +22,19 @@ std::array<double, 3> BoxAsDrawn(std::string_view model, double L, double W, dou
 // The chains alike (as long, as many) together first, then each alone; a roll is kept where
 // keep(rolled, before) says so (the box no farther from its sizes, crossing less).
 void RollBesideTheBase(Net& net, const std::function<bool(const Net&, const Net&)>& keep);
+
+// Whether a chain of the net stands rolled up beside the base as RollBesideTheBase rolls it: its
+// last panels line its first from inside its own tube, where its creases set them a board in
+// from them (a stacking by the panels' sizes alone would lay them the other side of those
+// panels, out of the tube, where no turn brings them).
+bool RolledBesideTheBase(const Net& net);
+
+// The order with the rolls (the chains RollBesideTheBase reads) rolled up from their free ends
+// first, while the rest lies flat: a crease a step from the chain's last panel in, so that each
+// panel turns onto the part already rolled and the roll closes round its tube before it stands,
+// the chains alike side by side; then the order's other steps as they stood. Empty where the
+// net has no roll.
+FoldOrder RollUpFromTheFreeEnds(const Net& net, std::span<const double> angles,
+                                const FoldOrder& order);
 
 }  // namespace fold

@@ -267,6 +267,9 @@ void Style0886(doc::CVeltranoDoc& d) {
     const double iw = CreaseInset(SW, SE, 0);
     // The lid's crease y1 lies 2 SC above yw: it ends where the slot's rounded end is that wide.
     const double i1 = StepCreaseInset(SW, SE, 2.0 * SC, 0);
+    // So does the top flap's crease y3, SC above yw, between the slots beside panel 3: ended
+    // half a slot out it stopped short of the rounded ends and hinged nothing.
+    const double iy3 = StepCreaseInset(SW, SE, SC, 0);
 
     const Pen pen(d);
     // 1. Glue flap.
@@ -360,7 +363,7 @@ void Style0886(doc::CVeltranoDoc& d) {
     pen.Line(kCrease, x1 + iw, yw, x2 - iw, yw);
     pen.Line(kCrease, x3 + iw, yw, xe, yw);
     pen.Line(kCrease, GF + i1, y1, x1 - i1, y1);
-    pen.Line(kCrease, x2 + SW / 2.0, y3, x3 - SW / 2.0, y3);
+    pen.Line(kCrease, x2 + iy3, y3, x3 - iy3, y3);
     // 13. Dimensions.
     pen.DimensionChainX(y0 + H / 5.0, {0.0, GF, x1, x2, x3, xe});
     pen.DimensionChainY(x1 - L / 5.0, {yk, y0, y1, yh, yt});

@@ -430,9 +430,11 @@ void Fefco0940(doc::CVeltranoDoc& d) {
     const double T = Thick(p), E = Eff(p), OT = Ot(p);
     const double x1 = 3.0 * T + p.W - OT;
     const double x2 = x1 + p.H + T + 2.0 * E;
-    const double x3 = x2 + p.W + T + 2.0 * E;
+    // Each tube's top and bottom take one crease's allowance, not two: the tube and its inner
+    // wall's board stand within their half of the middle panel, back to back with the other's.
+    const double x3 = x2 + p.W + T + E;
     const double x4 = x3 + p.H + 2.0 * E;
-    const double x5 = x4 + p.W + 2.0 * E;
+    const double x5 = x4 + p.W + E;
     DrawSymmetricWrap(d, p.L / 2.0, {x1, x2, x3, x4, x5}, x5 + p.H + E, x1 - 0.2 * p.W);
 }
 
@@ -455,7 +457,8 @@ void Fefco0947(doc::CVeltranoDoc& d) {
     const double x4 = x3 + p.H + E - OT;
     const double x5 = x4 + p.W2 + 2.0 * E;
     const double x6 = x5 + p.H - 2.0 * OT;
-    DrawSymmetricWrap(d, p.L / 2.0, {x1, x2, x3, x4, x5, x6}, x6 + p.W2 + E, x1 - 0.2 * p.W);
+    // The last panel lines the roll's top between the boards of its two walls.
+    DrawSymmetricWrap(d, p.L / 2.0, {x1, x2, x3, x4, x5, x6}, x6 + p.W2 + E - OT, x1 - 0.2 * p.W);
 }
 
 void Fefco0951(doc::CVeltranoDoc& d) {

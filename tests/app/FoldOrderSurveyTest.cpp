@@ -9,7 +9,14 @@
 //
 // VELTRANO_ORDER_SURVEY=text keeps the styles whose name holds it and prints each step's hinges
 // and the first crossing of each order; VELTRANO_ORDER_SURVEY_BOARD=n draws every style on the
-// dialog's board n.
+// dialog's board n, VELTRANO_ORDER_SURVEY_SIZE=LxWxH at that size.
+//
+// FoldOrderSurvey.DISABLED_Along takes one FEFCO style (VELTRANO_ORDER_SURVEY, its whole name)
+// along its order and prints its steps, its hinges, the order's verdict and at each percent the
+// two boards crossing deepest; VELTRANO_ORDER_SURVEY_AT=percent prints each panel's corners
+// there, VELTRANO_ORDER_SURVEY_STEPS="h,h;h;..." folds along an order by hand instead (steps of
+// hinges, each turned to its angle, "hxf" to f of it), and VELTRANO_ORDER_SURVEY_NORISE=1
+// without the stacking's rises.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -63,6 +70,8 @@ TEST(FoldOrderSurvey, DISABLED_CatalogueStyles) {
             Size size = family.size;
             if (const char* board = std::getenv("VELTRANO_ORDER_SURVEY_BOARD"))
                 size.board = std::atoi(board);
+            if (const char* lwh = std::getenv("VELTRANO_ORDER_SURVEY_SIZE"))
+                std::sscanf(lwh, "%lfx%lfx%lf", &size.L, &size.W, &size.H);
             if (!rig.Draw(static_cast<int>(s), &size).taken) continue;
             const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
             if (net.problem != fold::NetProblem::None) continue;
@@ -112,8 +121,10 @@ TEST(FoldOrderSurvey, DISABLED_CatalogueStyles) {
                 PrintSteps(mended);
                 for (std::size_t i = 0; i < net.panels.size(); ++i)
                     std::printf(
-                        "    P%zu hangs from P%d by H%d (%.1f)\n", i, tree.parent[i], tree.hinge[i],
-                        tree.hinge[i] < 0 ? 0.0 : angles[static_cast<std::size_t>(tree.hinge[i])]);
+                        "    P%zu hangs from P%d by H%d (%.1f), %.0f mm2 about (%.0f, %.0f)\n", i,
+                        tree.parent[i], tree.hinge[i],
+                        tree.hinge[i] < 0 ? 0.0 : angles[static_cast<std::size_t>(tree.hinge[i])],
+                        net.panels[i].area, net.panels[i].centroid.x, net.panels[i].centroid.y);
             }
         }
     }
@@ -121,6 +132,96 @@ TEST(FoldOrderSurvey, DISABLED_CatalogueStyles) {
         "%d styles: %d cross along the first order, %d along the mended (%d by more than a "
         "board's thickness); slowest %.1f ms\n",
         styles, crossingFirst, crossingMended, overThickness, slowest);
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// One style (VELTRANO_ORDER_SURVEY) along its order: at each percent the two boards that cross
+// deepest, and each panel's place at VELTRANO_ORDER_SURVEY_AT percent.
+TEST(FoldOrderSurvey, DISABLED_Along) {
+    const char* filter = std::getenv("VELTRANO_ORDER_SURVEY");
+    if (!filter) return;
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> names = rig.Styles();
+    for (std::size_t s = 0; s < names.size(); ++s) {
+        if (names[s] != filter) continue;
+        Size size{300, 200, 150, 0, -1, 0};
+        if (const char* board = std::getenv("VELTRANO_ORDER_SURVEY_BOARD"))
+            size.board = std::atoi(board);
+        if (const char* lwh = std::getenv("VELTRANO_ORDER_SURVEY_SIZE"))
+            std::sscanf(lwh, "%lfx%lfx%lf", &size.L, &size.W, &size.H);
+        rig.NewDrawing();
+        if (!rig.Draw(static_cast<int>(s), &size).taken) continue;
+        fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        if (std::getenv("VELTRANO_ORDER_SURVEY_NORISE"))
+            for (fold::Hinge& h : net.hinges) h.rise = 0;
+        fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        // VELTRANO_ORDER_SURVEY_STEPS=h,h;h,...: an order by hand, steps of hinges, each to 1.
+        if (const char* steps = std::getenv("VELTRANO_ORDER_SURVEY_STEPS")) {
+            order.steps.clear();
+            order.leans.clear();
+            fold::FoldStep step;
+            for (const char* c = steps;; ++c) {
+                if (*c >= '0' && *c <= '9') {
+                    char* end = nullptr;
+                    double to = 1;
+                    const int h = static_cast<int>(std::strtol(c, &end, 10));
+                    if (*end == 'x') to = std::strtod(end + 1, &end);
+                    step.turns.push_back({h, to});
+                    c = end - 1;
+                } else if (*c == ';' || *c == 0) {
+                    if (!step.turns.empty()) order.steps.push_back(step);
+                    step.turns.clear();
+                    if (*c == 0) break;
+                }
+            }
+            for (fold::FoldStep& s : order.steps)
+                s.share = 1.0 / static_cast<double>(order.steps.size());
+        }
+        std::printf("%s: board %.2f mm, %zu steps\n", names[s].c_str(), net.thickness,
+                    order.steps.size());
+        for (std::size_t k = 0; k < order.steps.size(); ++k) {
+            std::printf("    step %zu (%.1f %%):", k, order.steps[k].share * 100);
+            for (const fold::Turn& t : order.steps[k].turns)
+                std::printf(" H%d(P%d)x%.2f", t.hinge, net.hinges[t.hinge].b, t.to);
+            std::printf("%s\n", order.steps[k].leans.empty() ? "" : " leans");
+        }
+        for (std::size_t h = 0; h < net.hinges.size(); ++h)
+            std::printf("    H%zu P%d-P%d %.1f rise %.2f slide %.2f (%.0f,%.0f)-(%.0f,%.0f)\n", h,
+                        net.hinges[h].a, net.hinges[h].b, angles[h], net.hinges[h].rise,
+                        net.hinges[h].slide, net.hinges[h].p.x, net.hinges[h].p.y,
+                        net.hinges[h].q.x, net.hinges[h].q.y);
+        {
+            const fold::OrderVerdict v =
+                fold::JudgeOrder(net, tree, order, angles, fold::OrderJudge(net, tree, angles));
+            std::printf("  judged: deepest P%d P%d %.2f mm at %.0f %%, named P%d P%d %.2f mm\n",
+                        v.deepest.a, v.deepest.b, v.deepest.depth, v.deepest.at * 100, v.named.a,
+                        v.named.b, v.named.depth);
+        }
+        for (int pc = 0; pc <= 100; ++pc) {
+            const auto poses = fold::PosesAlong(net, tree, order, angles, pc / 100.0);
+            const auto c = fold::BoardCrossings(net, poses, fold::CrossingTolerance(net));
+            if (!c.empty())
+                std::printf("  %3d %%: P%d P%d %.2f mm at (%.0f, %.0f, %.0f), %zu pairs\n", pc,
+                            c.front().a, c.front().b, c.front().depth, c.front().at.x,
+                            c.front().at.y, c.front().at.z, c.size());
+        }
+        if (const char* at = std::getenv("VELTRANO_ORDER_SURVEY_AT")) {
+            const auto poses = fold::PosesAlong(net, tree, order, angles, std::atof(at) / 100);
+            for (std::size_t i = 0; i < net.panels.size(); ++i) {
+                std::printf("    P%zu:", i);
+                for (const fold::Vec2& v : net.panels[i].outline) {
+                    const fold::Vec3 p = poses[i].Apply({v.x, v.y, 0});
+                    std::printf(" (%.1f %.1f %.1f)", p.x, p.y, p.z);
+                }
+                std::printf("\n");
+            }
+        }
+    }
 }
 
 }  // namespace veltrano::sweep

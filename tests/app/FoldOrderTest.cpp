@@ -1980,3 +1980,76 @@ TEST(FoldOrder, ACreaseTraysWebsCloseClearOfTheBottom) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// The wraps whose rolls stand beside each other or beside the middle panel (FEFCO 0940: two
+// tubes side by side on the base, all creases square to the inside; 0947: each roll up, over,
+// down and back, its last two panels lining its first two from inside its tube). 0940's tubes
+// were each a board and a half wider than their half of the base, and the stacking stood each
+// inner wall in the other tube; 0947's last panel ran a quarter of a board into the roll's
+// outer wall, and the stacking by sizes laid its linings out of the tube, on the middle panel's
+// side of the roll's first wall. Either way no turn brings the boards there: the last roll
+// crossed the first by up to thirty-four boards on the way. The dies leave the boards room, the
+// linings stay inside their tubes, and each roll rolls up from its free end before it stands:
+// the order crosses nothing, and every board of a roll stays on its own side of the crease
+// the roll stands on (past the middle panel's middle for 0940, whose tubes meet there).
+TEST(FoldOrder, AWrapsRollsRollUpFromTheirFreeEndsInsideTheirOwnTubes) {
+    struct Case {
+        const char* style;
+        Size seeded;
+    };
+    for (const Case& c :
+         {Case{"0940", {426, 219, 118, 0, -1, 0}}, Case{"0947", {288, 238, 105, 0, -1, 0}}}) {
+        SCOPED_TRACE(c.style);
+        OnEveryBoard(c.style, {{300, 200, 150, 0, -1, 0}, c.seeded}, [](const fold::Net& net) {
+            ExpectCleanAndBackInPlace(net);
+            // The base's creases run along y; a roll off one stands on its side of the base's
+            // middle (0940) or of its crease (0947, where the roll turns out).
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const fold::HingeTree tree = fold::TreeOf(net, net.base);
+            const std::vector<fold::Pose> poses = fold::FoldPoses(net, tree, angles, 1);
+            const fold::Panel& base = net.panels[static_cast<std::size_t>(net.base)];
+            const double mid = base.centroid.x;
+            double half = 0;
+            for (const fold::Vec2& v : base.outline) half = std::max(half, std::abs(v.x - mid));
+            const bool turnsOut =
+                std::any_of(angles.begin(), angles.end(), [](double a) { return a < 0; });
+            const double from = (turnsOut ? half : 0) - fold::CrossingTolerance(net);
+            for (std::size_t i = 0; i < net.panels.size(); ++i) {
+                if (static_cast<int>(i) == net.base) continue;
+                const double side = net.panels[i].centroid.x < mid ? -1 : 1;
+                for (const fold::Vec2& v : net.panels[i].outline)
+                    for (double z : {0.0, -net.thickness}) {
+                        const double x = poses[i].Apply({v.x, v.y, z}).x - mid;
+                        EXPECT_GE(side * x, from) << "panel " << i << " at " << x;
+                    }
+            }
+        });
+    }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A glued case's top flap beside panel 3 (FEFCO 0886) hinges on a crease a step above the
+// walls' tops, between two slots. Its crease ran to half a slot from each slot's middle, short
+// of the slots' rounded ends, which at that height are narrower: on the thinnest board (F) the
+// gap was wider than the net's joining and no hinge formed, the flap stood as one board with its
+// wall, and the lid's front swept through it as the lid closed (25 to 30 boards at 73 to 78 %).
+// The crease ends on the rounded ends: the flap hinges on every board, every case of the sweep
+// folds as the others do, and the order crosses nothing.
+TEST(FoldOrder, ACasesTopFlapHingesOnItsStepCreaseOnEveryBoard) {
+    // The nets' panels, board after board: F's as many as E's (the flap a panel of its own).
+    std::vector<std::size_t> panels;
+    OnEveryBoard("0886", {{300, 200, 150, 0, -1, 0}, {333, 238, 149, 0, -1, 0}},
+                 [&](const fold::Net& net) {
+                     panels.push_back(net.panels.size());
+                     ExpectCleanAndBackInPlace(net);
+                 });
+    ASSERT_EQ(panels.size(), 12u);
+    for (std::size_t size : {0u, 6u}) EXPECT_EQ(panels[size], panels[size + 1]);
+}
+
+}  // namespace veltrano::sweep

@@ -84,9 +84,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0803",
     "0872",
     "0885",
-    "0886",
-    "0940",
-    "0947",
 };
 
 // FEFCO styles whose folded box stands off the outer size the dialog shows by more than a board
@@ -115,8 +112,7 @@ const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
     "0701 v2", "0703 v2", "0714",    "0715", "0715 v2", "0717", "0723", "0759",
     "0770",    "0771",    "0802",    "0803", "0872",    "0885", "0886", "0904",
     "0905",    "0906",    "0907",    "0908", "0909",    "0910", "0913", "0914",
-    "0930",    "0931",    "0931 v2", "0940", "0946",    "0947", "0951", "0970",
-    "0971",
+    "0930",    "0931",    "0931 v2", "0940", "0946",    "0951", "0970", "0971",
 };
 
 // The custom catalogues' samples (corrugated and folding) whose folded box still has boards in
