@@ -10,6 +10,7 @@
 #include <numbers>
 #include <vector>
 
+#include "fold/HingeLines.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
 
@@ -53,6 +54,27 @@ Vec3 SlideOf(const Net& net, const HingeTree& tree, std::span<const Pose> poses,
     h.slide = 1;
     const Vec3 off = OffsetAt(net.panels[static_cast<std::size_t>(p)], h, h.angle);
     return poses[static_cast<std::size_t>(p)].Turn({off.x, off.y, 0});
+}
+
+// Panel q has followed a move by a slide `on` and a rise `off` on its crease `up`: a crease that
+// closes a ring on the same line, from what hangs beyond q to a panel that stayed (the fin of a
+// glue flap's run-on, doubled on the roof's fin, where the run-on slid on the roof), is the same
+// fold of the board, and gives by as much.
+void GiveOnTheLine(Net& trial, const HingeTree& tree, std::size_t up, int q, double on,
+                   double off) {
+    const Hinge line = trial.hinges[up];
+    if (LengthOf(line) <= 0) return;
+    auto onLine = [&](Vec2 v) { return std::abs(Across(line, v)) <= 1e-3; };
+    for (std::size_t h = 0; h < trial.hinges.size(); ++h) {
+        Hinge& k = trial.hinges[h];
+        if (h == up || !Valid(trial, k) || !onLine(k.p) || !onLine(k.q) ||
+            tree.hinge[static_cast<std::size_t>(k.a)] == static_cast<int>(h) ||
+            tree.hinge[static_cast<std::size_t>(k.b)] == static_cast<int>(h) ||
+            Beyond(tree, k.a, q) == Beyond(tree, k.b, q))
+            continue;
+        k.slide += on;
+        k.rise -= off;
+    }
 }
 
 // Panel p (and what hangs beyond it) moved by `by` along its normal (positive: to the inside)
@@ -103,6 +125,7 @@ std::vector<Pose> MoveGroup(Net& trial, const HingeTree& tree, std::span<const P
             }
             trial.hinges[static_cast<std::size_t>(up)].slide += on;
             trial.hinges[static_cast<std::size_t>(up)].rise -= off;
+            GiveOnTheLine(trial, tree, static_cast<std::size_t>(up), q, on, off);
             for (std::size_t r = 0; r < moved.size(); ++r)
                 if (Beyond(tree, static_cast<int>(r), q)) moved[r] = 1;
             slid = true;

@@ -525,10 +525,16 @@ TEST(FoldCrossings, AGableTopsGlueFlapGoesInUnderItsWallEveryCreaseShut) {
     const struct {
         const char* style;
         Size size;
+        bool triangleClear = true;  // the glue flap's triangle off its gusset's middle
     } rows[] = {
-        {"A01.70.00.00", {120, 40, 160, -1, -1, 0}}, {"A01.70.00.00", {106, 28, 134, -1, -1, 0.65}},
-        {"A55.70.01.00", {120, 40, 160, -1, -1, 0}}, {"A55.70.01.00", {250, 80, 120, -1, -1, 0.8}},
-        {"A60.70.00.00", {120, 40, 160, -1, -1, 0}}, {"A60.70.00.00", {165, 49, 219, -1, -1, 0.4}},
+        {"A01.70.00.00", {120, 40, 160, -1, -1, 0}},
+        {"A01.70.00.00", {106, 28, 134, -1, -1, 0.65}},
+        {"A55.70.01.00", {120, 40, 160, -1, -1, 0}},
+        // A top lower than half its width: the triangle's step would open its crease to the
+        // run-on, which cannot follow it by a slide on its roof; it stays 0.55 of a board in.
+        {"A55.70.01.00", {250, 80, 120, -1, -1, 0.8}, false},
+        {"A60.70.00.00", {120, 40, 160, -1, -1, 0}},
+        {"A60.70.00.00", {165, 49, 219, -1, -1, 0.4}},
     };
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -555,6 +561,28 @@ TEST(FoldCrossings, AGableTopsGlueFlapGoesInUnderItsWallEveryCreaseShut) {
         const fold::CreaseGaps gaps = fold::CreaseGapsOf(net, poses);
         for (std::size_t h = 0; h < gaps.apart.size(); ++h)
             EXPECT_LE(gaps.apart[h], gaps.give[h] + fold::CrossingTolerance(net)) << "hinge " << h;
+        // The glue flap (the smallest board under the top hinged to one of the top's) carries
+        // its top triangle, which steps off the last gusset's middle it lies under: where that
+        // gusset's side carries a fin, the fin's crease to the roof's fin gives as the side
+        // slides on its roof, and the triangle crosses no board.
+        int flap = -1, triangle = -1;
+        for (const fold::Hinge& g : net.hinges)
+            for (auto [under, top] : {std::pair{g.a, g.b}, {g.b, g.a}}) {
+                const std::size_t u = static_cast<std::size_t>(under);
+                if (under == net.base || net.panels[u].gable ||
+                    !net.panels[static_cast<std::size_t>(top)].gable)
+                    continue;
+                if (flap < 0 ||
+                    net.panels[u].area < net.panels[static_cast<std::size_t>(flap)].area)
+                    flap = under, triangle = top;
+            }
+        ASSERT_GE(triangle, 0);
+        if (!row.triangleClear) continue;
+        for (const fold::BoardCrossing& c : v.crossings)
+            EXPECT_TRUE(c.a != triangle && c.b != triangle)
+                << "the glue flap's triangle " << triangle << " and panel "
+                << (c.a == triangle ? c.b : c.a) << " cross by " << c.depth / net.thickness
+                << " boards";
     }
 }
 
