@@ -141,7 +141,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "Dostan Frendal NORLO_03",
     // Boards in one plane, closing one face, a whole board in each other with neither risen off
     // the other (a third of a board to a board).
-    "NORLO_SpareParts_02",
     "Tolmar Bartube_01",
     // Folded wrong as a whole, halves or wraps through each other by 10 to 60 boards.
     "BrevikBookWrapper_01",
