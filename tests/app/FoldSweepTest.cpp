@@ -147,7 +147,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "Kormat Hamburger_01",
     // Mailers with double-wall pockets, as FEFCO 0427's.
     "0427",
-    "0427 v2",
 };
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "0427",
