@@ -46,6 +46,13 @@ void Mailer(doc::CVeltranoDoc& d, bool v2) {
     const double xB = L / 2 + t + td, x2 = xB + t, x3 = x2 + B, x4 = x3 + H + 2 * td - B;
     const double x5 = x4 + 2 * t + td + B - THK, x6 = x5 + H + td - B;
     const double hT = H + td;
+    // The side walls reach half a board past the front and rear walls' creases, over those
+    // walls' ends; the rim along their tops, folded in over the walls' ends, starts on the
+    // creases, so that it lies inside those walls rather than in their boards (0.17 of a board
+    // on 0.53 mm at 234 x 225 x 104). On a board typed thinner than its flute's outer layers (td
+    // below nothing, the lining reaching past the creases) it runs with the wall as before:
+    // there the rim on the creases laid the boards deeper in each other.
+    const double rimEnd = td >= 0 ? 0.0 : t / 2;
     const double r = hT - B >= 40 ? 10.0 : hT - B >= 15 ? 5.0 : 3.0;
     const double a = std::sqrt((hT - r) * (hT - r) - (td + r + B) * (td + r + B));
     const double beta = AsinDeg((td + r + B) / (hT - r));
@@ -106,7 +113,7 @@ void Mailer(doc::CVeltranoDoc& d, bool v2) {
         }
         if (closing == 1) e.Line(kCrease, pHi, yF, xB, yF);
         e.Line(kCrease, xB, yE, xB, yF);
-        e.Line(kCrease, x4, yF - t / 2, x4, yR + t / 2);
+        e.Line(kCrease, x4, yF - rimEnd, x4, yR + rimEnd);
         e.Line(kCrease, x5, yF + td, x5, yR - td);
         e.Line(kCrease, x2, yR, x2, yFlap);
         e.Line(kCrease, x2, yT + B + td, x2, yTop);
@@ -139,10 +146,18 @@ void Mailer(doc::CVeltranoDoc& d, bool v2) {
             e.Polyline(kKnife, {xE, yE, xE, yF - 3.5 * t, x4, yF - 2 * t, x4, yF - t / 2});
             e.Polyline(kKnife, {xE, yFlap, xE, yR + 3.5 * t, x4, yR + 2 * t, x4, yR + t / 2});
         }
-        e.Polyline(kKnife,
-                   {xB, yF, x3, yF - t / 2, x4, yF - t / 2, x5, yF + td, x6, yF + td, x6, wLo});
+        if (rimEnd > 0)
+            e.Polyline(kKnife,
+                       {xB, yF, x3, yF - t / 2, x4, yF - t / 2, x5, yF + td, x6, yF + td, x6, wLo});
+        else
+            e.Polyline(kKnife, {xB, yF, x3, yF - t / 2, x4, yF - t / 2, x4, yF, x5, yF + td, x6,
+                                yF + td, x6, wLo});
         e.Line(kKnife, x6, yR - td, x6, wHi);
-        e.Polyline(kKnife, {x2, yR, x3, yR + t / 2, x4, yR + t / 2, x5, yR - td, x6, yR - td});
+        if (rimEnd > 0)
+            e.Polyline(kKnife, {x2, yR, x3, yR + t / 2, x4, yR + t / 2, x5, yR - td, x6, yR - td});
+        else
+            e.Polyline(kKnife,
+                       {x2, yR, x3, yR + t / 2, x4, yR + t / 2, x4, yR, x5, yR - td, x6, yR - td});
         if (closing == 1) e.Line(kKnife, pHi, yTop, x2, yTop);
         if (closing == 2) e.Line(kKnife, O, yTop, x2, yTop);
         // The tuck ear about the tuck crease's corner, cut straight where the width is short.

@@ -142,12 +142,118 @@ bool SweepPasses(double a, double b, double c) {
     return at <= span;
 }
 
+// The hook ear's outer curve, leaving the hook's point p1 (of radius 2t) at lean degrees above
+// the horizontal, and its fillet under the top edge yt - t/2: its radius R, the fillet's rF,
+// whether the curve was raised to just reach the top edge, and whether the fillet ends a board's
+// thickness out past the bevel at xm + t/2 (clear).
+struct OuterCurve {
+    double R = 0, rF = 0, lean = 15;
+    bool raised = false, clear = false;
+};
+OuterCurve HookOuterCurve(CPunkt p1, double H, double t, double yt, double xm, double lean,
+                          double fillet, double span) {
+    OuterCurve o;
+    o.lean = lean;
+    double R5 = 5 * H / 4;
+    const double reach = (yt - 0.5 * t - p1.y - 2 * t * SinDeg(lean)) / (1 - SinDeg(lean));
+    const bool raised = reach > R5;
+    if (raised) R5 = reach;
+    double rF = fillet, yf5 = yt - 0.5 * t - rF;
+    // Where the fillet under the top edge meets it for a curve of radius R, if it does.
+    auto filletAt = [&](double R, bool atLeastTouch) -> std::optional<CPunkt> {
+        const CPunkt c = Plus(p1, R - 2 * t, -CosDeg(lean), -SinDeg(lean));
+        const double dy = yf5 - c.y, rr = R - rF;
+        double disc = rr * rr - dy * dy;
+        if (atLeastTouch) disc = std::max(0.0, disc);
+        if (!(disc >= 0 && rr > 0)) return std::nullopt;
+        return CPunkt{c.x + std::sqrt(disc), yf5};
+    };
+    // The ear's top edge runs from the bevel at xm + t/2 out to the fillet. A curve that meets
+    // it inside the crease xm (one raised to reach the top, or a low ear on a wide front) cuts
+    // into the lid's front wall, and one meeting it inside the bevel's end (on very thick
+    // board) leaves the edge running back along the fillet: the curve is taken larger, its
+    // centre further along its leaning line, until the fillet lies a board's thickness out
+    // past the bevel.
+    const double least = xm + t / 2 + t;
+    bool clear = true;
+    if (std::optional<CPunkt> f = filletAt(R5, raised); f && f->x < xm + t / 2 + 0.05) {
+        double lo = R5, hi = R5 + span;
+        const std::optional<CPunkt> far = filletAt(hi, false);
+        if (far && far->x >= least) {
+            for (int k = 0; k < 60; ++k) {
+                const double mid = (lo + hi) / 2;
+                const std::optional<CPunkt> m = filletAt(mid, false);
+                (m && m->x >= least ? hi : lo) = mid;
+            }
+            R5 = hi;
+        } else {
+            // A low ear on thick board: no curve keeps the whole fillet clear of the crease.
+            // The fillet takes the largest radius that still ends it that far out.
+            auto withFillet = [&](double r) {
+                rF = r;
+                yf5 = yt - 0.5 * t - r;
+                return filletAt(R5, false);
+            };
+            const std::optional<CPunkt> tiny = withFillet(kFilletLeast);
+            if (tiny && tiny->x >= least) {
+                double good = kFilletLeast, bad = fillet;
+                for (int k = 0; k < 60; ++k) {
+                    const double mid = (good + bad) / 2;
+                    const std::optional<CPunkt> m = withFillet(mid);
+                    (m && m->x >= least ? good : bad) = mid;
+                }
+                withFillet(good);
+            } else {
+                withFillet(fillet);
+                clear = false;
+            }
+        }
+    }
+    o.R = R5, o.rF = rF, o.raised = raised, o.clear = clear;
+    return o;
+}
+
+// The hook's point for an ear drawn from the reach H.
+CPunkt HookPoint(const Box& g, double H) {
+    return {g.xc + H - 4.5 * g.t, g.yl + 3 * g.t};
+}
+
+// The hook ear's outer curve for an ear drawn from the reach H. The curve of radius 5H/4 leaves
+// the hook at 15 degrees and reaches the top edge only while H is below about 68t (a thin board
+// and a tall box leave it short, and the ear open); it is then taken just large enough to reach
+// it, where the fillet shrinks to nothing (HookOuterCurve). An ear narrower than the lid front is
+// high (one drawn short of W) leans in too far at 15 degrees to reach the top edge past the
+// bevel whatever its curve: it leaves the hook steeper, by the least whole degrees that bring
+// the fillet out there, the fillet no wider than half of what the ear reaches past the bevel's
+// board.
+OuterCurve EarCurve(const Box& g, double H) {
+    const double t = g.t, yt = g.yt, xm = g.xm;
+    const CPunkt p1 = HookPoint(g, H);
+    const OuterCurve at15 = HookOuterCurve(p1, H, t, yt, xm, 15, 5 * t, 20 * std::max(H, 10 * t));
+    OuterCurve curve = at15;
+    const double width = p1.x + 2 * t - (xm + 1.5 * t);
+    const double narrowFillet = std::clamp(width / 2, kFilletLeast, 5 * t);
+    for (int lean = 14; !curve.clear && lean >= 0; --lean)
+        curve =
+            HookOuterCurve(p1, H, t, yt, xm, lean, narrowFillet, 20 * std::max(yt - p1.y, 10 * t));
+    return curve.clear ? curve : at15;
+}
+
 // Sample 02's hook-shaped ear of the lid front wall, on the right.
 void HookEar(const Pen& e, const Box& g) {
-    const double t = g.t, H = g.H, xc = g.xc, yl = g.yl, yt = g.yt, xm = g.xm;
+    const double t = g.t, xc = g.xc, yl = g.yl, yt = g.yt, xm = g.xm;
+    // The ear folds in along the end wall: drawn from the lid's depth H, it would stand through
+    // the back wall of a box deeper than it is wide. Its hook and curves are drawn from how far
+    // it reaches, H or, on such a box, four boards short of W; but never under ten boards, the
+    // least a hook draws from (its arc through p1, p2 and p3 rises only past eight), and from H
+    // where no curve so drawn reaches the top edge past the bevel (a box many times deeper than
+    // wide).
+    double H = std::min(g.H, std::max(g.W - 4 * t, 10 * t));
+    OuterCurve curve = EarCurve(g, H);
+    if (!curve.clear && H < g.H) H = g.H, curve = EarCurve(g, H);
     const CPunkt rf = g.rf;
-    const CPunkt p1{xc + H - 4.5 * t, yl + 3 * t}, p2{xc + H / 2 - 1.25 * t, yl + 2 * t + H / 8},
-        p3{xc + 2 * t, yl + 3 * t};
+    const CPunkt p1 = HookPoint(g, H), p2{xc + H / 2 - 1.25 * t, yl + 2 * t + H / 8},
+                 p3{xc + 2 * t, yl + 3 * t};
     const std::optional<CPunkt> c3 = CircleCentre(p1, p2, p3);
     double r3 = 0, a0 = 0;
     if (c3) {
@@ -172,74 +278,19 @@ void HookEar(const Pen& e, const Box& g) {
         }
     }
     if (VA) e.Arc(kKnife, rf.x, rf.y, t, *VA + 90, 240);
-    if (c3) e.Arc(kKnife, p1.x, p1.y, 2 * t, a0 + 180, 375);
+    const double lean = curve.lean;
+    if (c3) e.Arc(kKnife, p1.x, p1.y, 2 * t, a0 + 180, 360 + lean);
     if (c3 && VA) e.Arc(kKnife, c3->x, c3->y, r3 - 2 * t, a0, *VA + 90);
-    // The outer curve about c5 and its fillet f5 under the ear's top edge. The curve of radius
-    // 5H/4 leaves the hook at 15 degrees and reaches the top edge only while H is below about
-    // 68t (a thin board and a tall box leave it short, and the ear open); it is then taken just
-    // large enough to reach it, where the fillet shrinks to nothing.
-    double R5 = 5 * H / 4;
-    const double reach = (yt - 0.5 * t - p1.y - 2 * t * SinDeg(15)) / (1 - SinDeg(15));
-    const bool raised = reach > R5;
-    if (raised) R5 = reach;
-    double rF = 5 * t, yf5 = yt - 0.5 * t - rF;
-    // Where the fillet under the top edge meets it for a curve of radius R, if it does.
-    auto filletAt = [&](double R, bool atLeastTouch) -> std::optional<CPunkt> {
-        const CPunkt c = Plus(p1, R - 2 * t, -CosDeg(15), -SinDeg(15));
-        const double dy = yf5 - c.y, rr = R - rF;
-        double disc = rr * rr - dy * dy;
-        if (atLeastTouch) disc = std::max(0.0, disc);
-        if (!(disc >= 0 && rr > 0)) return std::nullopt;
-        return CPunkt{c.x + std::sqrt(disc), yf5};
-    };
-    // The ear's top edge runs from the bevel at xm + t/2 out to the fillet. A curve that meets
-    // it inside the crease xm (one raised to reach the top, or a low ear on a wide front) cuts
-    // into the lid's front wall, and one meeting it inside the bevel's end (on very thick
-    // board) leaves the edge running back along the fillet: the curve is taken larger, its
-    // centre further along its 15-degree line, until the fillet lies a board's thickness out
-    // past the bevel.
-    const double least = xm + t / 2 + t;
-    if (std::optional<CPunkt> f = filletAt(R5, raised); f && f->x < xm + t / 2 + 0.05) {
-        double lo = R5, hi = R5 + 20 * std::max(H, 10 * t);
-        const std::optional<CPunkt> far = filletAt(hi, false);
-        if (far && far->x >= least) {
-            for (int k = 0; k < 60; ++k) {
-                const double mid = (lo + hi) / 2;
-                const std::optional<CPunkt> m = filletAt(mid, false);
-                (m && m->x >= least ? hi : lo) = mid;
-            }
-            R5 = hi;
-        } else {
-            // A low ear on thick board: no curve keeps the whole fillet clear of the crease.
-            // The fillet takes the largest radius that still ends it that far out.
-            auto withFillet = [&](double r) {
-                rF = r;
-                yf5 = yt - 0.5 * t - r;
-                return filletAt(R5, false);
-            };
-            const std::optional<CPunkt> tiny = withFillet(kFilletLeast);
-            if (tiny && tiny->x >= least) {
-                double good = kFilletLeast, bad = 5 * t;
-                for (int k = 0; k < 60; ++k) {
-                    const double mid = (good + bad) / 2;
-                    const std::optional<CPunkt> m = withFillet(mid);
-                    (m && m->x >= least ? good : bad) = mid;
-                }
-                withFillet(good);
-            } else {
-                withFillet(5 * t);
-            }
-        }
-    }
-    const CPunkt c5 = Plus(p1, R5 - 2 * t, -CosDeg(15), -SinDeg(15));
+    const double R5 = curve.R, rF = curve.rF, yf5 = yt - 0.5 * t - rF;
+    const CPunkt c5 = Plus(p1, R5 - 2 * t, -CosDeg(lean), -SinDeg(lean));
     const double dy = yf5 - c5.y, rr5 = R5 - rF;
     double disc = rr5 * rr5 - dy * dy;
-    if (raised) disc = std::max(0.0, disc);
+    if (curve.raised) disc = std::max(0.0, disc);
     std::optional<CPunkt> f5;
     if (disc >= 0 && rr5 > 0) f5 = CPunkt{c5.x + std::sqrt(disc), yf5};
     if (f5 && Finite(*f5)) {
         const double phi = std::atan((f5->x - c5.x) / (f5->y - c5.y)) * kRad;
-        e.Arc(kKnife, c5.x, c5.y, R5, 15, 90 - phi);
+        e.Arc(kKnife, c5.x, c5.y, R5, lean, 90 - phi);
         e.Arc(kKnife, f5->x, f5->y, rF, 90 - phi, 90);
     }
     std::optional<double> Ym;

@@ -345,6 +345,14 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // less the board less its outer layers, ran past the bottom it stands on, into its
         // board (a third of a board). It is no longer than the end wall there.
         {CorrugatedCatalogue, "NORLO_SpareParts_05", {309, 161, 217, -1, -1, 0.37}},
+        // A spare-parts box deeper than it is wide: the lid front's hook ears, drawn from the
+        // depth, fold in along end walls shorter than they reach and were doubled flat onto the
+        // lid front, each in the other's board. They reach four boards short of W.
+        {CorrugatedCatalogue, "NORLO_SpareParts_02", {321, 207, 218, -1, -1, 0.38}},
+        // A mailer's double side walls: the rim along their tops, folded in over the rear
+        // wall's end, ran with the outer wall half a board past the rear wall's crease, into
+        // that wall's board (a sixth of a board on 0.53 mm). It starts on the crease.
+        {CorrugatedCatalogue, "0427 v2", {234, 225, 104, -1, -1, 0.53}},
         // A tube's glue flap, lying a board inside the last panel, bevelled from the foot of its
         // crease: the first panel's bottom flap, closed a board in under it, ran into its corner
         // (0.6 of a board). The bevel starts two boards above the bottom crease.

@@ -131,14 +131,12 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "Dostan Frendal NORLO_03",
     // Boards in one plane, closing one face, a whole board in each other with neither risen off
     // the other (a third of a board to a board).
-    "NORLO_SpareParts_02",
     "Tolmar Bartube_01",
     // Folded wrong as a whole, halves or wraps through each other by 10 to 60 boards.
     "BrevikBookWrapper_01",
     "Kormat Hamburger_01",
     // Mailers with double-wall pockets, as FEFCO 0427's.
     "0427",
-    "0427 v2",
 };
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "0427",

@@ -184,3 +184,32 @@ TEST(NorloSpareParts02, HookEarReachesTheTopEdge) {
         EXPECT_EQ(probe.asymmetryUnder(true, false, 1e-6), "");
     }
 }
+
+// Sample 02's hook ear on a box deeper than it is wide folds in along an end wall shorter than
+// the depth: it is drawn from four boards short of W, so the hook's point ends that far out from
+// the lid's side crease rather than H. Where the ear is then far narrower than the lid front is
+// high, its outer curve leaves the hook steeper than 15 degrees to reach the top edge past the
+// bevel (547 x 102 x 288 on 7 mm: drawn at 15 degrees it ran back across the crease, a knife
+// over its mirror image). On a box as wide as it is deep nothing moves.
+TEST(NorloSpareParts02, HookEarReachesNoFurtherThanTheEndWall) {
+    struct Row {
+        double L, W, H;
+        float t, THK;
+        double reach;  // from the side crease xc to the hook's outer end
+    };
+    for (const Row row :
+         {Row{321, 207, 218, 0.38f, 0.2f, 207 - 4 * 0.38},
+          Row{547, 102, 288, 7.0f, 2.0f, 102 - 4 * 7.0}, Row{300, 200, 150, 2.0f, 0.5f, 150}}) {
+        SCOPED_TRACE(row.H);
+        Fixture f;
+        SetBoard(f.p, row.t, row.THK);
+        f.p.L = row.L, f.p.W = row.W, f.p.H = row.H, f.p.SC = 2, f.p.CellsL = 1;
+        const LayerProbe probe = f.Run(k02);
+        const double t = row.t, td = row.t - row.THK;
+        const double xc = row.L / 2 - 2 - 2.5 * t - row.THK - td, yl = 1.5 * row.W + row.H - 3 * t;
+        // The hook's point: an arc of radius 2t about (xc + reach - 4.5t, yl + 3t).
+        EXPECT_NE(ArcAt(probe, xc + row.reach - 4.5 * t, yl + 3 * t, 2 * t, 1e-5), nullptr);
+        EXPECT_EQ(probe.outlineProblem(), "");
+        EXPECT_EQ(probe.soundnessProblem(), "");
+    }
+}
