@@ -420,8 +420,16 @@ std::optional<std::array<double, 3>> TubeWallsBox(const Net& net, int base) {
         if (extent(p, across) > extent(widest, across)) widest = p;
     double next = 0;
     for (int p : beside[static_cast<std::size_t>(widest)]) next = std::max(next, extent(p, across));
+    // A tube's walls go L, W, L, W: the widest has a wall beside it with another as wide as
+    // the widest beyond. A bottom with its lid and the lid's flap in a row is no tube.
+    const double alike = 2 * net.thickness + 1;
+    bool tube = false;
+    for (int p : beside[static_cast<std::size_t>(widest)])
+        for (int o : beside[static_cast<std::size_t>(p)])
+            tube = tube ||
+                   (o != widest && std::abs(extent(o, across) - extent(widest, across)) <= alike);
     const double height = extent(base, d);
-    if (next <= 0 || height <= 0) return std::nullopt;
+    if (!tube || next <= 0 || height <= 0) return std::nullopt;
     return std::array<double, 3>{extent(widest, across), next, height};
 }
 
@@ -478,11 +486,43 @@ void SearchAngles(Net& net) {
         const double u[2] = {v.x * along.x + v.y * along.y, -v.x * along.y + v.y * along.x};
         for (int k = 0; k < 2; ++k) lo[k] = std::min(lo[k], u[k]), hi[k] = std::max(hi[k], u[k]);
     }
-    double height = 0;
+    // The panels hinged to the bottom, each with its depth off its crease; H the deepest. The
+    // deepest may be the bottom's twin (as deep as the bottom is across that crease, hinged
+    // along its edge: a lid or a face doubled over it), which closes the box rather than walls
+    // it: then H is the deepest pair of walls on opposite edges, as deep as each other, where
+    // there is one (a cube's walls are all the bottom's twins, and have none).
+    auto across = [&](const Hinge& h, bool along) {
+        const double len = LengthOf(h), ux = (h.q.x - h.p.x) / len, uy = (h.q.y - h.p.y) / len;
+        double a = 1e300, b = -1e300;
+        for (const Vec2& v : base.outline) {
+            const double u = along ? v.x * ux + v.y * uy : v.y * ux - v.x * uy;
+            a = std::min(a, u), b = std::max(b, u);
+        }
+        return b - a;
+    };
+    // A wall's crease runs along most of the bottom's edge (not a corner's flap or a tab).
+    auto spans = [&](const Hinge& h) { return 2 * LengthOf(h) >= across(h, true); };
+    std::vector<std::pair<const Hinge*, double>> standing;
     for (const Hinge& h : net.hinges)
         if ((h.a == bottom) != (h.b == bottom) && h.a >= 0 && h.b >= 0 && LengthOf(h) > 0)
-            height = std::max(
-                height, Depth(net.panels[static_cast<std::size_t>(h.a == bottom ? h.b : h.a)], h));
+            standing.emplace_back(
+                &h, Depth(net.panels[static_cast<std::size_t>(h.a == bottom ? h.b : h.a)], h));
+    const double alike = 2 * net.thickness;
+    double height = 0, paired = 0;
+    const Hinge* deepest = nullptr;
+    for (std::size_t i = 0; i < standing.size(); ++i) {
+        const auto& [g, depth] = standing[i];
+        if (depth > height) height = depth, deepest = g;
+        for (std::size_t k = i + 1; k < standing.size(); ++k) {
+            const auto& [h, other] = standing[k];
+            if (Parallel(*g, *h) && std::abs(Across(*g, h->p)) > alike && spans(*g) && spans(*h) &&
+                std::abs(depth - other) <= alike)
+                paired = std::max(paired, std::min(depth, other));
+        }
+    }
+    if (deepest && paired > 0 && spans(*deepest) &&
+        std::abs(height - across(*deepest, false)) <= alike + 1)
+        height = paired;
     if (longest <= 0 || height <= 0) return;  // nothing stands on the base: it lies flat
     std::array<double, 3> box{hi[0] - lo[0], hi[1] - lo[1], height};
     // A tube's wall as base: the deepest panel on it may be a flap closing an end (a carrier's
