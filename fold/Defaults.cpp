@@ -33,6 +33,7 @@
 #include "fold/Order.h"
 #include "fold/Overlap.h"
 #include "fold/Paces.h"
+#include "fold/Pieces.h"
 #include "fold/PolygonLid.h"
 #include "fold/ReadyGlued.h"
 #include "fold/Square.h"
@@ -472,7 +473,14 @@ void SearchAngles(Net& net) {
     // the box's sides: L and W its extent along its longest edge and across, H the deepest
     // panel hinged to it.
     if (net.base < 0 || static_cast<std::size_t>(net.base) >= net.panels.size()) return;
-    const int bottom = CentrePanel(net) >= 0 ? CentrePanel(net) : net.base;
+    // The centre among the panels the hinges hold: a card cut beside the blank, hinged to
+    // nothing, is no panel of the box.
+    std::vector<int> held, heldHinges;
+    const int centre = [&] {
+        const int c = CentrePanel(PieceNet(net, net.base, held, heldHinges));
+        return c >= 0 ? held[static_cast<std::size_t>(c)] : -1;
+    }();
+    const int bottom = centre >= 0 ? centre : net.base;
     const Panel& base = net.panels[static_cast<std::size_t>(bottom)];
     Vec2 along{1, 0};
     double longest = 0;
@@ -527,7 +535,7 @@ void SearchAngles(Net& net) {
     std::array<double, 3> box{hi[0] - lo[0], hi[1] - lo[1], height};
     // A tube's wall as base: the deepest panel on it may be a flap closing an end (a carrier's
     // handle), deeper than the walls are high; the box is its walls'.
-    if (bottom == net.base && CentrePanel(net) < 0)
+    if (bottom == net.base && centre < 0)
         if (const auto walls = TubeWallsBox(net, bottom)) box = *walls;
     // The panels' sizes are the box's inside: its outside a board more each way.
     const double t = 2 * net.thickness;
