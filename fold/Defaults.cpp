@@ -510,12 +510,19 @@ void SearchAngles(Net& net) {
     };
     // A wall's crease runs along most of the bottom's edge (not a corner's flap or a tab).
     auto spans = [&](const Hinge& h) { return 2 * LengthOf(h) >= across(h, true); };
+    // The panel a crease of the bottom holds.
+    auto onIt = [&](const Hinge& h) -> const Panel& {
+        return net.panels[static_cast<std::size_t>(h.a == bottom ? h.b : h.a)];
+    };
     std::vector<std::pair<const Hinge*, double>> standing;
     for (const Hinge& h : net.hinges)
         if ((h.a == bottom) != (h.b == bottom) && h.a >= 0 && h.b >= 0 && LengthOf(h) > 0)
-            standing.emplace_back(
-                &h, Depth(net.panels[static_cast<std::size_t>(h.a == bottom ? h.b : h.a)], h));
+            standing.emplace_back(&h, Depth(onIt(h), h));
     const double alike = 2 * net.thickness;
+    // Two creases on opposite edges of the bottom.
+    auto opposite = [&](const Hinge& g, const Hinge& h) {
+        return Parallel(g, h) && std::abs(Across(g, h.p)) > alike;
+    };
     double height = 0, paired = 0;
     const Hinge* deepest = nullptr;
     for (std::size_t i = 0; i < standing.size(); ++i) {
@@ -523,8 +530,7 @@ void SearchAngles(Net& net) {
         if (depth > height) height = depth, deepest = g;
         for (std::size_t k = i + 1; k < standing.size(); ++k) {
             const auto& [h, other] = standing[k];
-            if (Parallel(*g, *h) && std::abs(Across(*g, h->p)) > alike && spans(*g) && spans(*h) &&
-                std::abs(depth - other) <= alike)
+            if (opposite(*g, *h) && spans(*g) && spans(*h) && std::abs(depth - other) <= alike)
                 paired = std::max(paired, std::min(depth, other));
         }
     }
@@ -533,6 +539,23 @@ void SearchAngles(Net& net) {
         height = paired;
     if (longest <= 0 || height <= 0) return;  // nothing stands on the base: it lies flat
     std::array<double, 3> box{hi[0] - lo[0], hi[1] - lo[1], height};
+    // A bottom narrower than the two panels on its opposite edges are deep, as deep as each
+    // other and both reaching farther along their creases than it does (a clamshell's back,
+    // cut shorter than the tray and the lid it joins), stands as wide as they do.
+    for (std::size_t i = 0; i < standing.size(); ++i)
+        for (std::size_t k = i + 1; k < standing.size(); ++k) {
+            const Hinge &g = *standing[i].first, &h = *standing[k].first;
+            if (!opposite(g, h) || across(g, false) >= height ||
+                std::abs(standing[i].second - height) > alike ||
+                std::abs(standing[k].second - height) > alike)
+                continue;
+            const double len = LengthOf(g);
+            const double c =
+                std::abs((g.q.x - g.p.x) / len * along.x + (g.q.y - g.p.y) / len * along.y);
+            double& side = c > 0.999 ? box[0] : box[1];
+            if (c > 0.999 || c < 0.001)
+                side = std::max(side, std::min(AlongHinge(onIt(g), g), AlongHinge(onIt(h), h)));
+        }
     // A tube's wall as base: the deepest panel on it may be a flap closing an end (a carrier's
     // handle), deeper than the walls are high; the box is its walls'.
     if (bottom == net.base && centre < 0)

@@ -41,7 +41,6 @@ const std::set<std::string, std::less<>> kImportedFoldsWorse = {
     // (1 to 150 mm; LockLid_03's side walls turned out under it, 41 mm high against 60).
     "C20.20.60.01",
     "Castrel Videdov-Evevovazez_01",
-    "Druvell Ostrun_Varora_01",
     "Kormat Beutelschachtel_04",
     "Kormat Beutelschachtel_06",
     "LockLid_03",
