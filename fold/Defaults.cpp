@@ -33,6 +33,7 @@
 #include "fold/Order.h"
 #include "fold/Overlap.h"
 #include "fold/Paces.h"
+#include "fold/Pieces.h"
 #include "fold/PolygonLid.h"
 #include "fold/ReadyGlued.h"
 #include "fold/Square.h"
@@ -420,8 +421,16 @@ std::optional<std::array<double, 3>> TubeWallsBox(const Net& net, int base) {
         if (extent(p, across) > extent(widest, across)) widest = p;
     double next = 0;
     for (int p : beside[static_cast<std::size_t>(widest)]) next = std::max(next, extent(p, across));
+    // A tube's walls go L, W, L, W: the widest has a wall beside it with another as wide as
+    // the widest beyond. A bottom with its lid and the lid's flap in a row is no tube.
+    const double alike = 2 * net.thickness + 1;
+    bool tube = false;
+    for (int p : beside[static_cast<std::size_t>(widest)])
+        for (int o : beside[static_cast<std::size_t>(p)])
+            tube = tube ||
+                   (o != widest && std::abs(extent(o, across) - extent(widest, across)) <= alike);
     const double height = extent(base, d);
-    if (next <= 0 || height <= 0) return std::nullopt;
+    if (!tube || next <= 0 || height <= 0) return std::nullopt;
     return std::array<double, 3>{extent(widest, across), next, height};
 }
 
@@ -464,7 +473,14 @@ void SearchAngles(Net& net) {
     // the box's sides: L and W its extent along its longest edge and across, H the deepest
     // panel hinged to it.
     if (net.base < 0 || static_cast<std::size_t>(net.base) >= net.panels.size()) return;
-    const int bottom = CentrePanel(net) >= 0 ? CentrePanel(net) : net.base;
+    // The centre among the panels the hinges hold: a card cut beside the blank, hinged to
+    // nothing, is no panel of the box.
+    std::vector<int> held, heldHinges;
+    const int centre = [&] {
+        const int c = CentrePanel(PieceNet(net, net.base, held, heldHinges));
+        return c >= 0 ? held[static_cast<std::size_t>(c)] : -1;
+    }();
+    const int bottom = centre >= 0 ? centre : net.base;
     const Panel& base = net.panels[static_cast<std::size_t>(bottom)];
     Vec2 along{1, 0};
     double longest = 0;
@@ -478,16 +494,71 @@ void SearchAngles(Net& net) {
         const double u[2] = {v.x * along.x + v.y * along.y, -v.x * along.y + v.y * along.x};
         for (int k = 0; k < 2; ++k) lo[k] = std::min(lo[k], u[k]), hi[k] = std::max(hi[k], u[k]);
     }
-    double height = 0;
+    // The panels hinged to the bottom, each with its depth off its crease; H the deepest. The
+    // deepest may be the bottom's twin (as deep as the bottom is across that crease, hinged
+    // along its edge: a lid or a face doubled over it), which closes the box rather than walls
+    // it: then H is the deepest pair of walls on opposite edges, as deep as each other, where
+    // there is one (a cube's walls are all the bottom's twins, and have none).
+    auto across = [&](const Hinge& h, bool along) {
+        const double len = LengthOf(h), ux = (h.q.x - h.p.x) / len, uy = (h.q.y - h.p.y) / len;
+        double a = 1e300, b = -1e300;
+        for (const Vec2& v : base.outline) {
+            const double u = along ? v.x * ux + v.y * uy : v.y * ux - v.x * uy;
+            a = std::min(a, u), b = std::max(b, u);
+        }
+        return b - a;
+    };
+    // A wall's crease runs along most of the bottom's edge (not a corner's flap or a tab).
+    auto spans = [&](const Hinge& h) { return 2 * LengthOf(h) >= across(h, true); };
+    // The panel a crease of the bottom holds.
+    auto onIt = [&](const Hinge& h) -> const Panel& {
+        return net.panels[static_cast<std::size_t>(h.a == bottom ? h.b : h.a)];
+    };
+    std::vector<std::pair<const Hinge*, double>> standing;
     for (const Hinge& h : net.hinges)
         if ((h.a == bottom) != (h.b == bottom) && h.a >= 0 && h.b >= 0 && LengthOf(h) > 0)
-            height = std::max(
-                height, Depth(net.panels[static_cast<std::size_t>(h.a == bottom ? h.b : h.a)], h));
+            standing.emplace_back(&h, Depth(onIt(h), h));
+    const double alike = 2 * net.thickness;
+    // Two creases on opposite edges of the bottom.
+    auto opposite = [&](const Hinge& g, const Hinge& h) {
+        return Parallel(g, h) && std::abs(Across(g, h.p)) > alike;
+    };
+    double height = 0, paired = 0;
+    const Hinge* deepest = nullptr;
+    for (std::size_t i = 0; i < standing.size(); ++i) {
+        const auto& [g, depth] = standing[i];
+        if (depth > height) height = depth, deepest = g;
+        for (std::size_t k = i + 1; k < standing.size(); ++k) {
+            const auto& [h, other] = standing[k];
+            if (opposite(*g, *h) && spans(*g) && spans(*h) && std::abs(depth - other) <= alike)
+                paired = std::max(paired, std::min(depth, other));
+        }
+    }
+    if (deepest && paired > 0 && spans(*deepest) &&
+        std::abs(height - across(*deepest, false)) <= alike + 1)
+        height = paired;
     if (longest <= 0 || height <= 0) return;  // nothing stands on the base: it lies flat
     std::array<double, 3> box{hi[0] - lo[0], hi[1] - lo[1], height};
+    // A bottom narrower than the two panels on its opposite edges are deep, as deep as each
+    // other and both reaching farther along their creases than it does (a clamshell's back,
+    // cut shorter than the tray and the lid it joins), stands as wide as they do.
+    for (std::size_t i = 0; i < standing.size(); ++i)
+        for (std::size_t k = i + 1; k < standing.size(); ++k) {
+            const Hinge &g = *standing[i].first, &h = *standing[k].first;
+            if (!opposite(g, h) || across(g, false) >= height ||
+                std::abs(standing[i].second - height) > alike ||
+                std::abs(standing[k].second - height) > alike)
+                continue;
+            const double len = LengthOf(g);
+            const double c =
+                std::abs((g.q.x - g.p.x) / len * along.x + (g.q.y - g.p.y) / len * along.y);
+            double& side = c > 0.999 ? box[0] : box[1];
+            if (c > 0.999 || c < 0.001)
+                side = std::max(side, std::min(AlongHinge(onIt(g), g), AlongHinge(onIt(h), h)));
+        }
     // A tube's wall as base: the deepest panel on it may be a flap closing an end (a carrier's
     // handle), deeper than the walls are high; the box is its walls'.
-    if (bottom == net.base && CentrePanel(net) < 0)
+    if (bottom == net.base && centre < 0)
         if (const auto walls = TubeWallsBox(net, bottom)) box = *walls;
     // The panels' sizes are the box's inside: its outside a board more each way.
     const double t = 2 * net.thickness;

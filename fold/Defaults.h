@@ -37,7 +37,9 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused = nullptr);
 // alone: no L x W x H is known, so the box it folds toward is read from them: the bottom (the
 // panel between the others, CentrePanel, where one is; else the base) with L and W its extent
 // along its longest edge and across, and the panels hinged to it its sides, H the deepest of
-// them. A die with nothing hinged to its bottom stays as it is.
+// them (where that is a lid as deep as the bottom is across, the deepest pair of walls on
+// opposite edges; a bottom narrower than they are deep as wide as they reach along it). The
+// panels no hinge holds lie where drawn. A die with nothing hinged to its bottom stays as it is.
 void SearchAngles(Net& net);
 
 }  // namespace fold

@@ -37,16 +37,12 @@ const std::set<std::string, std::less<>> kImportedFoldsWorse = {
     // the style's fold has.
     "Box+Insert_02",
     // Another box than the style's: ECMA C20.20.60.01 12 mm shorter, the 0914 wraps 10 mm
-    // lower, and bags, pillows, bottles, cones, separators and displays that are no box of
-    // L x W x H (1 to 150 mm).
+    // lower, and bags, cones, separators and displays that are no box of L x W x H
+    // (1 to 150 mm; LockLid_03's side walls turned out under it, 41 mm high against 60).
     "C20.20.60.01",
     "Castrel Videdov-Evevovazez_01",
-    "Druvell Ostrun_Varora_01",
     "Kormat Beutelschachtel_04",
     "Kormat Beutelschachtel_06",
-    "Kormat Pillowbox_01",
-    "Kormat WineBottleNormalTop_01",
-    "Kormat WineBottleNormalTop_02",
     "LockLid_03",
     "Quistal 0914 Outside Closed 1",
     "Quistal 0914 Outside Closed 2",

@@ -261,4 +261,32 @@ TEST(Pieces, CopiesFoldSideBySideAlongOneOrder) {
         for (int k = 0; k < 9; ++k) EXPECT_NEAR(end[i].r[k], folded[i].r[k], 1e-9);
 }
 
+// A die drawn by hand: a bottom with its two end walls, on one long edge a lid as deep as the
+// bottom is wide, on the other a front flap with a tab. Its box is the walls' height: the lid
+// closes it and is no wall, and the bottom, lid, flap and tab in a row are no tube's walls.
+TEST(Pieces, AHandDrawnDieStandsAsHighAsItsWallsNotItsLid) {
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d(env);
+    d.m_fThickness = 0.5f;
+    const std::vector<Vec2> outline = {
+        {0, -75},   {60, -75},  {80, -95},  {120, -95}, {140, -75}, {200, -75}, {200, 0}, {240, 0},
+        {240, 150}, {200, 150}, {200, 298}, {0, 298},   {0, 150},   {-40, 150}, {-40, 0}, {0, 0}};
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        d.AddLineToBottom(K, a.x, a.y, b.x, b.y);
+    }
+    for (auto [a, b] : {std::pair<Vec2, Vec2>{{0, 0}, {0, 150}},
+                        {{200, 0}, {200, 150}},
+                        {{0, 150}, {200, 150}},
+                        {{0, 0}, {200, 0}},
+                        {{60, -75}, {140, -75}}})
+        d.AddLineToBottom(C, a.x, a.y, b.x, b.y);
+    const Net net = fold::BuildNet(d, doc::layer::Bottom);
+    ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
+    ASSERT_EQ(net.panels.size(), 6u);
+    const auto poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+    const Extent e = PieceExtent(net, poses, net.base);
+    EXPECT_NEAR(e.hi[2] - e.lo[2], 40.5, 2);
+}
+
 }  // namespace
