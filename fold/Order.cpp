@@ -1223,36 +1223,44 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
     return trials;
 }
 
-// Each turn on past its angle (a tuck leaning in while its lid closes) a hundredth, or half of
-// one, more or less: a tuck coming down between its wall and the dust flaps a board or two off
-// it has a narrow way through, which the coarse turns step over. The turns standing where the
-// first crossing is (the crossing panels' own hinges, their last turn up to step k) first, then
-// the rest (another tuck crossing later).
+// The step the whole fold's fraction t falls in (a crossing at a step's very end is the step's).
+std::size_t StepAt(const FoldOrder& order, double t) {
+    std::size_t step = 0;
+    while (step + 1 < order.steps.size() && t >= StepStart(order, step + 1)) ++step;
+    if (step > 0 && t == StepStart(order, step) && t < 1) --step;
+    return step;
+}
+
+// The turn on past its angle of each panel crossing first and deepest along the order (a tuck
+// leaning in while its lid closes: its hinge's last turn up to the crossing's step) a
+// hundredth, or half of one, more or less: a tuck coming down between its wall and the dust
+// flaps a board or two off it has a narrow way through, which the coarse turns step over.
 std::vector<FoldOrder> FineTrials(const Net& net, const HingeTree& tree,
                                   std::span<const double> angles, const FoldOrder& order,
-                                  std::size_t k, const OrderCrossing& crossing) {
+                                  const OrderVerdict& whole) {
     std::vector<std::pair<std::size_t, std::size_t>> over;  // step, turn
-    for (int panel : {crossing.a, crossing.b}) {
-        if (panel < 0 || static_cast<std::size_t>(panel) >= tree.hinge.size()) continue;
-        const int own = tree.hinge[static_cast<std::size_t>(panel)];
-        for (std::size_t j = k + 1; own >= 0 && j-- > 0;) {
-            const auto& turns = order.steps[j].turns;
-            const auto at = std::find_if(turns.begin(), turns.end(),
-                                         [&](const Turn& t) { return t.hinge == own; });
-            if (at == turns.end()) continue;
-            over.emplace_back(j, static_cast<std::size_t>(at - turns.begin()));
-            break;
+    for (const OrderCrossing& c : {whole.first, whole.deepest}) {
+        const std::size_t k = StepAt(order, c.at);
+        for (int panel : {c.a, c.b}) {
+            if (panel < 0 || static_cast<std::size_t>(panel) >= tree.hinge.size()) continue;
+            const int own = tree.hinge[static_cast<std::size_t>(panel)];
+            for (std::size_t j = std::min(k + 1, order.steps.size()); own >= 0 && j-- > 0;) {
+                const auto& turns = order.steps[j].turns;
+                const auto at = std::find_if(turns.begin(), turns.end(),
+                                             [&](const Turn& t) { return t.hinge == own; });
+                if (at == turns.end()) continue;
+                const std::pair<std::size_t, std::size_t> turn{
+                    j, static_cast<std::size_t>(at - turns.begin())};
+                if (at->to > 1 && std::find(over.begin(), over.end(), turn) == over.end())
+                    over.push_back(turn);
+                break;
+            }
         }
     }
-    for (std::size_t j = 0; j < order.steps.size(); ++j)
-        for (std::size_t u = 0; u < order.steps[j].turns.size(); ++u)
-            if (std::find(over.begin(), over.end(), std::pair{j, u}) == over.end())
-                over.emplace_back(j, u);
     std::vector<FoldOrder> trials;
     for (const auto& [j, u] : over) {
         const Turn& turn = order.steps[j].turns[u];
         const double angle = std::abs(AngleOf(net, angles, static_cast<std::size_t>(turn.hinge)));
-        if (!(turn.to > 1)) continue;
         for (double by : {0.01, -0.01, 0.005, -0.005}) {
             const double to = turn.to + by;
             if (!(to > 1) || to * angle > 170) continue;
@@ -1299,19 +1307,21 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
     // (a tuck's tip through its wall in the last degrees of its lid's turn), the changes for the
     // step it falls in, judged at every 1 % with
     // every pair's depth summed (two tucks crossing at one sample: one mended is progress).
-    // Then each turn on past its angle a hundredth or half of one more or less, as long as it
-    // helps (FineTrials).
-    using TrialsFor =
-        std::vector<FoldOrder> (*)(const Net&, const HingeTree&, std::span<const double>,
-                                   const FoldOrder&, std::size_t, const OrderCrossing&);
+    // Then the turn on past its angle of the panels crossing first and deepest a hundredth or
+    // half of one more or less, as long as it helps (FineTrials).
+    const std::function<std::vector<FoldOrder>()> coarse = [&] {
+        return Trials(net, tree, angles, order, static_cast<std::size_t>(whole.firstStep),
+                      whole.first);
+    };
+    const std::function<std::vector<FoldOrder>()> fine = [&] {
+        return FineTrials(net, tree, angles, order, whole);
+    };
     for (const auto& [trialsFor, budget] :
-         {std::pair<TrialsFor, int>{Trials, kWholeTrials}, {FineTrials, kFineTrials}})
+         {std::pair{&coarse, kWholeTrials}, std::pair{&fine, kFineTrials}})
         for (int tried = 0; whole.crossing > 0 && whole.crossing <= kNearlyClean &&
                             whole.firstStep >= 0 && tried < budget;) {
             bool kept = false;
-            for (FoldOrder& trial :
-                 trialsFor(net, tree, angles, order, static_cast<std::size_t>(whole.firstStep),
-                           whole.first)) {
+            for (FoldOrder& trial : (*trialsFor)()) {
                 if (tried++ >= budget) break;
                 // Judged only as far as it could still cross less than the order it would mend.
                 OrderVerdict v = JudgeOrderUpTo(net, tree, trial, angles, judge, true,
