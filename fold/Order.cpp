@@ -963,6 +963,8 @@ constexpr double kSearchDegrees = 6;
 // so many samples cross.
 constexpr int kWholeTrials = 12;
 constexpr int kNearlyClean = 3;
+// The turns a hundredth or half of one apart tried after those, as long as each helps.
+constexpr int kFineTrials = 24;
 
 class StepJudge {
   public:
@@ -1222,6 +1224,56 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
     return trials;
 }
 
+// The step the whole fold's fraction t falls in (a crossing at a step's very end is the step's).
+std::size_t StepAt(const FoldOrder& order, double t) {
+    std::size_t step = 0;
+    while (step + 1 < order.steps.size() && t >= StepStart(order, step + 1)) ++step;
+    if (step > 0 && t == StepStart(order, step) && t < 1) --step;
+    return step;
+}
+
+// The turn on past its angle of each panel crossing first and deepest along the order (a tuck
+// leaning in while its lid closes: its hinge's last turn up to the crossing's step) a
+// hundredth, or half of one, more or less: a tuck coming down between its wall and the dust
+// flaps a board or two off it has a narrow way through, which the coarse turns step over.
+std::vector<FoldOrder> FineTrials(const Net& net, const HingeTree& tree,
+                                  std::span<const double> angles, const FoldOrder& order,
+                                  const OrderVerdict& whole) {
+    std::vector<std::pair<std::size_t, std::size_t>> over;  // step, turn
+    for (const OrderCrossing& c : {whole.first, whole.deepest}) {
+        const std::size_t k = StepAt(order, c.at);
+        for (int panel : {c.a, c.b}) {
+            if (panel < 0 || static_cast<std::size_t>(panel) >= tree.hinge.size()) continue;
+            const int own = tree.hinge[static_cast<std::size_t>(panel)];
+            for (std::size_t j = std::min(k + 1, order.steps.size()); own >= 0 && j-- > 0;) {
+                const auto& turns = order.steps[j].turns;
+                const auto at = std::find_if(turns.begin(), turns.end(),
+                                             [&](const Turn& t) { return t.hinge == own; });
+                if (at == turns.end()) continue;
+                const std::pair<std::size_t, std::size_t> turn{
+                    j, static_cast<std::size_t>(at - turns.begin())};
+                if (at->to > 1 && std::find(over.begin(), over.end(), turn) == over.end())
+                    over.push_back(turn);
+                break;
+            }
+        }
+    }
+    std::vector<FoldOrder> trials;
+    for (const auto& [j, u] : over) {
+        const Turn& turn = order.steps[j].turns[u];
+        const double angle = std::abs(AngleOf(net, angles, static_cast<std::size_t>(turn.hinge)));
+        for (double by : {0.01, -0.01, 0.005, -0.005}) {
+            const double to = turn.to + by;
+            if (!(to > 1) || to * angle > 170) continue;
+            FoldOrder trial = order;
+            trial.steps[j].turns[u].to = to;
+            ShareByTurn(net, angles, trial);
+            trials.push_back(std::move(trial));
+        }
+    }
+    return trials;
+}
+
 }  // namespace
 
 FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const double> angles,
@@ -1256,24 +1308,34 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
     // (a tuck's tip through its wall in the last degrees of its lid's turn), the changes for the
     // step it falls in, judged at every 1 % with
     // every pair's depth summed (two tucks crossing at one sample: one mended is progress).
-    for (int tried = 0; whole.crossing > 0 && whole.crossing <= kNearlyClean &&
-                        whole.firstStep >= 0 && tried < kWholeTrials;) {
-        bool kept = false;
-        for (FoldOrder& trial : Trials(net, tree, angles, order,
-                                       static_cast<std::size_t>(whole.firstStep), whole.first)) {
-            if (tried++ >= kWholeTrials) break;
-            // Judged only as far as it could still cross less than the order it would mend.
-            OrderVerdict v = JudgeOrderUpTo(net, tree, trial, angles, judge, true,
-                                            whole.summed - 1e-9, whole.first.at);
-            if (v.summed < whole.summed - 1e-9) {
-                order = std::move(trial);
-                whole = v;
-                kept = true;
-                break;
+    // Then the turn on past its angle of the panels crossing first and deepest a hundredth or
+    // half of one more or less, as long as it helps (FineTrials).
+    const std::function<std::vector<FoldOrder>()> coarse = [&] {
+        return Trials(net, tree, angles, order, static_cast<std::size_t>(whole.firstStep),
+                      whole.first);
+    };
+    const std::function<std::vector<FoldOrder>()> fine = [&] {
+        return FineTrials(net, tree, angles, order, whole);
+    };
+    for (const auto& [trialsFor, budget] :
+         {std::pair{&coarse, kWholeTrials}, std::pair{&fine, kFineTrials}})
+        for (int tried = 0; whole.crossing > 0 && whole.crossing <= kNearlyClean &&
+                            whole.firstStep >= 0 && tried < budget;) {
+            bool kept = false;
+            for (FoldOrder& trial : (*trialsFor)()) {
+                if (tried++ >= budget) break;
+                // Judged only as far as it could still cross less than the order it would mend.
+                OrderVerdict v = JudgeOrderUpTo(net, tree, trial, angles, judge, true,
+                                                whole.summed - 1e-9, whole.first.at);
+                if (v.summed < whole.summed - 1e-9) {
+                    order = std::move(trial);
+                    whole = v;
+                    kept = true;
+                    break;
+                }
             }
+            if (!kept) break;
         }
-        if (!kept) break;
-    }
     order.deepest = whole.deepest;
     return order;
 }

@@ -161,7 +161,11 @@ bool ClearByTheBox(const Net& net, const HingeTree& tree, std::span<const double
 // tucks behind), or the step swapped with the one before or after; a change is kept where less
 // crosses. Each step is judged by itself (its samples a few degrees of its largest turn apart,
 // the pairs its panels move in), so a change judges only the steps it changes; at most
-// `attempts` steps judged. The order's deepest says what crosses still, at every 1 %.
+// `attempts` steps judged. Where it then crosses at a few of the whole fold's samples only, the
+// same changes are judged at every 1 %, and last the turn on past its angle of each panel
+// crossing first or deepest (a tuck leaning in while its lid closes) a hundredth or half of one
+// more or less, kept while less crosses. The order's deepest says what crosses still, at every
+// 1 %.
 FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const double> angles,
                     FoldOrder order, const CrossingJudge& judge, int attempts = 150);
 

@@ -1285,9 +1285,12 @@ TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
         const Catalogue& (*catalogue)();
         const char* style;
         Size size;
+        // The tuck finds its way between the wall and the dust flaps upright, leaned a hundredth
+        // of its turn apart: clean along its order, nothing leaning (the two NORLO tuck lids).
+        bool upright = false;
     } rows[] = {
-        {CorrugatedCatalogue, "NORLO_SpareParts_03", {300, 200, 150, -1, -1, 0}},
-        {CorrugatedCatalogue, "NORLO_SpareParts_04", {300, 200, 150, -1, -1, 0}},
+        {CorrugatedCatalogue, "NORLO_SpareParts_03", {300, 200, 150, -1, -1, 0}, true},
+        {CorrugatedCatalogue, "NORLO_SpareParts_04", {300, 200, 150, -1, -1, 0}, true},
         {EcmaCatalogue, "A20.20.01.01 AeroplaneTuckEnd", {120, 40, 160, -1, -1, 0.5}},
         {EcmaCatalogue, "A20.20.01.01 AeroplaneTuckEnd", {120, 40, 160, -1, -1, 0.3}},
         {EcmaCatalogue, "A20.20.01.01 v4 Stand", {120, 40, 160, -1, -1, 0.5}},
@@ -1316,6 +1319,10 @@ TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
         EXPECT_EQ(order.deepest.depth, 0)
             << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
             << order.deepest.at * 100 << " %";
+        if (row.upright) {
+            EXPECT_TRUE(order.leans.empty());
+            continue;
+        }
         ASSERT_FALSE(order.leans.empty());
         EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
         for (double lean : fold::LeansAlong(order, 1)) EXPECT_EQ(lean, 0);
@@ -1893,7 +1900,10 @@ namespace veltrano::sweep {
 // apart: turned on by a twentieth more at a time, it passed through the one or the other (the
 // snap-lock tuck to the front at 90 x 30 x 161 on 0.65 mm through its front by 1.44 boards at
 // 59 %; the tapered crash-lock base at 120 x 40 x 160 by 0.4 mm at 78 %). Turned a hundredth
-// apart it finds the gap: nothing crosses on the way.
+// apart it finds the gap: nothing crosses on the way. So too a tuck whose lid closes past a
+// tamper-evident overlap bent out off the wall's top, where the order is nearly clean: the
+// Pharmacy tuck to the back at 129 x 57 x 133 on 0.53 mm, its lid's tuck a tenth of the lid's
+// turn on, grazed its wall by a quarter of a board at 45 % and the other end's its own.
 TEST(FoldOrder, ATuckComesDownBetweenItsWallAndTheDustFlaps) {
     Rig rig(EcmaCatalogue());
     const struct {
@@ -1902,6 +1912,7 @@ TEST(FoldOrder, ATuckComesDownBetweenItsWallAndTheDustFlaps) {
     } rows[] = {
         {"A55.20.01.01 TuckToFrontSnapLockBase", {90, 30, 161, -1, -1, 0.65}},
         {"C20.20.60.20", {120, 40, 160, -1, -1, 0}},
+        {"A20.20.01.03 v2 Pharmacy", {129, 57, 133, -1, -1, 0.53}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.style);
