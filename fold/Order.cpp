@@ -266,6 +266,13 @@ double StepStart(const FoldOrder& order, std::size_t step) {
     return step >= order.steps.size() ? 1.0 : start / total;
 }
 
+std::size_t StepAt(const FoldOrder& order, double t) {
+    std::size_t step = 0;
+    while (step + 1 < order.steps.size() && t >= StepStart(order, step + 1)) ++step;
+    if (step > 0 && t == StepStart(order, step) && t < 1) --step;
+    return step;
+}
+
 std::vector<double> AnglesAlong(const FoldOrder& order, std::span<const double> angles, double t) {
     t = std::isfinite(t) ? std::clamp(t, 0.0, 1.0) : 1.0;
     std::vector<double> at(angles.size(), 0);
@@ -901,10 +908,8 @@ OrderVerdict JudgeOrderUpTo(const Net& net, const HingeTree& tree, const FoldOrd
             return v;
         }
     }
-    std::size_t step = 0;
     for (int i = 0; i <= kOrderSamples; ++i) {
         const double t = static_cast<double>(i) / kOrderSamples;
-        while (step + 1 < order.steps.size() && t >= StepStart(order, step + 1)) ++step;
         if (!judged[static_cast<std::size_t>(i)]) continue;
         OrderCrossing worst, named;
         double depths = 0;
@@ -919,10 +924,7 @@ OrderVerdict JudgeOrderUpTo(const Net& net, const HingeTree& tree, const FoldOrd
         if (worst.depth > v.deepest.depth) v.deepest = worst;
         if (named.depth > v.named.depth) v.named = named;
         if (v.firstStep < 0) {
-            // A crossing at a step's very end is the step's (t = 1 is the last step's).
-            std::size_t s = step;
-            if (s > 0 && t == StepStart(order, s) && t < 1) --s;
-            v.firstStep = static_cast<int>(s);
+            v.firstStep = static_cast<int>(StepAt(order, t));
             v.first = worst;
         }
     }
@@ -1224,14 +1226,6 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
     return trials;
 }
 
-// The step the whole fold's fraction t falls in (a crossing at a step's very end is the step's).
-std::size_t StepAt(const FoldOrder& order, double t) {
-    std::size_t step = 0;
-    while (step + 1 < order.steps.size() && t >= StepStart(order, step + 1)) ++step;
-    if (step > 0 && t == StepStart(order, step) && t < 1) --step;
-    return step;
-}
-
 // The turn on past its angle of each panel crossing first and deepest along the order (a tuck
 // leaning in while its lid closes: its hinge's last turn up to the crossing's step) a
 // hundredth, or half of one, more or less: a tuck coming down between its wall and the dust
@@ -1310,19 +1304,13 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
     // every pair's depth summed (two tucks crossing at one sample: one mended is progress).
     // Then the turn on past its angle of the panels crossing first and deepest a hundredth or
     // half of one more or less, as long as it helps (FineTrials).
-    const std::function<std::vector<FoldOrder>()> coarse = [&] {
-        return Trials(net, tree, angles, order, static_cast<std::size_t>(whole.firstStep),
-                      whole.first);
-    };
-    const std::function<std::vector<FoldOrder>()> fine = [&] {
-        return FineTrials(net, tree, angles, order, whole);
-    };
-    for (const auto& [trialsFor, budget] :
-         {std::pair{&coarse, kWholeTrials}, std::pair{&fine, kFineTrials}})
+    // trialsFor() gives the changes to the order as it stands, each judged until one crosses
+    // less; so on while one does, up to budget changes tried.
+    auto mendWith = [&](auto trialsFor, int budget) {
         for (int tried = 0; whole.crossing > 0 && whole.crossing <= kNearlyClean &&
                             whole.firstStep >= 0 && tried < budget;) {
             bool kept = false;
-            for (FoldOrder& trial : (*trialsFor)()) {
+            for (FoldOrder& trial : trialsFor()) {
                 if (tried++ >= budget) break;
                 // Judged only as far as it could still cross less than the order it would mend.
                 OrderVerdict v = JudgeOrderUpTo(net, tree, trial, angles, judge, true,
@@ -1336,6 +1324,14 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
             }
             if (!kept) break;
         }
+    };
+    mendWith(
+        [&] {
+            return Trials(net, tree, angles, order, static_cast<std::size_t>(whole.firstStep),
+                          whole.first);
+        },
+        kWholeTrials);
+    mendWith([&] { return FineTrials(net, tree, angles, order, whole); }, kFineTrials);
     order.deepest = whole.deepest;
     return order;
 }

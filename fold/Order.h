@@ -88,6 +88,10 @@ std::vector<double> FullAngles(const Net& net, std::span<const double> angles);
 // Where step k starts in the whole fold (k = steps: 1).
 double StepStart(const FoldOrder& order, std::size_t step);
 
+// The step the whole fold's fraction t falls in (a crossing at a step's very end is the step's;
+// t = 1 is the last step's).
+std::size_t StepAt(const FoldOrder& order, double t);
+
 // The step turning hinge h its last turn, -1 where no step turns it.
 int LastStepTurning(const FoldOrder& order, int h);
 

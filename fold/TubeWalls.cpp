@@ -32,13 +32,6 @@ std::vector<char> TurnedBy(const FoldStep& step, const std::vector<int>& panelOf
     return turned;
 }
 
-// The step of order under the fraction at of the whole fold.
-std::size_t StepAt(const FoldOrder& order, double at) {
-    for (std::size_t k = 0; k < order.steps.size(); ++k)
-        if (StepStart(order, k + 1) >= at - 1e-9) return k;
-    return order.steps.size();
-}
-
 }  // namespace
 
 FoldOrder CloseTubeWallByWall(const Net& net, const HingeTree& tree, std::span<const double> angles,
