@@ -807,7 +807,7 @@ int RunConvert(const Common& c, const std::vector<std::string>& files, const Con
     const WriteOutcome w = WriteOutputs(p, outputs);
     PrintNotes(err, w.notes);
     if (c.json) {
-        json j = {{"file", files[0]}, {"outputs", w.written}};
+        json j = {{"file", files[0]}, {"outputs", w.written}, {"notes", w.notes}};
         j["refusal"] = w.error.empty() ? json(nullptr) : json(w.error);
         out << j.dump(2) << "\n";
     }

@@ -322,6 +322,14 @@ TEST_F(CliTest, AModelThatCannotFoldIsWrittenWithNotes) {
     EXPECT_TRUE(fs::exists(File("bag.stl")));
     EXPECT_NE(run.err.find("musi się rozerwać lub wygiąć"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(File("bag.stl") + ": W drodze panele "), std::string::npos) << run.err;
+    // The die read back from a file says the same of its model, on standard error and in --json.
+    ASSERT_EQ(RunCli(With({"draw", "folding", "PaperBag_01", "--out", File("bag.dxf")})).code, 0);
+    run = RunCli(With({"--json", "convert", File("bag.dxf"), File("bag-read.glb")}));
+    EXPECT_EQ(run.code, 0) << run.err;
+    j = json::parse(run.out);
+    ASSERT_FALSE(j["notes"].empty()) << run.out;
+    for (const auto& n : j["notes"])
+        EXPECT_NE(run.err.find("veltrano-cli: " + n.get<std::string>()), std::string::npos) << n;
     run = RunCli(With({"--json", "draw", "fefco", "0201", "--L", "300", "--W", "200", "--H", "150",
                        "--fold", "60", "--out", File("box.glb")}));
     EXPECT_EQ(run.code, 0) << run.err;
