@@ -31,6 +31,17 @@ void DrawFolded(Rig& rig, int style, Size size, fold::Net& net, std::vector<fold
     poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
 }
 
+// A gable top's panels, the largest first (the two roofs).
+std::vector<std::size_t> TopByArea(const fold::Net& net) {
+    std::vector<std::size_t> top;
+    for (std::size_t p = 0; p < net.panels.size(); ++p)
+        if (net.panels[p].gable) top.push_back(p);
+    std::sort(top.begin(), top.end(), [&](std::size_t a, std::size_t b) {
+        return net.panels[a].area > net.panels[b].area;
+    });
+    return top;
+}
+
 // The FEFCO style drawn at each size on each of its boards: its net, handed to check.
 void OnEveryBoard(const char* name, std::initializer_list<Size> sizes,
                   const std::function<void(const Size&, const fold::Net&)>& check) {
@@ -624,13 +635,8 @@ TEST(FoldCrossings, AGableTopsFinsStandClearOfTheGussetsTips) {
         const fold::HingeTree tree = fold::TreeOf(net, net.base);
         // The roofs are the two largest panels of the top; a gusset's middle hangs from its wall
         // (no panel of the top); a fin hangs from a panel of the top and carries nothing.
-        std::vector<std::size_t> top;
-        for (std::size_t p = 0; p < net.panels.size(); ++p)
-            if (net.panels[p].gable) top.push_back(p);
+        const std::vector<std::size_t> top = TopByArea(net);
         ASSERT_GE(top.size(), 6u);
-        std::sort(top.begin(), top.end(), [&](std::size_t a, std::size_t b) {
-            return net.panels[a].area > net.panels[b].area;
-        });
         auto middle = [&](std::size_t p) {
             const int up = tree.parent[p];
             return net.panels[p].gable && p != top[0] && p != top[1] && up >= 0 &&
@@ -851,13 +857,8 @@ TEST(FoldCrossings, GussetHalvesUnderTheRoofsClearTheRidge) {
             return top - poses[static_cast<std::size_t>(panel)].Inverse().Apply(p).y;
         };
         // The roofs, the two largest panels of the top, are not the gussets.
-        std::vector<std::size_t> top;
-        for (std::size_t p = 0; p < net.panels.size(); ++p)
-            if (net.panels[p].gable) top.push_back(p);
+        const std::vector<std::size_t> top = TopByArea(net);
         ASSERT_GE(top.size(), 6u);
-        std::sort(top.begin(), top.end(), [&](std::size_t a, std::size_t b) {
-            return net.panels[a].area > net.panels[b].area;
-        });
         auto roof = [&](int p) {
             return static_cast<std::size_t>(p) == top[0] || static_cast<std::size_t>(p) == top[1];
         };
