@@ -18,7 +18,7 @@ namespace fold {
 namespace {
 
 const double kFacing = std::cos(std::numbers::pi / 180);
-constexpr int kRounds = 4;
+constexpr int kRounds = 8;
 constexpr int kPasses = 3;  // rounds of closing a ring's creases after a move
 
 double Deepest(std::span<const BoardCrossing> crossings) {
@@ -156,6 +156,44 @@ std::vector<Pose> MoveRing(Net& trial, const HingeTree& tree, std::span<const Po
     return MoveGroup(trial, tree, poses, p, by, -runs / share, true);
 }
 
+// The crossing of two boards of a top at an angle, where one of them is a fin (it carries
+// nothing) and the other, no roof, hangs from a board below the top (a gusset's middle from its
+// wall): the fin stands off its crease in its own plane, with the panels of its ring creased to
+// it (MoveGroup, moved rigidly: a doubled fin's other half alike), by the depth, half as much
+// again or twice it. best takes the trial that leaves the least summed depth under bestDepth,
+// nothing crossing deeper, the box no larger and no crease open beyond its give more than it
+// was (the fin's own crease gives by the slide).
+bool SlideOff(const Net& net, const HingeTree& tree, std::span<const Pose> poses,
+              const BoardJudge& judge, const BoardCrossing& c, const CreaseGaps& gaps,
+              const BoxExtent& extent, double noise, std::span<const BoardCrossing> crossings,
+              std::span<const int> roofs, Net& best, double& bestDepth) {
+    const double tolerance = CrossingTolerance(net), room = 1e-3 * net.thickness;
+    bool found = false;
+    for (int p : {c.a, c.b}) {
+        const int other = p == c.a ? c.b : c.a;
+        const int under = tree.parent[static_cast<std::size_t>(other)];
+        if (p == net.base || tree.hinge[static_cast<std::size_t>(p)] < 0 ||
+            std::find(tree.parent.begin(), tree.parent.end(), p) != tree.parent.end() ||
+            !net.panels[static_cast<std::size_t>(other)].gable || under < 0 ||
+            net.panels[static_cast<std::size_t>(under)].gable ||
+            std::find(roofs.begin(), roofs.end(), other) != roofs.end())
+            continue;
+        for (double by : {c.depth, 1.5 * c.depth, 2 * c.depth}) {
+            Net trial = net;
+            const std::vector<Pose> at = MoveGroup(trial, tree, poses, p, 0, by, true);
+            const std::vector<BoardCrossing> after = judge.Crossings(at, tolerance);
+            const double d = SummedDepth(after);
+            if (d >= bestDepth || Deepest(after) > Deepest(crossings) + room ||
+                !KeepsTheBox(trial, at, gaps, extent, noise, 0))
+                continue;
+            best = std::move(trial);
+            bestDepth = d;
+            found = true;
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 void LayGlueFlapsUnderTheirWallsOnRings(Net& net) {
@@ -175,6 +213,15 @@ void LayGlueFlapsUnderTheirWallsOnRings(Net& net) {
     if (depth <= 0) return;
     const CreaseGaps gaps = CreaseGapsOf(net, poses);
     BoxExtent extent = ExtentLessGables(net, poses);
+    // The roofs: the top's two largest panels.
+    std::vector<int> roofs;
+    for (std::size_t p = 0; p < n; ++p)
+        if (net.panels[p].gable) roofs.push_back(static_cast<int>(p));
+    std::sort(roofs.begin(), roofs.end(), [&](int i, int j) {
+        return net.panels[static_cast<std::size_t>(i)].area >
+               net.panels[static_cast<std::size_t>(j)].area;
+    });
+    if (roofs.size() > 2) roofs.resize(2);
     auto movable = [&](int p) {
         return p != net.base && tree.hinge[static_cast<std::size_t>(p)] >= 0;
     };
@@ -189,10 +236,18 @@ void LayGlueFlapsUnderTheirWallsOnRings(Net& net) {
             const int wall = aLarger ? c.a : c.b, flap = aLarger ? c.b : c.a;
             std::vector<std::pair<int, double>> moves;
             const bool inTop = net.panels[a].gable || net.panels[b].gable;
+            if (inTop && std::abs(facing) < kFacing) {
+                // Boards of the top crossing at an angle (a gusset's middle folded in up to the
+                // ridge, its tip's board in the foot of the fin doubled over it): the fin stands
+                // up off its crease over the tip.
+                if (SlideOff(net, tree, poses, judge, c, gaps, extent, noise, crossings, roofs,
+                             best, bestDepth))
+                    found = true;
+                continue;
+            }
             if (inTop) {
                 // In the top: the smaller board (the glue flap's triangle doubled under its
                 // gusset's middle) off the larger along its normal, with all that hangs on it.
-                if (std::abs(facing) < kFacing) continue;
                 moves = {{flap, c.depth}, {flap, -c.depth}};
             } else {
                 if (facing < kFacing) continue;

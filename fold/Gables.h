@@ -19,7 +19,10 @@ namespace fold {
 // flap's triangle doubled under its gusset's middle) steps off the larger along its normal with
 // the panels of its ring creased to it, each following by a rise and a slide on the crease it
 // hangs from; where the step runs partly along such a crease, the board also slides in its own
-// plane by as much as takes that part out. Kept only where nothing then crosses deeper.
+// plane by as much as takes that part out. Two boards of a top crossing at an angle, one of them
+// a fin (a gusset's middle folded in up to the ridge, its tip's board in the foot of the fin
+// doubled over it), the fin stands off its crease in its own plane over the other, with the
+// panels of its ring (the doubled fin's other half). Kept only where nothing then crosses deeper.
 void LayGlueFlapsUnderTheirWallsOnRings(Net& net);
 
 }  // namespace fold

@@ -31,6 +31,17 @@ void DrawFolded(Rig& rig, int style, Size size, fold::Net& net, std::vector<fold
     poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
 }
 
+// A gable top's panels, the largest first (the two roofs).
+std::vector<std::size_t> TopByArea(const fold::Net& net) {
+    std::vector<std::size_t> top;
+    for (std::size_t p = 0; p < net.panels.size(); ++p)
+        if (net.panels[p].gable) top.push_back(p);
+    std::sort(top.begin(), top.end(), [&](std::size_t a, std::size_t b) {
+        return net.panels[a].area > net.panels[b].area;
+    });
+    return top;
+}
+
 // The FEFCO style drawn at each size on each of its boards: its net, handed to check.
 void OnEveryBoard(const char* name, std::initializer_list<Size> sizes,
                   const std::function<void(const Size&, const fold::Net&)>& check) {
@@ -594,6 +605,62 @@ TEST(FoldCrossings, AGableTopsGlueFlapGoesInUnderItsWallEveryCreaseShut) {
     }
 }
 
+// A gable top's end gussets fold in until their middles' tips reach the ridge, where the
+// gusset's fin stands doubled between the roofs' fins from the sides' top edges: the tip's board
+// reached up into the fin's foot by half a board, at both ends of the top. The fin stands off its
+// creases up over the tip (its two halves alike, so their crease still meets), and no middle of
+// a gusset crosses a fin, on thin board and thick, at tops steeper and flatter than square.
+TEST(FoldCrossings, AGableTopsFinsStandClearOfTheGussetsTips) {
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"A01.70.00.00", {120, 40, 160, -1, -1, 0}},
+        {"A01.70.00.00", {106, 28, 134, -1, -1, 0.65}},
+        {"A55.70.01.00", {122, 54, 212, -1, -1, 0}},
+        {"A55.70.01.00", {250, 80, 120, -1, -1, 0.8}},
+        {"A60.70.00.00", {165, 49, 219, -1, -1, 0.4}},
+        {"A60.70.00.00", {90, 70, 120, -1, -1, 0.3}},
+    };
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H << " on " << row.size.thickness);
+        const auto at = std::find(styles.begin(), styles.end(), row.style);
+        ASSERT_NE(at, styles.end());
+        fold::Net net;
+        std::vector<fold::Pose> poses;
+        DrawFolded(rig, static_cast<int>(at - styles.begin()), row.size, net, poses);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        // The roofs are the two largest panels of the top; a gusset's middle hangs from its wall
+        // (no panel of the top); a fin hangs from a panel of the top and carries nothing.
+        const std::vector<std::size_t> top = TopByArea(net);
+        ASSERT_GE(top.size(), 6u);
+        auto middle = [&](std::size_t p) {
+            const int up = tree.parent[p];
+            return net.panels[p].gable && p != top[0] && p != top[1] && up >= 0 &&
+                   !net.panels[static_cast<std::size_t>(up)].gable;
+        };
+        auto fin = [&](std::size_t p) {
+            const int up = tree.parent[p];
+            return net.panels[p].gable && up >= 0 &&
+                   net.panels[static_cast<std::size_t>(up)].gable &&
+                   std::find(tree.parent.begin(), tree.parent.end(), static_cast<int>(p)) ==
+                       tree.parent.end();
+        };
+        int middles = 0;
+        for (std::size_t p = 0; p < net.panels.size(); ++p) middles += middle(p) ? 1 : 0;
+        EXPECT_GE(middles, 2);
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings) {
+            const std::size_t a = static_cast<std::size_t>(c.a), b = static_cast<std::size_t>(c.b);
+            EXPECT_FALSE((middle(a) && fin(b)) || (middle(b) && fin(a)))
+                << "the gusset's middle and the fin " << c.a << " and " << c.b << " cross by "
+                << c.depth / net.thickness << " boards";
+        }
+    }
+}
+
 // A tray with double walls all round (FEFCO 0456): each end wall's lining folds straight over
 // its top, and between them lie the corner flaps, each doubled over its side wall's top (from
 // the wall and from the side lining) and back on itself, four boards at each corner. The
@@ -790,13 +857,8 @@ TEST(FoldCrossings, GussetHalvesUnderTheRoofsClearTheRidge) {
             return top - poses[static_cast<std::size_t>(panel)].Inverse().Apply(p).y;
         };
         // The roofs, the two largest panels of the top, are not the gussets.
-        std::vector<std::size_t> top;
-        for (std::size_t p = 0; p < net.panels.size(); ++p)
-            if (net.panels[p].gable) top.push_back(p);
+        const std::vector<std::size_t> top = TopByArea(net);
         ASSERT_GE(top.size(), 6u);
-        std::sort(top.begin(), top.end(), [&](std::size_t a, std::size_t b) {
-            return net.panels[a].area > net.panels[b].area;
-        });
         auto roof = [&](int p) {
             return static_cast<std::size_t>(p) == top[0] || static_cast<std::size_t>(p) == top[1];
         };
