@@ -898,8 +898,11 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused) {
         Net found;
         const bool near = now < 2 * net.thickness;
         // Exactly two boards past is not near, and a move bringing the box within its sizes then
-        // gains the two boards a step asks for: it is taken as well.
-        double least = near ? 1e-9 : std::max(now - 2 * net.thickness, 1e-9);
+        // gains the two boards a step asks for: it is taken as well. A move left past its sizes
+        // gains more than two boards or nothing: a wall doubled flat onto its neighbour takes
+        // exactly its own two boards off the box's end (a mailer's double side walls on a thin
+        // board), which rounding must not turn into a gain.
+        double least = near ? 1e-9 : std::max(now - 2 * net.thickness - 1e-6, 1e-9);
         bool any = false;
         for (const auto& move : moves)
             for (double a : {0.0, 180.0, -90.0}) {

@@ -35,7 +35,10 @@ void Mailer(doc::CVeltranoDoc& d, bool v2) {
     const FluteInputs in(d);
     d.m_nCurrentLayer = 0;
     const Pen pen(d);
-    const double L = in.L, W = in.W, H = in.H, t = in.t, THK = in.THK, td = in.td, B = in.B;
+    // On a board typed thinner than its flute's outer layers the board less those layers is taken
+    // as nothing: below nothing, the linings would reach past the creases into the walls' boards.
+    const double L = in.L, W = in.W, H = in.H, t = in.t, THK = in.THK, td = std::max(in.td, 0.0);
+    const double B = in.B;
     const double M = in.M, O = in.O, PH = in.PH, PL = in.PL;
     // A lock type outside the list (a damaged file) is drawn as no lock, so that the tuck
     // keeps its edge.
@@ -49,10 +52,7 @@ void Mailer(doc::CVeltranoDoc& d, bool v2) {
     // The side walls reach half a board past the front and rear walls' creases, over those
     // walls' ends; the rim along their tops, folded in over the walls' ends, starts on the
     // creases, so that it lies inside those walls rather than in their boards (0.17 of a board
-    // on 0.53 mm at 234 x 225 x 104). On a board typed thinner than its flute's outer layers (td
-    // below nothing, the lining reaching past the creases) it runs with the wall as before:
-    // there the rim on the creases laid the boards deeper in each other.
-    const double rimEnd = td >= 0 ? 0.0 : t / 2;
+    // on 0.53 mm at 234 x 225 x 104).
     const double r = hT - B >= 40 ? 10.0 : hT - B >= 15 ? 5.0 : 3.0;
     const double a = std::sqrt((hT - r) * (hT - r) - (td + r + B) * (td + r + B));
     const double beta = AsinDeg((td + r + B) / (hT - r));
@@ -113,7 +113,7 @@ void Mailer(doc::CVeltranoDoc& d, bool v2) {
         }
         if (closing == 1) e.Line(kCrease, pHi, yF, xB, yF);
         e.Line(kCrease, xB, yE, xB, yF);
-        e.Line(kCrease, x4, yF - rimEnd, x4, yR + rimEnd);
+        e.Line(kCrease, x4, yF, x4, yR);
         e.Line(kCrease, x5, yF + td, x5, yR - td);
         e.Line(kCrease, x2, yR, x2, yFlap);
         e.Line(kCrease, x2, yT + B + td, x2, yTop);
@@ -122,8 +122,9 @@ void Mailer(doc::CVeltranoDoc& d, bool v2) {
         e.Line(kKnife, x3, yL, x2, yFlap);
         e.Line(kKnife, x2, yFlap, xE2, yFlap);
         if (v2) {
-            // The rear flap folds double along xm and xm2.
-            const double xm = (xE2 + x2) / 2, xm2 = xm + 2 * td;
+            // The rear flap folds double along xm and xm2, two creases apart by the board less
+            // its outer layers as typed, so that they stay two on the thinnest board.
+            const double xm = (xE2 + x2) / 2, xm2 = xm + 2 * in.td;
             const double xq = x4 - 3 * t < xm && xm < x4 ? xm : x4;
             if (rear.narrow) {
                 e.Line(kKnife, xE2, yFlap, xE2, yR + t / 2);
@@ -146,18 +147,11 @@ void Mailer(doc::CVeltranoDoc& d, bool v2) {
             e.Polyline(kKnife, {xE, yE, xE, yF - 3.5 * t, x4, yF - 2 * t, x4, yF - t / 2});
             e.Polyline(kKnife, {xE, yFlap, xE, yR + 3.5 * t, x4, yR + 2 * t, x4, yR + t / 2});
         }
-        if (rimEnd > 0)
-            e.Polyline(kKnife,
-                       {xB, yF, x3, yF - t / 2, x4, yF - t / 2, x5, yF + td, x6, yF + td, x6, wLo});
-        else
-            e.Polyline(kKnife, {xB, yF, x3, yF - t / 2, x4, yF - t / 2, x4, yF, x5, yF + td, x6,
-                                yF + td, x6, wLo});
+        e.Polyline(kKnife, {xB, yF, x3, yF - t / 2, x4, yF - t / 2, x4, yF, x5, yF + td, x6,
+                            yF + td, x6, wLo});
         e.Line(kKnife, x6, yR - td, x6, wHi);
-        if (rimEnd > 0)
-            e.Polyline(kKnife, {x2, yR, x3, yR + t / 2, x4, yR + t / 2, x5, yR - td, x6, yR - td});
-        else
-            e.Polyline(kKnife,
-                       {x2, yR, x3, yR + t / 2, x4, yR + t / 2, x4, yR, x5, yR - td, x6, yR - td});
+        e.Polyline(kKnife,
+                   {x2, yR, x3, yR + t / 2, x4, yR + t / 2, x4, yR, x5, yR - td, x6, yR - td});
         if (closing == 1) e.Line(kKnife, pHi, yTop, x2, yTop);
         if (closing == 2) e.Line(kKnife, O, yTop, x2, yTop);
         // The tuck ear about the tuck crease's corner, cut straight where the width is short.

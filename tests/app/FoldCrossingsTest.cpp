@@ -364,6 +364,15 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // wall's end, ran with the outer wall half a board past the rear wall's crease, into
         // that wall's board (a sixth of a board on 0.53 mm). It starts on the crease.
         {CorrugatedCatalogue, "0427 v2", {234, 225, 104, -1, -1, 0.53}},
+        // The same mailers on a board typed thinner than their flute's outer layers: the board
+        // less those layers, below nothing, drew the linings past the creases, into the walls'
+        // boards (a fifth of a board), and the angles' search, taking the two boards a side wall
+        // doubled flat takes off the box's length for a gain by a rounding hair, laid the double
+        // side walls flat on the bottom (a board). That part is taken as nothing, and a gain of
+        // exactly two boards as none.
+        {CorrugatedCatalogue, "0427 v2", {234, 225, 104, -1, -1, 0.49}},
+        {CorrugatedCatalogue, "0427", {304, 201, 138, -1, -1, 0.49}},
+        {CorrugatedCatalogue, "0427", {300, 200, 150, -1, -1, 0.45}},
         // A tube's glue flap, lying a board inside the last panel, bevelled from the foot of its
         // crease: the first panel's bottom flap, closed a board in under it, ran into its corner
         // (0.6 of a board). The bevel starts two boards above the bottom crease.

@@ -134,8 +134,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // Folded wrong as a whole, halves or wraps through each other by 10 to 60 boards.
     "BrevikBookWrapper_01",
     "Kormat Hamburger_01",
-    // Mailers with double-wall pockets, as FEFCO 0427's.
-    "0427",
 };
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "0427",
