@@ -1736,6 +1736,15 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
                 if (pockets.deepest.depth <= 0) order = std::move(pockets);
             }
         }
+        // Still crossing: the pockets closed one after another, each wall standing just before
+        // its own (fold/Pockets.h), kept where nothing then crosses.
+        for (bool lastFirst : {false, true}) {
+            if (order.deepest.depth <= 0) break;
+            FoldOrder one = ClosePocketsOneByOne(net, tree, angles, order, lastFirst);
+            if (one.steps.empty()) break;
+            one = judgedOrMended(std::move(one));
+            if (one.deepest.depth <= 0) order = std::move(one);
+        }
         // Still crossing: a polygonal tube opened first and its lids closed last with their
         // tucks (fold/PolygonOrder.h), mended, kept where less then crosses.
         if (order.deepest.depth > 0) {

@@ -215,20 +215,26 @@ FoldOrder LiftedOverTheSlots(const Net& net, std::span<const double> angles, con
     return out;
 }
 
-}  // namespace
-
-FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
-                                       std::span<const double> angles, const FoldOrder& order) {
-    const std::size_t n = net.panels.size();
-    if (n < 4 || order.steps.empty() || tree.hinge.size() != n || tree.parent.size() != n)
-        return {};
-    const double t = net.thickness, eps = 0.05 * t;
-    const std::vector<Pose> poses = FoldPoses(net, tree, angles, 1);
-    // The hinges that close a pocket (its strip's, its lining's and those of what hangs from the
-    // lining), and those that bring what it holds into place.
-    std::vector<char> closes(net.hinges.size(), 0), before(net.hinges.size(), 0),
-        own(net.hinges.size(), 0), walls(net.hinges.size(), 0);
+// A double wall's pocket that holds boards of other walls: the hinge its wall stands on, the
+// hinges that close it (its strip's, its lining's and those of what hangs from the lining) and
+// the lifts of its lining's foot over the slots.
+struct Pocket {
+    int wallHinge = -1;
+    std::vector<int> closing;
     std::vector<Lean> lifts;
+};
+
+// The pockets of the folded box, and (where wanted) the hinges that close one, those that bring
+// what one holds into place, the hinges of the held boards themselves and of the pockets' walls.
+std::vector<Pocket> PocketsOf(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                              std::span<const Pose> poses, std::vector<char>& closes,
+                              std::vector<char>& before, std::vector<char>& own,
+                              std::vector<char>& walls) {
+    const std::size_t n = net.panels.size();
+    const double t = net.thickness, eps = 0.05 * t;
+    closes.assign(net.hinges.size(), 0), before.assign(net.hinges.size(), 0);
+    own.assign(net.hinges.size(), 0), walls.assign(net.hinges.size(), 0);
+    std::vector<Pocket> pockets;
     for (std::size_t lining = 0; lining < n; ++lining) {
         const int hl = tree.hinge[lining], strip = tree.parent[lining];
         if (hl < 0 || strip < 0) continue;
@@ -260,17 +266,38 @@ FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
             own[static_cast<std::size_t>(tree.hinge[b])] = 1;
         }
         if (!holds) continue;
-        if (const int hw = tree.hinge[w]; hw >= 0) walls[static_cast<std::size_t>(hw)] = 1;
+        Pocket pocket;
+        pocket.wallHinge = tree.hinge[w];
+        if (pocket.wallHinge >= 0) walls[static_cast<std::size_t>(pocket.wallHinge)] = 1;
         closes[static_cast<std::size_t>(hs)] = 1;
+        pocket.closing.push_back(hs);
         // Its foot's tabs reaching through the board it stands on: the lining held up by as much
         // while it swings down, then pushed straight down into the slots.
         if (std::vector<Lean> up; FootLifted(net, tree, angles, poses, lining, hl, up))
-            for (Lean& lean : up) lifts.push_back(std::move(lean));
+            pocket.lifts = std::move(up);
         for (std::size_t p = 0; p < n; ++p)
             if (tree.hinge[p] >= 0 && From(tree, p, lining) &&
-                !FoldsAgainst(tree, angles, p, lining))
+                !FoldsAgainst(tree, angles, p, lining)) {
                 closes[static_cast<std::size_t>(tree.hinge[p])] = 1;
+                pocket.closing.push_back(tree.hinge[p]);
+            }
+        pockets.push_back(std::move(pocket));
     }
+    return pockets;
+}
+
+}  // namespace
+
+FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
+                                       std::span<const double> angles, const FoldOrder& order) {
+    const std::size_t n = net.panels.size();
+    if (n < 4 || order.steps.empty() || tree.hinge.size() != n || tree.parent.size() != n)
+        return {};
+    const std::vector<Pose> poses = FoldPoses(net, tree, angles, 1);
+    std::vector<char> closes, before, own, walls;
+    std::vector<Lean> lifts;
+    for (Pocket& p : PocketsOf(net, tree, angles, poses, closes, before, own, walls))
+        for (Lean& lean : p.lifts) lifts.push_back(std::move(lean));
     for (std::size_t h = 0; h < closes.size(); ++h) {
         if (closes[h]) before[h] = own[h] = walls[h] = 0;
         if (own[h] || walls[h]) before[h] = 0;
@@ -341,6 +368,82 @@ FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
             if (!after.turns.empty()) out.steps.push_back(std::move(after));
         }
     }
+    ShareWithLeans(net, angles, out);
+    return out;
+}
+
+FoldOrder ClosePocketsOneByOne(const Net& net, const HingeTree& tree,
+                               std::span<const double> angles, const FoldOrder& order,
+                               bool lastFirst) {
+    const std::size_t n = net.panels.size();
+    if (n < 4 || order.steps.empty() || tree.hinge.size() != n || tree.parent.size() != n)
+        return {};
+    const std::vector<Pose> poses = FoldPoses(net, tree, angles, 1);
+    std::vector<char> closes, before, held, walls;
+    std::vector<Pocket> pockets = PocketsOf(net, tree, angles, poses, closes, before, held, walls);
+    if (pockets.size() < 2) return {};
+    // Each pocket's hinges, its wall's among them; a wall no pocket's own, closing none.
+    std::vector<int> of(net.hinges.size(), -1);
+    for (std::size_t i = 0; i < pockets.size(); ++i) {
+        const int hw = pockets[i].wallHinge;
+        if (hw < 0 || closes[static_cast<std::size_t>(hw)] || of[static_cast<std::size_t>(hw)] >= 0)
+            return {};
+        of[static_cast<std::size_t>(hw)] = static_cast<int>(i);
+        for (int h : pockets[i].closing) of[static_cast<std::size_t>(h)] = static_cast<int>(i);
+    }
+    // The pockets in the order their walls stand in, their own turns in the steps they took.
+    std::vector<std::vector<FoldStep>> own(pockets.size());
+    std::vector<std::size_t> standing;
+    FoldOrder out = order;
+    out.steps.clear();
+    out.deepest = {};
+    int at = -1;
+    for (const FoldStep& s : order.steps) {
+        FoldStep kept = s;
+        kept.turns.clear();
+        std::vector<FoldStep> mine(pockets.size());
+        for (const Turn& turn : s.turns) {
+            const int i = of[static_cast<std::size_t>(turn.hinge)];
+            if (i < 0) {
+                kept.turns.push_back(turn);
+                continue;
+            }
+            if (at < 0) at = static_cast<int>(out.steps.size());
+            if (std::find(standing.begin(), standing.end(), static_cast<std::size_t>(i)) ==
+                standing.end())
+                standing.push_back(static_cast<std::size_t>(i));
+            mine[static_cast<std::size_t>(i)].turns.push_back(turn);
+        }
+        for (std::size_t i = 0; i < pockets.size(); ++i)
+            if (!mine[i].turns.empty()) own[i].push_back(std::move(mine[i]));
+        if (!kept.turns.empty() || kept.placed >= 0 || !kept.leans.empty() || !kept.raises.empty())
+            out.steps.push_back(std::move(kept));
+    }
+    if (at < 0 || standing.size() != pockets.size()) return {};
+    if (lastFirst) std::reverse(standing.begin(), standing.end());
+    // Each pocket in turn where the first of them stood: its wall up, its lining held up over
+    // the slots, its strip and lining closed, the lining pushed down.
+    std::vector<FoldStep> closing;
+    for (std::size_t i : standing) {
+        FoldStep up, down;
+        for (Lean& lean : pockets[i].lifts) {
+            const int index = static_cast<int>(out.leans.size());
+            out.leans.push_back(std::move(lean));
+            up.leans.push_back({index, 1});
+            down.leans.push_back({index, 0});
+        }
+        bool lifted = up.leans.empty();
+        for (FoldStep& s : own[i]) {
+            const bool wall = std::any_of(s.turns.begin(), s.turns.end(), [&](const Turn& t) {
+                return t.hinge == pockets[i].wallHinge;
+            });
+            if (!wall && !lifted) closing.push_back(std::move(up)), lifted = true;
+            closing.push_back(std::move(s));
+        }
+        if (!down.leans.empty()) closing.push_back(std::move(down));
+    }
+    out.steps.insert(out.steps.begin() + at, std::make_move_iterator(closing.begin()),
+                     std::make_move_iterator(closing.end()));
     ShareWithLeans(net, angles, out);
     return out;
 }

@@ -26,4 +26,15 @@ namespace fold {
 FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
                                        std::span<const double> angles, const FoldOrder& order);
 
+// The order with the pockets closed one after another, in the order their walls stand (or the
+// last first): each pocket's wall standing only just before its own strip and lining turn, its
+// lining held up over the slots as above while it swings down, the other pockets' walls lying
+// flat meanwhile. A lining as deep as the box is high, swung down inside a box narrower than
+// that, reaches across it past the far wall's line: standing, that wall's pocket would be in its
+// way. Empty where the net has fewer than two such pockets, or a pocket's wall turns with
+// another's boards.
+FoldOrder ClosePocketsOneByOne(const Net& net, const HingeTree& tree,
+                               std::span<const double> angles, const FoldOrder& order,
+                               bool lastFirst);
+
 }  // namespace fold

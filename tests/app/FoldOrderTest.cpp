@@ -861,6 +861,17 @@ TEST(FoldOrder, CornerFlapsHeldInADoubleWallStandBeforeItsPocketCloses) {
         });
 }
 
+// FEFCO 0802 higher than it is wide: each long wall's inner leaf, as deep as the box is high,
+// comes down inside it over the end walls' flaps from a strip over its top. With both long walls
+// standing, the second leaf to come down reached across the box past the far wall's line and
+// swept through the first (three quarters of a board at 61 % on 4 mm board at 298 x 135 x 174).
+// Now each wall stands only just before its own leaf comes down, the other still lying flat,
+// and each leaf is held up by its tabs' reach while it swings down and pushed into its slots.
+TEST(FoldOrder, APocketsWallStandsOnlyJustBeforeItsOwnLiningComesDown) {
+    OnEveryBoard("0802", {Size{300, 200, 150, 0, -1, 0}, Size{298, 135, 174, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
+}
+
 // FEFCO 0425, double walls on all four sides: each end wall's pocket holds the side linings'
 // ears, each side wall's pocket the end walls' ears. The end strips, under the side strips' ends
 // at the corners, turned in first, their linings lying across the box while the side linings

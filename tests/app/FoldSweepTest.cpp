@@ -79,7 +79,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0717",
     "0723",
     "0759",
-    "0802",
     "0803",
     "0872",
     "0885",
