@@ -222,6 +222,7 @@ struct Pocket {
     int wallHinge = -1;
     std::vector<int> closing;
     std::vector<Lean> lifts;
+    std::vector<char> way;  // the hinges that bring what it holds into place
 };
 
 // The pockets of the folded box, and (where wanted) the hinges that close one, those that bring
@@ -251,6 +252,7 @@ std::vector<Pocket> PocketsOf(const Net& net, const HingeTree& tree, std::span<c
         if (wallAt.n0 < self.n1 - eps || wallAt.n0 - self.n1 > kMostHeld * t) continue;
         // The boards of other walls between the two, over the lining's face.
         bool holds = false;
+        std::vector<char> way(net.hinges.size(), 0);
         for (std::size_t b = 0; b < n; ++b) {
             if (tree.hinge[b] < 0 || From(tree, b, w) || From(tree, w, b)) continue;
             if (std::abs(Dot(poses[b].Turn({0, 0, 1}), f.normal)) < kParallel) continue;
@@ -263,10 +265,12 @@ std::vector<Pocket> PocketsOf(const Net& net, const HingeTree& tree, std::span<c
                 continue;
             holds = true;
             MarkWayBetween(tree, b, w, before);
+            MarkWayBetween(tree, b, w, way);
             own[static_cast<std::size_t>(tree.hinge[b])] = 1;
         }
         if (!holds) continue;
         Pocket pocket;
+        pocket.way = std::move(way);
         pocket.wallHinge = tree.hinge[w];
         if (pocket.wallHinge >= 0) walls[static_cast<std::size_t>(pocket.wallHinge)] = 1;
         closes[static_cast<std::size_t>(hs)] = 1;
@@ -372,9 +376,8 @@ FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
     return out;
 }
 
-FoldOrder ClosePocketsOneByOne(const Net& net, const HingeTree& tree,
-                               std::span<const double> angles, const FoldOrder& order,
-                               bool lastFirst) {
+FoldOrder ClosePocketsInTurn(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                             const FoldOrder& order, bool together, bool wallByWall) {
     const std::size_t n = net.panels.size();
     if (n < 4 || order.steps.empty() || tree.hinge.size() != n || tree.parent.size() != n)
         return {};
@@ -382,68 +385,98 @@ FoldOrder ClosePocketsOneByOne(const Net& net, const HingeTree& tree,
     std::vector<char> closes, before, held, walls;
     std::vector<Pocket> pockets = PocketsOf(net, tree, angles, poses, closes, before, held, walls);
     if (pockets.size() < 2) return {};
-    // Each pocket's hinges, its wall's among them; a wall no pocket's own, closing none.
-    std::vector<int> of(net.hinges.size(), -1);
-    for (std::size_t i = 0; i < pockets.size(); ++i) {
-        const int hw = pockets[i].wallHinge;
-        if (hw < 0 || closes[static_cast<std::size_t>(hw)] || of[static_cast<std::size_t>(hw)] >= 0)
-            return {};
-        of[static_cast<std::size_t>(hw)] = static_cast<int>(i);
+    // Each pocket's place: after the last step turning a hinge that brings what it holds in, or
+    // its own wall.
+    std::vector<int> of(net.hinges.size(), -1), after(pockets.size(), -1);
+    for (std::size_t i = 0; i < pockets.size(); ++i)
         for (int h : pockets[i].closing) of[static_cast<std::size_t>(h)] = static_cast<int>(i);
-    }
-    // The pockets in the order their walls stand in, their own turns in the steps they took.
+    // Wall by wall: each pocket's wall taken out of its step too, standing just before its
+    // pocket closes (a wall no pocket closes, its own only).
+    std::vector<int> wallOf(net.hinges.size(), -1);
+    if (wallByWall)
+        for (std::size_t i = 0; i < pockets.size(); ++i) {
+            const int hw = pockets[i].wallHinge;
+            if (hw < 0 || of[static_cast<std::size_t>(hw)] >= 0 ||
+                wallOf[static_cast<std::size_t>(hw)] >= 0)
+                return {};
+            wallOf[static_cast<std::size_t>(hw)] = static_cast<int>(i);
+        }
+    for (std::size_t k = 0; k < order.steps.size(); ++k)
+        for (const Turn& turn : order.steps[k].turns) {
+            const std::size_t h = static_cast<std::size_t>(turn.hinge);
+            for (std::size_t i = 0; i < pockets.size(); ++i)
+                if (of[h] < 0 && (pockets[i].way[h] || turn.hinge == pockets[i].wallHinge))
+                    after[i] = static_cast<int>(k);
+        }
+    // The pockets' turns taken out of their steps, in the steps they took.
     std::vector<std::vector<FoldStep>> own(pockets.size());
-    std::vector<std::size_t> standing;
-    FoldOrder out = order;
-    out.steps.clear();
-    out.deepest = {};
-    int at = -1;
+    std::vector<FoldStep> kept, walling(pockets.size());
     for (const FoldStep& s : order.steps) {
-        FoldStep kept = s;
-        kept.turns.clear();
+        FoldStep rest = s;
+        rest.turns.clear();
         std::vector<FoldStep> mine(pockets.size());
         for (const Turn& turn : s.turns) {
             const int i = of[static_cast<std::size_t>(turn.hinge)];
-            if (i < 0) {
-                kept.turns.push_back(turn);
-                continue;
-            }
-            if (at < 0) at = static_cast<int>(out.steps.size());
-            if (std::find(standing.begin(), standing.end(), static_cast<std::size_t>(i)) ==
-                standing.end())
-                standing.push_back(static_cast<std::size_t>(i));
-            mine[static_cast<std::size_t>(i)].turns.push_back(turn);
+            if (const int w = wallOf[static_cast<std::size_t>(turn.hinge)]; w >= 0)
+                walling[static_cast<std::size_t>(w)].turns.push_back(turn);
+            else
+                (i < 0 ? rest : mine[static_cast<std::size_t>(i)]).turns.push_back(turn);
         }
         for (std::size_t i = 0; i < pockets.size(); ++i)
-            if (!mine[i].turns.empty()) own[i].push_back(std::move(mine[i]));
-        if (!kept.turns.empty() || kept.placed >= 0 || !kept.leans.empty() || !kept.raises.empty())
-            out.steps.push_back(std::move(kept));
+            if (!mine[i].turns.empty()) {
+                if (together && !own[i].empty())
+                    for (const Turn& turn : mine[i].turns) own[i].back().turns.push_back(turn);
+                else
+                    own[i].push_back(std::move(mine[i]));
+            }
+        kept.push_back(std::move(rest));
     }
-    if (at < 0 || standing.size() != pockets.size()) return {};
-    if (lastFirst) std::reverse(standing.begin(), standing.end());
-    // Each pocket in turn where the first of them stood: its wall up, its lining held up over
-    // the slots, its strip and lining closed, the lining pushed down.
-    std::vector<FoldStep> closing;
-    for (std::size_t i : standing) {
+    FoldOrder out = order;
+    out.steps.clear();
+    out.deepest = {};
+    bool moved = false;
+    for (int k = -1; k < static_cast<int>(kept.size()); ++k) {
+        if (k >= 0) {
+            FoldStep& s = kept[static_cast<std::size_t>(k)];
+            if (!s.turns.empty() || s.placed >= 0 || !s.leans.empty() || !s.raises.empty())
+                out.steps.push_back(std::move(s));
+        }
+        // The pockets whose boards are in place now, closed side by side (or wall by wall, one
+        // after another), their lifts about them.
+        std::vector<FoldStep> closing;
         FoldStep up, down;
-        for (Lean& lean : pockets[i].lifts) {
-            const int index = static_cast<int>(out.leans.size());
-            out.leans.push_back(std::move(lean));
-            up.leans.push_back({index, 1});
-            down.leans.push_back({index, 0});
+        auto flush = [&] {
+            if (closing.empty()) return;
+            if (!up.leans.empty()) out.steps.push_back(std::move(up));
+            for (FoldStep& s : closing) out.steps.push_back(std::move(s));
+            if (!down.leans.empty()) out.steps.push_back(std::move(down));
+            closing.clear(), up = {}, down = {};
+            moved = true;
+        };
+        for (std::size_t i = 0; i < pockets.size(); ++i) {
+            if (after[i] != k || own[i].empty()) continue;
+            if (wallByWall) {
+                flush();
+                if (!walling[i].turns.empty()) out.steps.push_back(std::move(walling[i]));
+            }
+            for (std::size_t j = 0; j < own[i].size(); ++j) {
+                if (closing.size() <= j) closing.emplace_back();
+                for (const Turn& turn : own[i][j].turns) closing[j].turns.push_back(turn);
+            }
+            for (Lean& lean : pockets[i].lifts) {
+                const int index = static_cast<int>(out.leans.size());
+                out.leans.push_back(std::move(lean));
+                up.leans.push_back({index, 1});
+                down.leans.push_back({index, 0});
+            }
+            own[i].clear();
         }
-        bool lifted = up.leans.empty();
-        for (FoldStep& s : own[i]) {
-            const bool wall = std::any_of(s.turns.begin(), s.turns.end(), [&](const Turn& t) {
-                return t.hinge == pockets[i].wallHinge;
-            });
-            if (!wall && !lifted) closing.push_back(std::move(up)), lifted = true;
-            closing.push_back(std::move(s));
-        }
-        if (!down.leans.empty()) closing.push_back(std::move(down));
+        flush();
     }
-    out.steps.insert(out.steps.begin() + at, std::make_move_iterator(closing.begin()),
-                     std::make_move_iterator(closing.end()));
+    // A wall whose pocket never closed stays where it stood.
+    for (const FoldStep& s : walling)
+        if (!s.turns.empty()) return {};
+    if (!moved) return {};
     ShareWithLeans(net, angles, out);
     return out;
 }
