@@ -1736,6 +1736,17 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
                 if (pockets.deepest.depth <= 0) order = std::move(pockets);
             }
         }
+        // Still crossing: each pocket closed as soon as what it holds is in place, before what
+        // the others hold, side by side or wall by wall (fold/Pockets.h), kept where nothing
+        // then crosses.
+        for (const auto& [together, wallByWall] :
+             {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
+            if (order.deepest.depth <= 0) break;
+            FoldOrder turn = ClosePocketsInTurn(net, tree, angles, order, together, wallByWall);
+            if (turn.steps.empty()) continue;
+            turn = judgedOrMended(std::move(turn));
+            if (turn.deepest.depth <= 0) order = std::move(turn);
+        }
         // Still crossing: a polygonal tube opened first and its lids closed last with their
         // tucks (fold/PolygonOrder.h), mended, kept where less then crosses.
         if (order.deepest.depth > 0) {

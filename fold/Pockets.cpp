@@ -215,20 +215,27 @@ FoldOrder LiftedOverTheSlots(const Net& net, std::span<const double> angles, con
     return out;
 }
 
-}  // namespace
-
-FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
-                                       std::span<const double> angles, const FoldOrder& order) {
-    const std::size_t n = net.panels.size();
-    if (n < 4 || order.steps.empty() || tree.hinge.size() != n || tree.parent.size() != n)
-        return {};
-    const double t = net.thickness, eps = 0.05 * t;
-    const std::vector<Pose> poses = FoldPoses(net, tree, angles, 1);
-    // The hinges that close a pocket (its strip's, its lining's and those of what hangs from the
-    // lining), and those that bring what it holds into place.
-    std::vector<char> closes(net.hinges.size(), 0), before(net.hinges.size(), 0),
-        own(net.hinges.size(), 0), walls(net.hinges.size(), 0);
+// A double wall's pocket that holds boards of other walls: the hinge its wall stands on, the
+// hinges that close it (its strip's, its lining's and those of what hangs from the lining) and
+// the lifts of its lining's foot over the slots.
+struct Pocket {
+    int wallHinge = -1;
+    std::vector<int> closing;
     std::vector<Lean> lifts;
+    std::vector<char> way;  // the hinges that bring what it holds into place
+};
+
+// The pockets of the folded box, and (where wanted) the hinges that close one, those that bring
+// what one holds into place, the hinges of the held boards themselves and of the pockets' walls.
+std::vector<Pocket> PocketsOf(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                              std::span<const Pose> poses, std::vector<char>& closes,
+                              std::vector<char>& before, std::vector<char>& own,
+                              std::vector<char>& walls) {
+    const std::size_t n = net.panels.size();
+    const double t = net.thickness, eps = 0.05 * t;
+    closes.assign(net.hinges.size(), 0), before.assign(net.hinges.size(), 0);
+    own.assign(net.hinges.size(), 0), walls.assign(net.hinges.size(), 0);
+    std::vector<Pocket> pockets;
     for (std::size_t lining = 0; lining < n; ++lining) {
         const int hl = tree.hinge[lining], strip = tree.parent[lining];
         if (hl < 0 || strip < 0) continue;
@@ -245,6 +252,7 @@ FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
         if (wallAt.n0 < self.n1 - eps || wallAt.n0 - self.n1 > kMostHeld * t) continue;
         // The boards of other walls between the two, over the lining's face.
         bool holds = false;
+        std::vector<char> way(net.hinges.size(), 0);
         for (std::size_t b = 0; b < n; ++b) {
             if (tree.hinge[b] < 0 || From(tree, b, w) || From(tree, w, b)) continue;
             if (std::abs(Dot(poses[b].Turn({0, 0, 1}), f.normal)) < kParallel) continue;
@@ -257,20 +265,43 @@ FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
                 continue;
             holds = true;
             MarkWayBetween(tree, b, w, before);
+            MarkWayBetween(tree, b, w, way);
             own[static_cast<std::size_t>(tree.hinge[b])] = 1;
         }
         if (!holds) continue;
-        if (const int hw = tree.hinge[w]; hw >= 0) walls[static_cast<std::size_t>(hw)] = 1;
+        Pocket pocket;
+        pocket.way = std::move(way);
+        pocket.wallHinge = tree.hinge[w];
+        if (pocket.wallHinge >= 0) walls[static_cast<std::size_t>(pocket.wallHinge)] = 1;
         closes[static_cast<std::size_t>(hs)] = 1;
+        pocket.closing.push_back(hs);
         // Its foot's tabs reaching through the board it stands on: the lining held up by as much
         // while it swings down, then pushed straight down into the slots.
         if (std::vector<Lean> up; FootLifted(net, tree, angles, poses, lining, hl, up))
-            for (Lean& lean : up) lifts.push_back(std::move(lean));
+            pocket.lifts = std::move(up);
         for (std::size_t p = 0; p < n; ++p)
             if (tree.hinge[p] >= 0 && From(tree, p, lining) &&
-                !FoldsAgainst(tree, angles, p, lining))
+                !FoldsAgainst(tree, angles, p, lining)) {
                 closes[static_cast<std::size_t>(tree.hinge[p])] = 1;
+                pocket.closing.push_back(tree.hinge[p]);
+            }
+        pockets.push_back(std::move(pocket));
     }
+    return pockets;
+}
+
+}  // namespace
+
+FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
+                                       std::span<const double> angles, const FoldOrder& order) {
+    const std::size_t n = net.panels.size();
+    if (n < 4 || order.steps.empty() || tree.hinge.size() != n || tree.parent.size() != n)
+        return {};
+    const std::vector<Pose> poses = FoldPoses(net, tree, angles, 1);
+    std::vector<char> closes, before, own, walls;
+    std::vector<Lean> lifts;
+    for (Pocket& p : PocketsOf(net, tree, angles, poses, closes, before, own, walls))
+        for (Lean& lean : p.lifts) lifts.push_back(std::move(lean));
     for (std::size_t h = 0; h < closes.size(); ++h) {
         if (closes[h]) before[h] = own[h] = walls[h] = 0;
         if (own[h] || walls[h]) before[h] = 0;
@@ -341,6 +372,111 @@ FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
             if (!after.turns.empty()) out.steps.push_back(std::move(after));
         }
     }
+    ShareWithLeans(net, angles, out);
+    return out;
+}
+
+FoldOrder ClosePocketsInTurn(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                             const FoldOrder& order, bool together, bool wallByWall) {
+    const std::size_t n = net.panels.size();
+    if (n < 4 || order.steps.empty() || tree.hinge.size() != n || tree.parent.size() != n)
+        return {};
+    const std::vector<Pose> poses = FoldPoses(net, tree, angles, 1);
+    std::vector<char> closes, before, held, walls;
+    std::vector<Pocket> pockets = PocketsOf(net, tree, angles, poses, closes, before, held, walls);
+    if (pockets.size() < 2) return {};
+    // Each pocket's place: after the last step turning a hinge that brings what it holds in, or
+    // its own wall.
+    std::vector<int> of(net.hinges.size(), -1), after(pockets.size(), -1);
+    for (std::size_t i = 0; i < pockets.size(); ++i)
+        for (int h : pockets[i].closing) of[static_cast<std::size_t>(h)] = static_cast<int>(i);
+    // Wall by wall: each pocket's wall taken out of its step too, standing just before its
+    // pocket closes (a wall no pocket closes, its own only).
+    std::vector<int> wallOf(net.hinges.size(), -1);
+    if (wallByWall)
+        for (std::size_t i = 0; i < pockets.size(); ++i) {
+            const int hw = pockets[i].wallHinge;
+            if (hw < 0 || of[static_cast<std::size_t>(hw)] >= 0 ||
+                wallOf[static_cast<std::size_t>(hw)] >= 0)
+                return {};
+            wallOf[static_cast<std::size_t>(hw)] = static_cast<int>(i);
+        }
+    for (std::size_t k = 0; k < order.steps.size(); ++k)
+        for (const Turn& turn : order.steps[k].turns) {
+            const std::size_t h = static_cast<std::size_t>(turn.hinge);
+            for (std::size_t i = 0; i < pockets.size(); ++i)
+                if (of[h] < 0 && (pockets[i].way[h] || turn.hinge == pockets[i].wallHinge))
+                    after[i] = static_cast<int>(k);
+        }
+    // The pockets' turns taken out of their steps, in the steps they took.
+    std::vector<std::vector<FoldStep>> own(pockets.size());
+    std::vector<FoldStep> kept, walling(pockets.size());
+    for (const FoldStep& s : order.steps) {
+        FoldStep rest = s;
+        rest.turns.clear();
+        std::vector<FoldStep> mine(pockets.size());
+        for (const Turn& turn : s.turns) {
+            const int i = of[static_cast<std::size_t>(turn.hinge)];
+            if (const int w = wallOf[static_cast<std::size_t>(turn.hinge)]; w >= 0)
+                walling[static_cast<std::size_t>(w)].turns.push_back(turn);
+            else
+                (i < 0 ? rest : mine[static_cast<std::size_t>(i)]).turns.push_back(turn);
+        }
+        for (std::size_t i = 0; i < pockets.size(); ++i)
+            if (!mine[i].turns.empty()) {
+                if (together && !own[i].empty())
+                    for (const Turn& turn : mine[i].turns) own[i].back().turns.push_back(turn);
+                else
+                    own[i].push_back(std::move(mine[i]));
+            }
+        kept.push_back(std::move(rest));
+    }
+    FoldOrder out = order;
+    out.steps.clear();
+    out.deepest = {};
+    bool moved = false;
+    for (int k = -1; k < static_cast<int>(kept.size()); ++k) {
+        if (k >= 0) {
+            FoldStep& s = kept[static_cast<std::size_t>(k)];
+            if (!s.turns.empty() || s.placed >= 0 || !s.leans.empty() || !s.raises.empty())
+                out.steps.push_back(std::move(s));
+        }
+        // The pockets whose boards are in place now, closed side by side (or wall by wall, one
+        // after another), their lifts about them.
+        std::vector<FoldStep> closing;
+        FoldStep up, down;
+        auto flush = [&] {
+            if (closing.empty()) return;
+            if (!up.leans.empty()) out.steps.push_back(std::move(up));
+            for (FoldStep& s : closing) out.steps.push_back(std::move(s));
+            if (!down.leans.empty()) out.steps.push_back(std::move(down));
+            closing.clear(), up = {}, down = {};
+            moved = true;
+        };
+        for (std::size_t i = 0; i < pockets.size(); ++i) {
+            if (after[i] != k || own[i].empty()) continue;
+            if (wallByWall) {
+                flush();
+                if (!walling[i].turns.empty()) out.steps.push_back(std::move(walling[i]));
+            }
+            for (std::size_t j = 0; j < own[i].size(); ++j) {
+                if (closing.size() <= j) closing.emplace_back();
+                for (const Turn& turn : own[i][j].turns) closing[j].turns.push_back(turn);
+            }
+            for (Lean& lean : pockets[i].lifts) {
+                const int index = static_cast<int>(out.leans.size());
+                out.leans.push_back(std::move(lean));
+                up.leans.push_back({index, 1});
+                down.leans.push_back({index, 0});
+            }
+            own[i].clear();
+        }
+        flush();
+    }
+    // A wall whose pocket never closed stays where it stood.
+    for (const FoldStep& s : walling)
+        if (!s.turns.empty()) return {};
+    if (!moved) return {};
     ShareWithLeans(net, angles, out);
     return out;
 }

@@ -26,4 +26,17 @@ namespace fold {
 FoldOrder ClosePocketsOverWhatTheyHold(const Net& net, const HingeTree& tree,
                                        std::span<const double> angles, const FoldOrder& order);
 
+// The order with each pocket closed as soon as the boards it holds are in place (the hinges on
+// the tree's way between them and its wall turned, its wall standing), before the boards other
+// pockets hold: a wall's own flap that another wall's pocket holds, turned in at the corner,
+// stands across the way of the wall's own lining coming down. Pockets ready together close side
+// by side, or wallByWall one after another, each wall standing only just before its own pocket
+// closes while the others still lie flat (a lining as deep as the box is high, swung down inside
+// a box narrower than that, reaches across it past the far wall's line, where that wall's pocket
+// would stand in its way); together: each pocket's strip and lining in one step, else in
+// the steps they took. Each lining held up over the slots as above. Empty where the net has
+// fewer than two such pockets.
+FoldOrder ClosePocketsInTurn(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                             const FoldOrder& order, bool together, bool wallByWall);
+
 }  // namespace fold

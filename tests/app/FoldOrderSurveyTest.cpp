@@ -11,9 +11,10 @@
 // and the first crossing of each order; VELTRANO_ORDER_SURVEY_BOARD=n draws every style on the
 // dialog's board n, VELTRANO_ORDER_SURVEY_SIZE=LxWxH at that size.
 //
-// FoldOrderSurvey.DISABLED_Along takes one FEFCO style (VELTRANO_ORDER_SURVEY, its whole name)
-// along its order and prints its steps, its hinges, the order's verdict and at each percent the
-// two boards crossing deepest; VELTRANO_ORDER_SURVEY_AT=percent prints each panel's corners
+// FoldOrderSurvey.DISABLED_Along takes one FEFCO or ECMA style (VELTRANO_ORDER_SURVEY, its whole
+// name; an ECMA style's VELTRANO_ORDER_SURVEY_BOARD is the board's thickness in mm) along its
+// order and prints its steps, its hinges, the order's verdict and at each percent the two boards
+// crossing deepest; VELTRANO_ORDER_SURVEY_AT=percent prints each panel's corners
 // there, VELTRANO_ORDER_SURVEY_STEPS="h,h;h;..." folds along an order by hand instead (steps of
 // hinges, each turned to its angle, "hxf" to f of it), and VELTRANO_ORDER_SURVEY_NORISE=1
 // without the stacking's rises.
@@ -143,13 +144,15 @@ namespace veltrano::sweep {
 TEST(FoldOrderSurvey, DISABLED_Along) {
     const char* filter = std::getenv("VELTRANO_ORDER_SURVEY");
     if (!filter) return;
-    Rig rig(FefcoCatalogue());
+    // A FEFCO style, or an ECMA one (at its start size, on the board typed in).
+    const bool ecma = filter[0] >= 'A' && filter[0] <= 'Z';
+    Rig rig(ecma ? EcmaCatalogue() : FefcoCatalogue());
     const std::vector<std::string> names = rig.Styles();
     for (std::size_t s = 0; s < names.size(); ++s) {
         if (names[s] != filter) continue;
-        Size size{300, 200, 150, 0, -1, 0};
+        Size size = ecma ? Size{120, 40, 160, -1, -1, 0} : Size{300, 200, 150, 0, -1, 0};
         if (const char* board = std::getenv("VELTRANO_ORDER_SURVEY_BOARD"))
-            size.board = std::atoi(board);
+            ecma ? void(size.thickness = std::atof(board)) : void(size.board = std::atoi(board));
         if (const char* lwh = std::getenv("VELTRANO_ORDER_SURVEY_SIZE"))
             std::sscanf(lwh, "%lfx%lfx%lf", &size.L, &size.W, &size.H);
         rig.NewDrawing();
@@ -179,8 +182,7 @@ TEST(FoldOrderSurvey, DISABLED_Along) {
                     if (*c == 0) break;
                 }
             }
-            for (fold::FoldStep& s : order.steps)
-                s.share = 1.0 / static_cast<double>(order.steps.size());
+            fold::ShareByTurn(net, angles, order);  // as the search shares its own
         }
         std::printf("%s: board %.2f mm, %zu steps\n", names[s].c_str(), net.thickness,
                     order.steps.size());

@@ -861,6 +861,25 @@ TEST(FoldOrder, CornerFlapsHeldInADoubleWallStandBeforeItsPocketCloses) {
         });
 }
 
+// Double walls' pockets (a wall, a strip over its top, a lining down its inside) holding boards
+// of other walls, closed in turn. FEFCO 0802 higher than it is wide: with both long walls
+// standing, the second inner leaf, as deep as the box is high, reached across the box past the
+// far wall's line and swept through the first (three quarters of a board at 61 % on 4 mm at
+// 298 x 135 x 174); now each wall stands only just before its own leaf comes down, the other still
+// flat, each leaf held up by its tabs' reach while it swings down. FEFCO 0803: the front pocket
+// holds the end walls' front flaps, which, turned in at the corners before the end walls' own
+// leaves came down, stood in their way (1.2 to 13.6 boards at 60 % at 300 x 200 x 150), and
+// where the tray is shorter than it is high the two end leaves met in its middle (2.9 boards at
+// 77 % at 208 x 294 x 219 on 4 mm); now each pocket closes as soon as what it holds is in place,
+// the end walls one after the other, and only then do the front flaps turn in under the front
+// pocket.
+TEST(FoldOrder, DoubleWallsPocketsCloseInTurnEachAsSoonAsWhatItHoldsIsIn) {
+    OnEveryBoard("0802", {Size{300, 200, 150, 0, -1, 0}, Size{298, 135, 174, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
+    OnEveryBoard("0803", {Size{300, 200, 150, 0, -1, 0}, Size{208, 294, 219, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
+}
+
 // FEFCO 0425, double walls on all four sides: each end wall's pocket holds the side linings'
 // ears, each side wall's pocket the end walls' ears. The end strips, under the side strips' ends
 // at the corners, turned in first, their linings lying across the box while the side linings

@@ -79,8 +79,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0717",
     "0723",
     "0759",
-    "0802",
-    "0803",
     "0872",
     "0885",
 };
@@ -142,7 +140,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Box+Insert_02",
     "Cakebox_01",
     "Dice_01",
-    "Display_01",
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
     "Elmsgard KADU_TuckLid_01",
