@@ -110,6 +110,16 @@ std::vector<Seg> Pieces(const doc::DieShape& shape) {
     return segs;
 }
 
+// Each piece's box.
+std::vector<doc::DieBounds> BoxesOf(const std::vector<Seg>& segs) {
+    std::vector<doc::DieBounds> boxes(segs.size());
+    for (std::size_t i = 0; i < segs.size(); ++i) {
+        boxes[i].Add(segs[i].a.x, segs[i].a.y);
+        boxes[i].Add(segs[i].b.x, segs[i].b.y);
+    }
+    return boxes;
+}
+
 // A knife drawn in dashes along one line is a perforation cut as knives: the board holds at
 // the ties between the cuts and folds along them, as at a perforation rule (what Explode
 // makes of one, or a sample's dashed cut down an insert). Two cuts or more at one pitch, each
@@ -186,11 +196,7 @@ void ReadDashedKnives(std::vector<Seg>& segs) {
         first = last;
     }
     if (ties.empty()) return;
-    std::vector<doc::DieBounds> boxes(segs.size());
-    for (std::size_t i = 0; i < segs.size(); ++i) {
-        boxes[i].Add(segs[i].a.x, segs[i].a.y);
-        boxes[i].Add(segs[i].b.x, segs[i].b.y);
-    }
+    const std::vector<doc::DieBounds> boxes = BoxesOf(segs);
     const doc::diecheck::BoxIndex index(boxes, kTol);
     std::vector<std::size_t> near;
     for (std::size_t e = 0; e < ends.size(); ++e) {
@@ -264,11 +270,7 @@ void ReachNearRules(std::vector<Seg>& segs, double thickness) {
     std::vector<std::size_t> rank(segs.size());
     for (std::size_t k = 0; k < order.size(); ++k) rank[order[k]] = k;
     // Each piece's box as it lies before any end moves, widened by the farthest one moves.
-    std::vector<doc::DieBounds> boxes(segs.size());
-    for (std::size_t i = 0; i < segs.size(); ++i) {
-        boxes[i].Add(segs[i].a.x, segs[i].a.y);
-        boxes[i].Add(segs[i].b.x, segs[i].b.y);
-    }
+    const std::vector<doc::DieBounds> boxes = BoxesOf(segs);
     const doc::diecheck::BoxIndex index(boxes, reach);
     std::vector<std::size_t> near;
     for (std::size_t i = 0; i < segs.size(); ++i) {
@@ -318,11 +320,7 @@ std::vector<SplitPlace> SplitPlaces(const std::vector<Seg>& segs) {
     });
     std::vector<std::size_t> rank(segs.size());
     for (std::size_t k = 0; k < order.size(); ++k) rank[order[k]] = k;
-    std::vector<doc::DieBounds> boxes(segs.size());
-    for (std::size_t i = 0; i < segs.size(); ++i) {
-        boxes[i].Add(segs[i].a.x, segs[i].a.y);
-        boxes[i].Add(segs[i].b.x, segs[i].b.y);
-    }
+    const std::vector<doc::DieBounds> boxes = BoxesOf(segs);
     // Each pair once, the piece whose left end comes first measured along first.
     const doc::diecheck::BoxIndex index(boxes, kTol);
     std::vector<std::size_t> near;

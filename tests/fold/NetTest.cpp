@@ -84,6 +84,14 @@ TEST(BuildNet, CubeDieFoldsClosed) {
 }
 
 // What divides a panel and what does not, each case a 200 x 100 blank.
+// The net on 0.5 mm board of a 200 x 100 blank with the rules add draws on it.
+Net BlankNet(void (*add)(DieShape&)) {
+    DieShape s;
+    Loop(s, {{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+    add(s);
+    return fold::BuildNet(s, 0.5);
+}
+
 TEST(BuildNet, OnlyRulesFromEdgeToEdgeDivide) {
     struct Case {
         const char* name;
@@ -151,10 +159,7 @@ TEST(BuildNet, OnlyRulesFromEdgeToEdgeDivide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DieShape s;
-        Loop(s, {{0, 0}, {200, 0}, {200, 100}, {0, 100}});
-        c.add(s);
-        const Net net = fold::BuildNet(s, 0.5);
+        const Net net = BlankNet(c.add);
         ASSERT_EQ(net.problem, NetProblem::None);
         EXPECT_EQ(net.panels.size(), c.panels);
         ASSERT_EQ(net.hinges.size(), c.hinges);
@@ -288,10 +293,7 @@ TEST(BuildNet, AKnifeInDashesFoldsAsAPerforation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DieShape s;
-        Loop(s, {{0, 0}, {200, 0}, {200, 100}, {0, 100}});
-        c.add(s);
-        const Net net = fold::BuildNet(s, 0.5);
+        const Net net = BlankNet(c.add);
         ASSERT_EQ(net.problem, NetProblem::None);
         EXPECT_EQ(net.panels.size(), c.panels);
         EXPECT_NEAR(Area(net), 20000, 1e-6);
