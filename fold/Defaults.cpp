@@ -1077,9 +1077,11 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused) {
     if (CrossedDepth(apart) < crossed - 1e-9) net = std::move(apart), crossed = CrossedDepth(net);
     if (crossed <= 0) return;
     // Where that still crosses, the boards closing a face on rings torn anyway (partitions
-    // joined in a ring they cannot close, round top flaps lapping each other in turn) stacked as
-    // free boards, if the box then crosses less, those rings torn by no more than a board more.
-    if (tear(net) > 2 * net.thickness) {
+    // joined in a ring they cannot close, round top flaps lapping each other in turn), or on
+    // rings whose closing creases they slide along (an insert's partitions joined up their
+    // height), stacked as free boards, if the box then crosses less, those rings torn by no more
+    // than a board more.
+    {
         Net free = open;
         stack(free, false, true);
         const double c = CrossedDepth(free);

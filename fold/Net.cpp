@@ -110,6 +110,126 @@ std::vector<Seg> Pieces(const doc::DieShape& shape) {
     return segs;
 }
 
+// Each piece's box.
+std::vector<doc::DieBounds> BoxesOf(const std::vector<Seg>& segs) {
+    std::vector<doc::DieBounds> boxes(segs.size());
+    for (std::size_t i = 0; i < segs.size(); ++i) {
+        boxes[i].Add(segs[i].a.x, segs[i].a.y);
+        boxes[i].Add(segs[i].b.x, segs[i].b.y);
+    }
+    return boxes;
+}
+
+// A knife drawn in dashes along one line is a perforation cut as knives: the board holds at
+// the ties between the cuts and folds along them, as at a perforation rule (what Explode
+// makes of one, or a sample's dashed cut down an insert). Two cuts or more at one pitch, each
+// tie from kShortestTie to kLongestTie and no longer than the longest cut: the ties between
+// them, and those at the ends up to the rule the line meets within a tie, are read as
+// perforation. The cuts stay knives, so a row of slots on a crease keeps its crease. A lone
+// slit, cuts apart by more than they cut, or two knives a nick or a board apart (two edges
+// drawn to meet a board short) are no perforation: they hold the board whole, as before.
+constexpr double kShortestTie = 1, kLongestTie = 10;  // mm
+
+void ReadDashedKnives(std::vector<Seg>& segs) {
+    struct Cut {
+        double angle, offset, from, to;
+        Vec2 lo, hi;  // its ends at from and at to
+    };
+    std::vector<Cut> cuts;
+    for (const Seg& s : segs) {
+        if (s.kind != doc::kind::Knife) continue;
+        double angle = std::atan2(s.b.y - s.a.y, s.b.x - s.a.x);
+        if (angle < 0) angle += std::numbers::pi;
+        if (angle >= std::numbers::pi - 1e-12) angle -= std::numbers::pi;
+        const Vec2 u{std::cos(angle), std::sin(angle)};
+        const double fa = s.a.x * u.x + s.a.y * u.y, fb = s.b.x * u.x + s.b.y * u.y;
+        const double offset = s.a.y * u.x - s.a.x * u.y;
+        cuts.push_back(fa <= fb ? Cut{angle, offset, fa, fb, s.a, s.b}
+                                : Cut{angle, offset, fb, fa, s.b, s.a});
+    }
+    auto key = [](const Cut& c) { return std::llround(c.angle * 1e6); };
+    std::sort(cuts.begin(), cuts.end(), [&](const Cut& a, const Cut& b) {
+        return key(a) < key(b) || (key(a) == key(b) && a.offset < b.offset);
+    });
+    std::vector<Seg> ties;
+    // The ends of a perforation's row: up to the rule each meets within reach, along the line.
+    std::vector<std::pair<Vec2, Vec2>> ends;  // the end, the way on from it
+    std::vector<double> reaches;
+    for (std::size_t first = 0; first < cuts.size();) {
+        std::size_t last = first + 1;
+        while (last < cuts.size() && key(cuts[last]) == key(cuts[first]) &&
+               cuts[last].offset - cuts[first].offset <= kTol)
+            ++last;
+        std::sort(cuts.begin() + static_cast<std::ptrdiff_t>(first),
+                  cuts.begin() + static_cast<std::ptrdiff_t>(last),
+                  [](const Cut& a, const Cut& b) { return a.from < b.from; });
+        // Runs of cuts on the line, pieces that touch or overlap one cut.
+        for (std::size_t k = first; k < last;) {
+            std::vector<Cut> run{cuts[k]};
+            double tie = -1, longest = cuts[k].to - cuts[k].from;
+            std::size_t next = k + 1;
+            for (; next < last; ++next) {
+                const Cut& c = cuts[next];
+                const double gap = c.from - run.back().to;
+                if (gap <= kTol) {
+                    if (c.to > run.back().to) run.back().to = c.to, run.back().hi = c.hi;
+                    longest = std::max(longest, run.back().to - run.back().from);
+                    continue;
+                }
+                if (gap < kShortestTie || gap > kLongestTie ||
+                    (tie >= 0 && std::abs(gap - tie) > 0.1))
+                    break;
+                if (tie < 0) tie = gap;
+                run.push_back(c);
+                longest = std::max(longest, c.to - c.from);
+            }
+            k = next;
+            if (run.size() < 2 || tie > longest) continue;
+            for (std::size_t r = 0; r + 1 < run.size(); ++r)
+                ties.push_back({run[r].hi, run[r + 1].lo, doc::kind::Perforation});
+            const Vec2 u{std::cos(run[0].angle), std::sin(run[0].angle)};
+            ends.push_back({run.front().lo, {-u.x, -u.y}});
+            ends.push_back({run.back().hi, u});
+            reaches.push_back(tie + kTol);
+            reaches.push_back(tie + kTol);
+        }
+        first = last;
+    }
+    if (ties.empty()) return;
+    const std::vector<doc::DieBounds> boxes = BoxesOf(segs);
+    const doc::diecheck::BoxIndex index(boxes, kTol);
+    std::vector<std::size_t> near;
+    for (std::size_t e = 0; e < ends.size(); ++e) {
+        const auto [p, d] = ends[e];
+        const double reach = reaches[e];
+        doc::DieBounds way;
+        way.Add(p.x, p.y);
+        way.Add(p.x + d.x * reach, p.y + d.y * reach);
+        index.Near(way, near);
+        double best = reach;
+        bool met = false;
+        for (std::size_t j : near) {
+            const Seg& t = segs[j];
+            const Vec2 r{t.b.x - t.a.x, t.b.y - t.a.y};
+            const double len = std::hypot(r.x, r.y), across = d.x * r.y - d.y * r.x;
+            if (!(len > 0) || std::abs(across) <= 1e-9 * len) continue;  // along the line
+            // p + s d = t.a + v r
+            const Vec2 w{t.a.x - p.x, t.a.y - p.y};
+            const double s = (w.x * r.y - w.y * r.x) / across;
+            const double v = (w.x * d.y - w.y * d.x) / across;
+            if (v * len < -kTol || (v - 1) * len > kTol || s < -kTol || s > best) continue;
+            if (s <= kTol) {
+                met = true;
+                break;
+            }
+            best = s;
+        }
+        if (!met && best < reach)
+            ties.push_back({{p.x + d.x * best, p.y + d.y * best}, p, doc::kind::Perforation});
+    }
+    segs.insert(segs.end(), ties.begin(), ties.end());
+}
+
 // Where along s (0..1) the point p lies when it lies on s's run, more than tol from its ends;
 // -1 otherwise.
 double RunPlace(const Seg& s, Vec2 p) {
@@ -150,11 +270,7 @@ void ReachNearRules(std::vector<Seg>& segs, double thickness) {
     std::vector<std::size_t> rank(segs.size());
     for (std::size_t k = 0; k < order.size(); ++k) rank[order[k]] = k;
     // Each piece's box as it lies before any end moves, widened by the farthest one moves.
-    std::vector<doc::DieBounds> boxes(segs.size());
-    for (std::size_t i = 0; i < segs.size(); ++i) {
-        boxes[i].Add(segs[i].a.x, segs[i].a.y);
-        boxes[i].Add(segs[i].b.x, segs[i].b.y);
-    }
+    const std::vector<doc::DieBounds> boxes = BoxesOf(segs);
     const doc::diecheck::BoxIndex index(boxes, reach);
     std::vector<std::size_t> near;
     for (std::size_t i = 0; i < segs.size(); ++i) {
@@ -204,11 +320,7 @@ std::vector<SplitPlace> SplitPlaces(const std::vector<Seg>& segs) {
     });
     std::vector<std::size_t> rank(segs.size());
     for (std::size_t k = 0; k < order.size(); ++k) rank[order[k]] = k;
-    std::vector<doc::DieBounds> boxes(segs.size());
-    for (std::size_t i = 0; i < segs.size(); ++i) {
-        boxes[i].Add(segs[i].a.x, segs[i].a.y);
-        boxes[i].Add(segs[i].b.x, segs[i].b.y);
-    }
+    const std::vector<doc::DieBounds> boxes = BoxesOf(segs);
     // Each pair once, the piece whose left end comes first measured along first.
     const doc::diecheck::BoxIndex index(boxes, kTol);
     std::vector<std::size_t> near;
@@ -519,6 +631,7 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
         return net;
     }
     std::vector<Seg> segs = Pieces(shape);
+    ReadDashedKnives(segs);
     ReachNearRules(segs, net.thickness);
     const Arrangement g = Arrange(segs);
     const std::vector<char> kept = Prune(g);

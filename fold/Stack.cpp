@@ -43,7 +43,11 @@ struct Tree {
 };
 
 // freeTorn: a ring whose closing crease the folded box (poses) tears by more than two boards
-// holds nothing (the notes say it must tear or bend): its hinges are no ring's.
+// holds nothing (the notes say it must tear or bend): its hinges are no ring's. Nor does a ring
+// hold a panel of it whose closing crease runs square to that panel's face (an insert's
+// partitions standing on the bottom flaps they hang from, joined to each other up their
+// height): rising out over the boards it closes over, the panel and what hangs from it slide
+// along that crease, which stays whole.
 Tree Walk(const Net& net, std::span<const Pose> poses, bool freeTorn) {
     const std::size_t n = net.panels.size();
     Tree tree{std::vector<int>(n, -1), std::vector<int>(n, -1), std::vector<char>(n, 0),
@@ -73,10 +77,25 @@ Tree Walk(const Net& net, std::span<const Pose> poses, bool freeTorn) {
             !tree.reached[static_cast<std::size_t>(b)])
             continue;
         if (!torn.apart.empty() && torn.apart[h] > 2 * net.thickness) continue;
+        // The closing crease's line in the folded box.
+        Vec3 along{};
+        if (poses.size() == n) {
+            const Vec3 p = poses[static_cast<std::size_t>(a)].Apply({hinge.p.x, hinge.p.y, 0});
+            const Vec3 q = poses[static_cast<std::size_t>(a)].Apply({hinge.q.x, hinge.q.y, 0});
+            const Vec3 d = Minus(q, p);
+            const double len = std::sqrt(Dot(d, d));
+            if (len > 0) along = {d.x / len, d.y / len, d.z / len};
+        }
         while (a != b) {
             int& deeper =
                 depth[static_cast<std::size_t>(a)] >= depth[static_cast<std::size_t>(b)] ? a : b;
-            tree.ring[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(deeper)])] = 1;
+            const bool slides =
+                poses.size() == n &&
+                std::abs(Dot(along, poses[static_cast<std::size_t>(deeper)].Turn({0, 0, 1}))) >=
+                    kFacing;
+            if (!slides)
+                tree.ring[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(deeper)])] =
+                    1;
             deeper = tree.parent[static_cast<std::size_t>(deeper)];
         }
     }
@@ -102,10 +121,10 @@ struct Overlap {
 };
 
 // Panels whose overlaps join them in a ring (each overlapping two others of it, an even number
-// of them) put in the order every other one first, from the first of them the order has: the
-// order then lays them on two levels.
+// of them) put in the order every other one first, from the first of them the order has (the
+// second, turned): the order then lays them on two levels.
 void AlternateRounds(const std::vector<Overlap>& overlaps, std::vector<std::size_t>& order,
-                     std::vector<std::size_t>& rank) {
+                     std::vector<std::size_t>& rank, bool turned) {
     const std::size_t n = order.size();
     std::vector<std::vector<std::size_t>> laps(n);
     for (const Overlap& o : overlaps) {
@@ -129,7 +148,7 @@ void AlternateRounds(const std::vector<Overlap>& overlaps, std::vector<std::size
         if (at != first || ring.size() < 4 || ring.size() % 2 != 0) continue;
         std::vector<std::size_t> inner, outer;
         for (std::size_t k = 0; k < ring.size(); ++k)
-            (k % 2 == 0 ? inner : outer).push_back(ring[k]);
+            (k % 2 == (turned ? 1 : 0) ? inner : outer).push_back(ring[k]);
         const auto byRank = [&](std::size_t a, std::size_t b) { return rank[a] < rank[b]; };
         std::sort(inner.begin(), inner.end(), byRank);
         std::sort(outer.begin(), outer.end(), byRank);
@@ -154,8 +173,9 @@ void AlternateRounds(const std::vector<Overlap>& overlaps, std::vector<std::size
 
 namespace {
 
-// The panels facing the same way, stacked.
-void StackFacing(Net& net, bool keepApart, bool freeTorn) {
+// The panels facing the same way, stacked. turned: rings of panels lapping each other in turn
+// laid with the other half of each inside.
+void StackFacing(Net& net, bool keepApart, bool freeTorn, bool turned = false) {
     const std::size_t n = net.panels.size();
     if (n < 2 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
     const double t = net.thickness;
@@ -274,7 +294,7 @@ void StackFacing(Net& net, bool keepApart, bool freeTorn) {
     // next, a ring of an even number of overlaps) lie every other one inside, the rest over them,
     // the innermost being the one the order puts first: no ring of boards each over the next
     // can be laid flat.
-    if (freeTorn) AlternateRounds(overlaps, order, rank);
+    if (freeTorn) AlternateRounds(overlaps, order, rank, turned);
 
     // From the inside out: each panel lies over as many boards as the deepest of those under it
     // plus one.
@@ -440,7 +460,14 @@ void StackFacing(Net& net, bool keepApart, bool freeTorn) {
 
 void StackPanels(Net& net, bool keepApart, bool freeTorn) {
     StackWithWebs(net, [keepApart, freeTorn](Net& n) {
+        // Freed rings lapping in turn either way round, where the other crosses less: the
+        // boards hung from the ones inside (an insert's partitions) may stand on the others.
+        Net turned = freeTorn ? n : Net{};
         StackFacing(n, keepApart, freeTorn);
+        if (freeTorn) {
+            StackFacing(turned, keepApart, true, true);
+            if (CrossedDepth(turned) < CrossedDepth(n) - 1e-9) n = std::move(turned);
+        }
         // Then boards doubled back to back in one plane (a web's halves, a lining over them).
         LayDoubledBoards(n);
         LayBackToBack(n);

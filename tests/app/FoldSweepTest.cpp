@@ -118,9 +118,6 @@ const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
 // shrink: a listed sample the whole sweep folds clean must leave its list. Many samples are no
 // box of L x W x H (inserts, displays, wraps, carriers) and fold as the angles' search finds them.
 const std::set<std::string, std::less<>> kCustomStillCrossing = {
-    // Top flaps each carrying a partition of the insert, the partitions joined in a ring: three
-    // whole partitions, rigid across their perforations, through each other at the middle.
-    "Morvelli Box+Insert_04",
     // Boards square to each other at an edge or a corner, the one's edge running into the
     // other's face by a part of a board to a board (three at Dostan Frendal NORLO_03's seeded
     // size): at the top's edges and corners, an insert's partitions under the top (half a board).

@@ -84,6 +84,14 @@ TEST(BuildNet, CubeDieFoldsClosed) {
 }
 
 // What divides a panel and what does not, each case a 200 x 100 blank.
+// The net on 0.5 mm board of a 200 x 100 blank with the rules add draws on it.
+Net BlankNet(void (*add)(DieShape&)) {
+    DieShape s;
+    Loop(s, {{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+    add(s);
+    return fold::BuildNet(s, 0.5);
+}
+
 TEST(BuildNet, OnlyRulesFromEdgeToEdgeDivide) {
     struct Case {
         const char* name;
@@ -151,10 +159,7 @@ TEST(BuildNet, OnlyRulesFromEdgeToEdgeDivide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DieShape s;
-        Loop(s, {{0, 0}, {200, 0}, {200, 100}, {0, 100}});
-        c.add(s);
-        const Net net = fold::BuildNet(s, 0.5);
+        const Net net = BlankNet(c.add);
         ASSERT_EQ(net.problem, NetProblem::None);
         EXPECT_EQ(net.panels.size(), c.panels);
         ASSERT_EQ(net.hinges.size(), c.hinges);
@@ -253,6 +258,57 @@ TEST(BuildNet, CreaseRunOnPastACornerHoldsNothing) {
     Line(thick, C, 0, 53, 100, 53);
     EXPECT_EQ(fold::BuildNet(thick, 2).hinges.size(), 4u);
     EXPECT_EQ(fold::BuildNet(thick, 1).hinges.size(), 5u);
+}
+
+// Knife dashes on x = 100 from y = from, each `cut` long, `tie` apart, while they reach `to`.
+void Dashes(DieShape& s, double from, double to, double cut, double tie) {
+    for (double y = from; y + cut <= to + 1e-9; y += cut + tie) Line(s, K, 100, y, 100, y + cut);
+}
+
+// A knife drawn in dashes is a perforation: the board holds at the ties and folds along them,
+// from rule to rule, where the dashes end a tie short of the edges (an insert's dashed cut) or
+// run onto them (a perforation exploded). Dashes stopping well short of an edge, slits farther
+// apart than they are long, or two knives a board apart hold the board whole; slots along a
+// crease keep it a crease.
+TEST(BuildNet, AKnifeInDashesFoldsAsAPerforation) {
+    struct Case {
+        const char* name;
+        void (*add)(DieShape&);
+        std::size_t panels;
+        bool perforated;
+    };
+    const Case cases[] = {
+        {"a tie short of both edges", [](DieShape& s) { Dashes(s, 2.5, 97.5, 5, 5); }, 2, true},
+        {"run onto the edges", [](DieShape& s) { Dashes(s, 0, 100, 10, 1.25); }, 2, true},
+        {"ties at the ends longer than within", [](DieShape& s) { Dashes(s, 8, 92, 5, 5); }, 1,
+         false},
+        {"slits farther apart than long", [](DieShape& s) { Dashes(s, 0, 100, 3, 6); }, 1, false},
+        {"two knives a board apart", [](DieShape& s) { Dashes(s, 0, 100, 49.8, 0.4); }, 1, false},
+        {"slots along a crease",
+         [](DieShape& s) {
+             Dashes(s, 10, 90, 10, 5);
+             Line(s, C, 100, 0, 100, 100);
+         },
+         2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Net net = BlankNet(c.add);
+        ASSERT_EQ(net.problem, NetProblem::None);
+        EXPECT_EQ(net.panels.size(), c.panels);
+        EXPECT_NEAR(Area(net), 20000, 1e-6);
+        if (c.panels == 1) {
+            EXPECT_TRUE(net.hinges.empty());
+            continue;
+        }
+        ASSERT_EQ(net.hinges.size(), 1u);
+        const fold::Hinge& h = net.hinges[0];
+        EXPECT_EQ(h.perforated, c.perforated);
+        // Along the dashes' line, over most of it.
+        EXPECT_GT(std::abs(h.q.y - h.p.y), 75);
+        EXPECT_NEAR(h.p.x, 100, 1e-9);
+        EXPECT_NEAR(h.q.x, 100, 1e-9);
+    }
 }
 
 TEST(BuildNet, NoKnivesNoFacesNoFold) {
