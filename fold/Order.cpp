@@ -18,6 +18,7 @@
 #include <numeric>
 #include <string>
 
+#include "fold/Ears.h"
 #include "fold/FaceTriangles.h"
 #include "fold/FlaredTray.h"
 #include "fold/FootFlaps.h"
@@ -1815,6 +1816,17 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             FoldOrder after = TurnRootFlapsAfterTheTube(net, tree, angles, first);
             if (!after.steps.empty() && ClearByTheBox(net, tree, angles, after, judge))
                 order = std::move(after);
+        }
+        // Still crossing: a tray's end walls stood first and their ears squared in before the
+        // side walls rise outside them (fold/Ears.h), from the first order, mended, kept where
+        // nothing then crosses by the box's judge.
+        if (order.deepest.depth > 0) {
+            FoldOrder ears = EndWallsAndEarsFirst(net, tree, angles, first);
+            if (!ears.steps.empty()) {
+                if (!ClearByTheBox(net, tree, angles, ears, judge))
+                    ears = MendOrder(net, tree, angles, std::move(ears), judge);
+                if (ClearByTheBox(net, tree, angles, ears, judge)) order = std::move(ears);
+            }
         }
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded

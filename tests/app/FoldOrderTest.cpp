@@ -2064,3 +2064,18 @@ TEST(FoldOrder, ACasesTopFlapHingesOnItsStepCreaseOnEveryBoard) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A tray whose end walls carry ears that lie inside its side walls (FEFCO 0436): the end walls
+// stood first, their ears squared in while nothing stands beside them, then the side walls up
+// outside the ears, the end walls' top flaps and the side walls' upper-edge flaps over them
+// last. Read as a tube, the side walls stood first and each ear, swung in at the end, passed
+// through its side wall (two boards at 93 %; carried up flat on its end wall, it stands outside
+// the side wall). On every board and at a seeded size, judged at every 1 %.
+TEST(FoldOrder, EndWallsEarsSquareInBeforeTheSideWallsStand) {
+    OnEveryBoard("0436", {Size{300, 200, 150, 0, -1, 0}, Size{223, 274, 144, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
+}
+
+}  // namespace veltrano::sweep

@@ -57,7 +57,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0429",
     "0431",
     "0433",
-    "0436",
     "0469",
     "A01.70.00.00",
     "A20.20.03.01 v2 Pharmacy",
