@@ -1755,6 +1755,17 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
                 if (handle.deepest.depth <= 0) order = std::move(handle);
             }
         }
+        // Still crossing: a tray's ears squared in before the walls they lie inside stand, or
+        // on their own flat walls once those stand (fold/Ears.h), from the first order, mended,
+        // kept where nothing then crosses by the box's judge.
+        for (Ears way : {Ears::SquaredInOnTheirStandingWalls, Ears::SwungInOnTheirFlatWalls}) {
+            if (order.deepest.depth <= 0) break;
+            FoldOrder ears = SquareEarsInsideTheirWalls(net, tree, angles, first, way);
+            if (ears.steps.empty()) break;
+            if (!ClearByTheBox(net, tree, angles, ears, judge))
+                ears = MendOrder(net, tree, angles, std::move(ears), judge);
+            if (ClearByTheBox(net, tree, angles, ears, judge)) order = std::move(ears);
+        }
         // Still crossing: the wall a tuck goes behind standing after its lid has closed
         // (fold/TuckGive.h), mended, kept where less then crosses.
         if (order.deepest.depth > 0) {
@@ -1816,17 +1827,6 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             FoldOrder after = TurnRootFlapsAfterTheTube(net, tree, angles, first);
             if (!after.steps.empty() && ClearByTheBox(net, tree, angles, after, judge))
                 order = std::move(after);
-        }
-        // Still crossing: a tray's end walls stood first and their ears squared in before the
-        // side walls rise outside them (fold/Ears.h), from the first order, mended, kept where
-        // nothing then crosses by the box's judge.
-        if (order.deepest.depth > 0) {
-            FoldOrder ears = EndWallsAndEarsFirst(net, tree, angles, first);
-            if (!ears.steps.empty()) {
-                if (!ClearByTheBox(net, tree, angles, ears, judge))
-                    ears = MendOrder(net, tree, angles, std::move(ears), judge);
-                if (ClearByTheBox(net, tree, angles, ears, judge)) order = std::move(ears);
-            }
         }
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded
