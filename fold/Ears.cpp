@@ -20,9 +20,16 @@ constexpr double kNear = 8;
 
 FoldOrder SquareEarsInsideTheirWalls(const Net& net, const HingeTree& tree,
                                      std::span<const double> angles, const FoldOrder& order,
-                                     Ears way) {
+                                     Ears way, std::span<const char> tube,
+                                     std::span<const char> glued) {
     const std::size_t n = net.panels.size();
     if (tree.hinge.size() != n || tree.parent.size() != n || order.steps.empty()) return {};
+    // A tube glued shut stands whole before its ends close: its walls' end flaps are no ears.
+    const bool gluedShut = std::find(glued.begin(), glued.end(), 1) != glued.end();
+    auto ofTheTube = [&](int p) {
+        const auto q = static_cast<std::size_t>(p);
+        return gluedShut && ((q < tube.size() && tube[q]) || (q < glued.size() && glued[q]));
+    };
     const std::vector<double> full = FullAngles(net, angles);
     const std::vector<Pose> folded = FoldPoses(net, tree, full, 1.0);
     const double t = net.thickness;
@@ -54,7 +61,7 @@ FoldOrder SquareEarsInsideTheirWalls(const Net& net, const HingeTree& tree,
     std::vector<Found> found;
     for (std::size_t e = 0; e < n; ++e) {
         const int h = tree.hinge[e], w = tree.parent[e];
-        if (h < 0 || w < 0 || children[e] != 0 || hingesOf[e].size() != 1) continue;
+        if (h < 0 || w < 0 || children[e] != 0 || hingesOf[e].size() != 1 || ofTheTube(w)) continue;
         if (std::abs(std::abs(full[static_cast<std::size_t>(h)]) - 90) > 1) continue;
         const Hinge& g = net.hinges[static_cast<std::size_t>(h)];
         const Vec3 ne = folded[e].Turn({0, 0, 1});
@@ -72,7 +79,7 @@ FoldOrder SquareEarsInsideTheirWalls(const Net& net, const HingeTree& tree,
                  net.panels[static_cast<std::size_t>(b)].centroid.y, 0});
             for (int vh : hingesOf[static_cast<std::size_t>(b)]) {
                 const int v = across(vh, b);
-                if (vh == wh || v < 0 || v == w ||
+                if (vh == wh || v < 0 || v == w || ofTheTube(v) ||
                     Parallel(net.hinges[static_cast<std::size_t>(vh)],
                              net.hinges[static_cast<std::size_t>(wh)]))
                     continue;

@@ -24,9 +24,12 @@ enum class Ears { SquaredInOnTheirStandingWalls, SwungInOnTheirFlatWalls };
 // squared on their flat walls, those walls stood, then the rest. An ear: a panel carrying
 // nothing and hinged to nothing else, turned square on a crease across its wall's, that wall
 // hung from the base, which in the folded box lies parallel to another wall hung from the base
-// within a few boards of it, over its face and on its inside. Empty where the net has no ear.
+// within a few boards of it, over its face and on its inside; no wall of a tube glued shut
+// (marked in tube, its glue flap and the wall carrying it in glued, as the first order reads
+// them), which stands whole before its ends close. Empty where the net has no ear.
 FoldOrder SquareEarsInsideTheirWalls(const Net& net, const HingeTree& tree,
                                      std::span<const double> angles, const FoldOrder& order,
-                                     Ears way);
+                                     Ears way, std::span<const char> tube,
+                                     std::span<const char> glued);
 
 }  // namespace fold

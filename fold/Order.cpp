@@ -1760,7 +1760,8 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         // kept where nothing then crosses by the box's judge.
         for (Ears way : {Ears::SquaredInOnTheirStandingWalls, Ears::SwungInOnTheirFlatWalls}) {
             if (order.deepest.depth <= 0) break;
-            FoldOrder ears = SquareEarsInsideTheirWalls(net, tree, angles, first, way);
+            FoldOrder ears =
+                SquareEarsInsideTheirWalls(net, tree, angles, first, way, walls, glued);
             if (ears.steps.empty()) break;
             if (!ClearByTheBox(net, tree, angles, ears, judge))
                 ears = MendOrder(net, tree, angles, std::move(ears), judge);
