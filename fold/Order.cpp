@@ -18,6 +18,7 @@
 #include <numeric>
 #include <string>
 
+#include "fold/Ears.h"
 #include "fold/FaceTriangles.h"
 #include "fold/FlaredTray.h"
 #include "fold/FootFlaps.h"
@@ -1764,6 +1765,18 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
                 handle = MendOrder(net, tree, angles, std::move(handle), judge);
                 if (handle.deepest.depth <= 0) order = std::move(handle);
             }
+        }
+        // Still crossing: a tray's ears squared in before the walls they lie inside stand, or
+        // on their own flat walls once those stand (fold/Ears.h), from the first order, mended,
+        // kept where nothing then crosses by the box's judge.
+        for (Ears way : {Ears::SquaredInOnTheirStandingWalls, Ears::SwungInOnTheirFlatWalls}) {
+            if (order.deepest.depth <= 0) break;
+            FoldOrder ears =
+                SquareEarsInsideTheirWalls(net, tree, angles, first, way, walls, glued);
+            if (ears.steps.empty()) break;
+            if (!ClearByTheBox(net, tree, angles, ears, judge))
+                ears = MendOrder(net, tree, angles, std::move(ears), judge);
+            if (ClearByTheBox(net, tree, angles, ears, judge)) order = std::move(ears);
         }
         // Still crossing: the wall a tuck goes behind standing after its lid has closed
         // (fold/TuckGive.h), mended, kept where less then crosses.

@@ -430,7 +430,11 @@ void Fefco0436(doc::CVeltranoDoc& d) {
     const double Rt = TongueRadius(TFH);
     const FlapCorner fc = MakeFlapCorner(W2);
     const double RC = fc.RC;
-    const double YB = W / 2.0 + E + T, YW = YB + H + 2.0 * E + T, YT = YW + W2, YSC = YB - SC;
+    // The end wall's ears hinge a board inside the side creases at least: turned square they
+    // lie on the side walls' inner faces, board on board (on SC under a board they would hinge
+    // inside the side wall and swing through it).
+    const double YB = W / 2.0 + E + T, YW = YB + H + 2.0 * E + T, YT = YW + W2,
+                 YSC = YB - std::max(SC, T);
     const double XB = L / 2.0 + T + E, XW = XB + H + 2.0 * E, XB1 = XB - T;
     double YK = YW;
     if (XB - T / 2.0 < YK - YSC) YK = YSC + XB - T / 2.0;
@@ -444,7 +448,7 @@ void Fefco0436(doc::CVeltranoDoc& d) {
     // for both bevels at the full height TFH they meet at a point, lower down (they crossed).
     const double k30 = 0.5773502692;
     const double holeTop = YB - W2 + RC;
-    const double shoulder = YSC - (T + E) * k30 <= holeTop && holeTop < YSC ? T + E : 0.0;
+    const double shoulder = YSC - (T + E) * k30 <= holeTop && holeTop <= YSC ? T + E : 0.0;
     const double run = YSC - (Rn + T);
     const bool pointed = run > 0.0 && (2.0 * TFH - shoulder) * k30 >= run;
     const double FH = pointed ? (run / k30 + shoulder) / 2.0 : TFH;
@@ -475,7 +479,8 @@ void Fefco0436(doc::CVeltranoDoc& d) {
         q.Line(kCrease, XW, YB - W2 + RC, XW, YSC);
         // 5. the end wall's bevelled top flap
         q.Line(kKnife, XW, Rn + T, XW + FH, Rn + T + TN);
-        if (shoulder > 0.0) q.Line(kKnife, XW, YSC, XW + shoulder, YSC);
+        // (a hole whose top lies on YSC is its shoulder)
+        if (shoulder > 0.0 && holeTop < YSC) q.Line(kKnife, XW, YSC, XW + shoulder, YSC);
         q.Line(kKnife, XW + shoulder, YSC, XW + FH, YSC - TL);
         if (!pointed) q.Line(kKnife, XW + FH, Rn + T + TN, XW + FH, YSC - TL);
         q.Line(kCrease, XB, Rn, XB, YSC);

@@ -311,7 +311,8 @@ TEST(FoldedEdgeTrays, Fefco0435TongueLockedEnds) {
     EXPECT_EQ(o.outlineProblem(), "");
 }
 
-// 0436: RC 26, RF 5, QF sqrt(416), AF asin(5/21); YB 107.5, YW 218.5, YT 258.5, YSC 105.5;
+// 0436: RC 26, RF 5, QF sqrt(416), AF asin(5/21); YB 107.5, YW 218.5, YT 258.5, YSC 103.5 (the ears
+// hinge a board, T 4, inside the side creases: SC 2 would leave them half a board short);
 // XB 157.5, XW 264.5, XB1 153.5; TN = 30 tan 30; tongues over W - 2·W2 = 120 (at -45 and 15,
 // Rn 45).
 TEST(FoldedEdgeTrays, Fefco0436Tongues) {
@@ -330,19 +331,19 @@ TEST(FoldedEdgeTrays, Fefco0436Tongues) {
                     {1, 153.5, 256.5, 159.5, 258.5},
                     {1, 153.5, 232.5, 179.896078, 232.5},
                     {1, 159.5, 232.5, 159.5, 107.5},
-                    {1, 159.5, 107.5, 157.5, 105.5},
-                    {2, 157.5, 105.5, 264.5, 105.5},
+                    {1, 159.5, 107.5, 157.5, 103.5},
+                    {2, 157.5, 103.5, 264.5, 103.5},
                     {1, 159.5, 218.5, 264.5, 218.5},
-                    {1, 264.5, 218.5, 264.5, 105.5},
+                    {1, 264.5, 218.5, 264.5, 103.5},
                     {1, 264.5, 45, 264.5, 49},
                     {2, 264.5, 49, 264.5, 69.5},
                     {1, 264.5, 69.5, 272, 69.5},
                     {1, 272, 93.5, 264.5, 93.5},
-                    {2, 264.5, 93.5, 264.5, 105.5},
+                    {2, 264.5, 93.5, 264.5, 103.5},
                     {1, 264.5, 49, 294.5, 49 + tn},
-                    {1, 264.5, 105.5, 294.5, 105.5 - tn},
-                    {1, 294.5, 49 + tn, 294.5, 105.5 - tn},
-                    {2, 157.5, 45, 157.5, 105.5},
+                    {1, 264.5, 103.5, 294.5, 103.5 - tn},
+                    {1, 294.5, 49 + tn, 294.5, 103.5 - tn},
+                    {2, 157.5, 45, 157.5, 103.5},
                     {2, -159.5, 107.5, 159.5, 107.5},
                     {2, -159.5, 218.5, 159.5, 218.5},
                     {1, -153.5, 258.5, 153.5, 258.5},
@@ -354,18 +355,18 @@ TEST(FoldedEdgeTrays, Fefco0436Tongues) {
     ExpectSound(probe);
     g.ExpectPlainResults(294.5, 258.5, 2);
     EXPECT_DOUBLE_EQ(g.n.AltV2OffsetX, 559);  // 2·XW + TFH
-    EXPECT_NEAR(g.n.AltV2OffsetY, 211 - tn, 1e-6);
+    EXPECT_NEAR(g.n.AltV2OffsetY, 207 - tn, 1e-6);
     EXPECT_DOUBLE_EQ(g.n.AltV2StepY, 517);
 }
 
-// A top flap too high for its end (TFH 60: 2·TN 69.28 over the 56.5 from the row's end at 49 to
-// YSC): its two bevels meet at a point half-way, FH = 60 · 56.5 / 69.28 out from XW (they
+// A top flap too high for its end (TFH 60: 2·TN 69.28 over the 54.5 from the row's end at 49 to
+// YSC): its two bevels meet at a point half-way, FH = 60 · 54.5 / 69.28 out from XW (they
 // crossed), and the blank ends there.
 TEST(FoldedEdgeTrays, Fefco0436HighTopFlapBevelsMeet) {
     Gen g([](doc::ModelParams& p) { p.TFH = 60; });
     const LayerProbe probe = g.Run("FEFCO 0436");
-    const double fh = 60 * 56.5 / (2 * 60 * 0.5773502692);
-    ExpectLines(probe, {{1, 264.5, 49, 264.5 + fh, 77.25}, {1, 264.5, 105.5, 264.5 + fh, 77.25}},
+    const double fh = 60 * 54.5 / (2 * 60 * 0.5773502692);
+    ExpectLines(probe, {{1, 264.5, 49, 264.5 + fh, 76.25}, {1, 264.5, 103.5, 264.5 + fh, 76.25}},
                 1e-6);
     EXPECT_EQ(probe.countVertical(1, 264.5 + fh, 1e-6), 0);
     EXPECT_EQ(probe.soundnessProblem(), "");
@@ -373,19 +374,16 @@ TEST(FoldedEdgeTrays, Fefco0436HighTopFlapBevelsMeet) {
     EXPECT_NEAR(g.n.AltV2OffsetX, 529 + fh, 1e-9);  // 2·XW + FH
 }
 
-// A narrow upper-edge flap (W2 12, RC 8) puts the hole for its corner tab 4 below YB, beside the
-// top flap's hinge: the 30-degree bevel from (XW, YSC) would pass 6.33 below YB at the hole's
-// outer side XW + T + E. It starts there instead, on a shoulder along YSC.
+// A narrow upper-edge flap (W2 12, RC 8) puts the top of the hole for its corner tab on YSC,
+// beside the top flap's hinge: the 30-degree bevel from (XW, YSC) would cut across the hole. It
+// starts at the hole's outer side XW + T + E instead, the hole's top its shoulder along YSC.
 TEST(FoldedEdgeTrays, Fefco0436TopFlapBevelClearsTheTabHole) {
     Gen g([](doc::ModelParams& p) { p.W2 = 12; });
     const LayerProbe probe = g.Run("FEFCO 0436");
     const double k = 0.5773502692;
-    ExpectLines(probe,
-                {{1, 272, 103.5, 264.5, 103.5},
-                 {1, 264.5, 105.5, 272, 105.5},
-                 {1, 272, 105.5, 294.5, 105.5 - 22.5 * k}},
+    ExpectLines(probe, {{1, 272, 103.5, 264.5, 103.5}, {1, 272, 103.5, 294.5, 103.5 - 22.5 * k}},
                 1e-6);
-    EXPECT_FALSE(probe.hasSegment(1, 264.5, 105.5, 294.5, 105.5 - 30 * k, 1e-6));
+    EXPECT_FALSE(probe.hasSegment(1, 264.5, 103.5, 294.5, 103.5 - 30 * k, 1e-6));
     EXPECT_EQ(probe.soundnessProblem(), "");
     ExpectSound(probe);
 }
@@ -398,7 +396,7 @@ TEST(FoldedEdgeTrays, Fefco0436WithoutTongueWidth) {
         g.p.W = w;
         const LayerProbe probe = g.Run("FEFCO 0436");
         EXPECT_EQ(probe.arcCountByKind(1), 8) << w;  // the flap corners only
-        EXPECT_TRUE(probe.hasSegment(2, 157.5, 0, 157.5, w / 2 + 7.5 - 2)) << w;
+        EXPECT_TRUE(probe.hasSegment(2, 157.5, 0, 157.5, w / 2 + 7.5 - 4)) << w;
         EXPECT_TRUE(probe.allFinite());
         if (w == 80) {
             EXPECT_EQ(probe.outlineProblem(), "");
