@@ -565,17 +565,17 @@ void Fefco0446(doc::CVeltranoDoc& d) {
     // in two, parted where the cut-out meets it.
     const double rise = (0.4 * W - YSC + W2) / (D / 2.0);
     const double hookX = XA + H2 - W2 / 2.0;  // where the hook's lower cut turns up
-    const FingerStart start = rise < -1.0 ? FingerStart{-90.0, 0.0, true}
-                                          : FingerArcStart(XP1, 0.4 * W, D / 2.0, hookX,
-                                                           YSC - W2 / 2.0, W2 / 2.0);
+    const FingerStart start =
+        rise < -1.0 ? FingerStart{-90.0, 0.0, true}
+                    : FingerArcStart(XP1, 0.4 * W, D / 2.0, hookX, YSC - W2 / 2.0, W2 / 2.0);
     const bool join = start.join;
     const double A2 = start.a2;
     // A hook whose rounded corner turns up short of the end part's crease XW has no straight
     // lower cut (it ran back under the corner): the corner's arc starts on XW, where the crease
     // ends.
     const bool cornerFirst = hookX < XW && XW < XA + H2;
-    const double cornerFrom = cornerFirst ? 360.0 - std::acos((XW - hookX) / (W2 / 2.0)) / kDeg
-                                          : 270.0;
+    const double cornerFrom =
+        cornerFirst ? 360.0 - std::acos((XW - hookX) / (W2 / 2.0)) / kDeg : 270.0;
     const double creaseEnd =
         cornerFirst ? YSC - W2 / 2.0 - std::sqrt(W2 * W2 / 4.0 - (XW - hookX) * (XW - hookX))
                     : YSC - W2;

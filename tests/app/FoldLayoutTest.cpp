@@ -16,8 +16,8 @@
 #include "FoldJudging.h"
 #include "OutlineSweep.h"
 #include "doc/DieCheck.h"
-#include "doc/Document.h"
 #include "doc/DocEnvironment.h"
+#include "doc/Document.h"
 #include "doc/Records.h"
 #include "export/Dxf.h"
 #include "fold/Order.h"
@@ -651,9 +651,8 @@ TEST(FoldLayout, AnImportedLayoutsCopiesFoldAsOneCopyReadBackAlone) {
     EXPECT_EQ(net.otherBases.size(), 5u);
     EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
     const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
-    EXPECT_EQ(order.deepest.depth, 0) << "panels " << order.deepest.a << " and "
-                                      << order.deepest.b << " at " << order.deepest.at * 100
-                                      << " %";
+    EXPECT_EQ(order.deepest.depth, 0) << "panels " << order.deepest.a << " and " << order.deepest.b
+                                      << " at " << order.deepest.at * 100 << " %";
 }
 
 }  // namespace

@@ -499,31 +499,6 @@ TEST(FoldedEdgeTrays, Fefco0446HooksDeeperThanTheFingerHoleStopAtItsCentre) {
     EXPECT_GT(g.t.d.ComputeKnifeOutlineArea(doc::layer::Work), 300 * 200);
 }
 
-// The ordinary carrier 471 x 471 x 87 on BC (T 7, OT 2) as the dialog fills it: L2 75, W2 87,
-// H2 181.2. The finger circle about (XP1, 0.4 W) = (401.375, 188.4) meets the hook's lower cut
-// y = 155.5 at x 383.4, past hookX = 378.2 where the cut turns up into the hook's rounded
-// corner: the arc starts where the circle meets that corner (about (378.2, 199), radius 43.5),
-// not 0.3 mm under it, and the outline closes.
-TEST(FoldedEdgeTrays, Fefco0446FingerArcMeetsTheHooksRoundedCorner) {
-    Gen g([](doc::ModelParams& p) {
-        p.L = 471;
-        p.W = 471;
-        p.H = 87;
-        p.L2 = 75;
-        p.W2 = 87;
-        p.H2 = 181.2;
-        p.SC = 5;
-        p.SW = 8;
-        p.SE = 4;
-        SetBoard(p, 7.0f, 2.0f);
-    });
-    const LayerProbe probe = g.Run("FEFCO 0446");
-    EXPECT_EQ(probe.soundnessProblem(), "");
-    ExpectSound(probe);
-    g.t.d.CopyLayerToWorkLayer(0);
-    EXPECT_GT(g.t.d.ComputeKnifeOutlineArea(doc::layer::Work), 471 * 471);
-}
-
 // A shallow carrier (H below the hole diameter) gets the straight cut across each neck hole;
 // a finger corner inside its circle has no tangent, and nothing non-finite is drawn.
 TEST(FoldedEdgeTrays, Fefco0446NeckCutAndMissingTangent) {
@@ -549,7 +524,11 @@ TEST(FoldedEdgeTrays, Fefco0446NeckCutAndMissingTangent) {
 }
 
 // Carriers as the dialog fills them whose hooks met the finger cut-outs unsoundly, each now a
-// closed, sound die: the finger circle passing under the hook's rounded corner without meeting
+// closed, sound die. The ordinary carrier 471 x 471 x 87 on BC (T 7, OT 2; L2 75, W2 87,
+// H2 181.2): the finger circle about (XP1, 0.4 W) = (401.375, 188.4) meets the hook's lower cut
+// y = 155.5 at x 383.4, past hookX = 378.2 where the cut turns up into the hook's rounded
+// corner, so the arc starts where the circle meets that corner (about (378.2, 199), radius
+// 43.5), not 0.3 mm under it. Then the finger circle passing under the corner without meeting
 // it (joined from its top), the corner turning up short of the end part's crease (the lower cut
 // ran back under it) and the cut-out's tangent running through the corner (the hook is trimmed
 // along it).
@@ -560,6 +539,7 @@ TEST(FoldedEdgeTrays, Fefco0446HooksMeetTheFingerCutOutsSoundly) {
         float T, OT;
     };
     for (const Row& r : {
+             Row{"circle meets the corner", 471, 471, 87, 75, 87, 181.2, 5, 8, 4, 7, 2},
              Row{"circle under the corner", 203, 1183, 120, 40, 120, 160.6, 3, 6, 2, 4, 1},
              Row{"circle under the corner", 233, 999, 89, 46, 89, 135.6, 3, 6, 2, 4, 1},
              Row{"corner short of the crease", 309, 1035, 105, 61, 105, 166.8, 5, 8, 4, 7, 2},
@@ -578,10 +558,11 @@ TEST(FoldedEdgeTrays, Fefco0446HooksMeetTheFingerCutOutsSoundly) {
             p.SE = r.SE;
             SetBoard(p, r.T, r.OT);
         });
+        SCOPED_TRACE(std::string(r.what) + " " + std::to_string(r.L));
         const LayerProbe probe = g.Run("FEFCO 0446");
-        EXPECT_EQ(probe.soundnessProblem(), "") << r.what << " " << r.L;
-        EXPECT_EQ(probe.outlineProblem(), "") << r.what << " " << r.L;
+        EXPECT_EQ(probe.soundnessProblem(), "");
+        ExpectSound(probe);
         g.t.d.CopyLayerToWorkLayer(0);
-        EXPECT_GT(g.t.d.ComputeKnifeOutlineArea(doc::layer::Work), r.L * r.W) << r.what;
+        EXPECT_GT(g.t.d.ComputeKnifeOutlineArea(doc::layer::Work), r.L * r.W);
     }
 }
