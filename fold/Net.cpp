@@ -580,32 +580,46 @@ bool HasKnives(const doc::DieShape& shape) {
                        [](const doc::DieArc& a) { return a.kind == doc::kind::Knife; });
 }
 
+// The pieces the net's hinges join its panels into: each panel's piece (a root panel of it)
+// and whether a hinge holds the panel at all.
+class HingedPieces {
+  public:
+    explicit HingedPieces(const Net& net) : up_(net.panels.size()), hinged_(net.panels.size(), 0) {
+        std::iota(up_.begin(), up_.end(), 0);
+        const std::size_t n = up_.size();
+        for (const Hinge& h : net.hinges) {
+            if (h.a < 0 || h.b < 0 || static_cast<std::size_t>(h.a) >= n ||
+                static_cast<std::size_t>(h.b) >= n || h.a == h.b)
+                continue;
+            up_[static_cast<std::size_t>(Root(h.a))] = Root(h.b);
+            hinged_[static_cast<std::size_t>(h.a)] = hinged_[static_cast<std::size_t>(h.b)] = 1;
+        }
+    }
+    int Root(int i) {
+        while (up_[static_cast<std::size_t>(i)] != i)
+            i = up_[static_cast<std::size_t>(i)] =
+                up_[static_cast<std::size_t>(up_[static_cast<std::size_t>(i)])];
+        return i;
+    }
+    bool Hinged(std::size_t i) const { return hinged_[i] != 0; }
+
+  private:
+    std::vector<int> up_;
+    std::vector<char> hinged_;
+};
+
 }  // namespace
 
 void FindPieces(Net& net) {
     net.otherBases.clear();
     const std::size_t n = net.panels.size();
-    std::vector<int> up(n);
-    std::iota(up.begin(), up.end(), 0);
-    auto root = [&](int i) {
-        while (up[static_cast<std::size_t>(i)] != i)
-            i = up[static_cast<std::size_t>(i)] =
-                up[static_cast<std::size_t>(up[static_cast<std::size_t>(i)])];
-        return i;
-    };
-    std::vector<char> hinged(n, 0);
-    for (const Hinge& h : net.hinges) {
-        if (h.a < 0 || h.b < 0 || static_cast<std::size_t>(h.a) >= n ||
-            static_cast<std::size_t>(h.b) >= n || h.a == h.b)
-            continue;
-        up[static_cast<std::size_t>(root(h.a))] = root(h.b);
-        hinged[static_cast<std::size_t>(h.a)] = hinged[static_cast<std::size_t>(h.b)] = 1;
-    }
+    HingedPieces pieces(net);
+    auto root = [&](int i) { return pieces.Root(i); };
     if (net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
     // Each piece's largest panel; a loose panel no hinge holds folds nothing and is none.
     std::vector<int> largest(n, -1);
     for (std::size_t i = 0; i < n; ++i) {
-        if (!hinged[i]) continue;
+        if (!pieces.Hinged(i)) continue;
         int& l = largest[static_cast<std::size_t>(root(static_cast<int>(i)))];
         if (l < 0 || net.panels[i].area > net.panels[static_cast<std::size_t>(l)].area)
             l = static_cast<int>(i);
@@ -931,6 +945,47 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
     for (std::size_t i = 0; i < net.hinges.size(); ++i)
         if (!stub[i]) net.hinges[left++] = net.hinges[i];
     net.hinges.resize(left);
+    // Waste that blanks drawn side by side close round between them (a layout's copies read
+    // back from another program, where no sheet says they are copies) is no board: a panel no
+    // hinge holds that borders panels of two pieces falls out. Left in, it lay flat among the
+    // copies, the largest panel, and their flaps passed through it on the way.
+    if (!layout && net.panels.size() > 1) {
+        const std::size_t n = net.panels.size();
+        HingedPieces pieces(net);
+        std::vector<int> faceOf(n, -1);
+        for (int f : faces)
+            if (panelOf[static_cast<std::size_t>(f)] >= 0)
+                faceOf[static_cast<std::size_t>(panelOf[static_cast<std::size_t>(f)])] = f;
+        std::vector<int> placeOf(n, -1);
+        int kept = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            int first = -1;
+            bool waste = false;
+            if (!pieces.Hinged(i) && faceOf[i] >= 0)
+                for (int h : cycles[static_cast<std::size_t>(faceOf[i])].halfEdges) {
+                    const int j = panelBeside(h ^ 1);
+                    if (j < 0 || !pieces.Hinged(static_cast<std::size_t>(j))) continue;
+                    const int piece = pieces.Root(j);
+                    if (first < 0) first = piece;
+                    if (piece != first) {
+                        waste = true;
+                        break;
+                    }
+                }
+            if (!waste) placeOf[i] = kept++;
+        }
+        if (static_cast<std::size_t>(kept) < n) {
+            std::vector<Panel> panels;
+            panels.reserve(static_cast<std::size_t>(kept));
+            for (std::size_t i = 0; i < n; ++i)
+                if (placeOf[i] >= 0) panels.push_back(std::move(net.panels[i]));
+            net.panels = std::move(panels);
+            for (Hinge& h : net.hinges) {
+                h.a = placeOf[static_cast<std::size_t>(h.a)];
+                h.b = placeOf[static_cast<std::size_t>(h.b)];
+            }
+        }
+    }
     net.base = 0;
     for (std::size_t i = 1; i < net.panels.size(); ++i)
         if (net.panels[i].area > net.panels[static_cast<std::size_t>(net.base)].area)

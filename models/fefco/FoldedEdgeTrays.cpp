@@ -500,6 +500,35 @@ void Fefco0436(doc::CVeltranoDoc& d) {
     TrayResults(d, b, T, {2.0 * XW + FH, 2.0 * YSC - TL, 2.0 * b.maxY}, 2);
 }
 
+// Where a 0446 finger arc about (cx, cy), radius r, starts on the corner hook's lower edge: the
+// straight cut y = qy - rq as far as qx, then the hook's rounded corner of radius rq about
+// (qx, qy). a2 is the angle past 180 degrees at the arc's start, corner the angle on the rounded
+// corner where the cut-out meets it (0 on the straight cut: the corner's arc is parted there).
+// Where the circle meets the cut past qx, under the corner, the arc starts at the lower of the
+// two circles' crossings; where it passes under the corner without meeting it, the arc starts
+// at its top and a straight knife (join) at x = cx joins it to the corner. Where neither holds,
+// a2 stays the cut's, for the die check to refuse.
+struct FingerStart {
+    double a2 = 0, corner = 0;
+    bool join = false;
+};
+FingerStart FingerArcStart(double cx, double cy, double r, double qx, double qy, double rq) {
+    const double onCut = AsinDeg((cy - qy + rq) / r);
+    if (cx - r * std::cos(onCut * kDeg) <= qx) return {onCut, 0.0, false};
+    const double dx = qx - cx, dy = qy - cy, d = std::hypot(dx, dy);
+    if (d >= r + rq && cx < qx + rq && cy + r < qy - std::sqrt(rq * rq - dx * dx))
+        return {-90.0, 360.0 - std::acos(-dx / rq) / kDeg, true};
+    if (!(d > std::fabs(r - rq) && d < r + rq)) return {onCut, 0.0, false};
+    const double a = (r * r - rq * rq + d * d) / (2.0 * d), h = std::sqrt(r * r - a * a);
+    const double mx = cx + a * dx / d, my = cy + a * dy / d;
+    const double x1 = mx + h * dy / d, y1 = my - h * dx / d;
+    const double x2 = mx - h * dy / d, y2 = my + h * dx / d;
+    const double x = y1 < y2 ? x1 : x2, y = y1 < y2 ? y1 : y2;
+    if (!(x > qx && x < qx + rq && y < qy)) return {onCut, 0.0, false};
+    return {std::atan2(y - cy, x - cx) / kDeg + 180.0, std::atan2(y - qy, x - qx) / kDeg + 360.0,
+            false};
+}
+
 // ---------------------------------------------------------------------------------------------
 // "FEFCO 0446": carrier with round holes of diameter L2, neck holes with hinged tabs, a central
 // cut with two hinged flaps, hooked corner tabs and finger cut-outs.
@@ -535,10 +564,26 @@ void Fefco0446(doc::CVeltranoDoc& d) {
     // Its arc starts where the circle meets the hook's lower cut y = YSC - W2. Where that cut
     // passes above the circle, the arc starts at the circle's top and a straight knife at
     // x = XP1 joins it to the hook's lower edge, so the cut-out still closes.
+    // Where the circle meets the cut past hookX, under the hook's rounded corner, the arc
+    // starts where it meets that corner, or is joined to it from its top where it passes under
+    // it (it started under the corner and the outline was open); the corner's arc is then drawn
+    // in two, parted where the cut-out meets it.
     const double rise = (0.4 * W - YSC + W2) / (D / 2.0);
-    const bool join = rise < -1.0;
-    const double A2 = join ? -90.0 : AsinDeg(rise);
     const double hookX = XA + H2 - W2 / 2.0;  // where the hook's lower cut turns up
+    const FingerStart start =
+        rise < -1.0 ? FingerStart{-90.0, 0.0, true}
+                    : FingerArcStart(XP1, 0.4 * W, D / 2.0, hookX, YSC - W2 / 2.0, W2 / 2.0);
+    const bool join = start.join;
+    const double A2 = start.a2;
+    // A hook whose rounded corner turns up short of the end part's crease XW has no straight
+    // lower cut (it ran back under the corner): the corner's arc starts on XW, where the crease
+    // ends.
+    const bool cornerFirst = hookX < XW && XW < XA + H2;
+    const double cornerFrom =
+        cornerFirst ? 360.0 - std::acos((XW - hookX) / (W2 / 2.0)) / kDeg : 270.0;
+    const double creaseEnd =
+        cornerFirst ? YSC - W2 / 2.0 - std::sqrt(W2 * W2 / 4.0 - (XW - hookX) * (XW - hookX))
+                    : YSC - W2;
     const double joinY =
         XP1 <= hookX     ? YSC - W2
         : XP1 <= XA + H2 ? YSC - W2 / 2.0 - std::sqrt(W2 * W2 / 4.0 - (XP1 - hookX) * (XP1 - hookX))
@@ -547,6 +592,29 @@ void Fefco0446(doc::CVeltranoDoc& d) {
     const double tl = std::sqrt(dist * dist - D * D / 4.0);
     const double th = 90.0 - AsinDeg((YSC - 0.4 * W) / dist) - AsinDeg(D / 2.0 / dist);
     const double Tx = Px - std::sin(th * kDeg) * tl, Ty = YSC - std::cos(th * kDeg) * tl;
+    // Where the tangent runs through the hook's rounded corner, the hook is trimmed along it:
+    // the corner's arc stops where the tangent leaves it (trimFrom) and takes up again where it
+    // came in (trimTo), and the tangent cuts the hook free between (the two knives crossed).
+    double trimFrom = 0.0, trimTo = 0.0;
+    {
+        const double qy = YSC - W2 / 2.0, rq = W2 / 2.0;
+        const double ux = Tx - Px, uy = Ty - YSC, len = std::hypot(ux, uy);
+        const double fx = Px - hookX, fy = YSC - qy;
+        const double b = (fx * ux + fy * uy) / len, c = fx * fx + fy * fy - rq * rq;
+        const double disc = b * b - c;
+        if (len > 0.0 && disc > 0.0) {
+            const double s1 = -b - std::sqrt(disc), s2 = -b + std::sqrt(disc);
+            const auto angle = [&](double t) {
+                return std::atan2(fy + uy * t / len, fx + ux * t / len) / kDeg + 360.0;
+            };
+            if (s1 > 0.0 && s2 < len && angle(s1) > std::max(cornerFrom, start.corner) &&
+                angle(s1) < 360.0 && angle(s2) > std::max(cornerFrom, start.corner) &&
+                angle(s2) < angle(s1)) {
+                trimTo = angle(s1);
+                trimFrom = angle(s2);
+            }
+        }
+    }
     const double sh = YSC - SE + SW / 2.0;  // centre of the slot's rounded end
     const double C0 = SlotChord(SW, SE, 0.0), CSC = SlotChord(SW, SE, SC);
 
@@ -558,8 +626,17 @@ void Fefco0446(doc::CVeltranoDoc& d) {
                    {XA + SW / 2.0, sh, XA + SW / 2.0, YSC + W2, XA + H2 - W2 / 2.0, YSC + W2});
         q.Arc(kKnife, XA + H2 - W2 / 2.0, YSC + W2 / 2.0, W2 / 2.0, 0.0, 90.0);
         q.Line(kKnife, XA + H2, YSC + W2 / 2.0, XA + H2, YSC - W2 / 2.0);
-        q.Arc(kKnife, XA + H2 - W2 / 2.0, YSC - W2 / 2.0, W2 / 2.0, 270.0, 360.0);
-        q.Line(kKnife, XA + H2 - W2 / 2.0, YSC - W2, XW, YSC - W2);
+        {
+            const double to = trimTo > 0.0 ? trimFrom : 360.0;
+            if (start.corner > 0.0) {
+                q.Arc(kKnife, hookX, YSC - W2 / 2.0, W2 / 2.0, cornerFrom, start.corner);
+                q.Arc(kKnife, hookX, YSC - W2 / 2.0, W2 / 2.0, start.corner, to);
+            } else {
+                q.Arc(kKnife, hookX, YSC - W2 / 2.0, W2 / 2.0, cornerFrom, to);
+            }
+            if (trimTo > 0.0) q.Arc(kKnife, hookX, YSC - W2 / 2.0, W2 / 2.0, trimTo, 360.0);
+        }
+        if (!cornerFirst) q.Line(kKnife, XA + H2 - W2 / 2.0, YSC - W2, XW, YSC - W2);
         // 2. the end part's flap and the holes
         q.Polyline(kKnife, {XF, YSC + H + E, Px, YSC + H + E, Px, YSC});
         q.Line(kCrease, XA + C0, YSC, XA + H2, YSC);
@@ -570,7 +647,7 @@ void Fefco0446(doc::CVeltranoDoc& d) {
     PerEnd(pen, [&](const Pen& q) {
         // 3. creases, the middle hole and the end edge
         q.Line(kCrease, XA, -(YSC - SE), XA, YSC - SE);
-        q.Line(kCrease, XW, -(YSC - W2), XW, YSC - W2);
+        q.Line(kCrease, XW, -creaseEnd, XW, creaseEnd);
         q.Line(kCrease, XM, -0.3 * W, XM, 0.3 * W);
         q.Arc(kKnife, XP1, 0.0, D / 2.0, 0.0, 360.0);
         q.Line(kKnife, XF, -(YSC + H + E), XF, YSC + H + E);

@@ -182,7 +182,9 @@ void Style0203(doc::CVeltranoDoc& d) {
     const double h = b.h;
     const double TF = FullOverlapTip(p, h, FlapAllowanceW(p, b.firstWall));
     const double TF3 = p.FitFlapsToSheet ? TF : TF + p.SC;
-    const double hS = h + p.SC, h2S = h + 2.0 * p.SC, r = p.SW / 2.0;
+    // The double step crease ends where the slot's rounded end is as wide as at its height.
+    const double hS = h + p.SC, h2S = h + 2.0 * p.SC;
+    const double r = StepCreaseInset(p.SW, p.SE, 2.0 * p.SC, p.SlotType);
 
     FlapLayout f;
     if (b.firstWall == 0) {
@@ -233,7 +235,9 @@ void Style0206(doc::CVeltranoDoc& d) {
     const double h = b.h;
     const double TF = FullOverlapTip(p, h, FlapAllowanceW(p, b.firstWall));
     const double TW6 = CentreTipW6(p, h, PanelAllowanceL(p, b.firstWall));
-    const double SC = p.SC, hS = h + SC, h2S = h + 2.0 * SC, r = p.SW / 2.0;
+    const double SC = p.SC, hS = h + SC, h2S = h + 2.0 * SC;
+    // The double step crease ends where the slot's rounded end is as wide as at its height.
+    const double r = StepCreaseInset(p.SW, p.SE, 2.0 * SC, p.SlotType);
 
     FlapLayout f;
     if (b.firstWall == 0) {
@@ -328,15 +332,17 @@ void Style0203TwoPieces(doc::CVeltranoDoc& d) {
     const bool square = p.W == p.L;
     d.m_nCurrentLayer = 0;
 
+    // The double step crease ends where the slot's rounded end is as wide as at its height.
+    const double r2 = StepCreaseInset(p.SW, p.SE, 2.0 * SC, p.SlotType);
     FlapLayout first, second;
     if (b.firstWall == 0) {
         first.Set(0, TF, h + SC, b.b);
         first.Set(1, TF, h, b.a);
-        second.Set(0, TF3, h + 2.0 * SC, r);
+        second.Set(0, TF3, h + 2.0 * SC, r2);
         second.Set(1, TF, h, b.a);
     } else {
         first.Set(0, TF, h, b.a);
-        first.Set(1, TF3, h + 2.0 * SC, r);
+        first.Set(1, TF3, h + 2.0 * SC, r2);
         second.Set(0, TF, h, b.a);
         second.Set(1, TF, h + SC, b.b);
     }
@@ -389,18 +395,19 @@ void Style0206TwoPieces(doc::CVeltranoDoc& d) {
     const bool shortW = p.W + p.SW < p.L;
     d.m_nCurrentLayer = 0;
 
+    // The double step crease lies 2 SC up: it ends where the slot's rounded end is that wide.
+    const double r2 = StepCreaseInset(p.SW, p.SE, 2.0 * SC, p.SlotType);
     FlapLayout first, second;
     if (b.firstWall == 0) {
         first.Set(0, TF, h + SC, b.b);
         first.Set(1, TW6, h, b.a);
-        // Its crease lies 2 SC up: it ends where the slot's rounded end is that wide.
-        second.Set(0, TF + SC, h + 2.0 * SC, StepCreaseInset(p.SW, p.SE, 2.0 * SC, p.SlotType));
+        second.Set(0, TF + SC, h + 2.0 * SC, r2);
         second.Set(1, TW6, h, b.a);
     } else {
         first.Set(0, TW6, h, b.a);
-        first.Set(1, TF + SC, h + 2.0 * SC, r);
+        first.Set(1, TF + SC, h + 2.0 * SC, r2);
         second.Set(0, TW6, h, b.a);
-        second.Set(1, TF, h + SC, r);
+        second.Set(1, TF, h + SC, b.b);
     }
 
     const Pen pen(d);

@@ -739,11 +739,13 @@ void Fefco0703v3(doc::CVeltranoDoc& d) {
     pen.Polyline(kKnife, {a[4], yTf, a[4], yTf - f.Wf / 2.0 - p.FA - p.SC, a[4], f.yB});
     DrawTabLockBottom(pen, p, d.m_dPi, BottomOf(f, p, p.BottomLocksL, p.LLL));
     DrawCaseCreases(pen, f, ys - p.SW / 2.0);
+    // Panel 3's crease, SC higher again, ends where the slots' rounded ends are as wide.
     const double s1 = HalfChord(p.SW, p.SE), s2 = HalfChord(p.SW, p.SE + p.SC);
+    const double s3 = HalfChord(p.SW, p.SE + 2.0 * p.SC);
     pen.Line(kCrease, a[1] + s1, yW, a[2] - s1, yW);
     pen.Line(kCrease, a[3] + s1, yW, a[4], yW);
     pen.Line(kCrease, a[0] + s2, yL, a[1] - s2, yL);
-    pen.Line(kCrease, a[2] + p.SW / 2.0, yL + p.SC, a[3] - p.SW / 2.0, yL + p.SC);
+    pen.Line(kCrease, a[2] + s3, yL + p.SC, a[3] - s3, yL + p.SC);
 
     WriteCaseDimensions(pen, p, f);
     pen.DimensionChainY(a[1] - p.L / 5.0, {f.yF, f.yB, yL, yTf});

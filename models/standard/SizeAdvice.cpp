@@ -31,7 +31,9 @@ struct Moves {
     double from = kPairFirstStep;
 };
 constexpr Moves kEqualPairs[] = {{{1, 1, 0}}, {{1, 0, 1}}, {{0, 1, 1}}};
-// Past the equal pairs' reach, and the unequal ones from the start.
+// Past the equal pairs' reach, and the unequal ones from the start; L and W also at a quarter
+// of the other's pace (ECMA E10.21's two cups along L, each some 1,25 W across: L grows 2,5
+// times as fast as W).
 constexpr Moves kFartherPairs[] = {{{1, 1, 0}, 2 * kPairReach},
                                    {{1, 0, 1}, 2 * kPairReach},
                                    {{0, 1, 1}, 2 * kPairReach},
@@ -40,7 +42,9 @@ constexpr Moves kFartherPairs[] = {{{1, 1, 0}, 2 * kPairReach},
                                    {{0, 1, 0.5}},
                                    {{0.5, 1, 0}},
                                    {{0.5, 0, 1}},
-                                   {{0, 0.5, 1}}};
+                                   {{0, 0.5, 1}},
+                                   {{1, 0.25, 0}},
+                                   {{0.25, 1, 0}}};
 constexpr Moves kAllThree[] = {{{1, 1, 1}}};
 
 // Two or three sizes moved together, each up or down by its share of the largest move: the
@@ -317,7 +321,8 @@ SizeAdvice NearestSoundSize(const Sizes& sizes, const std::function<bool(const S
 
 SizeAdvice FartherSoundSize(const Sizes& sizes, const std::function<bool(const Sizes&)>& sound) {
     // Two sizes a rule ties may grow only together at another pace than one for one (ECMA
-    // B54.20.00.61's H at most half its W): one moved by half the other's move, and the pairs
+    // B54.20.00.61's H at most half its W): one moved by half (or a quarter of) the other's
+    // move, and the pairs
     // past their reach as far as the limits (BoardSupport_02's W at least half its H and 100 mm
     // more, its H some 150 mm over the sizes typed); last all three at once (Kormat
     // Automaticbox_01's W and H, with L at least W).

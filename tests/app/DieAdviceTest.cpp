@@ -65,6 +65,9 @@ const Case kCases[] = {
     // narrow W that W2 is below nothing, and L2 with it at every L and W typed ("Change the
     // sizes."), while L 533,9 and W 532,8 draw.
     {FefcoCatalogue, "0771", 48, 13, 513, "BC", -1, 1.1},
+    // The cup wrap's lock tab needs W of 16 and its two cups along L some 2,5 W: L must grow
+    // more than twice as fast as W, faster than any pair moved ("Change the sizes.").
+    {EcmaCatalogue, "E10.21.00.00", 16, 5, 320, "", -1, 0.23},
 };
 
 // A refusal names a size the designer can type: typed into its field in the same dialog, the

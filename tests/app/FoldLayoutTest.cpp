@@ -16,10 +16,13 @@
 #include "FoldJudging.h"
 #include "OutlineSweep.h"
 #include "doc/DieCheck.h"
+#include "doc/DocEnvironment.h"
 #include "doc/Document.h"
 #include "doc/Records.h"
+#include "export/Dxf.h"
 #include "fold/Order.h"
 #include "fold/Pieces.h"
+#include "import/Import.h"
 #include "layout/LayoutCommands.h"
 #include "layout/LayoutDialogs.h"
 #include "tests/testmain/Sampling.h"
@@ -618,6 +621,38 @@ TEST(FoldLayout, CopiesThatReachEachOtherFoldOneAtATimeRaisedClear) {
             }
         }
     }
+}
+
+// A layout whose copies touch, written as DXF and read back (a die of no style: no sheet says
+// its blanks are copies), folds as one copy read back alone: the waste the copies close round
+// between them is no board (it lay flat among them, the largest panel, and a copy's lid passed
+// through it on the way), and each copy is a piece of its own, on C as drawn.
+TEST(FoldLayout, AnImportedLayoutsCopiesFoldAsOneCopyReadBackAlone) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0471");
+    ASSERT_NE(at, styles.end());
+    const Size size{300, 200, 150, 3, -1, 0};
+    ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+    ASSERT_TRUE(LayOut(rig, 3, 2, -1, 0)) << rig.host.LastMessageText();
+    auto readBack = [&](int layer) {
+        doc::PlainDocEnvironment env;
+        doc::CVeltranoDoc imported(env);
+        importing::ImportReport report;
+        importing::ReadDxf(exporting::ExportDxf(*rig.drawing, layer, {}), imported, report);
+        imported.m_fThickness = rig.drawing->m_fThickness;
+        return fold::BuildNet(imported, doc::layer::Bottom);
+    };
+    const fold::Net one = readBack(doc::layer::Bottom);
+    ASSERT_EQ(one.problem, fold::NetProblem::None);
+    const fold::Net net = readBack(doc::layer::LayoutBottom);
+    ASSERT_EQ(net.problem, fold::NetProblem::None);
+    EXPECT_EQ(net.panels.size(), 6 * one.panels.size());
+    EXPECT_EQ(net.otherBases.size(), 5u);
+    EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+    const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+    EXPECT_EQ(order.deepest.depth, 0) << "panels " << order.deepest.a << " and " << order.deepest.b
+                                      << " at " << order.deepest.at * 100 << " %";
 }
 
 }  // namespace

@@ -520,3 +520,47 @@ TEST(FoldedEdgeTrays, Fefco0446NeckCutAndMissingTangent) {
     EXPECT_TRUE(b.allFinite());
     EXPECT_TRUE(ResultsFinite(bad.t.d));
 }
+
+// Carriers as the dialog fills them whose hooks met the finger cut-outs unsoundly, each now a
+// closed, sound die. The ordinary carrier 471 x 471 x 87 on BC (T 7, OT 2; L2 75, W2 87,
+// H2 181.2): the finger circle about (XP1, 0.4 W) = (401.375, 188.4) meets the hook's lower cut
+// y = 155.5 at x 383.4, past hookX = 378.2 where the cut turns up into the hook's rounded
+// corner, so the arc starts where the circle meets that corner (about (378.2, 199), radius
+// 43.5), not 0.3 mm under it. Then the finger circle passing under the corner without meeting
+// it (joined from its top), the corner turning up short of the end part's crease (the lower cut
+// ran back under it) and the cut-out's tangent running through the corner (the hook is trimmed
+// along it).
+TEST(FoldedEdgeTrays, Fefco0446HooksMeetTheFingerCutOutsSoundly) {
+    struct Row {
+        const char* what;
+        double L, W, H, D, W2, H2, SC, SW, SE;
+        float T, OT;
+    };
+    for (const Row& r : {
+             Row{"circle meets the corner", 471, 471, 87, 75, 87, 181.2, 5, 8, 4, 7, 2},
+             Row{"circle under the corner", 203, 1183, 120, 40, 120, 160.6, 3, 6, 2, 4, 1},
+             Row{"circle under the corner", 233, 999, 89, 46, 89, 135.6, 3, 6, 2, 4, 1},
+             Row{"corner short of the crease", 309, 1035, 105, 61, 105, 166.8, 5, 8, 4, 7, 2},
+             Row{"tangent through the corner", 723, 443, 25, 59, 25, 169.6, 2, 6, 1, 3, 1},
+             Row{"tangent through the corner", 706, 462, 33, 64, 33, 174.2, 3, 6, 2, 4, 1},
+         }) {
+        Gen g([&](doc::ModelParams& p) {
+            p.L = r.L;
+            p.W = r.W;
+            p.H = r.H;
+            p.L2 = r.D;
+            p.W2 = r.W2;
+            p.H2 = r.H2;
+            p.SC = r.SC;
+            p.SW = r.SW;
+            p.SE = r.SE;
+            SetBoard(p, r.T, r.OT);
+        });
+        SCOPED_TRACE(std::string(r.what) + " " + std::to_string(r.L));
+        const LayerProbe probe = g.Run("FEFCO 0446");
+        EXPECT_EQ(probe.soundnessProblem(), "");
+        ExpectSound(probe);
+        g.t.d.CopyLayerToWorkLayer(0);
+        EXPECT_GT(g.t.d.ComputeKnifeOutlineArea(doc::layer::Work), r.L * r.W);
+    }
+}

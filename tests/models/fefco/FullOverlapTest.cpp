@@ -1,10 +1,12 @@
 // Full-overlap and centre-special slotted containers: hand-computed blanks and results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "doc/ModelData.h"
@@ -378,6 +380,57 @@ TEST(FefcoFullOverlap, Style0206TwoPiecesSecondCreaseStartsOnTheSlot) {
             ++starts;
     EXPECT_EQ(starts, 2);  // the top and the bottom flaps
     EXPECT_EQ(lid.outlineProblem(), "");
+}
+
+namespace {
+
+// How far (x, y) lies from the nearest knife line or arc, or another crease, of the layer.
+double FromARule(const LayerProbe& probe, double x, double y, const Seg& self) {
+    double best = 1e300;
+    for (const Seg& s : probe.lines) {
+        if (&s == &self || (s.kind != 1 && s.kind != 2)) continue;
+        const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+        const double t =
+            l2 > 0 ? std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / l2, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(x - s.x1 - t * dx, y - s.y1 - t * dy));
+    }
+    for (const ArcRec& a : probe.arcs) {
+        if (a.kind != 1) continue;
+        const double at = std::fmod(std::atan2(y - a.cy, x - a.cx) * 180 / M_PI + 360, 360);
+        const double from = std::fmod(a.start + 360, 360), to = std::fmod(a.end + 360, 360);
+        const bool on = from <= to ? at >= from - 1e-9 && at <= to + 1e-9
+                                   : at >= from - 1e-9 || at <= to + 1e-9;
+        if (on) best = std::min(best, std::fabs(std::hypot(x - a.cx, y - a.cy) - a.r));
+    }
+    return best;
+}
+
+}  // namespace
+
+// Small rounded slots (SW 3, SE 0, SC 0.5, as on F flute): the creases two steps (2 SC) past the
+// slots' closed ends, and 0206 2pcs' second half's single step at FirstWall 1, end where the
+// rounded ends are as wide as at their height (sqrt(1.5^2 - 0.5^2) from the slot's middle, or
+// sqrt(1.5^2 - 1^2) one step up); they stopped 0.08 mm short of the knife at SW / 2 (0.3 mm
+// for the single step).
+TEST(FefcoFullOverlap, DoubleStepCreasesEndOnTheSlots) {
+    for (const char* style : {"FEFCO 0203", "FEFCO 0206", "FEFCO 0203 2pcs", "FEFCO 0206 2pcs"})
+        for (const int firstWall : {0, 1}) {
+            GenDoc g(SetBase, [&](doc::ModelParams& p) {
+                p.SW = 3, p.SE = 0, p.SC = 0.5;
+                p.FirstWall = firstWall;
+            });
+            g.Run(style);
+            for (const int layer : {0, 1}) {
+                const LayerProbe probe(g.t.d, layer);
+                for (const Seg& s : probe.lines) {
+                    if (s.kind != 2) continue;
+                    for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}})
+                        EXPECT_LT(FromARule(probe, x, y, s), 1e-6)
+                            << style << " first wall " << firstWall << " layer " << layer
+                            << ": crease end (" << x << ", " << y << ")";
+                }
+            }
+        }
 }
 
 // Which styles write piece counts, and which draw on the lid layer: the counts are set to a

@@ -526,6 +526,16 @@ TEST(TabLock, Fefco0703v3) {
     EXPECT_DOUBLE_EQ(g.p.FoldedWidth, 353.5);
 }
 
+// With small rounded slots (SW 3, SE 0, SC 0.5, as on F flute) panel 3's crease, two steps past
+// the slots' closed ends, ends where their rounded ends are that wide, sqrt(1.5^2 - 0.5^2) from
+// the panel's creases (it stopped 0.08 mm short of the knife at SW / 2).
+TEST(TabLock, Fefco0703v3RaisedCreaseEndsOnTheSlots) {
+    Gen g([](doc::ModelParams& p) { p.SW = 3, p.SE = 0, p.SC = 0.5; });
+    const LayerProbe probe = g.Run("FEFCO 0703 v3");
+    EXPECT_TRUE(probe.hasSegment(2, 530 + std::sqrt(2.0), 261.5, 830 - std::sqrt(2.0), 261.5));
+    EXPECT_EQ(probe.outlineProblem(), "");
+}
+
 namespace {
 
 void CupInsert(doc::ModelParams& p) {
