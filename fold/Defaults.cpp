@@ -514,9 +514,16 @@ void SearchAngles(Net& net) {
     auto onIt = [&](const Hinge& h) -> const Panel& {
         return net.panels[static_cast<std::size_t>(h.a == bottom ? h.b : h.a)];
     };
+    // A crease bent back on itself round the bottom (a U round a panel set into another) folds
+    // about the line through its ends, which no edge of the bottom runs along: no rigid board
+    // turns about it, and no wall stands on it. An arc's chords turn less.
+    auto bent = [&](const Hinge& h) {
+        return RunAlong(base, h) <= LengthOf(h) / 2 && CreaseTurn(base, onIt(h)) >= 150;
+    };
     std::vector<std::pair<const Hinge*, double>> standing;
     for (const Hinge& h : net.hinges)
-        if ((h.a == bottom) != (h.b == bottom) && h.a >= 0 && h.b >= 0 && LengthOf(h) > 0)
+        if ((h.a == bottom) != (h.b == bottom) && h.a >= 0 && h.b >= 0 && LengthOf(h) > 0 &&
+            !bent(h))
             standing.emplace_back(&h, Depth(onIt(h), h));
     const double alike = 2 * net.thickness;
     // Two creases on opposite edges of the bottom.

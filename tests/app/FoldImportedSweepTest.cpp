@@ -51,7 +51,6 @@ const std::set<std::string, std::less<>> kImportedFoldsWorse = {
     "Solid_Cone",
     "Solid_TruncatedCone",
     "Wendal No00898",
-    "Wendal No01281",
     // The same box as the style's, its boards a part of a board deeper in each other: a
     // clamshell's trays, their walls folded square where they lean (the lid's back wall in its
     // side flap, 10.2 boards against the style's 9.5).

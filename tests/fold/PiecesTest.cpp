@@ -289,4 +289,30 @@ TEST(Pieces, AHandDrawnDieStandsAsHighAsItsWallsNotItsLid) {
     EXPECT_NEAR(e.hi[2] - e.lo[2], 40.5, 2);
 }
 
+// A die drawn by hand: a card with a bottom set into it by a U-shaped crease round three of the
+// bottom's sides, a flap on its fourth out past the card's edge. No board turns about a crease
+// bent back on itself: the card is no wall, and the box stands as high as the flap.
+TEST(Pieces, ACreaseBentRoundTheBottomStandsNoWall) {
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc d(env);
+    d.m_fThickness = 0.5f;
+    const std::vector<Vec2> outline = {{-160, 0},  {160, 0},  {160, 220}, {100, 220},
+                                       {100, 270}, {-100, 270}, {-100, 220}, {-160, 220}};
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        d.AddLineToBottom(K, a.x, a.y, b.x, b.y);
+    }
+    for (auto [a, b] : {std::pair<Vec2, Vec2>{{100, 220}, {100, 70}},
+                        {{100, 70}, {-100, 70}},
+                        {{-100, 70}, {-100, 220}},
+                        {{-100, 220}, {100, 220}}})
+        d.AddLineToBottom(C, a.x, a.y, b.x, b.y);
+    const Net net = fold::BuildNet(d, doc::layer::Bottom);
+    ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
+    ASSERT_EQ(net.panels.size(), 3u);
+    const auto poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+    const Extent e = PieceExtent(net, poses, net.base);
+    EXPECT_NEAR(e.hi[2] - e.lo[2], 50.5, 1);
+}
+
 }  // namespace
