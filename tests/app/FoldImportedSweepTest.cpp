@@ -30,9 +30,6 @@ namespace {
 // style's search avoids, or another box): its panels alone do not yet tell what the style's
 // sizes do (README: what the fold does not do).
 const std::set<std::string, std::less<>> kImportedFoldsWorse = {
-    // A roll read as the box its middle panel and the panels beside it make; its boards then
-    // meet a board in each other.
-    "0947",
     // An insert's partitions under the lid, a board and a half in each other against the one
     // the style's fold has.
     "Box+Insert_02",

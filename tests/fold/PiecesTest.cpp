@@ -315,4 +315,39 @@ TEST(Pieces, ACreaseBentRoundTheBottomStandsNoWall) {
     EXPECT_NEAR(e.hi[2] - e.lo[2], 50.5, 1);
 }
 
+// A die drawn by hand: a bottom 100 wide with a roll of five panels on each long edge. Where the
+// rolls' second panels are wider together than the bottom, their tubes would not lie side by
+// side on it: they stand beside it, and the box is as wide as the bottom and both rolls; where
+// they fit (a sleeve's halves), they roll up on it.
+TEST(Pieces, RollsWiderTogetherThanTheBottomStandBesideIt) {
+    const struct {
+        double second, wide;
+    } cases[] = {{60, 220}, {45, 101}};
+    for (const auto& c : cases) {
+        doc::PlainDocEnvironment env;
+        doc::CVeltranoDoc d(env);
+        d.m_fThickness = 0.5f;
+        const double roll[] = {80, c.second, 80, c.second - 2, 78};
+        std::vector<double> creases{0, 100};
+        for (double x = 0, y = 100; double w : roll)
+            creases.push_back(x -= w), creases.push_back(y += w);
+        std::sort(creases.begin(), creases.end());
+        const double lo = creases.front(), hi = creases.back();
+        for (auto [a, b] : {std::pair<Vec2, Vec2>{{lo, 0}, {hi, 0}},
+                            {{hi, 0}, {hi, 200}},
+                            {{hi, 200}, {lo, 200}},
+                            {{lo, 200}, {lo, 0}}})
+            d.AddLineToBottom(K, a.x, a.y, b.x, b.y);
+        for (std::size_t i = 1; i + 1 < creases.size(); ++i)
+            d.AddLineToBottom(C, creases[i], 0, creases[i], 200);
+        const Net net = fold::BuildNet(d, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
+        ASSERT_EQ(net.panels.size(), 11u);
+        const auto poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+        const Extent e = PieceExtent(net, poses, net.base);
+        EXPECT_NEAR(e.hi[0] - e.lo[0], c.wide, 4) << c.second;
+        EXPECT_NEAR(e.hi[2] - e.lo[2], 80, 4) << c.second;
+    }
+}
+
 }  // namespace
