@@ -571,8 +571,8 @@ void SearchAngles(Net& net) {
         double beside[2] = {0, 0};  // the rolls' widths across the creases along and across L
         for (const RollBeside& roll : RollsBesideTheBase(net)) {
             const Hinge& g = net.hinges[roll.crease];
-            const double c = std::abs((g.q.x - g.p.x) * along.x + (g.q.y - g.p.y) * along.y) /
-                             LengthOf(g);
+            const double c =
+                std::abs((g.q.x - g.p.x) * along.x + (g.q.y - g.p.y) * along.y) / LengthOf(g);
             if (c > 0.999) beside[1] += roll.width;
             if (c < 0.001) beside[0] += roll.width;
         }

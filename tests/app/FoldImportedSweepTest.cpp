@@ -33,10 +33,9 @@ const std::set<std::string, std::less<>> kImportedFoldsWorse = {
     // An insert's partitions under the lid, a board and a half in each other against the one
     // the style's fold has.
     "Box+Insert_02",
-    // Another box than the style's: ECMA C20.20.60.01 12 mm shorter, the 0914 wraps 10 mm
-    // lower, and bags, cones, separators and displays that are no box of L x W x H
-    // (1 to 150 mm; LockLid_03's side walls turned out under it, 41 mm high against 60).
-    "C20.20.60.01",
+    // Another box than the style's: the 0914 wraps 10 mm lower, and bags, cones, separators
+    // and displays that are no box of L x W x H (1 to 150 mm; LockLid_03's side walls turned
+    // out under it, 41 mm high against 60).
     "Castrel Videdov-Evevovazez_01",
     "Kormat Beutelschachtel_04",
     "Kormat Beutelschachtel_06",

@@ -296,7 +296,7 @@ TEST(Pieces, ACreaseBentRoundTheBottomStandsNoWall) {
     doc::PlainDocEnvironment env;
     doc::CVeltranoDoc d(env);
     d.m_fThickness = 0.5f;
-    const std::vector<Vec2> outline = {{-160, 0},  {160, 0},  {160, 220}, {100, 220},
+    const std::vector<Vec2> outline = {{-160, 0},  {160, 0},    {160, 220},  {100, 220},
                                        {100, 270}, {-100, 270}, {-100, 220}, {-160, 220}};
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
@@ -320,9 +320,7 @@ TEST(Pieces, ACreaseBentRoundTheBottomStandsNoWall) {
 // side on it: they stand beside it, and the box is as wide as the bottom and both rolls; where
 // they fit (a sleeve's halves), they roll up on it.
 TEST(Pieces, RollsWiderTogetherThanTheBottomStandBesideIt) {
-    const struct {
-        double second, wide;
-    } cases[] = {{60, 220}, {45, 101}};
+    const struct { double second, wide; } cases[] = {{60, 220}, {45, 101}};
     for (const auto& c : cases) {
         doc::PlainDocEnvironment env;
         doc::CVeltranoDoc d(env);
