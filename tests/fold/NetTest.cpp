@@ -30,22 +30,17 @@ void Loop(DieShape& s, std::initializer_list<fold::Vec2> pts) {
         Line(s, K, p[i].x, p[i].y, p[(i + 1) % p.size()].x, p[(i + 1) % p.size()].y);
 }
 
+// The rim of a cross of six 100 mm squares.
+const std::vector<fold::Vec2> kCross = {{0, 0},   {0, -100},  {100, -100}, {100, 0},
+                                        {200, 0}, {200, 100}, {100, 100},  {100, 300},
+                                        {0, 300}, {0, 100},   {-100, 100}, {-100, 0}};
+
 // A cross of six 100 mm squares, its outline cut in pieces as a generator draws it (one knife
-// runs on past a corner of the cross), its five creases.
-DieShape CubeDie() {
+// runs on past a corner of the cross), its five creases; the rim's points as given.
+DieShape CubeDie(const std::vector<fold::Vec2>& p = kCross) {
     DieShape s;
-    Loop(s, {{0, 0},
-             {0, -100},
-             {100, -100},
-             {100, 0},
-             {200, 0},
-             {200, 100},
-             {100, 100},
-             {100, 300},
-             {0, 300},
-             {0, 100},
-             {-100, 100},
-             {-100, 0}});
+    for (std::size_t i = 0; i < p.size(); ++i)
+        Line(s, K, p[i].x, p[i].y, p[(i + 1) % p.size()].x, p[(i + 1) % p.size()].y);
     for (auto [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, 100, 0},
                                   {100, 0, 100, 100},
                                   {100, 100, 0, 100},
@@ -97,9 +92,6 @@ TEST(BuildNet, TheBaseOfPanelsAsLargeStaysWhereACornerIsAHairOff) {
     const Net exact = fold::BuildNet(CubeDie(), 0.5);
     ASSERT_EQ(exact.problem, NetProblem::None);
     const fold::Vec2 was = centre(exact);
-    const std::vector<fold::Vec2> cross = {{0, 0},   {0, -100},  {100, -100}, {100, 0},
-                                           {200, 0}, {200, 100}, {100, 100},  {100, 300},
-                                           {0, 300}, {0, 100},   {-100, 100}, {-100, 0}};
     // A corner of each square on the cross's rim, and the way out of it.
     const struct {
         std::size_t corner;
@@ -107,18 +99,9 @@ TEST(BuildNet, TheBaseOfPanelsAsLargeStaysWhereACornerIsAHairOff) {
     } nudges[] = {{1, {0, -1}},  {4, {1, 0}}, {7, {0, 1}},
                   {10, {-1, 0}}, {5, {1, 0}}, {11, {-1, 0}}};
     for (const auto& n : nudges) {
-        std::vector<fold::Vec2> p = cross;
+        std::vector<fold::Vec2> p = kCross;
         p[n.corner].x += n.out.x * 1e-7, p[n.corner].y += n.out.y * 1e-7;
-        DieShape s;
-        for (std::size_t i = 0; i < p.size(); ++i)
-            Line(s, K, p[i].x, p[i].y, p[(i + 1) % p.size()].x, p[(i + 1) % p.size()].y);
-        for (auto [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, 100, 0},
-                                      {100, 0, 100, 100},
-                                      {100, 100, 0, 100},
-                                      {0, 100, 0, 0},
-                                      {0, 200, 100, 200}})
-            Line(s, C, x1, y1, x2, y2);
-        const Net net = fold::BuildNet(s, 0.5);
+        const Net net = fold::BuildNet(CubeDie(p), 0.5);
         ASSERT_EQ(net.problem, NetProblem::None);
         const fold::Vec2 now = centre(net);
         EXPECT_NEAR(now.x, was.x, 1e-3) << n.corner;

@@ -261,31 +261,39 @@ TEST(Pieces, CopiesFoldSideBySideAlongOneOrder) {
         for (int k = 0; k < 9; ++k) EXPECT_NEAR(end[i].r[k], folded[i].r[k], 1e-9);
 }
 
-// A die drawn by hand: a bottom with its two end walls, on one long edge a lid as deep as the
-// bottom is wide, on the other a front flap with a tab. Its box is the walls' height: the lid
-// closes it and is no wall, and the bottom, lid, flap and tab in a row are no tube's walls.
-TEST(Pieces, AHandDrawnDieStandsAsHighAsItsWallsNotItsLid) {
+// A die drawn by hand on 0.5 mm board: a knife loop through the outline's points, and creases.
+Net HandDrawn(const std::vector<Vec2>& outline, const std::vector<std::pair<Vec2, Vec2>>& creases) {
     doc::PlainDocEnvironment env;
     doc::CVeltranoDoc d(env);
     d.m_fThickness = 0.5f;
-    const std::vector<Vec2> outline = {
-        {0, -75},   {60, -75},  {80, -95},  {120, -95}, {140, -75}, {200, -75}, {200, 0}, {240, 0},
-        {240, 150}, {200, 150}, {200, 298}, {0, 298},   {0, 150},   {-40, 150}, {-40, 0}, {0, 0}};
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
         d.AddLineToBottom(K, a.x, a.y, b.x, b.y);
     }
-    for (auto [a, b] : {std::pair<Vec2, Vec2>{{0, 0}, {0, 150}},
-                        {{200, 0}, {200, 150}},
-                        {{0, 150}, {200, 150}},
-                        {{0, 0}, {200, 0}},
-                        {{60, -75}, {140, -75}}})
-        d.AddLineToBottom(C, a.x, a.y, b.x, b.y);
-    const Net net = fold::BuildNet(d, doc::layer::Bottom);
+    for (auto [a, b] : creases) d.AddLineToBottom(C, a.x, a.y, b.x, b.y);
+    return fold::BuildNet(d, doc::layer::Bottom);
+}
+
+// The folded extent of the net's own piece.
+Extent Folded(const Net& net) {
+    return PieceExtent(net, fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base), net.base);
+}
+
+// A die drawn by hand: a bottom with its two end walls, on one long edge a lid as deep as the
+// bottom is wide, on the other a front flap with a tab. Its box is the walls' height: the lid
+// closes it and is no wall, and the bottom, lid, flap and tab in a row are no tube's walls.
+TEST(Pieces, AHandDrawnDieStandsAsHighAsItsWallsNotItsLid) {
+    const std::vector<Vec2> outline = {
+        {0, -75},   {60, -75},  {80, -95},  {120, -95}, {140, -75}, {200, -75}, {200, 0}, {240, 0},
+        {240, 150}, {200, 150}, {200, 298}, {0, 298},   {0, 150},   {-40, 150}, {-40, 0}, {0, 0}};
+    const Net net = HandDrawn(outline, {{{0, 0}, {0, 150}},
+                                        {{200, 0}, {200, 150}},
+                                        {{0, 150}, {200, 150}},
+                                        {{0, 0}, {200, 0}},
+                                        {{60, -75}, {140, -75}}});
     ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
     ASSERT_EQ(net.panels.size(), 6u);
-    const auto poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
-    const Extent e = PieceExtent(net, poses, net.base);
+    const Extent e = Folded(net);
     EXPECT_NEAR(e.hi[2] - e.lo[2], 40.5, 2);
 }
 
@@ -293,25 +301,15 @@ TEST(Pieces, AHandDrawnDieStandsAsHighAsItsWallsNotItsLid) {
 // bottom's sides, a flap on its fourth out past the card's edge. No board turns about a crease
 // bent back on itself: the card is no wall, and the box stands as high as the flap.
 TEST(Pieces, ACreaseBentRoundTheBottomStandsNoWall) {
-    doc::PlainDocEnvironment env;
-    doc::CVeltranoDoc d(env);
-    d.m_fThickness = 0.5f;
     const std::vector<Vec2> outline = {{-160, 0},  {160, 0},    {160, 220},  {100, 220},
                                        {100, 270}, {-100, 270}, {-100, 220}, {-160, 220}};
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
-        d.AddLineToBottom(K, a.x, a.y, b.x, b.y);
-    }
-    for (auto [a, b] : {std::pair<Vec2, Vec2>{{100, 220}, {100, 70}},
-                        {{100, 70}, {-100, 70}},
-                        {{-100, 70}, {-100, 220}},
-                        {{-100, 220}, {100, 220}}})
-        d.AddLineToBottom(C, a.x, a.y, b.x, b.y);
-    const Net net = fold::BuildNet(d, doc::layer::Bottom);
+    const Net net = HandDrawn(outline, {{{100, 220}, {100, 70}},
+                                        {{100, 70}, {-100, 70}},
+                                        {{-100, 70}, {-100, 220}},
+                                        {{-100, 220}, {100, 220}}});
     ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
     ASSERT_EQ(net.panels.size(), 3u);
-    const auto poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
-    const Extent e = PieceExtent(net, poses, net.base);
+    const Extent e = Folded(net);
     EXPECT_NEAR(e.hi[2] - e.lo[2], 50.5, 1);
 }
 
@@ -322,27 +320,18 @@ TEST(Pieces, ACreaseBentRoundTheBottomStandsNoWall) {
 TEST(Pieces, RollsWiderTogetherThanTheBottomStandBesideIt) {
     const struct { double second, wide; } cases[] = {{60, 220}, {45, 101}};
     for (const auto& c : cases) {
-        doc::PlainDocEnvironment env;
-        doc::CVeltranoDoc d(env);
-        d.m_fThickness = 0.5f;
         const double roll[] = {80, c.second, 80, c.second - 2, 78};
-        std::vector<double> creases{0, 100};
-        for (double x = 0, y = 100; double w : roll)
-            creases.push_back(x -= w), creases.push_back(y += w);
-        std::sort(creases.begin(), creases.end());
-        const double lo = creases.front(), hi = creases.back();
-        for (auto [a, b] : {std::pair<Vec2, Vec2>{{lo, 0}, {hi, 0}},
-                            {{hi, 0}, {hi, 200}},
-                            {{hi, 200}, {lo, 200}},
-                            {{lo, 200}, {lo, 0}}})
-            d.AddLineToBottom(K, a.x, a.y, b.x, b.y);
-        for (std::size_t i = 1; i + 1 < creases.size(); ++i)
-            d.AddLineToBottom(C, creases[i], 0, creases[i], 200);
-        const Net net = fold::BuildNet(d, doc::layer::Bottom);
+        std::vector<double> at{0, 100};
+        for (double x = 0, y = 100; double w : roll) at.push_back(x -= w), at.push_back(y += w);
+        std::sort(at.begin(), at.end());
+        std::vector<std::pair<Vec2, Vec2>> creases;
+        for (std::size_t i = 1; i + 1 < at.size(); ++i)
+            creases.push_back({{at[i], 0}, {at[i], 200}});
+        const Net net = HandDrawn(
+            {{at.front(), 0}, {at.back(), 0}, {at.back(), 200}, {at.front(), 200}}, creases);
         ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
         ASSERT_EQ(net.panels.size(), 11u);
-        const auto poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
-        const Extent e = PieceExtent(net, poses, net.base);
+        const Extent e = Folded(net);
         EXPECT_NEAR(e.hi[0] - e.lo[0], c.wide, 4) << c.second;
         EXPECT_NEAR(e.hi[2] - e.lo[2], 80, 4) << c.second;
     }
