@@ -514,9 +514,16 @@ void SearchAngles(Net& net) {
     auto onIt = [&](const Hinge& h) -> const Panel& {
         return net.panels[static_cast<std::size_t>(h.a == bottom ? h.b : h.a)];
     };
+    // A crease bent back on itself round the bottom (a U round a panel set into another) folds
+    // about the line through its ends, which no edge of the bottom runs along: no rigid board
+    // turns about it, and no wall stands on it. An arc's chords turn less.
+    auto bent = [&](const Hinge& h) {
+        return RunAlong(base, h) <= LengthOf(h) / 2 && CreaseTurn(base, onIt(h)) >= 150;
+    };
     std::vector<std::pair<const Hinge*, double>> standing;
     for (const Hinge& h : net.hinges)
-        if ((h.a == bottom) != (h.b == bottom) && h.a >= 0 && h.b >= 0 && LengthOf(h) > 0)
+        if ((h.a == bottom) != (h.b == bottom) && h.a >= 0 && h.b >= 0 && LengthOf(h) > 0 &&
+            !bent(h))
             standing.emplace_back(&h, Depth(onIt(h), h));
     const double alike = 2 * net.thickness;
     // Two creases on opposite edges of the bottom.
@@ -556,6 +563,22 @@ void SearchAngles(Net& net) {
             if (c > 0.999 || c < 0.001)
                 side = std::max(side, std::min(AlongHinge(onIt(g), g), AlongHinge(onIt(h), h)));
         }
+    // Rolls hung from the bottom roll up on it where their tubes lie side by side within it (a
+    // sleeve's halves closing over the bottom); where they are wider together than the bottom,
+    // each stands up beside it, out as far as its second panel is wide, and the box is as wide
+    // as the bottom and its rolls (a wrap's, as the style's width counts them).
+    if (bottom == net.base) {
+        double beside[2] = {0, 0};  // the rolls' widths across the creases along and across L
+        for (const RollBeside& roll : RollsBesideTheBase(net)) {
+            const Hinge& g = net.hinges[roll.crease];
+            const double c =
+                std::abs((g.q.x - g.p.x) * along.x + (g.q.y - g.p.y) * along.y) / LengthOf(g);
+            if (c > 0.999) beside[1] += roll.width;
+            if (c < 0.001) beside[0] += roll.width;
+        }
+        for (int k = 0; k < 2; ++k)
+            if (beside[k] > box[k]) box[k] += beside[k];
+    }
     // A tube's wall as base: the deepest panel on it may be a flap closing an end (a carrier's
     // handle), deeper than the walls are high; the box is its walls'.
     if (bottom == net.base && centre < 0)

@@ -38,8 +38,10 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused = nullptr);
 // panel between the others, CentrePanel, where one is; else the base) with L and W its extent
 // along its longest edge and across, and the panels hinged to it its sides, H the deepest of
 // them (where that is a lid as deep as the bottom is across, the deepest pair of walls on
-// opposite edges; a bottom narrower than they are deep as wide as they reach along it). The
-// panels no hinge holds lie where drawn. A die with nothing hinged to its bottom stays as it is.
+// opposite edges; a bottom narrower than they are deep as wide as they reach along it; a panel
+// on a crease bent back round the bottom, a U, no wall; the bottom's rolls wider together than
+// it, beside it). The panels no hinge holds lie where drawn. A die with nothing hinged to its
+// bottom stays as it is.
 void SearchAngles(Net& net);
 
 }  // namespace fold

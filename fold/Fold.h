@@ -96,7 +96,8 @@ enum class NetProblem {
 struct Net {
     std::vector<Panel> panels;
     std::vector<Hinge> hinges;  // each hinge's angle is its default
-    int base = -1;  // the largest panel (not a carrier's handle nor a low gable's roof), left flat
+    int base = -1;  // the largest panel (not a carrier's handle nor a low gable's roof; of
+                    // panels as large, the first), left flat
     // The drawing's other pieces (the copies of a layout, a lid beside its tray): each piece a
     // set of panels joined over hinges that base's piece does not reach, its base its largest
     // panel, left where it lies; largest first. Empty for a die of one piece.

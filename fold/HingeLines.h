@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "fold/Fold.h"
@@ -44,6 +45,73 @@ inline double Depth(const Panel& panel, const Hinge& h) {
         least = std::min(least, Across(h, v));
     }
     return std::max(most, -least);
+}
+
+// How much of the crease h the panel's outline runs along, mm: a crease that is the chord of a
+// curved one (a thumb tab's perforated arc, folded about the line through its ends) has none of
+// it on the side the arc bows into.
+inline double RunAlong(const Panel& panel, const Hinge& h) {
+    const double len = LengthOf(h);
+    if (len <= 0) return 0;
+    constexpr double kOn = 0.05;  // mm off the line an edge may lie (an arc's chords stray less)
+    const Vec2 d{(h.q.x - h.p.x) / len, (h.q.y - h.p.y) / len};
+    auto along = [&](Vec2 v) { return (v.x - h.p.x) * d.x + (v.y - h.p.y) * d.y; };
+    double run = 0;
+    const std::size_t m = panel.outline.size();
+    for (std::size_t i = 0; i < m; ++i) {
+        const Vec2 a = panel.outline[i], b = panel.outline[(i + 1) % m];
+        if (std::abs(Across(h, a)) > kOn || std::abs(Across(h, b)) > kOn) continue;
+        const double lo = std::max(0.0, std::min(along(a), along(b)));
+        const double hi = std::min(len, std::max(along(a), along(b)));
+        run += std::max(0.0, hi - lo);
+    }
+    return run;
+}
+
+// How far a crease between two panels turns along its way, degrees: the edges of the panel's
+// outline that the other's shares (a slit between them as well), each turned from the one
+// before it in the same run. A
+// straight crease turns by nothing, an arc by its sweep, a U-shaped one round a panel set into
+// the other by two right angles.
+inline double CreaseTurn(const Panel& panel, const Panel& other) {
+    constexpr double kGrid = 100;  // points to a hundredth of a millimetre
+    using Point = std::pair<long long, long long>;
+    auto key = [&](Vec2 v) { return Point{std::llround(v.x * kGrid), std::llround(v.y * kGrid)}; };
+    std::vector<std::pair<Point, Point>> edges;  // the other's, each way round
+    const std::size_t n = other.outline.size();
+    edges.reserve(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point a = key(other.outline[i]), b = key(other.outline[(i + 1) % n]);
+        edges.emplace_back(a, b);
+        edges.emplace_back(b, a);
+    }
+    std::sort(edges.begin(), edges.end());
+    const std::vector<Vec2>& ring = panel.outline;
+    const std::size_t m = ring.size();
+    if (m < 3) return 0;
+    std::vector<char> edge(m);
+    for (std::size_t i = 0; i < m; ++i)
+        edge[i] = std::binary_search(edges.begin(), edges.end(),
+                                     std::pair{key(ring[i]), key(ring[(i + 1) % m])});
+    // Start the walk on an edge the other does not share, so that no run is cut in two.
+    std::size_t start = 0;
+    while (start < m && edge[start]) ++start;
+    if (start == m) return 0;  // the other panel's outline is this one's: no crease runs
+    double most = 0, run = 0;
+    for (std::size_t k = 1; k <= m; ++k) {
+        const std::size_t i = (start + k) % m, j = (i + 1) % m, before = (i + m - 1) % m;
+        if (!edge[i]) {  // a run ends: its turn from its first edge to its last
+            most = std::max(most, std::abs(run));
+            run = 0;
+            continue;
+        }
+        if (edge[before]) {
+            const Vec2 a = ring[before], b = ring[i], c = ring[j];
+            const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
+            run += std::atan2(ux * vy - uy * vx, ux * vx + uy * vy) * 180 / 3.14159265358979323846;
+        }
+    }
+    return most;
 }
 
 // The hinges on each panel, in the net's order (a hinge between two panels on both).

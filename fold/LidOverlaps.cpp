@@ -155,27 +155,6 @@ std::vector<Overlap> OverlapsOf(const Net& net, const HingeTree& tree,
     return out;
 }
 
-// How much of the crease h the panel's outline runs along, mm: a crease that is the chord of a
-// curved one (a thumb tab's perforated arc, folded about the line through its ends) has none of
-// it on the side the arc bows into.
-double RunAlong(const Panel& panel, const Hinge& h) {
-    const double len = LengthOf(h);
-    if (len <= 0) return 0;
-    constexpr double kOn = 0.05;  // mm off the line an edge may lie (an arc's chords stray less)
-    const Vec2 d{(h.q.x - h.p.x) / len, (h.q.y - h.p.y) / len};
-    auto along = [&](Vec2 v) { return (v.x - h.p.x) * d.x + (v.y - h.p.y) * d.y; };
-    double run = 0;
-    const std::size_t m = panel.outline.size();
-    for (std::size_t i = 0; i < m; ++i) {
-        const Vec2 a = panel.outline[i], b = panel.outline[(i + 1) % m];
-        if (std::abs(Across(h, a)) > kOn || std::abs(Across(h, b)) > kOn) continue;
-        const double lo = std::max(0.0, std::min(along(a), along(b)));
-        const double hi = std::min(len, std::max(along(a), along(b)));
-        run += std::max(0.0, hi - lo);
-    }
-    return run;
-}
-
 // A board held by perforations alone whose crease to the wall the tree hangs it from is the
 // chord of a curved perforation (a thumb tab cut into the wall under its overlap): no rigid
 // board turns about a curve, so it stays in its wall, where the die cut it, and the overlap

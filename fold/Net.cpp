@@ -986,9 +986,12 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
             }
         }
     }
+    // The largest panel; of panels as large to a thousandth of a square millimetre (the same
+    // wall drawn twice, its corners read back from a file a hair off), the first.
+    constexpr double kSameArea = 1e-3;  // mm2
     net.base = 0;
     for (std::size_t i = 1; i < net.panels.size(); ++i)
-        if (net.panels[i].area > net.panels[static_cast<std::size_t>(net.base)].area)
+        if (net.panels[i].area > net.panels[static_cast<std::size_t>(net.base)].area + kSameArea)
             net.base = static_cast<int>(i);
     FindPieces(net);
     return net;

@@ -89,6 +89,13 @@ double RolledAngle(std::size_t k) {
 
 }  // namespace
 
+std::vector<RollBeside> RollsBesideTheBase(const Net& net) {
+    std::vector<RollBeside> rolls;
+    for (const std::vector<std::size_t>& chain : ChainsOffTheBase(net))
+        rolls.push_back({chain[0], std::abs(Across(net.hinges[chain[1]], net.hinges[chain[2]].p))});
+    return rolls;
+}
+
 bool RolledBesideTheBase(const Net& net) {
     for (const std::vector<std::size_t>& chain : ChainsOffTheBase(net)) {
         bool rolled = true;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "fold/Fold.h"
 #include "fold/Order.h"
@@ -22,6 +23,15 @@ std::array<double, 3> BoxAsDrawn(std::string_view model, double L, double W, dou
 // The chains alike (as long, as many) together first, then each alone; a roll is kept where
 // keep(rolled, before) says so (the box no farther from its sizes, crossing less).
 void RollBesideTheBase(Net& net, const std::function<bool(const Net&, const Net&)>& keep);
+
+// The rolls RollBesideTheBase would roll up beside the base, each as its first crease and how
+// far the roll stands out beside the base across it (its second panel's width, the one that
+// turns out over the roll's tube). A die of no style reads its box's width from them.
+struct RollBeside {
+    std::size_t crease;
+    double width;
+};
+std::vector<RollBeside> RollsBesideTheBase(const Net& net);
 
 // Whether a chain of the net stands rolled up beside the base as RollBesideTheBase rolls it: its
 // last panels line its first from inside its own tube, where its creases set them a board in

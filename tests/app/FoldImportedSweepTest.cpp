@@ -30,16 +30,12 @@ namespace {
 // style's search avoids, or another box): its panels alone do not yet tell what the style's
 // sizes do (README: what the fold does not do).
 const std::set<std::string, std::less<>> kImportedFoldsWorse = {
-    // A roll read as the box its middle panel and the panels beside it make; its boards then
-    // meet a board in each other.
-    "0947",
     // An insert's partitions under the lid, a board and a half in each other against the one
     // the style's fold has.
     "Box+Insert_02",
-    // Another box than the style's: ECMA C20.20.60.01 12 mm shorter, the 0914 wraps 10 mm
-    // lower, and bags, cones, separators and displays that are no box of L x W x H
-    // (1 to 150 mm; LockLid_03's side walls turned out under it, 41 mm high against 60).
-    "C20.20.60.01",
+    // Another box than the style's: the 0914 wraps 10 mm lower, and bags, cones, separators
+    // and displays that are no box of L x W x H (1 to 150 mm; LockLid_03's side walls turned
+    // out under it, 41 mm high against 60).
     "Castrel Videdov-Evevovazez_01",
     "Kormat Beutelschachtel_04",
     "Kormat Beutelschachtel_06",
@@ -51,7 +47,6 @@ const std::set<std::string, std::less<>> kImportedFoldsWorse = {
     "Solid_Cone",
     "Solid_TruncatedCone",
     "Wendal No00898",
-    "Wendal No01281",
     // The same box as the style's, its boards a part of a board deeper in each other: a
     // clamshell's trays, their walls folded square where they lean (the lid's back wall in its
     // side flap, 10.2 boards against the style's 9.5).

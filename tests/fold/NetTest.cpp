@@ -30,22 +30,17 @@ void Loop(DieShape& s, std::initializer_list<fold::Vec2> pts) {
         Line(s, K, p[i].x, p[i].y, p[(i + 1) % p.size()].x, p[(i + 1) % p.size()].y);
 }
 
+// The rim of a cross of six 100 mm squares.
+const std::vector<fold::Vec2> kCross = {{0, 0},   {0, -100},  {100, -100}, {100, 0},
+                                        {200, 0}, {200, 100}, {100, 100},  {100, 300},
+                                        {0, 300}, {0, 100},   {-100, 100}, {-100, 0}};
+
 // A cross of six 100 mm squares, its outline cut in pieces as a generator draws it (one knife
-// runs on past a corner of the cross), its five creases.
-DieShape CubeDie() {
+// runs on past a corner of the cross), its five creases; the rim's points as given.
+DieShape CubeDie(const std::vector<fold::Vec2>& p = kCross) {
     DieShape s;
-    Loop(s, {{0, 0},
-             {0, -100},
-             {100, -100},
-             {100, 0},
-             {200, 0},
-             {200, 100},
-             {100, 100},
-             {100, 300},
-             {0, 300},
-             {0, 100},
-             {-100, 100},
-             {-100, 0}});
+    for (std::size_t i = 0; i < p.size(); ++i)
+        Line(s, K, p[i].x, p[i].y, p[(i + 1) % p.size()].x, p[(i + 1) % p.size()].y);
     for (auto [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, 100, 0},
                                   {100, 0, 100, 100},
                                   {100, 100, 0, 100},
@@ -81,6 +76,37 @@ TEST(BuildNet, CubeDieFoldsClosed) {
             for (double c : {w.x, w.y, w.z})
                 EXPECT_TRUE(std::abs(c - std::round(c / 100) * 100) < 1e-6);
         }
+}
+
+// The base is the largest panel; of panels as large as each other it stays the same one where
+// a corner of another is read back from a file a hair off (a cube's six squares, each nudged
+// larger in turn by a ten-millionth of a millimetre).
+TEST(BuildNet, TheBaseOfPanelsAsLargeStaysWhereACornerIsAHairOff) {
+    auto centre = [](const Net& n) {
+        fold::Vec2 c{0, 0};
+        const auto& o = n.panels[static_cast<std::size_t>(n.base)].outline;
+        for (const auto& v : o)
+            c.x += v.x / static_cast<double>(o.size()), c.y += v.y / static_cast<double>(o.size());
+        return c;
+    };
+    const Net exact = fold::BuildNet(CubeDie(), 0.5);
+    ASSERT_EQ(exact.problem, NetProblem::None);
+    const fold::Vec2 was = centre(exact);
+    // A corner of each square on the cross's rim, and the way out of it.
+    const struct {
+        std::size_t corner;
+        fold::Vec2 out;
+    } nudges[] = {{1, {0, -1}},  {4, {1, 0}}, {7, {0, 1}},
+                  {10, {-1, 0}}, {5, {1, 0}}, {11, {-1, 0}}};
+    for (const auto& n : nudges) {
+        std::vector<fold::Vec2> p = kCross;
+        p[n.corner].x += n.out.x * 1e-7, p[n.corner].y += n.out.y * 1e-7;
+        const Net net = fold::BuildNet(CubeDie(p), 0.5);
+        ASSERT_EQ(net.problem, NetProblem::None);
+        const fold::Vec2 now = centre(net);
+        EXPECT_NEAR(now.x, was.x, 1e-3) << n.corner;
+        EXPECT_NEAR(now.y, was.y, 1e-3) << n.corner;
+    }
 }
 
 // What divides a panel and what does not, each case a 200 x 100 blank.

@@ -261,32 +261,80 @@ TEST(Pieces, CopiesFoldSideBySideAlongOneOrder) {
         for (int k = 0; k < 9; ++k) EXPECT_NEAR(end[i].r[k], folded[i].r[k], 1e-9);
 }
 
-// A die drawn by hand: a bottom with its two end walls, on one long edge a lid as deep as the
-// bottom is wide, on the other a front flap with a tab. Its box is the walls' height: the lid
-// closes it and is no wall, and the bottom, lid, flap and tab in a row are no tube's walls.
-TEST(Pieces, AHandDrawnDieStandsAsHighAsItsWallsNotItsLid) {
+// A die drawn by hand on 0.5 mm board: a knife loop through the outline's points, and creases.
+Net HandDrawn(const std::vector<Vec2>& outline, const std::vector<std::pair<Vec2, Vec2>>& creases) {
     doc::PlainDocEnvironment env;
     doc::CVeltranoDoc d(env);
     d.m_fThickness = 0.5f;
-    const std::vector<Vec2> outline = {
-        {0, -75},   {60, -75},  {80, -95},  {120, -95}, {140, -75}, {200, -75}, {200, 0}, {240, 0},
-        {240, 150}, {200, 150}, {200, 298}, {0, 298},   {0, 150},   {-40, 150}, {-40, 0}, {0, 0}};
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
         d.AddLineToBottom(K, a.x, a.y, b.x, b.y);
     }
-    for (auto [a, b] : {std::pair<Vec2, Vec2>{{0, 0}, {0, 150}},
-                        {{200, 0}, {200, 150}},
-                        {{0, 150}, {200, 150}},
-                        {{0, 0}, {200, 0}},
-                        {{60, -75}, {140, -75}}})
-        d.AddLineToBottom(C, a.x, a.y, b.x, b.y);
-    const Net net = fold::BuildNet(d, doc::layer::Bottom);
+    for (auto [a, b] : creases) d.AddLineToBottom(C, a.x, a.y, b.x, b.y);
+    return fold::BuildNet(d, doc::layer::Bottom);
+}
+
+// The folded extent of the net's own piece.
+Extent Folded(const Net& net) {
+    return PieceExtent(net, fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base), net.base);
+}
+
+// A die drawn by hand: a bottom with its two end walls, on one long edge a lid as deep as the
+// bottom is wide, on the other a front flap with a tab. Its box is the walls' height: the lid
+// closes it and is no wall, and the bottom, lid, flap and tab in a row are no tube's walls.
+TEST(Pieces, AHandDrawnDieStandsAsHighAsItsWallsNotItsLid) {
+    const std::vector<Vec2> outline = {
+        {0, -75},   {60, -75},  {80, -95},  {120, -95}, {140, -75}, {200, -75}, {200, 0}, {240, 0},
+        {240, 150}, {200, 150}, {200, 298}, {0, 298},   {0, 150},   {-40, 150}, {-40, 0}, {0, 0}};
+    const Net net = HandDrawn(outline, {{{0, 0}, {0, 150}},
+                                        {{200, 0}, {200, 150}},
+                                        {{0, 150}, {200, 150}},
+                                        {{0, 0}, {200, 0}},
+                                        {{60, -75}, {140, -75}}});
     ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
     ASSERT_EQ(net.panels.size(), 6u);
-    const auto poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
-    const Extent e = PieceExtent(net, poses, net.base);
+    const Extent e = Folded(net);
     EXPECT_NEAR(e.hi[2] - e.lo[2], 40.5, 2);
+}
+
+// A die drawn by hand: a card with a bottom set into it by a U-shaped crease round three of the
+// bottom's sides, a flap on its fourth out past the card's edge. No board turns about a crease
+// bent back on itself: the card is no wall, and the box stands as high as the flap.
+TEST(Pieces, ACreaseBentRoundTheBottomStandsNoWall) {
+    const std::vector<Vec2> outline = {{-160, 0},  {160, 0},    {160, 220},  {100, 220},
+                                       {100, 270}, {-100, 270}, {-100, 220}, {-160, 220}};
+    const Net net = HandDrawn(outline, {{{100, 220}, {100, 70}},
+                                        {{100, 70}, {-100, 70}},
+                                        {{-100, 70}, {-100, 220}},
+                                        {{-100, 220}, {100, 220}}});
+    ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
+    ASSERT_EQ(net.panels.size(), 3u);
+    const Extent e = Folded(net);
+    EXPECT_NEAR(e.hi[2] - e.lo[2], 50.5, 1);
+}
+
+// A die drawn by hand: a bottom 100 wide with a roll of five panels on each long edge. Where the
+// rolls' second panels are wider together than the bottom, their tubes would not lie side by
+// side on it: they stand beside it, and the box is as wide as the bottom and both rolls; where
+// they fit (a sleeve's halves), they roll up on it.
+TEST(Pieces, RollsWiderTogetherThanTheBottomStandBesideIt) {
+    const struct { double second, wide; } cases[] = {{60, 220}, {45, 101}};
+    for (const auto& c : cases) {
+        const double roll[] = {80, c.second, 80, c.second - 2, 78};
+        std::vector<double> at{0, 100};
+        for (double x = 0, y = 100; double w : roll) at.push_back(x -= w), at.push_back(y += w);
+        std::sort(at.begin(), at.end());
+        std::vector<std::pair<Vec2, Vec2>> creases;
+        for (std::size_t i = 1; i + 1 < at.size(); ++i)
+            creases.push_back({{at[i], 0}, {at[i], 200}});
+        const Net net = HandDrawn(
+            {{at.front(), 0}, {at.back(), 0}, {at.back(), 200}, {at.front(), 200}}, creases);
+        ASSERT_EQ(net.problem, NetProblem::None) << net.fault.text;
+        ASSERT_EQ(net.panels.size(), 11u);
+        const Extent e = Folded(net);
+        EXPECT_NEAR(e.hi[0] - e.lo[0], c.wide, 4) << c.second;
+        EXPECT_NEAR(e.hi[2] - e.lo[2], 80, 4) << c.second;
+    }
 }
 
 }  // namespace
