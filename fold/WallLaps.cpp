@@ -155,4 +155,56 @@ FoldOrder DoubleFreeFlapsFirst(const Net& net, const HingeTree& tree,
     return doubled;
 }
 
+FoldOrder LayPassingBoardsFirst(const Net& net, const HingeTree& tree,
+                                std::span<const double> angles, const FoldOrder& order,
+                                const CrossingJudge& judge) {
+    const std::size_t n = net.panels.size();
+    if (tree.hinge.size() != n || tree.parent.size() != n || order.steps.empty() || !judge)
+        return {};
+    const std::vector<Pose> folded = FoldPoses(net, tree, FullAngles(net, angles), 1.0);
+    const double facing = std::cos(8 * std::numbers::pi / 180);
+    FoldOrder best = order;
+    OrderCrossing named = JudgeOrder(net, tree, best, angles, judge).named;
+    bool moved = false;
+    for (int round = 0; round < 4 && named.depth > 0; ++round) {
+        const OrderCrossing c = named;
+        if (c.a < 0 || c.b < 0 || static_cast<std::size_t>(c.a) >= n ||
+            static_cast<std::size_t>(c.b) >= n)
+            break;
+        const auto a = static_cast<std::size_t>(c.a), b = static_cast<std::size_t>(c.b);
+        const Vec3 na = folded[a].Turn({0, 0, 1}), nb = folded[b].Turn({0, 0, 1});
+        if (std::abs(Dot(na, nb)) < facing) break;  // not lying on each other
+        const int ha = tree.hinge[a], hb = tree.hinge[b];
+        if (ha < 0 || hb < 0) break;
+        const int sa = LastStepTurning(best, ha), sb = LastStepTurning(best, hb);
+        if (sa < 0 || sb < 0 || sa == sb) break;  // one step: nothing to lay first
+        // The later one, which passes through the earlier to reach its place, turned first.
+        const int hi = sa > sb ? ha : hb, so = std::min(sa, sb);
+        // Its hinge out of its step, into one of its own just before the earlier one's.
+        FoldOrder trial;
+        trial.leans = best.leans;
+        for (std::size_t k = 0; k < best.steps.size(); ++k) {
+            if (static_cast<int>(k) == so) trial.steps.push_back({{{hi, 1}}});
+            FoldStep rest = best.steps[k];
+            std::erase_if(rest.turns, [&](const Turn& turn) { return turn.hinge == hi; });
+            if (!rest.turns.empty() || rest.placed >= 0 || !rest.leans.empty())
+                trial.steps.push_back(std::move(rest));
+        }
+        ShareByTurn(net, angles, trial);
+        OrderVerdict v = JudgeOrder(net, tree, trial, angles, judge);
+        trial.deepest = v.deepest;
+        if (v.deepest.depth > 0) {
+            FoldOrder mended = MendOrder(net, tree, angles, trial, judge);
+            const OrderVerdict m = JudgeOrder(net, tree, mended, angles, judge);
+            if (m.named.depth < v.named.depth) trial = std::move(mended), v = m;
+        }
+        if (v.named.depth >= named.depth) break;
+        best = std::move(trial);
+        named = v.named;
+        moved = true;
+    }
+    if (!moved) return {};
+    return best;
+}
+
 }  // namespace fold

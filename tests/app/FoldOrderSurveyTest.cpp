@@ -15,8 +15,9 @@
 // along its order and prints its steps, its hinges, the order's verdict and at each percent the
 // two boards crossing deepest; VELTRANO_ORDER_SURVEY_AT=percent prints each panel's corners
 // there, VELTRANO_ORDER_SURVEY_STEPS="h,h;h;..." folds along an order by hand instead (steps of
-// hinges, each turned to its angle, "hxf" to f of it), and VELTRANO_ORDER_SURVEY_NORISE=1
-// without the stacking's rises.
+// hinges, each turned to its angle, "hxf" to f of it; VELTRANO_ORDER_SURVEY_BYTURN=1 gives its
+// steps their shares by their turns, as the search does, not equal ones), and
+// VELTRANO_ORDER_SURVEY_NORISE=1 without the stacking's rises.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -181,6 +182,7 @@ TEST(FoldOrderSurvey, DISABLED_Along) {
             }
             for (fold::FoldStep& s : order.steps)
                 s.share = 1.0 / static_cast<double>(order.steps.size());
+            if (std::getenv("VELTRANO_ORDER_SURVEY_BYTURN")) fold::ShareByTurn(net, angles, order);
         }
         std::printf("%s: board %.2f mm, %zu steps\n", names[s].c_str(), net.thickness,
                     order.steps.size());
