@@ -601,6 +601,30 @@ TEST(FoldOrder, OfTwoLappingFlapsTheOneThatWouldPassThroughTheOtherClosesFirst) 
         << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100 << " %";
 }
 
+// A board laid first alone turns without the ring it closes: FEFCO 0717's end partitions hang
+// between the handle half and an end wall, and doubled onto the wall alone, before the tube's
+// step, one would carry the handle half over with it and tear every other crease of the half on
+// the way. At the end of every step of the order each crease stands as met as in the folded box,
+// within a board.
+TEST(FoldOrder, ABoardClosingARingIsNotLaidFirstAlone) {
+    Rig rig(FefcoCatalogue());
+    const std::optional<fold::Net> drawn = FefcoNetAt(rig, "0717", {300, 200, 150, 3, -1, 0});
+    ASSERT_TRUE(drawn);
+    const fold::Net& net = *drawn;
+    const std::vector<double> angles = fold::AnglesOf(net);
+    const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+    const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+    const fold::CreaseGaps folded =
+        fold::CreaseGapsOf(net, fold::FoldPoses(net, tree, fold::FullAngles(net, angles), 1.0));
+    for (std::size_t k = 1; k <= order.steps.size(); ++k) {
+        const fold::CreaseGaps at = fold::CreaseGapsOf(
+            net, fold::PosesAlong(net, tree, order, angles, fold::StepStart(order, k)));
+        for (std::size_t h = 0; h < at.apart.size(); ++h)
+            EXPECT_LE(at.apart[h], folded.apart[h] + net.thickness)
+                << "crease " << h << " at the end of step " << k - 1;
+    }
+}
+
 // A folder whose end walls stand on foot flaps and are doubled (a strip along each end wall's top
 // carries an inner layer) folds one end after the other: the end walls half up, each end's layers
 // squared as its wall swings the rest of the way, the front wall's ears squared on it before it
