@@ -1841,6 +1841,12 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
                 order = std::move(after);
         }
     }
+    // Still crossing: of two boards lying on each other, the one that passes through the other
+    // on its way closed first (fold/WallLaps.h), kept where the box's judge then names less.
+    if (order.deepest.depth > 0 && judge) {
+        FoldOrder laid = LayPassingBoardsFirst(net, tree, angles, order, judge);
+        if (!laid.steps.empty()) order = std::move(laid);
+    }
     // What the order is said to cross: what the whole box's judge finds too (the search folded
     // clear of every pair it found, and chose among its orders by those).
     auto named = [&](FoldOrder o) {

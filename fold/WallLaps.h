@@ -28,4 +28,16 @@ FoldOrder CloseLapsOntoTheirWallsFirst(const Net& net, const HingeTree& tree,
 FoldOrder DoubleFreeFlapsFirst(const Net& net, const HingeTree& tree,
                                std::span<const double> angles, const FoldOrder& order);
 
+// Two boards that lie on each other in the folded box, closed in two steps, the later passing
+// through the earlier on its way to its place (a tray's end-wall flaps meeting along its back
+// wall, the second swung in from outside the box through the first, which lies inside it): the
+// later one's hinge turned in a step of its own just before the step that closes the earlier,
+// as a hand lays first the board the other must end up over; only where the later one's boards
+// close no ring back to the rest, so that it turns alone without tearing one. Read from the
+// crossing the whole box's judge names along the order, a few rounds, each judged and mended, kept
+// where the box's judge then names less. Empty where nothing came out less.
+FoldOrder LayPassingBoardsFirst(const Net& net, const HingeTree& tree,
+                                std::span<const double> angles, const FoldOrder& order,
+                                const CrossingJudge& judge);
+
 }  // namespace fold

@@ -16,8 +16,8 @@
 // order and prints its steps, its hinges, the order's verdict and at each percent the two boards
 // crossing deepest; VELTRANO_ORDER_SURVEY_AT=percent prints each panel's corners
 // there, VELTRANO_ORDER_SURVEY_STEPS="h,h;h;..." folds along an order by hand instead (steps of
-// hinges, each turned to its angle, "hxf" to f of it), and VELTRANO_ORDER_SURVEY_NORISE=1
-// without the stacking's rises.
+// hinges, each turned to its angle, "hxf" to f of it, the steps shared out by their turns as the
+// search shares its own), and VELTRANO_ORDER_SURVEY_NORISE=1 without the stacking's rises.
 #include <gtest/gtest.h>
 
 #include <chrono>

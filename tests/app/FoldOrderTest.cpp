@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "FoldJudging.h"
@@ -62,6 +63,28 @@ void OnEveryBoard(const char* name, std::initializer_list<Size> sizes,
             ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
             check(net);
         }
+}
+
+// FEFCO style name drawn through its dialog at size on rig: its net, none (a failure added)
+// where the style is missing, does not draw or its net has a problem.
+std::optional<fold::Net> FefcoNetAt(Rig& rig, const std::string& name, Size size) {
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), name);
+    if (at == styles.end()) {
+        ADD_FAILURE() << name << " not in the catalogue";
+        return std::nullopt;
+    }
+    rig.NewDrawing();
+    if (!rig.Draw(static_cast<int>(at - styles.begin()), &size).taken) {
+        ADD_FAILURE() << name << " does not draw";
+        return std::nullopt;
+    }
+    fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+    if (net.problem != fold::NetProblem::None) {
+        ADD_FAILURE() << name << ": " << net.fault.text;
+        return std::nullopt;
+    }
+    return net;
 }
 
 // The order found for net crosses nothing at any 1 %, and at its end every hinge stands at its
@@ -561,6 +584,48 @@ TEST(FoldOrder, EndWallsSwingInOnTheirSquaredFootFlaps) {
     OnEveryBoard("0443", {{300, 200, 150, 0, -1, 0}}, ExpectCleanAndBackInPlace);
 }
 
+// Of two boards lying on each other in the folded box, closed in two steps, the later must not
+// pass through the earlier to reach its place: FEFCO 0759 (a ready-glued tray with a hinged
+// lid) on its fifth board, whose end walls' flaps meet along the back wall, the one from the
+// first end wall lying inside the other's. The search closed the outer one first and swung the
+// inner one in from outside the box through it (0.57 of a board at 63 %); laid first, the inner
+// one stays clear. What is left is the lid's front closing over the tray's front wall at the
+// very end, a fifth of a board.
+TEST(FoldOrder, OfTwoLappingFlapsTheOneThatWouldPassThroughTheOtherClosesFirst) {
+    Rig rig(FefcoCatalogue());
+    const std::optional<fold::Net> drawn = FefcoNetAt(rig, "0759", {300, 200, 150, 4, -1, 0});
+    ASSERT_TRUE(drawn);
+    const fold::Net& net = *drawn;
+    const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+    EXPECT_LT(order.deepest.depth, net.thickness / 4)
+        << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+        << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100 << " %";
+}
+
+// A board laid first alone turns without the ring it closes: FEFCO 0717's end partitions hang
+// between the handle half and an end wall, and doubled onto the wall alone, before the tube's
+// step, one would carry the handle half over with it and tear every other crease of the half on
+// the way. At the end of every step of the order each crease stands as met as in the folded box,
+// within a board.
+TEST(FoldOrder, ABoardClosingARingIsNotLaidFirstAlone) {
+    Rig rig(FefcoCatalogue());
+    const std::optional<fold::Net> drawn = FefcoNetAt(rig, "0717", {300, 200, 150, 3, -1, 0});
+    ASSERT_TRUE(drawn);
+    const fold::Net& net = *drawn;
+    const std::vector<double> angles = fold::AnglesOf(net);
+    const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+    const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+    const fold::CreaseGaps folded =
+        fold::CreaseGapsOf(net, fold::FoldPoses(net, tree, fold::FullAngles(net, angles), 1.0));
+    for (std::size_t k = 1; k <= order.steps.size(); ++k) {
+        const fold::CreaseGaps at = fold::CreaseGapsOf(
+            net, fold::PosesAlong(net, tree, order, angles, fold::StepStart(order, k)));
+        for (std::size_t h = 0; h < at.apart.size(); ++h)
+            EXPECT_LE(at.apart[h], folded.apart[h] + net.thickness)
+                << "crease " << h << " at the end of step " << k - 1;
+    }
+}
+
 // A folder whose end walls stand on foot flaps and are doubled (a strip along each end wall's top
 // carries an inner layer) folds one end after the other: the end walls half up, each end's layers
 // squared as its wall swings the rest of the way, the front wall's ears squared on it before it
@@ -1001,16 +1066,11 @@ TEST(FoldOrder, ATuckWallStandsAfterItsLidWhoseSideFlapsGoInsideTheLinings) {
 // its lining in the folded box, pass a side wall by some six boards at 69 %: within eight).
 TEST(FoldOrder, AMendPushesNoBoardFarThroughAnother) {
     Rig rig(FefcoCatalogue());
-    const std::vector<std::string> styles = rig.Styles();
     for (const char* name : {"0418", "0421", "0427"}) {
         SCOPED_TRACE(name);
-        const auto at = std::find(styles.begin(), styles.end(), name);
-        ASSERT_NE(at, styles.end());
-        Size size{300, 200, 150, 0, -1, 0};
-        rig.NewDrawing();
-        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
-        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::optional<fold::Net> drawn = FefcoNetAt(rig, name, {300, 200, 150, 0, -1, 0});
+        ASSERT_TRUE(drawn);
+        const fold::Net& net = *drawn;
         const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
         EXPECT_LE(order.deepest.depth, 8 * net.thickness)
             << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "

@@ -152,7 +152,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Kormat Pillowbox_01",
     "Kormat Slipcase_01",
     "Kormat Stülp_01",
-    "Kormat WineBottleNormalTop_02",
     "LockLid_05",
     "Morvelli Box+Insert_01",
     "Morvelli Box+Insert_02",
