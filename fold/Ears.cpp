@@ -177,8 +177,9 @@ FoldOrder SquareEarsInsideTheirWalls(const Net& net, const HingeTree& tree,
         std::vector<char> lid(net.hinges.size(), 0);
         for (std::size_t p = 0; p < n; ++p) {
             const int h = up.hinge[p], w = up.parent[p];
-            if (h >= 0 && w >= 0 && !ear[static_cast<std::size_t>(h)] &&
-                earWall[static_cast<std::size_t>(up.hinge[static_cast<std::size_t>(w)])])
+            const int wh = w >= 0 ? up.hinge[static_cast<std::size_t>(w)] : -1;  // none: the floor
+            if (h >= 0 && wh >= 0 && !ear[static_cast<std::size_t>(h)] &&
+                earWall[static_cast<std::size_t>(wh)])
                 lid[static_cast<std::size_t>(h)] = 1;
         }
         std::vector<char> marked = outerWall;
