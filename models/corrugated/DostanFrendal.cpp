@@ -182,15 +182,20 @@ void Draw(doc::CVeltranoDoc& d, Top top) {
     pen.Line(kCrease, X3 + W / 2, 0, e4, 0);
     pen.Arc(kKnife, X2, Yc, h.rho, in.J, 135);
     // Two passes, X1 then X3, each the mirror image of the tube box's locking pass.
-    for (double X : {X1, X3}) LockingInsertPass(pen, row, X, -1, shorter);
+    // The long panels' bottom flaps reach W/2 across W and meet in the middle. The end panels'
+    // reach across L: on a base wider than long, W/2 would lay them over each other by W - L, so
+    // there they reach L/2, their insert crease, their pieces and the pieces' tabs lifted by
+    // (W - L)/2.
+    const double u = W > L ? (W - L) / 2 : 0.0;
+    for (double X : {X1, X3}) LockingInsertPass(pen, row, X, -1, shorter, u);
 
     const double w5 = row.z.w5;
-    pen.Line(kCrease, A + tJ * W / 2, 0, A + (W + fa) / 2 + w5, 0);
-    pen.Line(kKnife, A, Y1, A + tJ * (W / 2 + H), -H);
-    pen.Line(kKnife, A + tJ * (W / 2 + H), -H, X1 - 4 * t, -H);
-    pen.Line(kCrease, X2 + cJ + tJ * (Yc + sJ), 0, b.Xw + w5, 0);
-    pen.Line(kKnife, X2 + cJ, Yc + sJ, X2 + cJ + tJ * (Yc + sJ + H), -H);
-    pen.Line(kKnife, X2 + cJ + tJ * (Yc + sJ + H), -H, X3 - 4 * t, -H);
+    pen.Line(kCrease, A + tJ * (W / 2 - u), u, A + (W + fa) / 2 + w5, u);
+    pen.Line(kKnife, A, Y1, A + tJ * (W / 2 - u + H), -H + u);
+    pen.Line(kKnife, A + tJ * (W / 2 - u + H), -H + u, X1 - 4 * t, -H + u);
+    pen.Line(kCrease, X2 + cJ + tJ * (Yc + sJ - u), u, b.Xw + w5, u);
+    pen.Line(kKnife, X2 + cJ, Yc + sJ, X2 + cJ + tJ * (Yc + sJ + H - u), -H + u);
+    pen.Line(kKnife, X2 + cJ + tJ * (Yc + sJ + H - u), -H + u, X3 - 4 * t, -H + u);
 
     pen.Line(kCrease, A, Y1 + foot, A, yTop);
     pen.Line(kCrease, X1, Y1 + G, X1, yTop);
@@ -208,7 +213,7 @@ void Draw(doc::CVeltranoDoc& d, Top top) {
     pen.Line(kCrease, X3 + h.d45, Y1, X4, Y1);
 
     pen.DimensionChainX(Y1 + H / 5, {0, A, X1, X2, X3, X4});
-    pen.DimensionChainY(X1 - 0.625 * W, {-H, 0, Y1, Y2});
+    pen.DimensionChainY(X1 - 0.625 * W, {-H + u, u, Y1, Y2});
     if (top == Top::kLid) pen.DimensionChainY(X3 + 0.8 * L + fa, {Y1, Y3, Y5, Y5 + b.PH});
 
     d.AddBottomOverallDimensions();

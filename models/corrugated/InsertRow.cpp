@@ -15,10 +15,11 @@ namespace {
 using models::fefco::Trunc;
 
 // The rounded corner of one locking pass: the last three lines of the current layer (t34 down
-// the slot's side, t35 along -t, t36 down the pass's edge) edited in place, worked out in the
-// pass's own frame (x multiplied by sx) and written back. Nothing is edited unless all three were
-// stored and the edit comes out finite.
-void RoundInsertCorner(const Pen& pen, const InsertRow& r, double X, double sx, int stored) {
+// the slot's side, t35 along -t, t36 down the pass's edge, all raised by lift) edited in place,
+// worked out in the pass's own frame (x multiplied by sx) and written back. Nothing is edited
+// unless all three were stored and the edit comes out finite.
+void RoundInsertCorner(const Pen& pen, const InsertRow& r, double X, double sx, int stored,
+                       double lift) {
     doc::CVeltranoDoc& d = pen.Doc();
     const int count = d.GetLineCount();
     if (stored != 3 || count < 3) return;
@@ -27,10 +28,10 @@ void RoundInsertCorner(const Pen& pen, const InsertRow& r, double X, double sx, 
     doc::CLinia l[3] = {*rec[0], *rec[1], *rec[2]};
     for (doc::CLinia& a : l) a.x1 *= sx, a.x2 *= sx;
     doc::CLinia &t34 = l[0], &t35 = l[1], &t36 = l[2];
-    const double t = r.t;
+    const double t = r.t, top = -t + lift, foot = -r.H + lift;
     double turn = 2 * r.J;
     const doc::CLinia edge = t36;
-    doc::RotateLine(t36, -turn, X + 4 * t, -r.H);
+    doc::RotateLine(t36, -turn, X + 4 * t, foot);
     doc::Flag ok = 0;
     doc::CPunkt P = doc::IntersectLines(t35, t36, &ok);
     // A tall insert on a narrow panel: the edge turned by 2J would reach the top past the slot
@@ -40,7 +41,7 @@ void RoundInsertCorner(const Pen& pen, const InsertRow& r, double X, double sx, 
     if (!(t35.x1 - P.x > doc::kDieTolerance) && room > 0 && r.H > t) {
         turn = std::atan(room / (r.H - t)) * 180.0 / doc::kPi;
         t36 = edge;
-        doc::RotateLine(t36, -turn, X + 4 * t, -r.H);
+        doc::RotateLine(t36, -turn, X + 4 * t, foot);
         P = doc::IntersectLines(t35, t36, &ok);
     }
     const double rf = std::min(Trunc((t35.x1 - P.x - 2) / 2), Trunc(25 - t - 2));
@@ -48,10 +49,10 @@ void RoundInsertCorner(const Pen& pen, const InsertRow& r, double X, double sx, 
     t36.x1 = P.x;
     t36.y1 = P.y;
     t35.x1 -= rf;
-    t34.y2 = -t - rf;
+    t34.y2 = top - rf;
     t35.x2 = P.x + rf * TanD((90 - turn) / 2);
     t36.x1 = t35.x2 - rf * CosD(turn);
-    t36.y1 = -t - rf + rf * SinD(turn);
+    t36.y1 = top - rf + rf * SinD(turn);
     for (const doc::CLinia& a : l)
         if (!models::fefco::AllFinite({a.x1, a.y1, a.x2, a.y2})) return;
     for (int i = 0; i < 3; ++i) {
@@ -62,8 +63,8 @@ void RoundInsertCorner(const Pen& pen, const InsertRow& r, double X, double sx, 
     }
     // A radius of 0 or below adds no arc (the adder refuses it); the ends have still moved.
     const Pen m = pen.Mirrored(sx, 1.0);
-    m.Arc(kKnife, t35.x1, -t - rf, rf, 0, 90);
-    m.Arc(kKnife, t35.x2, -t - rf, rf, 90, 180 - turn);
+    m.Arc(kKnife, t35.x1, top - rf, rf, 0, 90);
+    m.Arc(kKnife, t35.x2, top - rf, rf, 90, 180 - turn);
 }
 
 // The lower end of the notch's second leg, at x = X - 1.5 t.
@@ -95,18 +96,18 @@ void HoleWithNotch(const Pen& pen, const InsertRow& r, double X, double rx, doub
     pen.Line(kKnife, X - 1.5 * t, bottom, X - 1.5 * t, -r.n);
 }
 
-void LockingInsertPass(const Pen& base, const InsertRow& r, double Xreal, double sx,
-                       double shorter) {
+void LockingInsertPass(const Pen& base, const InsertRow& r, double Xreal, double sx, double shorter,
+                       double lift) {
     const Pen pen = base.Mirrored(sx, 1.0);
     const double X = sx * Xreal;
     const ReliefHoles& h = r.h;
     const InsertSizes& z = r.z;
     const double W = r.W, H = r.H, L = r.L, t = r.t, fa = r.fa, n = r.n, Yc = h.Yc;
     const double w5 = z.w5, l = X - W / 2, e = X + W / 2 + fa / 2;
-    const double xk = X + h.cK + TanD(r.K) * (Yc + h.sK - 3 * t);
+    const double xk = X + h.cK + TanD(r.K) * (Yc + h.sK - (3 * t + lift));
     pen.Line(kKnife, l, 0, l + n, -n);
     pen.Line(kKnife, l + n, -n, NotchFoot(r, X), -n);
-    HoleWithNotch(pen, r, X, xk, 3 * t);
+    HoleWithNotch(pen, r, X, xk, 3 * t + lift);
     pen.Line(kCutCrease, l, 0, X - r.G / 2 - r.I + 0.375 * t - h.c45,
              r.Y1 - r.G / 2 - r.I + 0.375 * t - h.c45);
     // The long panel's insert piece ends in a cut leaning h15 over its first h35. On a board
@@ -134,18 +135,20 @@ void LockingInsertPass(const Pen& base, const InsertRow& r, double Xreal, double
     pen.Line(kKnife, l + w5 - 3, -H + 30, l - 3.5, -H + 30);
     pen.Arc(kKnife, l + w5, -H + 30, 5, 270, 360);
     pen.Arc(kKnife, l + w5 - 3, -H + 33, 3, 270, 360);
-    pen.Line(kCrease, e, -25, e, -25 - z.h3);
-    pen.Line(kKnife, e, -25 - z.h3, e, -H + z.h3);
-    pen.Line(kCrease, e, -H + z.h3, e, -H);
-    pen.Line(kKnife, xk, 3 * t, e - w5, 3 * t);
-    pen.Line(kKnife, e - w5, 3 * t, e - w5, -20);
-    pen.Line(kKnife, e - w5, -20, e + 3.5, -20);
-    pen.Arc(kKnife, e + 3.5, -22.5, 2.5, 270, 90);
-    pen.Line(kKnife, e + 3.5, -25, e - w5 - 5, -25);
-    int stored = pen.Line(kKnife, e - w5 - 5, -25, e - w5 - 5, -t);
-    stored += pen.Line(kKnife, e - w5 - 5, -t, X + 4 * t, -t);
-    stored += pen.Line(kKnife, X + 4 * t, -t, X + 4 * t, -H);
-    RoundInsertCorner(base, r, X, sx, stored);
+    // The end panel's piece and its tab, lifted with its flap's crease.
+    const double u = lift;
+    pen.Line(kCrease, e, -25 + u, e, -25 - z.h3 + u);
+    pen.Line(kKnife, e, -25 - z.h3 + u, e, -H + z.h3 + u);
+    pen.Line(kCrease, e, -H + z.h3 + u, e, -H + u);
+    pen.Line(kKnife, xk, 3 * t + u, e - w5, 3 * t + u);
+    pen.Line(kKnife, e - w5, 3 * t + u, e - w5, -20 + u);
+    pen.Line(kKnife, e - w5, -20 + u, e + 3.5, -20 + u);
+    pen.Arc(kKnife, e + 3.5, -22.5 + u, 2.5, 270, 90);
+    pen.Line(kKnife, e + 3.5, -25 + u, e - w5 - 5, -25 + u);
+    int stored = pen.Line(kKnife, e - w5 - 5, -25 + u, e - w5 - 5, -t + u);
+    stored += pen.Line(kKnife, e - w5 - 5, -t + u, X + 4 * t, -t + u);
+    stored += pen.Line(kKnife, X + 4 * t, -t + u, X + 4 * t, -H + u);
+    RoundInsertCorner(base, r, X, sx, stored, lift);
 }
 
 void TubeGlueFlap(const Pen& pen, double A, double Y1, double yTop, double foot) {

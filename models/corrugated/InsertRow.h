@@ -119,7 +119,10 @@ void TubeGlueFlap(const Pen& pen, double A, double Y1, double yTop, double foot 
 // its corner rounded to the edge turned by 2J. sx -1 draws the mirror image about X (the hole's
 // right cut at 180 - K and the slots to the right of X). The long panel's piece ends short of
 // the next pass by W/2 and by shorter more (a board where it ends against the board of the end
-// panel's piece standing there), unless the base is nearly square.
-void LockingInsertPass(const Pen& pen, const InsertRow& r, double X, double sx, double shorter = 0);
+// panel's piece standing there), unless the base is nearly square. lift raises the end panel's
+// side of the pass (its flap's cut, its piece and the piece's tab) by that much, for an end
+// panel whose flap reaches less far than the long panel's.
+void LockingInsertPass(const Pen& pen, const InsertRow& r, double X, double sx, double shorter = 0,
+                       double lift = 0);
 
 }  // namespace models::corrugated

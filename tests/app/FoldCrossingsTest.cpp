@@ -397,6 +397,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // W/2 in from the wall, a whole board into that piece's board (0.32 mm board). It ends a
         // board short, against that board.
         {CorrugatedCatalogue, "Dostan Frendal NORLO_02", {374, 212, 115, -1, -1, 0.32}},
+        // A base wider than long: the end panels' bottom flaps reached W/2 each across a base L
+        // deep, over each other in the middle, each one's insert piece doubled onto the other's
+        // flap and a board into it. They reach L/2, their insert row lifted by (W - L)/2.
+        {CorrugatedCatalogue, "Dostan Frendal NORLO_03", {209, 259, 125, -1, -1, 0.49}},
     };
     const Catalogue* open = nullptr;
     std::unique_ptr<Rig> rig;

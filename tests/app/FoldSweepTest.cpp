@@ -118,10 +118,9 @@ const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
 // box of L x W x H (inserts, displays, wraps, carriers) and fold as the angles' search finds them.
 const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // Boards square to each other at an edge or a corner, the one's edge running into the
-    // other's face by a part of a board to a board (three at Dostan Frendal NORLO_03's seeded
-    // size): at the top's edges and corners, an insert's partitions under the top (half a board).
+    // other's face by a part of a board to a board: at the top's edges and corners, an insert's
+    // partitions under the top (half a board).
     "Box+Insert_02",
-    "Dostan Frendal NORLO_03",
     // Boards in one plane, closing one face, a whole board in each other with neither risen off
     // the other (a third of a board to a board).
     "Tolmar Bartube_01",

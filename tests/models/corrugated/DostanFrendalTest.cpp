@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -168,4 +169,29 @@ TEST(DostanFrendal, Results) {
         }
         ExpectFields(f.d, rows);
     }
+}
+
+// Every bottom flap reaches W/2 from the bottom crease, the long panels' across W. The end
+// panels' reach across L: on a base wider than long they reach L/2 (their insert crease lifted
+// by (W - L)/2, the long panels' as it is), so that the two meet in the middle and neither lies
+// over the other; a base as long as wide or longer draws as before.
+TEST(DostanFrendal, EndFlapsMeetWithinTheLength) {
+    struct Row {
+        double L, W;
+    };
+    for (const Row& row : {Row{300, 200}, Row{200, 200}, Row{200, 300}, Row{209, 259}})
+        for (char which : {'1', '2', '3'}) {
+            SCOPED_TRACE(std::to_string(row.L) + " x " + std::to_string(row.W) + " _0" + which);
+            Fixture f;
+            f.p.L = row.L, f.p.W = row.W;
+            const LayerProbe probe = f.Run(kNorlo + which);
+            const double reach = std::min(row.L, row.W) / 2, lift = row.W / 2 - reach;
+            EXPECT_LE(2 * reach, row.L);
+            // The end panels' insert creases (the first one's from its glue side), and the long
+            // panels' on the insert row's line.
+            EXPECT_EQ(probe.countHorizontal(2, lift), lift > 0 ? 2 : 4);
+            if (lift > 0) EXPECT_EQ(probe.countHorizontal(2, 0), 2);
+            EXPECT_EQ(probe.outlineProblem(), "");
+            EXPECT_EQ(DoubledOrEmptyLine(probe), "");
+        }
 }
