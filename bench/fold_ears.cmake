@@ -1,0 +1,1 @@
+veltrano_bench(fold_ears DEPS veltrano_fold)
