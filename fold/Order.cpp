@@ -26,6 +26,7 @@
 #include "fold/HingeLines.h"
 #include "fold/InnerLid.h"
 #include "fold/Judge.h"
+#include "fold/LidLast.h"
 #include "fold/LidOverlaps.h"
 #include "fold/LidWalls.h"
 #include "fold/Linings.h"
@@ -1645,6 +1646,16 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             o.deepest = JudgeOrder(net, tree, o, angles, judge).deepest;
             return o.deepest.depth > 0 ? MendOrder(net, tree, angles, std::move(o), judge) : o;
         };
+        // Still crossing: a lid hinged to a wall's top closed last over the walls and their
+        // linings, its own flaps turned on it first (fold/LidLast.h), mended, kept where nothing
+        // then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder last = CloseLidsLast(net, tree, angles, first, glued);
+            if (!last.steps.empty()) {
+                last = judgedOrMended(std::move(last));
+                if (last.deepest.depth <= 0) order = std::move(last);
+            }
+        }
         // Still crossing: a lid's walls turned on it before it closes (fold/LidWalls.h), kept
         // where nothing then crosses.
         if (order.deepest.depth > 0) {
@@ -1885,6 +1896,15 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
         if (under != base && under != root) {
             FoldOrder walls = FoldOrderFrom(net, angles, base, under);
             if (walls.deepest.depth < order.deepest.depth) order = std::move(walls);
+        }
+    }
+    // Still crossing: read from the board the walls stand on where the base is a lid closing
+    // over them (fold/LidLast.h), kept where nothing then crosses.
+    if (order.deepest.depth > 0) {
+        const int bottom = BottomUnderTheLid(net, base);
+        if (bottom != base && bottom != root) {
+            FoldOrder under = FoldOrderFrom(net, angles, base, bottom);
+            if (under.deepest.depth <= 0) order = std::move(under);
         }
     }
     // Still crossing: a tube of three walls glued over a fourth closes at its outer wall's

@@ -7,9 +7,7 @@
 #include "fold/HingeLines.h"
 
 namespace fold {
-namespace {
 
-// The same hinges turn about either root.
 bool TurnAlike(const Net& net, int a, int b) {
     auto turned = [&](int root) {
         const HingeTree tree = TreeOf(net, root);
@@ -21,8 +19,6 @@ bool TurnAlike(const Net& net, int a, int b) {
     };
     return turned(a) == turned(b);
 }
-
-}  // namespace
 
 int OrderRoot(const Net& net, int base) {
     const int n = static_cast<int>(net.panels.size());

@@ -5,6 +5,9 @@
 
 namespace fold {
 
+// The same hinges turn about either root: an order read from the one folds alike about the other.
+bool TurnAlike(const Net& net, int a, int b);
+
 // The panel the fold's order is read from for a net folded about base: base itself, or, where
 // base is a flap (its creases all run one way) hung from a wall of a tube (a panel carrying, on
 // a crease across base's, a wall that carries flaps of its own), that wall, the largest such. A

@@ -22,6 +22,7 @@
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
+#include "fold/LidLast.h"
 #include "fold/Notes.h"
 #include "fold/Order.h"
 #include "fold/TubeRoot.h"
@@ -1036,6 +1037,61 @@ TEST(FoldOrder, BoardsHeldInAPocketLieInTheOrderOfTheirCreases) {
                 << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
                 << order.deepest.at * 100 << " %";
         });
+}
+
+// The custom mailer "0427": its lid overhangs the bottom by a board, so the lid is the largest
+// panel and the base. Read from the lid, the front wall, bottom and lid closed about the rear
+// wall as the tube in the first step, and the double side walls' linings then swung down with
+// the lid already across their way (4.5 boards at 87 % on 0.49 mm, 2 boards at 84 % on its own
+// board). The order is now read from the bottom the walls stand on, and the lid, its front tuck
+// turned on it first, closes last over the walls and their linings standing: clean all along.
+TEST(FoldOrder, AMailersLidClosesLastOverItsWalls) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0427");
+    ASSERT_NE(at, styles.end());
+    for (Size size : {Size{304, 201, 138, -1, -1, 0.49}, Size{300, 200, 150, -1, -1, 0}}) {
+        SCOPED_TRACE(testing::Message()
+                     << size.L << " x " << size.W << " x " << size.H << " on " << size.thickness);
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const int bottom = fold::BottomUnderTheLid(net, net.base);
+        ASSERT_NE(bottom, net.base);
+        // The lid's crease: to the wall that stands on the bottom.
+        int lidCrease = -1;
+        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+            const fold::Hinge& g = net.hinges[h];
+            if (g.a != net.base && g.b != net.base) continue;
+            const int wall = g.a == net.base ? g.b : g.a;
+            for (const fold::Hinge& k : net.hinges)
+                if ((k.a == wall && k.b == bottom) || (k.b == wall && k.a == bottom))
+                    lidCrease = static_cast<int>(h);
+        }
+        ASSERT_GE(lidCrease, 0);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+        // Every wall stands on the bottom before the lid starts over them.
+        std::size_t lidFrom = order.steps.size();
+        for (std::size_t k = 0; k < order.steps.size() && lidFrom == order.steps.size(); ++k)
+            for (const fold::Turn& t : order.steps[k].turns)
+                if (t.hinge == lidCrease) lidFrom = k;
+        ASSERT_LT(lidFrom, order.steps.size());
+        for (std::size_t h = 0; h < net.hinges.size(); ++h)
+            if (net.hinges[h].a == bottom || net.hinges[h].b == bottom)
+                EXPECT_LT(fold::LastStepTurning(order, static_cast<int>(h)),
+                          static_cast<int>(lidFrom))
+                    << "hinge " << h;
+    }
+    // A bottom as the base (FEFCO 0427, the lid within it) is read from as it is.
+    OnEveryBoard(
+        "0427", {Size{300, 200, 150, 0, -1, 0}},
+        [](const fold::Net& net) { EXPECT_EQ(fold::BottomUnderTheLid(net, net.base), net.base); },
+        1);
 }
 
 // FEFCO 0429: the lid's side flaps go down inside the double walls' linings and its front flap

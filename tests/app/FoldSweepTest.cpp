@@ -129,7 +129,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "Kormat Hamburger_01",
 };
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
-    "0427",
     "0427 v2",
     "Box+Insert_01",
     "Box+Insert_02",

@@ -1,0 +1,190 @@
+#include "fold/LidLast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "fold/HingeLines.h"
+#include "fold/TubeRoot.h"
+
+namespace fold {
+namespace {
+
+constexpr double kParallel = 0.9998;  // cosine of the angle two boards lie within to be parallel
+
+Vec3 NormalOf(const Pose& pose) {
+    return pose.Turn({0, 0, 1});
+}
+
+Vec3 CentreOf(const Net& net, const std::vector<Pose>& poses, std::size_t p) {
+    const Vec2 c = net.panels[p].centroid;
+    return poses[p].Apply({c.x, c.y, 0});
+}
+
+// p lies across the folded box from q: parallel to it and farther off its plane than a few
+// boards.
+bool Across(const Net& net, const std::vector<Pose>& poses, std::size_t p, std::size_t q) {
+    const Vec3 n = NormalOf(poses[q]);
+    if (std::abs(Dot(NormalOf(poses[p]), n)) < kParallel) return false;
+    return std::abs(Dot(Minus(CentreOf(net, poses, p), CentreOf(net, poses, q)), n)) >
+           4 * net.thickness;
+}
+
+}  // namespace
+
+int BottomUnderTheLid(const Net& net, int base) {
+    const std::size_t n = net.panels.size();
+    if (base < 0 || static_cast<std::size_t>(base) >= n || !net.otherBases.empty()) return base;
+    const HingeTree tree = TreeOf(net, base);
+    if (tree.parent.size() != n) return base;
+    const std::vector<Pose> folded = FoldPoses(net, tree, AnglesOf(net), 1.0);
+    const std::vector<std::vector<std::size_t>> on = HingesOfPanels(net);
+    auto other = [&](std::size_t h, int p) {
+        const Hinge& g = net.hinges[h];
+        return g.a == p ? g.b : g.a;
+    };
+    // p's boards on creases across h, and whether any of them carries a board of its own.
+    struct Reach {
+        int boards = 0;
+        bool carrying = false;
+    };
+    auto across = [&](int p, std::size_t h) {
+        Reach a;
+        for (std::size_t f : on[static_cast<std::size_t>(p)]) {
+            if (f == h || Parallel(net.hinges[f], net.hinges[h])) continue;
+            const int q = other(f, p);
+            if (q < 0) continue;
+            ++a.boards;
+            for (std::size_t e : on[static_cast<std::size_t>(q)])
+                a.carrying |= e != f && other(e, q) >= 0 && other(e, q) != p;
+        }
+        return a;
+    };
+    // base carries flaps of its own (a front tuck, side flaps), those across h carrying
+    // nothing: they tuck in.
+    auto flapsAcross = [&](std::size_t h) {
+        return on[static_cast<std::size_t>(base)].size() > 1 && !across(base, h).carrying;
+    };
+    int best = base;
+    for (std::size_t h : on[static_cast<std::size_t>(base)]) {
+        if (!flapsAcross(h)) continue;
+        const int wall = other(h, base);
+        if (wall < 0) continue;
+        for (std::size_t g : on[static_cast<std::size_t>(wall)]) {
+            if (g == h || !Parallel(net.hinges[g], net.hinges[h])) continue;
+            const int bottom = other(g, wall);
+            if (bottom < 0 || bottom == base ||
+                net.panels[static_cast<std::size_t>(base)].area <
+                    0.5 * net.panels[static_cast<std::size_t>(bottom)].area ||
+                !Across(net, folded, static_cast<std::size_t>(bottom),
+                        static_cast<std::size_t>(base)))
+                continue;
+            // The bottom carries the other walls, and they carry boards of their own.
+            const Reach walls = across(bottom, g);
+            if (walls.boards < 2 || !walls.carrying) continue;
+            if (best == base || net.panels[static_cast<std::size_t>(bottom)].area >
+                                    net.panels[static_cast<std::size_t>(best)].area)
+                best = bottom;
+        }
+    }
+    return best != base && TurnAlike(net, best, base) ? best : base;
+}
+
+FoldOrder CloseLidsLast(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                        const FoldOrder& order, std::span<const char> glued) {
+    const std::size_t n = net.panels.size();
+    if (tree.parent.size() != n || tree.order.empty() || order.steps.empty()) return {};
+    // A tube glued shut has walls all round and no lid over them.
+    if (std::find(glued.begin(), glued.end(), 1) != glued.end()) return {};
+    const int root = tree.order.front();
+    const std::vector<double> full = FullAngles(net, angles);
+    const std::vector<Pose> folded = FoldPoses(net, tree, full, 1.0);
+    auto turns = [&](int h) { return h >= 0 && std::abs(full[static_cast<std::size_t>(h)]) >= 1; };
+    std::vector<char> carries(n, 0);
+    for (int up : tree.parent)
+        if (up >= 0) carries[static_cast<std::size_t>(up)] = 1;
+    // Each panel's lid, -1 none: the lid itself and all that hangs from it.
+    std::vector<int> lidOf(n, -1);
+    std::vector<int> lids;
+    for (int p : tree.order) {
+        const std::size_t i = static_cast<std::size_t>(p);
+        const int up = tree.parent[i];
+        if (up < 0) continue;
+        if (lidOf[static_cast<std::size_t>(up)] >= 0) {
+            lidOf[i] = lidOf[static_cast<std::size_t>(up)];
+            continue;
+        }
+        const int wall = up, h = tree.hinge[i];
+        if (tree.parent[static_cast<std::size_t>(wall)] != root || !turns(h)) continue;
+        const int hw = tree.hinge[static_cast<std::size_t>(wall)];
+        if (!turns(hw) || !Parallel(net.hinges[static_cast<std::size_t>(h)],
+                                    net.hinges[static_cast<std::size_t>(hw)]))
+            continue;
+        if (!Across(net, folded, i, static_cast<std::size_t>(root))) continue;
+        // A lid covers the root (a wall's rim over its top does not), and carries flaps of its
+        // own (a front tuck, side flaps); those across its hinge tuck in carrying nothing (the
+        // walls a bottom carries carry their linings).
+        if (net.panels[i].area < 0.5 * net.panels[static_cast<std::size_t>(root)].area) continue;
+        bool flaps = false, carrying = false;
+        for (std::size_t c = 0; c < n; ++c) {
+            if (tree.parent[c] != p || !turns(tree.hinge[c])) continue;
+            flaps = true;
+            if (!Parallel(net.hinges[static_cast<std::size_t>(tree.hinge[c])],
+                          net.hinges[static_cast<std::size_t>(h)]))
+                carrying |= carries[c] != 0;
+        }
+        flaps = flaps && !carrying;
+        if (!flaps) continue;
+        lidOf[i] = p;
+        lids.push_back(p);
+    }
+    if (lids.empty()) return {};
+    // A lid closing a ring (a hinge off the tree joining it to the rest) closes with that ring.
+    std::vector<char> onTree(net.hinges.size(), 0);
+    for (int h : tree.hinge)
+        if (h >= 0) onTree[static_cast<std::size_t>(h)] = 1;
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& g = net.hinges[h];
+        if (onTree[h] || g.a < 0 || g.b < 0) continue;
+        const int la = lidOf[static_cast<std::size_t>(g.a)],
+                  lb = lidOf[static_cast<std::size_t>(g.b)];
+        if (la != lb) std::erase(lids, la >= 0 ? la : lb);
+    }
+    if (lids.empty()) return {};
+    auto ofLid = [&](int h, int lid) {
+        const Hinge& k = net.hinges[static_cast<std::size_t>(h)];
+        return (k.a >= 0 && lidOf[static_cast<std::size_t>(k.a)] == lid) ||
+               (k.b >= 0 && lidOf[static_cast<std::size_t>(k.b)] == lid);
+    };
+    FoldOrder out = order;
+    out.leans.clear();
+    std::vector<FoldStep> last;
+    for (int lid : lids) {
+        FoldStep flaps, over;
+        std::vector<char> taken(net.hinges.size(), 0);
+        for (FoldStep& s : out.steps) {
+            for (const Turn& t : s.turns) {
+                if (!ofLid(t.hinge, lid) || taken[static_cast<std::size_t>(t.hinge)]) continue;
+                taken[static_cast<std::size_t>(t.hinge)] = 1;
+                (t.hinge == tree.hinge[static_cast<std::size_t>(lid)] ? over : flaps)
+                    .turns.push_back({t.hinge, 1});
+            }
+            std::erase_if(s.turns, [&](const Turn& t) { return ofLid(t.hinge, lid); });
+        }
+        if (over.turns.empty()) return {};
+        if (!flaps.turns.empty()) last.push_back(std::move(flaps));
+        last.push_back(std::move(over));
+    }
+    for (FoldStep& s : out.steps) s.leans.clear();
+    std::erase_if(out.steps, [](const FoldStep& s) {
+        return s.turns.empty() && s.placed < 0 && s.raises.empty();
+    });
+    if (out.steps.empty()) return {};
+    for (FoldStep& s : last) out.steps.push_back(std::move(s));
+    out.deepest = {};
+    ShareByTurn(net, angles, out);
+    return out;
+}
+
+}  // namespace fold

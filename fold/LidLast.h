@@ -1,0 +1,29 @@
+#pragma once
+// A lid closed last, as a hand closes it: the bottom the box stands on, its walls and their
+// linings standing first, then the lid, hinged to a wall's top, comes over them with its own
+// flaps (its front tuck, its side flaps) turned on it.
+#include <span>
+
+#include "fold/Order.h"
+
+namespace fold {
+
+// The board the walls stand on where base is a lid closing over them: base hinged to a wall
+// whose crease across from base's runs along it, that crease joining a board that carries other
+// walls, lies across the folded box from base, parallel to it, and is the board's own. base where
+// there is none, the net has other pieces or the two trees turn other hinges. The order is read
+// from there where the one read from the lid crosses: read from the lid, the bottom and its
+// walls close about the lid as a tube in one step, the lid across the linings' way.
+int BottomUnderTheLid(const Net& net, int base);
+
+// The order with each lid (a panel hinged to the top of a wall of the tree's root, on a crease
+// running as that wall's own, lying across the folded box from the root, carrying flaps of its
+// own on creases across its hinge, and closing no ring) and all that hangs from it taken out of
+// the steps order turns them in: the rest closes first, then the lid's flaps turn on the flat
+// lid, then the lid comes over in a step of its own. Empty where there is no lid, the tube is
+// glued shut (glued: the first order's glue flaps and their walls, any marked) or nothing else
+// turns.
+FoldOrder CloseLidsLast(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                        const FoldOrder& order, std::span<const char> glued);
+
+}  // namespace fold
