@@ -1836,6 +1836,12 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             FoldOrder give = GiveWallsToTucks(net, tree, angles, order, judge, glued);
             if (!give.steps.empty()) order = std::move(give);
         }
+        // Still crossing: the dust flaps pushed back while a tuck's shoulders pass them
+        // (fold/TuckGive.h), kept where nothing then crosses.
+        if (order.deepest.depth > 0) {
+            FoldOrder give = GiveDustFlapsToShoulders(net, tree, angles, order, judge, glued);
+            if (!give.steps.empty()) order = std::move(give);
+        }
         // Still crossing: a run of the tube's walls turned in one step closed wall by wall, the
         // last one's tuck past square while it closes (fold/TubeWalls.h), kept where the box's
         // judge then finds less crossing.

@@ -21,6 +21,7 @@ const double kParallel = std::cos(std::numbers::pi / 180);
 // A tuck and the walls it passes between: a lid closing onto walls a little unlike in height (a
 // tapered tube's top) slopes by a degree or two, and its tuck and the dust flaps under it with it.
 const double kAlongItsWall = std::cos(3 * std::numbers::pi / 180);
+const double kSquareToItsLid = std::sin(3 * std::numbers::pi / 180);
 constexpr double kNearest = 3;  // boards a tuck's middle may lie off its wall's inside
 // Millimetres more where the wall carries boards on its inside that the tuck comes down behind
 // (a hanging header's foot): the half millimetre the dies draw a lid short by, on top of the
@@ -116,15 +117,20 @@ Carried CarriedBetween(const Net& net, const HingeTree& tree, const std::vector<
     return out;
 }
 
+// The folded box: each hinge at its angle (the net's own where angles is short).
+std::vector<Pose> Folded(const Net& net, const HingeTree& tree, std::span<const double> angles) {
+    std::vector<double> full(net.hinges.size());
+    for (std::size_t h = 0; h < full.size(); ++h)
+        full[h] = h < angles.size() ? angles[h] : net.hinges[h].angle;
+    return FoldPoses(net, tree, full, 1.0);
+}
+
 std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
                                 std::span<const double> angles, std::span<const char> glued) {
     const std::size_t n = net.panels.size();
     std::vector<Passage> out;
     if (n < 3 || tree.hinge.size() != n || tree.parent.size() != n) return out;
-    std::vector<double> full(net.hinges.size());
-    for (std::size_t h = 0; h < full.size(); ++h)
-        full[h] = h < angles.size() ? angles[h] : net.hinges[h].angle;
-    const std::vector<Pose> poses = FoldPoses(net, tree, full, 1.0);
+    const std::vector<Pose> poses = Folded(net, tree, angles);
     const double t = net.thickness;
     const auto [creases, hingeOf] = CreasesOfPanels(net);
     for (std::size_t c = 0; c < n; ++c) {
@@ -237,8 +243,7 @@ std::vector<FoldStep> DropStill(std::vector<FoldStep> steps) {
 // then the tuck onto its wall and the walls back.
 FoldOrder Leaned(const Net& net, const FoldOrder& order, const std::vector<Passage>& passages,
                  double give, std::span<const double> overs, std::span<const double> rolls = {}) {
-    FoldOrder out = order;
-    out.leans.clear();
+    FoldOrder out = order;  // its own leans kept: its steps name them
     struct Put {
         std::size_t after;  // the original step it follows
         FoldStep step;
@@ -280,7 +285,13 @@ FoldOrder Leaned(const Net& net, const FoldOrder& order, const std::vector<Passa
         FoldStep lean, upright, tuck;
         Lean wall = p.out;
         wall.degrees = std::atan(give * net.thickness / p.outHeight) * 180 / std::numbers::pi;
-        std::vector<Lean> gives = p.dust;
+        // A dust flap the order already pushes back (GiveDustFlapsToShoulders) is pushed no
+        // further: its crease gives no more.
+        std::vector<Lean> gives;
+        for (const Lean& d : p.dust)
+            if (std::none_of(order.leans.begin(), order.leans.end(),
+                             [&](const Lean& l) { return l.panel == d.panel; }))
+                gives.push_back(d);
         gives.push_back(std::move(wall));
         for (Lean& l : gives) {
             out.leans.push_back(std::move(l));
@@ -664,6 +675,133 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
     return given;
 }
 
+FoldOrder GiveDustFlapsToShoulders(const Net& net, const HingeTree& tree,
+                                   std::span<const double> angles, const FoldOrder& order,
+                                   const CrossingJudge& judge, std::span<const char> glued) {
+    const std::size_t n = net.panels.size();
+    if (!judge || order.steps.empty() || n < 3 || tree.hinge.size() != n) return {};
+    const std::vector<Pose> poses = Folded(net, tree, angles);
+    const double t = net.thickness;
+    const auto [creases, hingeOf] = CreasesOfPanels(net);
+    // A crease gives by two boards before it tears (fold/Notes.h).
+    const double most = 2 * t;
+    struct Push {
+        int lidHinge;
+        Lean lean;
+    };
+    std::vector<Push> pushes;
+    std::vector<std::vector<int>> creasesOf(n);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h)
+        for (int p : {net.hinges[h].a, net.hinges[h].b})
+            if (p >= 0 && static_cast<std::size_t>(p) < n)
+                creasesOf[static_cast<std::size_t>(p)].push_back(static_cast<int>(h));
+    for (std::size_t c = 0; c < n; ++c) {
+        if (creases[c] != 1 || static_cast<int>(c) == net.base || (c < glued.size() && glued[c]))
+            continue;
+        const Hinge& k = net.hinges[static_cast<std::size_t>(hingeOf[c])];
+        const int lid = k.a == static_cast<int>(c) ? k.b : k.a;
+        if (creases[static_cast<std::size_t>(lid)] != 2) continue;
+        // The lid's other crease: the one it closes about.
+        int lidHinge = -1;
+        for (int h : creasesOf[static_cast<std::size_t>(lid)])
+            if (h != hingeOf[c]) lidHinge = h;
+        if (lidHinge < 0 || LastStepTurning(order, lidHinge) < 0) continue;
+        // Out: across the tuck's face, away from the lid's middle.
+        const Panel& lidPanel = net.panels[static_cast<std::size_t>(lid)];
+        const Pose& lidPose = poses[static_cast<std::size_t>(lid)];
+        const Vec3 lidUp = lidPose.Turn({0, 0, 1});
+        const Vec3 lidMid = lidPose.Apply({lidPanel.centroid.x, lidPanel.centroid.y, 0});
+        Vec3 out = poses[c].Turn({0, 0, 1});
+        const Vec3 crease = poses[c].Apply({(k.p.x + k.q.x) / 2, (k.p.y + k.q.y) / 2, 0});
+        if (Dot(out, crease) < Dot(out, lidMid)) out = {-out.x, -out.y, -out.z};
+        // Square to its lid, as a tuck closes (a degree or two off on a tapered tube's top).
+        if (std::abs(Dot(out, lidUp)) > kSquareToItsLid) continue;
+        double inside = 1e300;  // the tuck's inside face
+        for (const Vec2& v : net.panels[c].outline)
+            for (double z : {0.0, -t})
+                inside = std::min(inside, Dot(out, poses[c].Apply({v.x, v.y, z})));
+        const double lidFace = Dot(lidUp, lidPose.t);
+        const Hinge& lk = net.hinges[static_cast<std::size_t>(lidHinge)];
+        const int home = lk.a == lid ? lk.b : lk.a;
+        double farthest = 0;
+        for (std::size_t d = 0; d < n; ++d) {
+            if (creases[d] != 1 || d == c || static_cast<int>(d) == lid ||
+                static_cast<int>(d) == net.base)
+                continue;
+            const Hinge& dk = net.hinges[static_cast<std::size_t>(hingeOf[d])];
+            if (dk.a == lid || dk.b == lid) continue;
+            if (std::abs(Dot(poses[d].Turn({0, 0, 1}), lidUp)) < kAlongItsWall) continue;
+            const Panel& flap = net.panels[d];
+            const Vec3 mid = poses[d].Apply({flap.centroid.x, flap.centroid.y, -t / 2});
+            const double under = std::abs(Dot(lidUp, mid) - lidFace);
+            if (under > kNearest * t) continue;
+            // Its crease toward the tuck, and how far its end lies past the tuck's face.
+            const double len = std::hypot(dk.q.x - dk.p.x, dk.q.y - dk.p.y);
+            if (!(len > 0)) continue;
+            const Vec2 along{(dk.q.x - dk.p.x) / len, (dk.q.y - dk.p.y) / len};
+            const double toward = Dot(poses[d].Turn({along.x, along.y, 0}), out);
+            if (std::abs(toward) < kAlongItsWall) continue;
+            double past = -1e300;
+            for (const Vec2& v : flap.outline)
+                for (double z : {0.0, -t})
+                    past = std::max(past, Dot(out, poses[d].Apply({v.x, v.y, z})) - inside);
+            // Within what its crease still gives as it stands (fold/Notes.h).
+            const double left = most + DoubledGive(net, poses, dk) - EndsApart(poses, dk);
+            const double by = std::min(past + 0.1 * t, left);
+            if (!(past > 0) || past > left + 1e-9) continue;
+            Push push{lidHinge, {}};
+            push.lean.panel = static_cast<int>(d);
+            const double sign = toward > 0 ? -1 : 1;
+            push.lean.slide = {along.x * sign * by, along.y * sign * by};
+            pushes.push_back(std::move(push));
+            farthest = std::max(farthest, by);
+        }
+        // The lid's wall out by as much at its top, where the ends' backs lie against it.
+        if (farthest > 0 && home != net.base) {
+            Push lean{lidHinge, {}};
+            double height = 0;
+            const Vec3 a = lidPose.Apply({lk.p.x, lk.p.y, 0}),
+                       b = lidPose.Apply({lk.q.x, lk.q.y, 0});
+            if (FarLine(net, poses[static_cast<std::size_t>(home)], home, a, b, lean.lean,
+                        height)) {
+                lean.lean.degrees = std::atan(farthest / height) * 180 / std::numbers::pi;
+                pushes.push_back(std::move(lean));
+            }
+        }
+    }
+    if (pushes.empty()) return {};
+    // Each lid's pushes in a step before its closing step, and back in one after it.
+    FoldOrder leaned = order;
+    const double each = kLeanShare * TotalShare(order);
+    std::map<int, std::pair<FoldStep, FoldStep>> around;  // by the lid's closing step
+    for (Push& push : pushes) {
+        const int at = LastStepTurning(order, push.lidHinge);
+        leaned.leans.push_back(std::move(push.lean));
+        const int lean = static_cast<int>(leaned.leans.size()) - 1;
+        auto& [in, back] = around[at];
+        in.leans.push_back({lean, 1});
+        back.leans.push_back({lean, 0});
+        in.share = back.share = each;
+    }
+    leaned.steps.clear();
+    for (std::size_t k = 0; k < order.steps.size(); ++k) {
+        const auto it = around.find(static_cast<int>(k));
+        if (it != around.end()) leaned.steps.push_back(it->second.first);
+        leaned.steps.push_back(order.steps[k]);
+        if (it != around.end()) leaned.steps.push_back(it->second.second);
+    }
+    const double total = TotalShare(leaned);
+    if (total > 0)
+        for (FoldStep& s : leaned.steps) s.share /= total;
+    const OrderVerdict v = JudgeOrder(net, tree, leaned, angles, judge, true);
+    if (v.crossing == 0) {
+        leaned.deepest = v.deepest;
+        return leaned;
+    }
+    // Still crossing where a tuck slides down behind a wall: that wall giving too.
+    return GiveWallsToTucks(net, tree, angles, leaned, judge, glued);
+}
+
 FoldOrder StandTuckWallsAfterTheirLids(const Net& net, const HingeTree& tree,
                                        std::span<const double> angles, const FoldOrder& order) {
     const std::size_t n = net.panels.size();
@@ -692,10 +830,7 @@ FoldOrder StandTuckWallsAfterTheirLids(const Net& net, const HingeTree& tree,
         return out;
     };
     // The hinges that turn after a double wall's lining is down (what it holds inside it).
-    std::vector<double> full(net.hinges.size());
-    for (std::size_t h = 0; h < full.size(); ++h)
-        full[h] = h < angles.size() ? angles[h] : net.hinges[h].angle;
-    const std::vector<Pose> poses = FoldPoses(net, tree, full, 1.0);
+    const std::vector<Pose> poses = Folded(net, tree, angles);
     std::vector<char> afterLining(net.hinges.size(), 0);
     for (const auto& [first, second] : LiningTurns(net, tree, angles, poses))
         if (second >= 0 && static_cast<std::size_t>(second) < afterLining.size())

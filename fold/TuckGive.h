@@ -44,6 +44,26 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
                            const FoldOrder& order, const CrossingJudge& judge,
                            std::span<const char> glued = {});
 
+// The order with the dust flaps giving to a tuck's shoulders while its lid closes: a tuck (a flap
+// on one crease, hung from a lid of two creases) whose shoulders beside its crease run the whole
+// way down, over a notch a board or two deep that the dust flaps' ends lie in once the lid is
+// down. Coming down with the lid, the shoulders sweep through where those ends lie; a hand's
+// thumb pushes each end back along its crease as a shoulder passes, and it springs back under the
+// shoulder into the notch. Read from the folded box: each flap on one crease under the lid
+// (parallel to it, within three boards), hung from neither lid nor tuck, whose end lies past the
+// tuck's inside face and whose crease runs toward the tuck, pushed back along its crease by how
+// far it lies past, and a tenth of a board, in a step of its own before the lid's closing step;
+// back in one of its own after it. Only where that end lies past by no more than its crease
+// still gives (two boards, less what it already stands apart); no further push of the same flap
+// by GiveWallsToTucks; the wall the lid hangs from (but the base) leans out about its far line by
+// as much while they are pushed, the flaps' backs coming to lie against it. Kept where the order's
+// judge then finds nothing crossing at any 1 %, or else with the walls also giving to the tucks
+// that slide behind them (GiveWallsToTucks) where that comes clean; empty otherwise, or where no
+// dust flap lies so.
+FoldOrder GiveDustFlapsToShoulders(const Net& net, const HingeTree& tree,
+                                   std::span<const double> angles, const FoldOrder& order,
+                                   const CrossingJudge& judge, std::span<const char> glued = {});
+
 // The order with each tuck's wall standing after its lid, where the lid or its flaps close
 // inside a double wall's lining (fold/Linings.h: LiningTurns): the lid's flaps turned on it, the
 // lid closed

@@ -1415,7 +1415,12 @@ namespace veltrano::sweep {
 // the order moves a board (a tuck rolled onto its wall by its lid kept its own step back onto
 // it, a stretch of the slider where nothing moved). The same of the same-panel tuck ends, both
 // lids on the back, whose dust flaps' ends stood against the back panel's creases and a board
-// off the front's, the tucks passing through them by a board and more as the lids closed.
+// off the front's, the tucks passing through them by a board and more as the lids closed. The same
+// of the reverse tuck end whose tuck's shoulders run the whole way down over a notch a board or
+// two deep that its dust flaps' ends lie in once the lid is down: the shoulders swept through
+// those ends in the last hundredth of the lid's turn (by a board); the ends are pushed back
+// along their creases, the wall the lid hangs from leaning out to let them, as the shoulders
+// pass.
 TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
     struct Row {
         const Catalogue& (*catalogue)();
@@ -1438,6 +1443,8 @@ TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
         {EcmaCatalogue, "A20.20.03.03 SamePanelTuck", {166, 31, 114, -1, -1, 0.7}},
         {EcmaCatalogue, "A20.20.03.03 v3 Cosmetics", {100, 37, 125, -1, -1, 0.3}},
         {EcmaCatalogue, "A20.20.03.03 v4 Stand", {164, 58, 211, -1, -1, 0.8}},
+        {FoldingCatalogue, "Kormat Foldbox_01", {200, 150, 50, -1, -1, 0}},
+        {FoldingCatalogue, "Kormat Foldbox_01", {183, 126, 64, -1, -1, 0.6}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.style);

@@ -143,7 +143,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Elmsgard Silvane_SpareParts_01",
     "FoldingLid_01",
     "Inlay_01",
-    "Kormat Foldbox_01",
     "Kormat Geschenkebox_01",
     "Kormat Geschenkebox_02",
     "Kormat Hamburger_01",
