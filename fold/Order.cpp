@@ -1785,9 +1785,12 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             FoldOrder ears =
                 SquareEarsInsideTheirWalls(net, tree, angles, first, way, walls, glued);
             if (ears.steps.empty()) break;
-            if (!ClearByTheBox(net, tree, angles, ears, judge))
+            bool clear = ClearByTheBox(net, tree, angles, ears, judge);
+            if (!clear) {
                 ears = MendOrder(net, tree, angles, std::move(ears), judge);
-            if (ClearByTheBox(net, tree, angles, ears, judge)) order = std::move(ears);
+                clear = ClearByTheBox(net, tree, angles, ears, judge);
+            }
+            if (clear) order = std::move(ears);
         }
         // Still crossing: the wall a tuck goes behind standing after its lid has closed
         // (fold/TuckGive.h), mended, kept where less then crosses.

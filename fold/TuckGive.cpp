@@ -690,11 +690,7 @@ FoldOrder GiveDustFlapsToShoulders(const Net& net, const HingeTree& tree,
         Lean lean;
     };
     std::vector<Push> pushes;
-    std::vector<std::vector<int>> creasesOf(n);
-    for (std::size_t h = 0; h < net.hinges.size(); ++h)
-        for (int p : {net.hinges[h].a, net.hinges[h].b})
-            if (p >= 0 && static_cast<std::size_t>(p) < n)
-                creasesOf[static_cast<std::size_t>(p)].push_back(static_cast<int>(h));
+    const std::vector<std::vector<std::size_t>> creasesOf = HingesOfPanels(net);
     for (std::size_t c = 0; c < n; ++c) {
         if (creases[c] != 1 || static_cast<int>(c) == net.base || (c < glued.size() && glued[c]))
             continue;
@@ -703,8 +699,8 @@ FoldOrder GiveDustFlapsToShoulders(const Net& net, const HingeTree& tree,
         if (creases[static_cast<std::size_t>(lid)] != 2) continue;
         // The lid's other crease: the one it closes about.
         int lidHinge = -1;
-        for (int h : creasesOf[static_cast<std::size_t>(lid)])
-            if (h != hingeOf[c]) lidHinge = h;
+        for (std::size_t h : creasesOf[static_cast<std::size_t>(lid)])
+            if (static_cast<int>(h) != hingeOf[c]) lidHinge = static_cast<int>(h);
         if (lidHinge < 0 || LastStepTurning(order, lidHinge) < 0) continue;
         // Out: across the tuck's face, away from the lid's middle.
         const Panel& lidPanel = net.panels[static_cast<std::size_t>(lid)];
