@@ -57,7 +57,11 @@ TEST(FoldOrderSurvey, DISABLED_CatalogueStyles) {
         {FefcoCatalogue, {"02", "03", "04"}, {300, 200, 150, 0, -1, 0}},
         {EcmaCatalogue, {"A01", "A20", "A55", "A60", "B10", "B11", "C"}, {120, 40, 160, -1, -1, 0}},
     };
-    int styles = 0, crossingFirst = 0, crossingMended = 0, overThickness = 0;
+    // A style crosses along the mended order where the whole box's judge finds two boards in one
+    // place (the order's named crossing, as the fold sweep, the 3-D window and veltrano-cli
+    // judge it); the order's own judge also names pairs that lie face to face across a third
+    // board's crease, which the box's judge clears, and those are counted apart.
+    int styles = 0, crossingFirst = 0, crossingMended = 0, overThickness = 0, onlyAlone = 0;
     double slowest = 0;
     for (const Family& family : families) {
         Rig rig(family.catalogue());
@@ -99,17 +103,18 @@ TEST(FoldOrderSurvey, DISABLED_CatalogueStyles) {
             const auto uniform = fold::BoardCrossings(net, fold::FoldPoses(net, tree, angles, 0.5),
                                                       fold::CrossingTolerance(net));
             ++styles;
-            overThickness += after.deepest.depth > net.thickness;
+            overThickness += after.named.depth > net.thickness;
             crossingFirst += before.crossing > 0;
-            crossingMended += after.crossing > 0;
+            crossingMended += after.named.depth > 0;
+            onlyAlone += after.crossing > 0 && after.named.depth <= 0;
             slowest = std::max(slowest, ms);
             std::printf(
                 "%-44s %3zu panels  first %2zu steps %3d cross %6.2f mm  mended %2zu steps %3d "
-                "cross %6.2f mm (P%d P%d at %3.0f %%)  folded %6.2f mm  %7.2f ms (a check %.2f "
-                "ms)  together half way %6.2f mm\n",
+                "cross %6.2f mm (P%d P%d at %3.0f %%; by the box's judge %6.2f mm)  folded %6.2f "
+                "mm  %7.2f ms (a check %.2f ms)  together half way %6.2f mm\n",
                 name.c_str(), net.panels.size(), first.steps.size(), before.crossing,
                 before.deepest.depth, mended.steps.size(), after.crossing, after.deepest.depth,
-                after.deepest.a, after.deepest.b, after.deepest.at * 100,
+                after.deepest.a, after.deepest.b, after.deepest.at * 100, after.named.depth,
                 end.empty() ? 0.0 : end.front().depth, ms, judgeMs,
                 uniform.empty() ? 0.0 : uniform.front().depth);
             if (filter) {
@@ -132,8 +137,8 @@ TEST(FoldOrderSurvey, DISABLED_CatalogueStyles) {
     }
     std::printf(
         "%d styles: %d cross along the first order, %d along the mended (%d by more than a "
-        "board's thickness); slowest %.1f ms\n",
-        styles, crossingFirst, crossingMended, overThickness, slowest);
+        "board's thickness), %d more by the order's own judge alone; slowest %.1f ms\n",
+        styles, crossingFirst, crossingMended, overThickness, onlyAlone, slowest);
 }
 
 }  // namespace veltrano::sweep
