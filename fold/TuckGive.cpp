@@ -134,6 +134,7 @@ std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
     const std::vector<Pose> poses = Folded(net, tree, angles);
     const double t = net.thickness;
     const auto [creases, hingeOf] = CreasesOfPanels(net);
+    const std::vector<std::vector<std::size_t>> creasesOf = HingesOfPanels(net);
     for (std::size_t c = 0; c < n; ++c) {
         if (creases[c] != 1 || static_cast<int>(c) == net.base || (c < glued.size() && glued[c]))
             continue;
@@ -171,6 +172,19 @@ std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
             wall = static_cast<int>(w), nearest = off, carried = std::move(between.with);
         }
         if (wall < 0) continue;
+        // A tab lying in a larger wall on a crease that stays flat (a thumb tab cut into the
+        // wall) is no wall of its own: the wall round it gives, carrying it.
+        for (std::size_t h : creasesOf[static_cast<std::size_t>(wall)]) {
+            const Hinge& flat = net.hinges[h];
+            const int around = flat.a == wall ? flat.b : flat.a;
+            if (std::abs(h < angles.size() ? angles[h] : flat.angle) > 1e-9 ||
+                !(net.panels[static_cast<std::size_t>(around)].area >
+                  net.panels[static_cast<std::size_t>(wall)].area))
+                continue;
+            carried.push_back(wall);
+            wall = around;
+            break;
+        }
         Passage p;
         p.lidHinge = lidHinge;
         p.tuckHinge = hingeOf[c];
