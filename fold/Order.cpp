@@ -1823,6 +1823,7 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         // closed over it after (fold/LidOverlaps.h), mended, kept where less then crosses.
         // From the first order, or from the order as mended so far; bent out by half its turn
         // (over the lid's way) or square (up off the tuck's).
+        std::vector<FoldOrder> overlapsAfter;
         if (order.deepest.depth > 0) {
             const FoldOrder mended = order;
             for (const FoldOrder* from : std::array<const FoldOrder*, 2>{&first, &mended})
@@ -1830,6 +1831,7 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
                     FoldOrder over = CloseOverlapsAfterTheirLids(net, tree, angles, *from, bent);
                     if (over.steps.empty()) continue;
                     over = judgedOrMended(std::move(over));
+                    overlapsAfter.push_back(over);
                     if (over.deepest.depth < order.deepest.depth) order = std::move(over);
                 }
         }
@@ -1837,6 +1839,11 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         // while the tuck passes (fold/TuckGive.h), kept where nothing then crosses.
         if (order.deepest.depth > 0) {
             FoldOrder give = GiveWallsToTucks(net, tree, angles, order, judge, glued);
+            // Or from each order that bends the overlaps out while their lids close, though it
+            // crossed more than the one kept: their tucks may come in past them once the walls
+            // give.
+            for (std::size_t k = 0; k < overlapsAfter.size() && give.steps.empty(); ++k)
+                give = GiveWallsToTucks(net, tree, angles, overlapsAfter[k], judge, glued);
             if (!give.steps.empty()) order = std::move(give);
         }
         // Still crossing: the dust flaps pushed back while a tuck's shoulders pass them

@@ -47,12 +47,16 @@ struct FoldStep {
 // A board that gives as a hand's board does while a tuck slides down behind a wall: the wall
 // leaned out of the box about a line of its own face (its crease across from the tuck's) by
 // degrees, a thumb holding it, then back onto the tuck; a dust flap pushed back along its crease
-// by slide, then springing back. The line runs p to q in the flat frame of panel, which turns
-// about it as a hinge's negative angle turns it (to the outside, -z) and moves by slide in its
-// own plane (mm, its flat frame); the panels of with go with it.
+// by slide, then springing back. The line runs p to q in the flat frame of panel, at face in
+// its board (0 its inner face, -thickness its outer), which turns about it as a hinge's negative
+// angle turns it (to the outside, -z) and moves by slide in its own plane (mm, its flat frame);
+// the panels of with go with it. A wall leaning out turns about its outer face: about its inner
+// one, its outer face would swing past the line into the board beyond by the board's sine of
+// the lean.
 struct Lean {
     int panel = -1;
     Vec2 p, q;
+    double face = 0;
     double degrees = 0;
     Vec2 slide;
     std::vector<int> with;

@@ -50,8 +50,8 @@ struct Passage {
     std::vector<Lean> dust;  // the flaps under the lid, each pushed back by what it stands off
 };
 
-// The line of wall's outline farthest across from the crease a -> b (in the box's frame): the
-// lean's line, and how far the wall reaches from it.
+// The line of wall's outline farthest across from the crease a -> b (in the box's frame), on its
+// outer face: the lean's line, and how far the wall reaches from it.
 bool FarLine(const Net& net, const Pose& pose, int wall, Vec3 a, Vec3 b, Lean& lean,
              double& height) {
     const Pose back = pose.Inverse();
@@ -68,6 +68,7 @@ bool FarLine(const Net& net, const Pose& pose, int wall, Vec3 a, Vec3 b, Lean& l
     lean.panel = wall;
     lean.p = far;
     lean.q = {far.x + along.x * len, far.y + along.y * len};
+    lean.face = -net.thickness;
     // As far as the wall reaches from that line (its creases open by the lean there at most).
     for (const Vec2& v : net.panels[static_cast<std::size_t>(wall)].outline)
         height = std::max(height, std::abs(along.x * (v.y - far.y) - along.y * (v.x - far.x)));
@@ -133,6 +134,7 @@ std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
     const std::vector<Pose> poses = Folded(net, tree, angles);
     const double t = net.thickness;
     const auto [creases, hingeOf] = CreasesOfPanels(net);
+    const std::vector<std::vector<std::size_t>> creasesOf = HingesOfPanels(net);
     for (std::size_t c = 0; c < n; ++c) {
         if (creases[c] != 1 || static_cast<int>(c) == net.base || (c < glued.size() && glued[c]))
             continue;
@@ -170,6 +172,19 @@ std::vector<Passage> PassagesOf(const Net& net, const HingeTree& tree,
             wall = static_cast<int>(w), nearest = off, carried = std::move(between.with);
         }
         if (wall < 0) continue;
+        // A tab lying in a larger wall on a crease that stays flat (a thumb tab cut into the
+        // wall) is no wall of its own: the wall round it gives, carrying it.
+        for (std::size_t h : creasesOf[static_cast<std::size_t>(wall)]) {
+            const Hinge& flat = net.hinges[h];
+            const int around = flat.a == wall ? flat.b : flat.a;
+            if (std::abs(h < angles.size() ? angles[h] : flat.angle) > 1e-9 ||
+                !(net.panels[static_cast<std::size_t>(around)].area >
+                  net.panels[static_cast<std::size_t>(wall)].area))
+                continue;
+            carried.push_back(wall);
+            wall = around;
+            break;
+        }
         Passage p;
         p.lidHinge = lidHinge;
         p.tuckHinge = hingeOf[c];
@@ -594,7 +609,7 @@ Pose LeanMotion(const Panel& panel, const Lean& lean, double share) {
     m.r[0] = c + u.x * u.x * k, m.r[1] = u.x * u.y * k, m.r[2] = u.y * s;
     m.r[3] = u.y * u.x * k, m.r[4] = c + u.y * u.y * k, m.r[5] = -u.x * s;
     m.r[6] = -u.y * s, m.r[7] = u.x * s, m.r[8] = c;
-    const Vec3 at{lean.p.x, lean.p.y, 0};
+    const Vec3 at{lean.p.x, lean.p.y, lean.face};
     const Vec3 moved = m.Turn(at);
     m.t = {at.x - moved.x + lean.slide.x * share, at.y - moved.y + lean.slide.y * share,
            at.z - moved.z};

@@ -1420,7 +1420,16 @@ namespace veltrano::sweep {
 // two deep that its dust flaps' ends lie in once the lid is down: the shoulders swept through
 // those ends in the last hundredth of the lid's turn (by a board); the ends are pushed back
 // along their creases, the wall the lid hangs from leaning out to let them, as the shoulders
-// pass.
+// pass. The same of the reversed tuck end whose top tuck goes behind a thumb tab lying in its
+// wall's cut (the tab is the board that gives): leaned about the line on its inner face, the
+// tab's outer face swung past that line into the wall around it by the board's sine of the
+// lean (a tenth of a millimetre), and nothing else the search tried came clean, its other tuck
+// grazing the base or a dust flap by a fifth of a board; a wall leans about its outer face. And
+// of the same-panel tuck end whose thumb tab is cut into the front both tucks go behind: the tab
+// leaned alone left the front beside it in the top tuck's way (a quarter of a board at 74 %),
+// and with the overlaps closed before their lids the tucks turned on ran through them (by four
+// boards and more): the front gives, carrying its tab, in the order that bends the overlaps out
+// while their lids close.
 TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
     struct Row {
         const Catalogue& (*catalogue)();
@@ -1439,8 +1448,10 @@ TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
         {EcmaCatalogue, "A20.20.01.03 InvertedReversedTuckEnd", {120, 40, 160, -1, -1, 0.5}},
         {EcmaCatalogue, "A20.20.03.01 ReversedTuckEnd", {120, 40, 160, -1, -1, 0.5}},
         {EcmaCatalogue, "A20.20.03.01 v3 Cosmetics", {120, 40, 160, -1, -1, 0.5}},
+        {EcmaCatalogue, "A20.20.03.01 v2 Pharmacy", {98, 49, 206, -1, -1, 0.76}},
         {EcmaCatalogue, "A20.20.03.03 SamePanelTuck", {120, 40, 160, -1, -1, 0.5}},
         {EcmaCatalogue, "A20.20.03.03 SamePanelTuck", {166, 31, 114, -1, -1, 0.7}},
+        {EcmaCatalogue, "A20.20.03.03 v2 Pharmacy", {122, 30, 191, -1, -1, 0.47}},
         {EcmaCatalogue, "A20.20.03.03 v3 Cosmetics", {100, 37, 125, -1, -1, 0.3}},
         {EcmaCatalogue, "A20.20.03.03 v4 Stand", {164, 58, 211, -1, -1, 0.8}},
         {FoldingCatalogue, "Kormat Foldbox_01", {200, 150, 50, -1, -1, 0}},

@@ -59,8 +59,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0433",
     "0469",
     "A01.70.00.00",
-    "A20.20.03.01 v2 Pharmacy",
-    "A20.20.03.03 v2 Pharmacy",
     "A55.70.01.00",
     "A55.75.01.03",
     "A55.75.01.03 v2",
