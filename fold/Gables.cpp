@@ -156,6 +156,22 @@ std::vector<Pose> MoveRing(Net& trial, const HingeTree& tree, std::span<const Po
     return MoveGroup(trial, tree, poses, p, by, -runs / share, true);
 }
 
+// The trial (its poses at) taken as best where it leaves the least summed depth under
+// bestDepth, nothing crossing deeper than before, the box no larger and no crease open beyond
+// its give more than it was.
+bool TakeIfLess(Net& trial, std::span<const Pose> at, const BoardJudge& judge,
+                std::span<const BoardCrossing> crossings, const CreaseGaps& gaps,
+                const BoxExtent& extent, double noise, Net& best, double& bestDepth) {
+    const std::vector<BoardCrossing> after = judge.Crossings(at, CrossingTolerance(trial));
+    const double d = SummedDepth(after);
+    if (d >= bestDepth || Deepest(after) > Deepest(crossings) + 1e-3 * trial.thickness ||
+        !KeepsTheBox(trial, at, gaps, extent, noise, 0))
+        return false;
+    best = std::move(trial);
+    bestDepth = d;
+    return true;
+}
+
 // The crossing of two boards of a top at an angle, where one of them is a fin (it carries
 // nothing) and the other, no roof, hangs from a board below the top (a gusset's middle from its
 // wall): the fin stands off its crease in its own plane, with the panels of its ring creased to
@@ -167,7 +183,6 @@ bool SlideOff(const Net& net, const HingeTree& tree, std::span<const Pose> poses
               const BoardJudge& judge, const BoardCrossing& c, const CreaseGaps& gaps,
               const BoxExtent& extent, double noise, std::span<const BoardCrossing> crossings,
               std::span<const int> roofs, Net& best, double& bestDepth) {
-    const double tolerance = CrossingTolerance(net), room = 1e-3 * net.thickness;
     bool found = false;
     for (int p : {c.a, c.b}) {
         const int other = p == c.a ? c.b : c.a;
@@ -181,14 +196,8 @@ bool SlideOff(const Net& net, const HingeTree& tree, std::span<const Pose> poses
         for (double by : {c.depth, 1.5 * c.depth, 2 * c.depth}) {
             Net trial = net;
             const std::vector<Pose> at = MoveGroup(trial, tree, poses, p, 0, by, true);
-            const std::vector<BoardCrossing> after = judge.Crossings(at, tolerance);
-            const double d = SummedDepth(after);
-            if (d >= bestDepth || Deepest(after) > Deepest(crossings) + room ||
-                !KeepsTheBox(trial, at, gaps, extent, noise, 0))
-                continue;
-            best = std::move(trial);
-            bestDepth = d;
-            found = true;
+            if (TakeIfLess(trial, at, judge, crossings, gaps, extent, noise, best, bestDepth))
+                found = true;
         }
     }
     return found;
@@ -324,14 +333,8 @@ void LayGlueFlapsUnderTheirWallsOnRings(Net& net) {
         for (double boards : {1.0, std::sqrt(2.0)}) {
             Net trial = net;
             const std::vector<Pose> at = OpenTheRidge(trial, tree, poses, roofs, boards * t);
-            if (at.empty()) continue;
-            const std::vector<BoardCrossing> after = judge.Crossings(at, tolerance);
-            const double d = SummedDepth(after);
-            if (d >= bestDepth || Deepest(after) > Deepest(crossings) + room ||
-                !KeepsTheBox(trial, at, gaps, extent, noise, 0))
-                continue;
-            best = std::move(trial);
-            bestDepth = d;
+            if (!at.empty())
+                TakeIfLess(trial, at, judge, crossings, gaps, extent, noise, best, bestDepth);
         }
         if (bestDepth < depth - room) {
             net = std::move(best);

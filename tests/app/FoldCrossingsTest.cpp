@@ -32,6 +32,14 @@ void DrawFolded(Rig& rig, int style, Size size, fold::Net& net, std::vector<fold
     poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
 }
 
+// The style named of the rig's list (styles, as rig.Styles() gives them), as DrawFolded.
+void DrawFoldedStyle(Rig& rig, const std::vector<std::string>& styles, const char* style, Size size,
+                     fold::Net& net, std::vector<fold::Pose>& poses) {
+    const auto at = std::find(styles.begin(), styles.end(), style);
+    ASSERT_NE(at, styles.end());
+    DrawFolded(rig, static_cast<int>(at - styles.begin()), size, net, poses);
+}
+
 // A gable top's panels, the largest first (the two roofs).
 std::vector<std::size_t> TopByArea(const fold::Net& net) {
     std::vector<std::size_t> top;
@@ -641,11 +649,9 @@ TEST(FoldCrossings, AGableTopsFinsStandClearOfTheGussetsTips) {
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
                                         << " x " << row.size.H << " on " << row.size.thickness);
-        const auto at = std::find(styles.begin(), styles.end(), row.style);
-        ASSERT_NE(at, styles.end());
         fold::Net net;
         std::vector<fold::Pose> poses;
-        DrawFolded(rig, static_cast<int>(at - styles.begin()), row.size, net, poses);
+        ASSERT_NO_FATAL_FAILURE(DrawFoldedStyle(rig, styles, row.style, row.size, net, poses));
         const fold::HingeTree tree = fold::TreeOf(net, net.base);
         // The roofs are the two largest panels of the top; a gusset's middle hangs from its wall
         // (no panel of the top); a fin hangs from a panel of the top and carries nothing.
@@ -694,11 +700,9 @@ TEST(FoldCrossings, AGableTopsRidgeIsLaidWithTheRoofsApartByTheirFins) {
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
                                         << " x " << row.size.H << " on " << row.size.thickness);
-        const auto at = std::find(styles.begin(), styles.end(), row.style);
-        ASSERT_NE(at, styles.end());
         fold::Net net;
         std::vector<fold::Pose> poses;
-        DrawFolded(rig, static_cast<int>(at - styles.begin()), row.size, net, poses);
+        ASSERT_NO_FATAL_FAILURE(DrawFoldedStyle(rig, styles, row.style, row.size, net, poses));
         const FoldVerdict v = JudgeFoldAt(net, 1);
         for (const fold::BoardCrossing& c : v.crossings)
             ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
