@@ -156,6 +156,22 @@ std::vector<Pose> MoveRing(Net& trial, const HingeTree& tree, std::span<const Po
     return MoveGroup(trial, tree, poses, p, by, -runs / share, true);
 }
 
+// The trial (its poses at) taken as best where it leaves the least summed depth under
+// bestDepth, nothing crossing deeper than before, the box no larger and no crease open beyond
+// its give more than it was.
+bool TakeIfLess(Net& trial, std::span<const Pose> at, const BoardJudge& judge,
+                std::span<const BoardCrossing> crossings, const CreaseGaps& gaps,
+                const BoxExtent& extent, double noise, Net& best, double& bestDepth) {
+    const std::vector<BoardCrossing> after = judge.Crossings(at, CrossingTolerance(trial));
+    const double d = SummedDepth(after);
+    if (d >= bestDepth || Deepest(after) > Deepest(crossings) + 1e-3 * trial.thickness ||
+        !KeepsTheBox(trial, at, gaps, extent, noise, 0))
+        return false;
+    best = std::move(trial);
+    bestDepth = d;
+    return true;
+}
+
 // The crossing of two boards of a top at an angle, where one of them is a fin (it carries
 // nothing) and the other, no roof, hangs from a board below the top (a gusset's middle from its
 // wall): the fin stands off its crease in its own plane, with the panels of its ring creased to
@@ -167,7 +183,6 @@ bool SlideOff(const Net& net, const HingeTree& tree, std::span<const Pose> poses
               const BoardJudge& judge, const BoardCrossing& c, const CreaseGaps& gaps,
               const BoxExtent& extent, double noise, std::span<const BoardCrossing> crossings,
               std::span<const int> roofs, Net& best, double& bestDepth) {
-    const double tolerance = CrossingTolerance(net), room = 1e-3 * net.thickness;
     bool found = false;
     for (int p : {c.a, c.b}) {
         const int other = p == c.a ? c.b : c.a;
@@ -181,17 +196,106 @@ bool SlideOff(const Net& net, const HingeTree& tree, std::span<const Pose> poses
         for (double by : {c.depth, 1.5 * c.depth, 2 * c.depth}) {
             Net trial = net;
             const std::vector<Pose> at = MoveGroup(trial, tree, poses, p, 0, by, true);
-            const std::vector<BoardCrossing> after = judge.Crossings(at, tolerance);
-            const double d = SummedDepth(after);
-            if (d >= bestDepth || Deepest(after) > Deepest(crossings) + room ||
-                !KeepsTheBox(trial, at, gaps, extent, noise, 0))
-                continue;
-            best = std::move(trial);
-            bestDepth = d;
-            found = true;
+            if (TakeIfLess(trial, at, judge, crossings, gaps, extent, noise, best, bestDepth))
+                found = true;
         }
     }
     return found;
+}
+
+// The ridge laid as a hand lays it. The two roofs' inside faces meet in one line, so the sides
+// of the end gussets doubled under them (each reaching the ridge) share a board's square there;
+// but the roofs' fins stand apart by the boards between them (the gussets' fins), and a roof's
+// top edge lies on its fin's inside. Each roof steps out square to its face by `by`, with all it
+// carries and each board of the top doubled under it (a gusset's side hung from its middle)
+// with what that carries, every fin keeping its own plane and rising with its roof. A crease
+// left between a board that stepped and one that stayed (a gusset's side and its middle) opens
+// by the step at most, which is given to it where it is within a doubled crease's give;
+// otherwise the ridge is not laid. The moved net's poses, empty where not laid.
+std::vector<Pose> OpenTheRidge(Net& trial, const HingeTree& tree, std::span<const Pose> poses,
+                               std::span<const int> roofs, double by) {
+    const std::size_t n = trial.panels.size();
+    const double t = trial.thickness;
+    if (roofs.size() != 2) return {};
+    auto normal = [&](int p) { return poses[static_cast<std::size_t>(p)].Turn({0, 0, 1}); };
+    const Vec3 n0 = normal(roofs[0]), n1 = normal(roofs[1]);
+    if (std::abs(Dot(n0, n1)) >= kFacing) return {};
+    // Each board's step: a roof's, out square to its face, for what hangs on that roof's side
+    // (read down the tree once, each panel after its parent).
+    std::vector<int> side(n, -1);
+    std::vector<char> carries(n, 0);
+    for (std::size_t q = 0; q < n; ++q)
+        if (tree.parent[q] >= 0) carries[static_cast<std::size_t>(tree.parent[q])] = 1;
+    for (int s = 0; s < 2; ++s) side[static_cast<std::size_t>(roofs[s])] = s;
+    for (int q : tree.order) {
+        const int up = tree.parent[static_cast<std::size_t>(q)];
+        if (up >= 0 && side[static_cast<std::size_t>(up)] >= 0)
+            side[static_cast<std::size_t>(q)] = side[static_cast<std::size_t>(up)];
+    }
+    // A board of the top doubled under a roof, off the roof's side, leads its own branch there.
+    for (std::size_t q = 0; q < n; ++q) {
+        if (!trial.panels[q].gable || side[q] >= 0) continue;
+        for (int s = 0; s < 2; ++s) {
+            const int r = roofs[s];
+            const Vec3 nr = s == 0 ? n0 : n1;
+            const Vec3 o = Minus(poses[q].Apply({0, 0, 0}),
+                                 poses[static_cast<std::size_t>(r)].Apply({0, 0, 0}));
+            if (Dot(normal(static_cast<int>(q)), nr) <= -kFacing && std::abs(Dot(o, nr)) <= 2 * t)
+                side[q] = s;
+        }
+    }
+    for (int q : tree.order) {
+        const int up = tree.parent[static_cast<std::size_t>(q)];
+        if (up >= 0 && side[static_cast<std::size_t>(q)] < 0 &&
+            side[static_cast<std::size_t>(up)] >= 0)
+            side[static_cast<std::size_t>(q)] = side[static_cast<std::size_t>(up)];
+    }
+    std::vector<Vec3> step(n, Vec3{});
+    for (std::size_t q = 0; q < n; ++q)
+        if (side[q] >= 0) {
+            const Vec3 nr = side[q] == 0 ? n0 : n1;
+            step[q] = {-nr.x * by, -nr.y * by, -nr.z * by};
+        }
+    // A fin (a board of the top square to both roofs, carrying nothing) keeps its plane.
+    for (std::size_t q = 0; q < n; ++q) {
+        const Vec3 nq = normal(static_cast<int>(q));
+        if (side[q] < 0 || carries[q] || std::abs(Dot(nq, n0)) >= kFacing ||
+            std::abs(Dot(nq, n1)) >= kFacing)
+            continue;
+        const double off = Dot(step[q], nq);
+        step[q] = {step[q].x - nq.x * off, step[q].y - nq.y * off, step[q].z - nq.z * off};
+    }
+    // Each board's crease from its parent takes the difference of their steps, as a rise off its
+    // face and a slide in its plane square to the crease.
+    for (std::size_t q = 0; q < n; ++q) {
+        const int u = tree.parent[q], h = tree.hinge[q];
+        if (u < 0 || h < 0) continue;
+        const Vec3 su = step[static_cast<std::size_t>(u)];
+        const Vec3 rel{step[q].x - su.x, step[q].y - su.y, step[q].z - su.z};
+        if (Dot(rel, rel) <= 1e-12) continue;
+        const Vec3 nq = normal(static_cast<int>(q));
+        const Vec3 d = SlideOf(trial, tree, poses, static_cast<int>(q));
+        const double on = Dot(rel, d), off = Dot(rel, nq);
+        const Vec3 rest{rel.x - d.x * on - nq.x * off, rel.y - d.y * on - nq.y * off,
+                        rel.z - d.z * on - nq.z * off};
+        if (std::sqrt(Dot(rest, rest)) > 1e-3 * t) return {};
+        Hinge& k = trial.hinges[static_cast<std::size_t>(h)];
+        k.slide += on;
+        k.rise -= off;
+    }
+    // A crease closing a ring between boards stepped unlike opens by their difference at most.
+    for (std::size_t h = 0; h < trial.hinges.size(); ++h) {
+        Hinge& k = trial.hinges[h];
+        if (!Valid(trial, k)) continue;
+        const std::size_t a = static_cast<std::size_t>(k.a), b = static_cast<std::size_t>(k.b);
+        if (tree.hinge[a] == static_cast<int>(h) || tree.hinge[b] == static_cast<int>(h)) continue;
+        const Vec3 rel{step[a].x - step[b].x, step[a].y - step[b].y, step[a].z - step[b].z};
+        const double apart = std::sqrt(Dot(rel, rel));
+        if (apart <= 1e-6) continue;
+        if (apart > std::sqrt(2.0) * t + 1e-6) return {};
+        k.rise += k.rise < 0 ? -apart : apart;
+    }
+    return FoldPoses(trial, tree, AnglesOf(trial), 1);
 }
 
 }  // namespace
@@ -222,6 +326,23 @@ void LayGlueFlapsUnderTheirWallsOnRings(Net& net) {
                net.panels[static_cast<std::size_t>(j)].area;
     });
     if (roofs.size() > 2) roofs.resize(2);
+    // The ridge first: the roofs apart by what stands between their fins.
+    if (roofs.size() == 2) {
+        Net best;
+        double bestDepth = depth - room;
+        for (double boards : {1.0, std::sqrt(2.0)}) {
+            Net trial = net;
+            const std::vector<Pose> at = OpenTheRidge(trial, tree, poses, roofs, boards * t);
+            if (!at.empty())
+                TakeIfLess(trial, at, judge, crossings, gaps, extent, noise, best, bestDepth);
+        }
+        if (bestDepth < depth - room) {
+            net = std::move(best);
+            poses = FoldPoses(net, tree, AnglesOf(net), 1);
+            crossings = judge.Crossings(poses, tolerance);
+            depth = SummedDepth(crossings);
+        }
+    }
     auto movable = [&](int p) {
         return p != net.base && tree.hinge[static_cast<std::size_t>(p)] >= 0;
     };

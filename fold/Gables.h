@@ -23,6 +23,11 @@ namespace fold {
 // a fin (a gusset's middle folded in up to the ridge, its tip's board in the foot of the fin
 // doubled over it), the fin stands off its crease in its own plane over the other, with the
 // panels of its ring (the doubled fin's other half). Kept only where nothing then crosses deeper.
+// First of all, the ridge: the roofs' fins stand apart by the fins between them, so each roof
+// steps out square to its face by a board (or the root of two) with what it carries and the
+// boards of the top doubled under it, the fins keeping their planes, and the ends of the
+// gussets' sides clear each other where the roofs' inside faces met; the creases between a
+// side and its middle give by the step. Kept as the other moves are.
 void LayGlueFlapsUnderTheirWallsOnRings(Net& net);
 
 }  // namespace fold

@@ -14,6 +14,7 @@
 #include "FoldJudging.h"
 #include "OutlineSweep.h"
 #include "doc/Records.h"
+#include "fold/HingeLines.h"
 #include "fold/Layers.h"
 #include "fold/Order.h"
 #include "models/standard/FefcoModels.h"
@@ -29,6 +30,14 @@ void DrawFolded(Rig& rig, int style, Size size, fold::Net& net, std::vector<fold
     net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
     ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
     poses = fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+}
+
+// The style named of the rig's list (styles, as rig.Styles() gives them), as DrawFolded.
+void DrawFoldedStyle(Rig& rig, const std::vector<std::string>& styles, const char* style, Size size,
+                     fold::Net& net, std::vector<fold::Pose>& poses) {
+    const auto at = std::find(styles.begin(), styles.end(), style);
+    ASSERT_NE(at, styles.end());
+    DrawFolded(rig, static_cast<int>(at - styles.begin()), size, net, poses);
 }
 
 // A gable top's panels, the largest first (the two roofs).
@@ -640,11 +649,9 @@ TEST(FoldCrossings, AGableTopsFinsStandClearOfTheGussetsTips) {
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
                                         << " x " << row.size.H << " on " << row.size.thickness);
-        const auto at = std::find(styles.begin(), styles.end(), row.style);
-        ASSERT_NE(at, styles.end());
         fold::Net net;
         std::vector<fold::Pose> poses;
-        DrawFolded(rig, static_cast<int>(at - styles.begin()), row.size, net, poses);
+        ASSERT_NO_FATAL_FAILURE(DrawFoldedStyle(rig, styles, row.style, row.size, net, poses));
         const fold::HingeTree tree = fold::TreeOf(net, net.base);
         // The roofs are the two largest panels of the top; a gusset's middle hangs from its wall
         // (no panel of the top); a fin hangs from a panel of the top and carries nothing.
@@ -671,6 +678,60 @@ TEST(FoldCrossings, AGableTopsFinsStandClearOfTheGussetsTips) {
                 << "the gusset's middle and the fin " << c.a << " and " << c.b << " cross by "
                 << c.depth / net.thickness << " boards";
         }
+    }
+}
+
+// A finned gable top's ridge: the roofs' fins stand apart by the gussets' fins between them, so
+// a roof's top edge is no nearer the other's than a board, and the sides of each end gusset,
+// doubled under the two roofs, no longer share a board's square where the roofs' inside faces
+// met (nor the glue flap's run-on the last gusset's side beside it). Nothing crosses and no
+// crease opens beyond its give, on thin board and thick, at tops steeper and flatter than square.
+TEST(FoldCrossings, AGableTopsRidgeIsLaidWithTheRoofsApartByTheirFins) {
+    const struct {
+        const char* style;
+        Size size;
+    } rows[] = {
+        {"A01.70.00.00", {120, 40, 160, -1, -1, 0}}, {"A01.70.00.00", {106, 28, 134, -1, -1, 0.65}},
+        {"A55.70.01.00", {120, 40, 160, -1, -1, 0}}, {"A55.70.01.00", {122, 54, 212, -1, -1, 0}},
+        {"A60.70.00.00", {120, 40, 160, -1, -1, 0}}, {"A60.70.00.00", {120, 40, 160, -1, -1, 0.8}},
+    };
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.style << " at " << row.size.L << " x " << row.size.W
+                                        << " x " << row.size.H << " on " << row.size.thickness);
+        fold::Net net;
+        std::vector<fold::Pose> poses;
+        ASSERT_NO_FATAL_FAILURE(DrawFoldedStyle(rig, styles, row.style, row.size, net, poses));
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        for (const fold::BoardCrossing& c : v.crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                          << c.depth / net.thickness << " boards";
+        for (const fold::FoldNote& note : v.notes)
+            EXPECT_NE(note.kind, fold::FoldNoteKind::Tear) << "hinge " << note.hinge;
+        const fold::CreaseGaps gaps = fold::CreaseGapsOf(net, poses);
+        for (std::size_t h = 0; h < gaps.apart.size(); ++h)
+            EXPECT_LE(gaps.apart[h], gaps.give[h] + fold::CrossingTolerance(net)) << "hinge " << h;
+        // Each roof's top edge: its outline's points farthest from the crease it hangs from.
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const std::vector<std::size_t> top = TopByArea(net);
+        ASSERT_GE(top.size(), 2u);
+        std::vector<fold::Vec3> edges[2];
+        for (std::size_t r = 0; r < 2; ++r) {
+            const fold::Panel& roof = net.panels[top[r]];
+            const fold::Hinge& crease = net.hinges[static_cast<std::size_t>(tree.hinge[top[r]])];
+            double far = 0;
+            for (fold::Vec2 e : roof.outline)
+                far = std::max(far, std::abs(fold::Across(crease, e)));
+            for (fold::Vec2 e : roof.outline)
+                if (std::abs(fold::Across(crease, e)) >= far - 0.01)
+                    edges[r].push_back(poses[top[r]].Apply({e.x, e.y, 0}));
+        }
+        for (const fold::Vec3& a : edges[0])
+            for (const fold::Vec3& b : edges[1])
+                EXPECT_GE(std::sqrt(fold::Dot(fold::Minus(a, b), fold::Minus(a, b))),
+                          net.thickness - 1e-6)
+                    << "the roofs' top edges meet";
     }
 }
 

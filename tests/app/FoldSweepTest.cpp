@@ -34,9 +34,6 @@ namespace {
 // Styles whose folded box still has boards in one place at some sizes: noted, as the 3-D window
 // and veltrano-cli say it, until they fold as a hand would (README: what the fold does not do).
 const std::set<std::string, std::less<>> kStillCrossing = {
-    "A01.70.00.00",
-    "A55.70.01.00",
-    "A60.70.00.00",
     // The rosette tops, each flap over the next round the hexagon.
     "C10.40.55.90",
     "C10.40.90.90",
