@@ -49,18 +49,23 @@ void DrawSideWallRow(const Pen& q, const LockRowPlan& row, double len, double T,
     }
 }
 
-// The side wall's creases and its ends at the front and back creases (for x > 0).
+// The side wall's creases and its ends at the front and back creases (for x > 0). The ends run
+// T/2 past those creases at the foot; earsOffTheFoot: the ears' roots stand off the creases by as
+// much, the knife running square to the crease from xFront (xBack) first, so that an ear turned
+// square beside the standing wall (or the wall rising beside it) clears the wall's foot.
 void DrawSideWall(const Pen& q, double xFront, double xBack, double XSC, double XW1, double XW2,
-                  double XW3, double YF0, double YB0, double T, double E, double rend) {
+                  double XW3, double YF0, double YB0, double T, double E, double rend,
+                  bool earsOffTheFoot = false) {
+    const double off = earsOffTheFoot ? T / 2.0 : 0.0;
     q.Line(kCrease, XW1, YF0 - T / 2.0, XW1, YB0 + T / 2.0);
     q.Line(kCrease, XW2, YF0 + E, XW2, YB0 - E);
     q.Line(kCrease, XSC, YF0 - T / 2.0, XSC, -rend);
     q.Line(kCrease, XSC, rend, XSC, YB0 + T / 2.0);
-    q.Polyline(kKnife, {xFront, YF0, XSC, YF0 - T / 2.0, XW1, YF0 - T / 2.0, XW2, YF0 + E, XW3,
-                        YF0 + E, XW3, -rend});
+    q.Polyline(kKnife, {xFront, YF0, xFront, YF0 - off, XSC, YF0 - T / 2.0, XW1, YF0 - T / 2.0, XW2,
+                        YF0 + E, XW3, YF0 + E, XW3, -rend});
     q.Line(kKnife, XW3, YB0 - E, XW3, rend);
-    q.Polyline(kKnife,
-               {xBack, YB0, XSC, YB0 + T / 2.0, XW1, YB0 + T / 2.0, XW2, YB0 - E, XW3, YB0 - E});
+    q.Polyline(kKnife, {xBack, YB0, xBack, YB0 + off, XSC, YB0 + T / 2.0, XW1, YB0 + T / 2.0, XW2,
+                        YB0 - E, XW3, YB0 - E});
 }
 
 // The dust flap of the lid, hinged on x = XA: lower edge from (XP1, YP1) rising at A1, upper edge
@@ -327,7 +332,9 @@ void Fefco0429(doc::CVeltranoDoc& d) {
     const double YB0 = (W + T + 2.0 * E) / 2.0, YF0 = -YB0;
     const double YL = YB0 + H + 2.0 * E, YG = YL + W + 2.0 * E;
     const double YFr = YF0 - H - E, YH = YG + H + E;
-    const double XA = L / 2.0 + E, XO = XA + OT, XSC = XO + 2.0 * T + E, XE = XSC - SC;
+    // The ears hinge a board inside the side creases at least: turned square they lie on the side
+    // walls' inner faces, board on board (on SC under a board their board lay in the side wall's).
+    const double XA = L / 2.0 + E, XO = XA + OT, XSC = XO + 2.0 * T + E, XE = XSC - std::max(SC, T);
     const double XW1 = XSC + H + 2.0 * E, XW2 = XW1 + 2.0 * T + E - OT, XW3 = XW2 + H + E;
     const double R = H + E < 20.0 ? 5.0 : 10.0;
     const double A = 15.0, a = A * kDeg;
@@ -381,10 +388,11 @@ void Fefco0429(doc::CVeltranoDoc& d) {
         // 7.-9., 13. the side wall
         DrawSideWallRow(q, side, p.LLW, T, XO, XSC, XW3);
         if (closing == 1) q.Line(kCrease, ELid, YG, XA, YG);
-        q.Line(kCrease, XE, YFr, XE, YF0);
-        q.Line(kCrease, XE, YB0, XE, YL - E);
+        // The ears' creases stop where their roots stand off the front and back creases.
+        q.Line(kCrease, XE, YFr, XE, YF0 - T / 2.0);
+        q.Line(kCrease, XE, YB0 + T / 2.0, XE, YL - E);
         q.Line(kCrease, XA, YL, XA, YG - E);
-        DrawSideWall(q, XE, XE, XSC, XW1, XW2, XW3, YF0, YB0, T, E, rend);
+        DrawSideWall(q, XE, XE, XSC, XW1, XW2, XW3, YF0, YB0, T, E, rend, true);
         // 10.-12. the front wall's edge beside the closing, the ears
         if (closing == 1) q.Line(kKnife, ELid, YFr, XT, YFr);
         if (closing == 2) q.Line(kKnife, TC, YFr, XT, YFr);

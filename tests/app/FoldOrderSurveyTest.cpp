@@ -151,16 +151,23 @@ TEST(FoldOrderSurvey, DISABLED_Along) {
     const char* filter = std::getenv("VELTRANO_ORDER_SURVEY");
     if (!filter) return;
     // A FEFCO style, or an ECMA one (at its start size, on the board typed in), or with
-    // VELTRANO_ORDER_SURVEY_FOLDING=1 a folding-carton sample at 200 x 150 x 50.
+    // VELTRANO_ORDER_SURVEY_FOLDING=1 a folding-carton sample at 200 x 150 x 50, with
+    // VELTRANO_ORDER_SURVEY_CORRUGATED=1 a corrugated one at 300 x 200 x 150 (on the board typed
+    // in, as an ECMA style).
     const bool folding = std::getenv("VELTRANO_ORDER_SURVEY_FOLDING") != nullptr;
-    const bool ecma = !folding && filter[0] >= 'A' && filter[0] <= 'Z';
-    Rig rig(folding ? FoldingCatalogue() : ecma ? EcmaCatalogue() : FefcoCatalogue());
+    const bool corrugated = !folding && std::getenv("VELTRANO_ORDER_SURVEY_CORRUGATED") != nullptr;
+    const bool ecma = !folding && (corrugated || (filter[0] >= 'A' && filter[0] <= 'Z'));
+    Rig rig(folding      ? FoldingCatalogue()
+            : corrugated ? CorrugatedCatalogue()
+            : ecma       ? EcmaCatalogue()
+                         : FefcoCatalogue());
     const std::vector<std::string> names = rig.Styles();
     for (std::size_t s = 0; s < names.size(); ++s) {
         if (names[s] != filter) continue;
-        Size size = folding ? Size{200, 150, 50, -1, -1, 0}
-                    : ecma  ? Size{120, 40, 160, -1, -1, 0}
-                            : Size{300, 200, 150, 0, -1, 0};
+        Size size = folding      ? Size{200, 150, 50, -1, -1, 0}
+                    : corrugated ? Size{300, 200, 150, -1, -1, 0}
+                    : ecma       ? Size{120, 40, 160, -1, -1, 0}
+                                 : Size{300, 200, 150, 0, -1, 0};
         if (const char* board = std::getenv("VELTRANO_ORDER_SURVEY_BOARD"))
             ecma ? void(size.thickness = std::atof(board)) : void(size.board = std::atoi(board));
         if (const char* lwh = std::getenv("VELTRANO_ORDER_SURVEY_SIZE"))

@@ -1100,18 +1100,15 @@ TEST(FoldOrder, AMailersLidClosesLastOverItsWalls) {
 // closed after the linings with the front wall standing, the side flaps' front corners, squared
 // on the lid, swing out past the front wall's line and back in through it. Now the pockets close
 // first, the lid comes down with its flaps turned on it while the front wall lies flat, and the
-// front wall, its ears turned on it, rises last outside the front flap. What is left is about a
-// board on B to BC (a side flap's root under the strip's edge as the lid comes down, at 65 %),
-// under a quarter of a board on F and E.
+// front wall, its ears turned on it, rises last outside the front flap. Each front ear then turns
+// square beside a side wall already standing: it hinged less than a board inside the side crease
+// (SC under the board) and its root reached the side wall's foot, which runs half a board past
+// the front crease, so the ear's board swept through that foot (0.2 to 0.4 of a board on every
+// board). The ears now hinge a board inside at least and their roots stand level with the side
+// walls' ends: clean all along, at the sweep's sizes, on every board.
 TEST(FoldOrder, ATuckWallStandsAfterItsLidWhoseSideFlapsGoInsideTheLinings) {
-    OnEveryBoard("0429", {Size{300, 200, 150, 0, -1, 0}}, [](const fold::Net& net) {
-        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
-        const double most = net.thickness < 2.5 ? 0.25 : 1.1;
-        EXPECT_LT(order.deepest.depth, most * net.thickness)
-            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
-            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
-            << " %";
-    });
+    OnEveryBoard("0429", {Size{300, 200, 150, 0, -1, 0}, Size{379, 188, 123, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
 }
 
 // Folders with double walls and lids whose first order grazes by a board or two somewhere: the

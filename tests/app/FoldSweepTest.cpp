@@ -51,7 +51,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0418",
     "0427",
     "0427 v2",
-    "0429",
     "0431",
     "0433",
     "0469",
@@ -291,9 +290,11 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                                 v.sides[2], outer[0], outer[1], outer[2]);
                     }
                     if (filter && order.deepest.depth > 0)
-                        std::printf("%-50s on the way panels %d and %d by %.3f t at %.0f %%\n",
-                                    label.c_str(), order.deepest.a, order.deepest.b,
-                                    order.deepest.depth / net.thickness, order.deepest.at * 100);
+                        std::printf(
+                            "%-50s on the way panels %d and %d by %.3f t at %.0f %% (on %.2f mm)\n",
+                            label.c_str(), order.deepest.a, order.deepest.b,
+                            order.deepest.depth / net.thickness, order.deepest.at * 100,
+                            net.thickness);
                     if (filter) {
                         // And the creases the folded box tears, the widest first.
                         const auto tear = std::find_if(

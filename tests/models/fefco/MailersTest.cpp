@@ -224,28 +224,34 @@ TEST(Mailers, Fefco0427v2BackEars) {
     EXPECT_EQ(g.n.OptimalSet, 3);
 }
 
-// 0429: YB0 105.5, YL 212.5, YG 419.5, YFr -209, YH 523; XSC 165.5, XE 163.5, XW1 272.5,
-// XW2 283.5, XW3 387; XC 257 (not limited), R 10; the ears are limited to W/2 + XE = 263.5 and
-// short. Their straight edges stop on the side wall's ends at T/2 from the creases (the Part's
-// E would leave them 1.5 short of the outline).
+// 0429: YB0 105.5, YL 212.5, YG 419.5, YFr -209, YH 523; XSC 165.5, XW1 272.5, XW2 283.5,
+// XW3 387; XC 257 (not limited), R 10. The ears hinge a board inside the side creases (XE 161.5;
+// SC 2 is under the board of 4), and their roots stand T/2 off the front and back creases, level
+// with the side walls' ends, so that an ear turned square while the side wall stands clears its
+// foot. They are limited to W/2 + XE = 261.5 and short. Their straight edges stop on the side
+// wall's ends at T/2 from the creases (the Part's E would leave them 1.5 short of the outline).
 TEST(Mailers, Fefco0429FrontFlap) {
     Gen g;
     const LayerProbe probe = g.Run("FEFCO 0429");
     ExpectLines(probe,
                 {
-                    {2, -163.5, -105.5, 163.5, -105.5},
-                    {2, -163.5, 105.5, 163.5, 105.5},
+                    {2, -161.5, -105.5, 161.5, -105.5},
+                    {2, -161.5, 105.5, 161.5, 105.5},
                     {2, -153.5, 212.5, 153.5, 212.5},
                     {2, -153.5, 419.5, 153.5, 419.5},
-                    {1, -263.5, -209, 263.5, -209},
+                    {1, -261.5, -209, 261.5, -209},
                     {1, -143.5, 523, 143.5, 523},
                     {1, 153.5, 513, 153.5, 416},
                     {2, 153.5, 212.5, 153.5, 416},
                     {1, 153.5, 416, 249.588190, 390.253343},
-                    {1, 263.5, -209, 263.5, -107.5},
-                    {1, 263.5, 209, 263.5, 107.5},
-                    {1, 157, 209, 263.5, 209},
-                    {1, 163.5, -105.5, 165.5, -107.5},
+                    {1, 261.5, -209, 261.5, -107.5},
+                    {1, 261.5, 209, 261.5, 107.5},
+                    {1, 157, 209, 261.5, 209},
+                    {2, 161.5, -209, 161.5, -107.5},
+                    {1, 161.5, -105.5, 161.5, -107.5},
+                    {1, 161.5, -107.5, 165.5, -107.5},
+                    {2, 161.5, 107.5, 161.5, 209},
+                    {1, 161.5, 105.5, 161.5, 107.5},
                     {1, 272.5, -107.5, 283.5, -102},
                     {2, 165.5, -107.5, 165.5, -65},
                     {1, 154, -65, 165.5, -65},
@@ -264,7 +270,7 @@ TEST(Mailers, Fefco0429FrontFlap) {
     EXPECT_DOUBLE_EQ(g.n.AltV1OffsetY, 314);
     EXPECT_DOUBLE_EQ(g.n.AltV1StepY, 732);
     EXPECT_DOUBLE_EQ(g.n.AltV2OffsetX, 650);
-    EXPECT_DOUBLE_EQ(g.n.AltV2OffsetY, 421);  // 2·XT = 527 <= 650: YF0 + MaxY + E
+    EXPECT_DOUBLE_EQ(g.n.AltV2OffsetY, 421);  // 2·XT = 523 <= 650: YF0 + MaxY + E
     EXPECT_DOUBLE_EQ(g.n.AltV2StepY, 732);
     EXPECT_DOUBLE_EQ(g.n.AltV3OffsetX, 786);
     EXPECT_EQ(g.n.GapMode, 3);
@@ -274,11 +280,11 @@ TEST(Mailers, Fefco0429FrontFlap) {
 }
 
 // Short ears on a board whose effective thickness E 1.5 is below T/2: their edges still run to
-// the side wall's ends at T/2 from the creases (YF0 -103.5, YL 206.5, XT = W/2 + XE = 259.5).
+// the side wall's ends at T/2 from the creases (YF0 -103.5, YL 206.5, XT = W/2 + XE = 257.5).
 TEST(Mailers, Fefco0429ShortEarsOnThinEffectiveBoard) {
     Gen g([](doc::ModelParams& p) { p.EffectiveThickness = 1.5f; });
     const LayerProbe probe = g.Run("FEFCO 0429");
-    ExpectLines(probe, {{1, 259.5, -205, 259.5, -105.5}, {1, 259.5, 205, 259.5, 105.5}}, 1e-4);
+    ExpectLines(probe, {{1, 257.5, -205, 257.5, -105.5}, {1, 257.5, 205, 257.5, 105.5}}, 1e-4);
     EXPECT_EQ(probe.outlineProblem(), "");
 }
 
@@ -313,7 +319,7 @@ TEST(Mailers, Fefco0429Closings) {
                      {2, -55, 419.5, 55, 419.5},
                      {1, -55, -209, 55, -209},
                      {2, 95, 419.5, 153.5, 419.5},
-                     {1, 95, -209, 263.5, -209}},
+                     {1, 95, -209, 261.5, -209}},
                     1e-4);
         EXPECT_TRUE(probe.hasArc(1, 75, 427, 15, 180, 360));
         EXPECT_TRUE(probe.hasArc(1, 65, -228.5, 10, 180, 270));
@@ -323,7 +329,7 @@ TEST(Mailers, Fefco0429Closings) {
         Gen g([](doc::ModelParams& p) { p.Closing = 2; });
         const LayerProbe probe = g.Run("FEFCO 0429");
         EXPECT_TRUE(probe.hasArc(1, 0, -209, 15, 0, 180));
-        ExpectLines(probe, {{1, 15, -209, 263.5, -209}, {2, -153.5, 419.5, 153.5, 419.5}}, 1e-4);
+        ExpectLines(probe, {{1, 15, -209, 261.5, -209}, {2, -153.5, 419.5, 153.5, 419.5}}, 1e-4);
         EXPECT_EQ(probe.outlineProblem(), "");
     }
 }
