@@ -64,6 +64,9 @@ bool TurnRingsClosed(Net& net) {
             if (panels[static_cast<std::size_t>(g.a)] || panels[static_cast<std::size_t>(g.b)])
                 next.push_back(h);
         }
+        // No more than the folds left to try: the sets below pair them up.
+        if (next.size() > static_cast<std::size_t>(kMostTrials - trials))
+            next.resize(static_cast<std::size_t>(kMostTrials - trials));
         auto alike = [&](std::size_t h, std::size_t k) {
             const Hinge &g = trial.hinges[h], &f = trial.hinges[k];
             return std::abs(LengthOf(g) - LengthOf(f)) <= 0.5 && g.angle == f.angle &&
