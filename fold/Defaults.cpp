@@ -36,6 +36,7 @@
 #include "fold/Pieces.h"
 #include "fold/PolygonLid.h"
 #include "fold/ReadyGlued.h"
+#include "fold/RingTurns.h"
 #include "fold/Square.h"
 #include "fold/SquareCorners.h"
 #include "fold/Stack.h"
@@ -637,6 +638,11 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused) {
     }
     if (FoldTwistClosures(net)) return StackPanels(net);  // a tube twisted shut, nothing left
     Net best = settled(net);
+    // Rings the closing left torn, or closed only with the box's faces turned off square, may
+    // close square with creases turned the other way (fold/RingTurns.h).
+    if (Net turned = net; (tear(best) > kClosed || ClosedOffSquare(best, net)) &&
+                          TurnRingsClosed(turned) && off(turned) <= off(best) + 2 * net.thickness)
+        best = std::move(turned);
     // A double wall folds 180 where that stands the box nearer its sizes (an inner wall of a
     // tray's height), the largest linings first. The lining lies on its wall's inside with its
     // own inside turned out: whatever else hangs from it (a locking tab into the bottom) folds

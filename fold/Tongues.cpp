@@ -52,6 +52,16 @@ double TongueDepth(const Net& net) {
             // The panel's board on the far side of the line from its body, between the
             // line's first and last crease.
             const double side = SideOf(panel, p, q);
+            // A crease of the panel's own out there folds that board (an insert's foot strip
+            // reaching up between the foot's creases to the tab it is creased to): no tongue.
+            auto beyond = [&](Vec2 e) {
+                const double along = Along(p, q, e);
+                return -side * Across(p, q, e) > kOnLine && along > from - kOnLine &&
+                       along < to + kOnLine;
+            };
+            if (std::any_of(own.begin(), own.end(),
+                            [&](const Hinge* h) { return beyond(h->p) && beyond(h->q); }))
+                continue;
             double reach = 0;
             for (const Vec2& v : panel.outline) {
                 const double along = Along(p, q, v);

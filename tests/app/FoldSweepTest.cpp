@@ -111,10 +111,6 @@ const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
 // shrink: a listed sample the whole sweep folds clean must leave its list. Many samples are no
 // box of L x W x H (inserts, displays, wraps, carriers) and fold as the angles' search finds them.
 const std::set<std::string, std::less<>> kCustomStillCrossing = {
-    // Boards square to each other at an edge or a corner, the one's edge running into the
-    // other's face by a part of a board to a board: at the top's edges and corners, an insert's
-    // partitions under the top (half a board).
-    "Box+Insert_02",
     // Boards in one plane, closing one face, a whole board in each other with neither risen off
     // the other (a third of a board to a board).
     "Tolmar Bartube_01",
