@@ -33,16 +33,11 @@ const std::set<std::string, std::less<>> kImportedFoldsWorse = {
     // An insert's partitions under the lid, a board and a half in each other against the one
     // the style's fold has.
     "Box+Insert_02",
-    // Another box than the style's: the 0914 wraps 10 mm lower, and bags, cones, separators
-    // and displays that are no box of L x W x H (1 to 150 mm; LockLid_03's side walls turned
-    // out under it, 41 mm high against 60).
+    // Another box than the style's: cones, separators and displays that are no box of
+    // L x W x H (1 to 150 mm; LockLid_03's side walls turned out under it, 41 mm high against
+    // 60).
     "Castrel Videdov-Evevovazez_01",
-    "Kormat Beutelschachtel_04",
-    "Kormat Beutelschachtel_06",
     "LockLid_03",
-    "Quistal 0914 Outside Closed 1",
-    "Quistal 0914 Outside Closed 2",
-    "Quistal 0914 Outside Open",
     "Separator_02",
     "Solid_Cone",
     "Solid_TruncatedCone",
