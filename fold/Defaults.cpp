@@ -468,7 +468,7 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     }
 }
 
-void SearchAngles(Net& net) {
+void SearchAngles(Net& net, bool noStyle) {
     // No sizes to meet: the box is read from the panels. The bottom (the panel between the
     // others, where one is; else the base, a tube's wall) and the panels hinged to it stand as
     // the box's sides: L and W its extent along its longest edge and across, H the deepest
@@ -582,11 +582,25 @@ void SearchAngles(Net& net) {
     }
     // A tube's wall as base: the deepest panel on it may be a flap closing an end (a carrier's
     // handle), deeper than the walls are high; the box is its walls'.
-    if (bottom == net.base && centre < 0)
-        if (const auto walls = TubeWallsBox(net, bottom)) box = *walls;
-    // The panels' sizes are the box's inside: its outside a board more each way.
+    // A base on one crease alone is no wall but a flap closing the tube's end (a bag's bottom
+    // flap larger than its walls): the tube is read from the wall it hangs from.
+    if (bottom == net.base && centre < 0) {
+        auto walls = TubeWallsBox(net, bottom);
+        int creases = 0, wall = -1;
+        for (const Hinge& h : net.hinges)
+            if ((h.a == bottom) != (h.b == bottom) && h.a >= 0 && h.b >= 0 && LengthOf(h) > 0)
+                ++creases, wall = h.a == bottom ? h.b : h.a;
+        if (!walls && creases == 1 && noStyle) walls = TubeWallsBox(net, wall);
+        if (walls) box = *walls;
+    }
+    // The panels' sizes are the box's inside: its outside a board more each way. A die of no
+    // style is searched as its style's sizes would be typed: its height the walls' and the
+    // bottom's board under them, as a wrap's top lies in over its shorter wall's edge (a lid
+    // over the walls is the slack's), and a wall's tongues standing above it by design, as on
+    // a style's blank. A style's lid keeps the search its tray's lid is made for.
     const double t = 2 * net.thickness;
-    for (double& side : box) side += t;
+    box[0] += t, box[1] += t;
+    box[2] += noStyle ? net.thickness + TongueDepth(net) : t;
     FoldToBox(net, box);
     // Boards meeting square at a corner, the one's edge in the other's face, pressed apart, as
     // a style's blank is.

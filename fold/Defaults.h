@@ -40,8 +40,11 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused = nullptr);
 // them (where that is a lid as deep as the bottom is across, the deepest pair of walls on
 // opposite edges; a bottom narrower than they are deep as wide as they reach along it; a panel
 // on a crease bent back round the bottom, a U, no wall; the bottom's rolls wider together than
-// it, beside it). The panels no hinge holds lie where drawn. A die with nothing hinged to its
-// bottom stays as it is.
-void SearchAngles(Net& net);
+// it, beside it). With noStyle (a die drawn with the tools or imported, not a style's lid) as
+// a style's sizes would be typed: a base on one crease, a tube's end flap, reads the tube its
+// wall stands in, and H is the walls' with the bottom's board and the tongues standing above
+// them (TongueDepth). The panels no hinge holds lie where drawn. A die with nothing hinged to
+// its bottom stays as it is.
+void SearchAngles(Net& net, bool noStyle = false);
 
 }  // namespace fold

@@ -306,7 +306,7 @@ void FoldPieces(Net& net, std::vector<Net> known, bool style) {
     // A die of no style in one piece is searched whole, as a style's blank is: the panels no
     // hinge holds (a card cut beside the blank) lie where drawn among its boards, and with one
     // the bottom is the base (no panel is between all the others).
-    if (!style && pieces.empty() && net.otherBases.empty()) return SearchAngles(net);
+    if (!style && pieces.empty() && net.otherBases.empty()) return SearchAngles(net, true);
     std::vector<int> bases{net.base};
     bases.insert(bases.end(), net.otherBases.begin(), net.otherBases.end());
     // The pieces as they lie before any folds: the angles PutPiece gives change no piece's
@@ -328,7 +328,7 @@ void FoldPieces(Net& net, std::vector<Net> known, bool style) {
                 break;
             }
         if (!copied) {
-            SearchAngles(piece);
+            SearchAngles(piece, !style);
             pieces.push_back(piece);
         }
         PutPiece(net, piece, panels, hinges);
