@@ -15,7 +15,8 @@
 // name; an ECMA style's VELTRANO_ORDER_SURVEY_BOARD is the board's thickness in mm) along its
 // order and prints its steps, its hinges, the order's verdict and at each percent the two boards
 // crossing deepest; VELTRANO_ORDER_SURVEY_AT=percent prints each panel's corners
-// there (VELTRANO_ORDER_SURVEY_FOLDING=1: a folding-carton sample),
+// there (VELTRANO_ORDER_SURVEY_FOLDING=1: a folding-carton sample, _CORRUGATED=1 a corrugated
+// one at 300 x 200 x 150),
 // VELTRANO_ORDER_SURVEY_STEPS="h,h;h;..." folds along an order by hand instead (steps of hinges,
 // each turned to its angle, "hxf" to f of it, the steps shared out by their turns as the search
 // shares its own), and VELTRANO_ORDER_SURVEY_NORISE=1 without the stacking's rises.
@@ -148,14 +149,19 @@ TEST(FoldOrderSurvey, DISABLED_Along) {
     // A FEFCO style, or an ECMA one (at its start size, on the board typed in), or with
     // VELTRANO_ORDER_SURVEY_FOLDING=1 a folding-carton sample at 200 x 150 x 50.
     const bool folding = std::getenv("VELTRANO_ORDER_SURVEY_FOLDING") != nullptr;
-    const bool ecma = !folding && filter[0] >= 'A' && filter[0] <= 'Z';
-    Rig rig(folding ? FoldingCatalogue() : ecma ? EcmaCatalogue() : FefcoCatalogue());
+    const bool corrugated = !folding && std::getenv("VELTRANO_ORDER_SURVEY_CORRUGATED") != nullptr;
+    const bool ecma = !folding && !corrugated && filter[0] >= 'A' && filter[0] <= 'Z';
+    Rig rig(folding      ? FoldingCatalogue()
+            : corrugated ? CorrugatedCatalogue()
+            : ecma       ? EcmaCatalogue()
+                         : FefcoCatalogue());
     const std::vector<std::string> names = rig.Styles();
     for (std::size_t s = 0; s < names.size(); ++s) {
         if (names[s] != filter) continue;
-        Size size = folding ? Size{200, 150, 50, -1, -1, 0}
-                    : ecma  ? Size{120, 40, 160, -1, -1, 0}
-                            : Size{300, 200, 150, 0, -1, 0};
+        Size size = folding      ? Size{200, 150, 50, -1, -1, 0}
+                    : corrugated ? Size{300, 200, 150, -1, -1, 0}
+                    : ecma       ? Size{120, 40, 160, -1, -1, 0}
+                                 : Size{300, 200, 150, 0, -1, 0};
         if (const char* board = std::getenv("VELTRANO_ORDER_SURVEY_BOARD"))
             ecma ? void(size.thickness = std::atof(board)) : void(size.board = std::atoi(board));
         if (const char* lwh = std::getenv("VELTRANO_ORDER_SURVEY_SIZE"))
