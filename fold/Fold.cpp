@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "fold/HingeLines.h"
+
 namespace fold {
 namespace {
 
@@ -310,8 +312,10 @@ double RiseAt(const Hinge& h, double degrees) {
 
 namespace {
 
-// The give of two panels lying doubled (DoubledGive without the rise).
-double DoubledGiveOf(const Net& net, std::span<const Pose> poses, const Hinge& h) {
+// The give of two panels lying doubled (DoubledGive without the rise); among: the hinges that
+// may be the web's other crease, in the net's order (null: every hinge).
+double DoubledGiveOf(const Net& net, std::span<const Pose> poses, const Hinge& h,
+                     const std::vector<std::size_t>* among) {
     const std::size_t n = net.panels.size();
     if (h.a < 0 || h.b < 0 || net.base < 0 || static_cast<std::size_t>(h.a) >= n ||
         static_cast<std::size_t>(h.b) >= n || static_cast<std::size_t>(net.base) >= n ||
@@ -335,7 +339,9 @@ double DoubledGiveOf(const Net& net, std::span<const Pose> poses, const Hinge& h
             return false;
         };
         bool web = false;
-        for (const Hinge& g : net.hinges) {
+        const std::size_t count = among ? among->size() : net.hinges.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Hinge& g = net.hinges[among ? (*among)[i] : i];
             if (&g == &h || g.a < 0 || g.b < 0 || static_cast<std::size_t>(g.a) >= n ||
                 static_cast<std::size_t>(g.b) >= n || !meets(g, h))
                 continue;
@@ -370,7 +376,20 @@ double DoubledGiveOf(const Net& net, std::span<const Pose> poses, const Hinge& h
 }  // namespace
 
 double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h) {
-    return std::abs(h.rise) + std::abs(h.slide) + DoubledGiveOf(net, poses, h);
+    return std::abs(h.rise) + std::abs(h.slide) + DoubledGiveOf(net, poses, h, nullptr);
+}
+
+double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h,
+                   const std::vector<std::vector<std::size_t>>& hingesOfPanels) {
+    // The web's other crease is one of the hinge's panels' own.
+    std::vector<std::size_t> among;
+    for (int p : {h.a, h.b})
+        if (p >= 0 && static_cast<std::size_t>(p) < hingesOfPanels.size())
+            among.insert(among.end(), hingesOfPanels[static_cast<std::size_t>(p)].begin(),
+                         hingesOfPanels[static_cast<std::size_t>(p)].end());
+    std::sort(among.begin(), among.end());
+    among.erase(std::unique(among.begin(), among.end()), among.end());
+    return std::abs(h.rise) + std::abs(h.slide) + DoubledGiveOf(net, poses, h, &among);
 }
 
 }  // namespace fold

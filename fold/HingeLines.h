@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -125,6 +126,11 @@ inline std::vector<std::vector<std::size_t>> HingesOfPanels(const Net& net) {
     }
     return on;
 }
+
+// DoubledGive (fold/Fold.h), the web's creases read from each panel's hinges (HingesOfPanels)
+// rather than from every hinge of the net.
+double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h,
+                   const std::vector<std::vector<std::size_t>>& hingesOfPanels);
 
 // How many creases each panel has, and the last of them in the net's order (a panel on one
 // crease alone: that crease, -1 none); hinges between a panel and itself or outside the net left

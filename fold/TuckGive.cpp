@@ -118,6 +118,51 @@ Carried CarriedBetween(const Net& net, const HingeTree& tree, const std::vector<
     return out;
 }
 
+// Points looked up by a box about them: each axis's points sorted once, and a box read along the
+// axis where fewest of them fall within its span.
+class ByBox {
+  public:
+    ByBox(const std::vector<std::size_t>& ids, const std::vector<Vec3>& at) : at_(&at) {
+        for (int axis = 0; axis < 3; ++axis) {
+            sorted_[axis] = ids;
+            std::sort(sorted_[axis].begin(), sorted_[axis].end(),
+                      [&](std::size_t a, std::size_t b) { return Of(a, axis) < Of(b, axis); });
+        }
+    }
+
+    // The ids whose point lies within [lo, hi] on every axis, least first.
+    std::vector<std::size_t> Within(Vec3 lo, Vec3 hi) const {
+        using It = std::vector<std::size_t>::const_iterator;
+        It from[3], to[3];
+        int best = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            const std::vector<std::size_t>& s = sorted_[axis];
+            from[axis] =
+                std::lower_bound(s.begin(), s.end(), Along(lo, axis),
+                                 [&](std::size_t id, double v) { return Of(id, axis) < v; });
+            to[axis] = std::upper_bound(from[axis], s.end(), Along(hi, axis),
+                                        [&](double v, std::size_t id) { return v < Of(id, axis); });
+            if (to[axis] - from[axis] < to[best] - from[best]) best = axis;
+        }
+        std::vector<std::size_t> out;
+        for (It i = from[best]; i != to[best]; ++i) {
+            const Vec3& p = (*at_)[*i];
+            if (lo.x <= p.x && p.x <= hi.x && lo.y <= p.y && p.y <= hi.y && lo.z <= p.z &&
+                p.z <= hi.z)
+                out.push_back(*i);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+  private:
+    static double Along(const Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+    double Of(std::size_t id, int axis) const { return Along((*at_)[id], axis); }
+
+    const std::vector<Vec3>* at_;
+    std::vector<std::size_t> sorted_[3];
+};
+
 // The folded box: each hinge at its angle (the net's own where angles is short).
 std::vector<Pose> Folded(const Net& net, const HingeTree& tree, std::span<const double> angles) {
     std::vector<double> full(net.hinges.size());
@@ -706,6 +751,21 @@ FoldOrder GiveDustFlapsToShoulders(const Net& net, const HingeTree& tree,
     };
     std::vector<Push> pushes;
     const std::vector<std::vector<std::size_t>> creasesOf = HingesOfPanels(net);
+    std::vector<int> lastStep(net.hinges.size(), -1);
+    for (std::size_t k = 0; k < order.steps.size(); ++k)
+        for (const Turn& turn : order.steps[k].turns)
+            if (turn.hinge >= 0 && static_cast<std::size_t>(turn.hinge) < lastStep.size())
+                lastStep[static_cast<std::size_t>(turn.hinge)] = static_cast<int>(k);
+    // The flaps on one crease (but the base), each looked up by its board's folded middle: a
+    // flap under a lid has its middle within the lid's box and three boards.
+    std::vector<std::size_t> flaps;
+    std::vector<Vec3> middles(n);
+    for (std::size_t d = 0; d < n; ++d) {
+        if (creases[d] != 1 || static_cast<int>(d) == net.base) continue;
+        middles[d] = poses[d].Apply({net.panels[d].centroid.x, net.panels[d].centroid.y, -t / 2});
+        flaps.push_back(d);
+    }
+    const ByBox flapsByMiddle(flaps, middles);
     for (std::size_t c = 0; c < n; ++c) {
         if (creases[c] != 1 || static_cast<int>(c) == net.base || (c < glued.size() && glued[c]))
             continue;
@@ -716,7 +776,7 @@ FoldOrder GiveDustFlapsToShoulders(const Net& net, const HingeTree& tree,
         int lidHinge = -1;
         for (std::size_t h : creasesOf[static_cast<std::size_t>(lid)])
             if (static_cast<int>(h) != hingeOf[c]) lidHinge = static_cast<int>(h);
-        if (lidHinge < 0 || LastStepTurning(order, lidHinge) < 0) continue;
+        if (lidHinge < 0 || lastStep[static_cast<std::size_t>(lidHinge)] < 0) continue;
         // Out: across the tuck's face, away from the lid's middle.
         const Panel& lidPanel = net.panels[static_cast<std::size_t>(lid)];
         const Pose& lidPose = poses[static_cast<std::size_t>(lid)];
@@ -735,17 +795,27 @@ FoldOrder GiveDustFlapsToShoulders(const Net& net, const HingeTree& tree,
         const Hinge& lk = net.hinges[static_cast<std::size_t>(lidHinge)];
         const int home = lk.a == lid ? lk.b : lk.a;
         double farthest = 0;
-        for (std::size_t d = 0; d < n; ++d) {
-            if (creases[d] != 1 || d == c || static_cast<int>(d) == lid ||
-                static_cast<int>(d) == net.base)
-                continue;
+        Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+        for (const Vec2& v : lidPanel.outline) {
+            const Vec3 at = lidPose.Apply({v.x, v.y, 0});
+            lo = {std::min(lo.x, at.x), std::min(lo.y, at.y), std::min(lo.z, at.z)};
+            hi = {std::max(hi.x, at.x), std::max(hi.y, at.y), std::max(hi.z, at.z)};
+        }
+        const double near = kNearest * t;
+        const Pose lidBack = lidPose.Inverse();
+        for (const std::size_t d : flapsByMiddle.Within({lo.x - near, lo.y - near, lo.z - near},
+                                                        {hi.x + near, hi.y + near, hi.z + near})) {
+            if (d == c || static_cast<int>(d) == lid) continue;
             const Hinge& dk = net.hinges[static_cast<std::size_t>(hingeOf[d])];
             if (dk.a == lid || dk.b == lid) continue;
             if (std::abs(Dot(poses[d].Turn({0, 0, 1}), lidUp)) < kAlongItsWall) continue;
             const Panel& flap = net.panels[d];
-            const Vec3 mid = poses[d].Apply({flap.centroid.x, flap.centroid.y, -t / 2});
+            const Vec3 mid = middles[d];
             const double under = std::abs(Dot(lidUp, mid) - lidFace);
             if (under > kNearest * t) continue;
+            // Under this lid, not another's in its plane (a copy beside it).
+            const Vec3 over = lidBack.Apply(mid);
+            if (!InsideRing(lidPanel.outline, {over.x, over.y})) continue;
             // Its crease toward the tuck, and how far its end lies past the tuck's face.
             const double len = std::hypot(dk.q.x - dk.p.x, dk.q.y - dk.p.y);
             if (!(len > 0)) continue;
@@ -757,7 +827,8 @@ FoldOrder GiveDustFlapsToShoulders(const Net& net, const HingeTree& tree,
                 for (double z : {0.0, -t})
                     past = std::max(past, Dot(out, poses[d].Apply({v.x, v.y, z})) - inside);
             // Within what its crease still gives as it stands (fold/Notes.h).
-            const double left = most + DoubledGive(net, poses, dk) - EndsApart(poses, dk);
+            const double left =
+                most + DoubledGive(net, poses, dk, creasesOf) - EndsApart(poses, dk);
             const double by = std::min(past + 0.1 * t, left);
             if (!(past > 0) || past > left + 1e-9) continue;
             Push push{lidHinge, {}};
@@ -786,7 +857,7 @@ FoldOrder GiveDustFlapsToShoulders(const Net& net, const HingeTree& tree,
     const double each = kLeanShare * TotalShare(order);
     std::map<int, std::pair<FoldStep, FoldStep>> around;  // by the lid's closing step
     for (Push& push : pushes) {
-        const int at = LastStepTurning(order, push.lidHinge);
+        const int at = lastStep[static_cast<std::size_t>(push.lidHinge)];
         leaned.leans.push_back(std::move(push.lean));
         const int lean = static_cast<int>(leaned.leans.size()) - 1;
         auto& [in, back] = around[at];

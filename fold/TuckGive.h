@@ -50,7 +50,8 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
 // down. Coming down with the lid, the shoulders sweep through where those ends lie; a hand's
 // thumb pushes each end back along its crease as a shoulder passes, and it springs back under the
 // shoulder into the notch. Read from the folded box: each flap on one crease under the lid
-// (parallel to it, within three boards), hung from neither lid nor tuck, whose end lies past the
+// (parallel to it, within three boards, its middle over the lid: not a copy's beside it), hung
+// from neither lid nor tuck, whose end lies past the
 // tuck's inside face and whose crease runs toward the tuck, pushed back along its crease by how
 // far it lies past, and a tenth of a board, in a step of its own before the lid's closing step;
 // back in one of its own after it. Only where that end lies past by no more than its crease

@@ -15,7 +15,8 @@
 // name; an ECMA style's VELTRANO_ORDER_SURVEY_BOARD is the board's thickness in mm) along its
 // order and prints its steps, its hinges, the order's verdict and at each percent the two boards
 // crossing deepest; VELTRANO_ORDER_SURVEY_AT=percent prints each panel's corners
-// there (VELTRANO_ORDER_SURVEY_FOLDING=1: a folding-carton sample),
+// there (VELTRANO_ORDER_SURVEY_FOLDING=1: a folding-carton sample, _CORRUGATED=1 a corrugated
+// one at 300 x 200 x 150),
 // VELTRANO_ORDER_SURVEY_STEPS="h,h;h;..." folds along an order by hand instead (steps of hinges,
 // each turned to its angle, "hxf" to f of it, the steps shared out by their turns as the search
 // shares its own), and VELTRANO_ORDER_SURVEY_NORISE=1 without the stacking's rises.
@@ -156,7 +157,11 @@ TEST(FoldOrderSurvey, DISABLED_Along) {
     // in, as an ECMA style).
     const bool folding = std::getenv("VELTRANO_ORDER_SURVEY_FOLDING") != nullptr;
     const bool corrugated = !folding && std::getenv("VELTRANO_ORDER_SURVEY_CORRUGATED") != nullptr;
+<<<<<<< HEAD
     const bool ecma = !folding && (corrugated || (filter[0] >= 'A' && filter[0] <= 'Z'));
+=======
+    const bool ecma = !folding && !corrugated && filter[0] >= 'A' && filter[0] <= 'Z';
+>>>>>>> s21-cway
     Rig rig(folding      ? FoldingCatalogue()
             : corrugated ? CorrugatedCatalogue()
             : ecma       ? EcmaCatalogue()

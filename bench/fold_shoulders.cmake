@@ -1,0 +1,1 @@
+veltrano_bench(fold_shoulders DEPS veltrano_fold)
