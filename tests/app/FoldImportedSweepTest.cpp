@@ -30,18 +30,9 @@ namespace {
 // style's search avoids, or another box): its panels alone do not yet tell what the style's
 // sizes do (README: what the fold does not do).
 const std::set<std::string, std::less<>> kImportedFoldsWorse = {
-<<<<<<< HEAD
-    // Another box than the style's: the 0914 wraps 10 mm lower, and bags, cones, separators
-    // and displays that are no box of L x W x H (1 to 150 mm; LockLid_03's side walls turned
-    // out under it, 41 mm high against 60).
-=======
-    // An insert's partitions under the lid, a board and a half in each other against the one
-    // the style's fold has.
-    "Box+Insert_02",
     // Another box than the style's: cones, separators and displays that are no box of
     // L x W x H (1 to 150 mm; LockLid_03's side walls turned out under it, 41 mm high against
     // 60).
->>>>>>> s21-import
     "Castrel Videdov-Evevovazez_01",
     "LockLid_03",
     "Separator_02",

@@ -157,11 +157,7 @@ TEST(FoldOrderSurvey, DISABLED_Along) {
     // in, as an ECMA style).
     const bool folding = std::getenv("VELTRANO_ORDER_SURVEY_FOLDING") != nullptr;
     const bool corrugated = !folding && std::getenv("VELTRANO_ORDER_SURVEY_CORRUGATED") != nullptr;
-<<<<<<< HEAD
     const bool ecma = !folding && (corrugated || (filter[0] >= 'A' && filter[0] <= 'Z'));
-=======
-    const bool ecma = !folding && !corrugated && filter[0] >= 'A' && filter[0] <= 'Z';
->>>>>>> s21-cway
     Rig rig(folding      ? FoldingCatalogue()
             : corrugated ? CorrugatedCatalogue()
             : ecma       ? EcmaCatalogue()
