@@ -613,6 +613,16 @@ TEST(FoldOrder, ACornerPieceRoundAWallsEndHoldsNothingUnderIt) {
     OnEveryBoard("0759", {{300, 200, 150, 0, -1, 0}}, ExpectCleanAndBackInPlace);
 }
 
+// A lid's end walls carrying only corner pieces doubled flat onto them still tuck in, and the
+// tray stands under the lid before it comes over: at the sizes FEFCO 0759's dialog takes besides
+// its start size, read from the lid, the tray's end walls stood last inside the lid's end walls
+// already down (3.1 to 3.6 boards at 98-99 % on B, C and EB), and on F and E the tray's corner
+// pieces turned while its walls lay flat (0.3 to 1.9 boards).
+TEST(FoldOrder, TheTrayStandsBeforeALidWhoseEndWallsCarryDoubledPieces) {
+    OnEveryBoard("0759", {Size{400, 300, 120, 0, -1, 0}, Size{250, 180, 100, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
+}
+
 // A board laid first alone turns without the ring it closes: FEFCO 0717's end partitions hang
 // between the handle half and an end wall, and doubled onto the wall alone, before the tube's
 // step, one would carry the handle half over with it and tear every other crease of the half on
