@@ -49,22 +49,27 @@ int BottomUnderTheLid(const Net& net, int base) {
         int boards = 0;
         bool carrying = false;
     };
-    auto across = [&](int p, std::size_t h) {
+    // With flat, a board lying in its flap's plane or doubled flat onto it is carried by none:
+    // it goes where the flap goes.
+    auto across = [&](int p, std::size_t h, bool flat = false) {
         Reach a;
         for (std::size_t f : on[static_cast<std::size_t>(p)]) {
             if (f == h || Parallel(net.hinges[f], net.hinges[h])) continue;
             const int q = other(f, p);
             if (q < 0) continue;
             ++a.boards;
-            for (std::size_t e : on[static_cast<std::size_t>(q)])
+            for (std::size_t e : on[static_cast<std::size_t>(q)]) {
+                const double turn = std::abs(net.hinges[e].angle);
+                if (flat && (turn < 1 || turn >= 179)) continue;
                 a.carrying |= e != f && other(e, q) >= 0 && other(e, q) != p;
+            }
         }
         return a;
     };
     // base carries flaps of its own (a front tuck, side flaps), those across h carrying
-    // nothing: they tuck in.
+    // nothing but the boards doubled flat onto them: they tuck in.
     auto flapsAcross = [&](std::size_t h) {
-        return on[static_cast<std::size_t>(base)].size() > 1 && !across(base, h).carrying;
+        return on[static_cast<std::size_t>(base)].size() > 1 && !across(base, h, true).carrying;
     };
     int best = base;
     for (std::size_t h : on[static_cast<std::size_t>(base)]) {

@@ -19,6 +19,8 @@ namespace {
 const double kParallel = std::cos(std::numbers::pi / 180);
 // The most boards of one set that are put in order (their orders tried one by one).
 constexpr std::size_t kMostInASet = 6;
+// Two creases run along each other where they lie within a degree (the sine between them).
+const double kAlong = std::sin(std::numbers::pi / 180);
 
 bool Overlaps(const BoardExtent& a, const BoardExtent& b, double t) {
     return std::min(a.u1, b.u1) - std::max(a.u0, b.u0) > t &&
@@ -90,7 +92,17 @@ std::vector<std::pair<std::size_t, std::size_t>> StraightLiningsOf(const Net& ne
         const int h = tree.hinge[lining], wall = tree.parent[lining];
         if (h < 0 || wall < 0 || wall == net.base) continue;
         if (tree.parent[static_cast<std::size_t>(wall)] != net.base) continue;
-        if (std::abs(net.hinges[static_cast<std::size_t>(h)].angle) < 179) continue;
+        const Hinge& top = net.hinges[static_cast<std::size_t>(h)];
+        if (std::abs(top.angle) < 179) continue;
+        // Over the wall's top: its crease runs along the wall's foot, not up the wall's side (a
+        // corner piece doubled round the wall's end is no lining of it).
+        const int foot = tree.hinge[static_cast<std::size_t>(wall)];
+        if (foot < 0) continue;
+        const Hinge& f = net.hinges[static_cast<std::size_t>(foot)];
+        const double tx = top.q.x - top.p.x, ty = top.q.y - top.p.y;
+        const double fx = f.q.x - f.p.x, fy = f.q.y - f.p.y;
+        if (std::abs(tx * fy - ty * fx) > kAlong * std::hypot(tx, ty) * std::hypot(fx, fy))
+            continue;
         if (Dot(poses[lining].Turn({0, 0, 1}),
                 poses[static_cast<std::size_t>(wall)].Turn({0, 0, 1})) > -kParallel)
             continue;

@@ -590,8 +590,7 @@ TEST(FoldOrder, EndWallsSwingInOnTheirSquaredFootFlaps) {
 // lid) on its fifth board, whose end walls' flaps meet along the back wall, the one from the
 // first end wall lying inside the other's. The search closed the outer one first and swung the
 // inner one in from outside the box through it (0.57 of a board at 63 %); laid first, the inner
-// one stays clear. What is left is the lid's front closing over the tray's front wall at the
-// very end, a fifth of a board.
+// one stays clear.
 TEST(FoldOrder, OfTwoLappingFlapsTheOneThatWouldPassThroughTheOtherClosesFirst) {
     Rig rig(FefcoCatalogue());
     const std::optional<fold::Net> drawn = FefcoNetAt(rig, "0759", {300, 200, 150, 4, -1, 0});
@@ -601,6 +600,27 @@ TEST(FoldOrder, OfTwoLappingFlapsTheOneThatWouldPassThroughTheOtherClosesFirst) 
     EXPECT_LT(order.deepest.depth, net.thickness / 4)
         << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
         << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100 << " %";
+}
+
+// A corner piece doubled round a wall's end is no lining over the wall's top, and holds nothing
+// under it: FEFCO 0759's lid front carries its corner pieces doubled onto its inside round its
+// ends, and the tray's front wall its own onto its inside. Read as the lid front's linings, they
+// took the tray's front wall and its pieces under them, the wall between a piece and the lid's
+// front, where the lid closing from above brings its pieces in only through the wall (on the
+// first, fourth and fifth boards, 0.2 to 2.7 boards along the order). Each piece on its own
+// wall's inside, the lid's front over the tray's, the order crosses nothing on any board.
+TEST(FoldOrder, ACornerPieceRoundAWallsEndHoldsNothingUnderIt) {
+    OnEveryBoard("0759", {{300, 200, 150, 0, -1, 0}}, ExpectCleanAndBackInPlace);
+}
+
+// A lid's end walls carrying only corner pieces doubled flat onto them still tuck in, and the
+// tray stands under the lid before it comes over: at the sizes FEFCO 0759's dialog takes besides
+// its start size, read from the lid, the tray's end walls stood last inside the lid's end walls
+// already down (3.1 to 3.6 boards at 98-99 % on B, C and EB), and on F and E the tray's corner
+// pieces turned while its walls lay flat (0.3 to 1.9 boards).
+TEST(FoldOrder, TheTrayStandsBeforeALidWhoseEndWallsCarryDoubledPieces) {
+    OnEveryBoard("0759", {Size{400, 300, 120, 0, -1, 0}, Size{250, 180, 100, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
 }
 
 // A board laid first alone turns without the ring it closes: FEFCO 0717's end partitions hang

@@ -71,7 +71,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0715 v2",
     "0717",
     "0723",
-    "0759",
     "0872",
     "0885",
 };
