@@ -13,9 +13,11 @@
 
 #include "FoldJudging.h"
 #include "OutlineSweep.h"
+#include "doc/ModelData.h"
 #include "doc/Records.h"
 #include "fold/Layers.h"
 #include "fold/Order.h"
+#include "models/corrugated/FluteGenerator.h"
 #include "models/standard/FefcoModels.h"
 
 namespace veltrano::sweep {
@@ -1800,9 +1802,6 @@ TEST(FoldCrossings, AClamshellsLidClosesOverItsBottom) {
 
 }  // namespace veltrano::sweep
 
-#include "doc/ModelData.h"
-#include "models/corrugated/FluteGenerator.h"
-
 namespace veltrano::sweep {
 
 // The Dostan Frendal NORLO boxes on a base wider than long, on C, EB and BC (the dialog's boards
@@ -1838,9 +1837,9 @@ TEST(FoldCrossings, NorloBoxesWiderThanLongFoldClean) {
                 const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
                 ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
                 for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
-                    ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
-                                  << c.depth << " mm at (" << c.at.x << ", " << c.at.y << ", "
-                                  << c.at.z << ")";
+                    ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by " << c.depth
+                                  << " mm at (" << c.at.x << ", " << c.at.y << ", " << c.at.z
+                                  << ")";
             }
 }
 
