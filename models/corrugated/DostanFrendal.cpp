@@ -184,18 +184,21 @@ void Draw(doc::CVeltranoDoc& d, Top top) {
     // Two passes, X1 then X3, each the mirror image of the tube box's locking pass.
     // The long panels' bottom flaps reach W/2 across W and meet in the middle. The end panels'
     // reach across L: on a base wider than long, W/2 would lay them over each other by W - L, so
-    // there they reach L/2, their insert crease, their pieces and the pieces' tabs lifted by
-    // (W - L)/2.
-    const double u = W > L ? (W - L) / 2 : 0.0;
+    // there they reach half a board short of L/2, their insert crease, their pieces and the
+    // pieces' tabs lifted by (W - L)/2 + t/2. The two pieces then stand back to back in the middle
+    // without one's board in the other's, and each tab, folded back towards its wall, ends as
+    // much nearer its piece (TabEnd) so that it stops short of the wall as on a square base.
+    const double u = W > L ? (W - L) / 2 + t / 2 : 0.0;
     for (double X : {X1, X3}) LockingInsertPass(pen, row, X, -1, shorter, u);
 
     const double w5 = row.z.w5;
     pen.Line(kCrease, A + tJ * (W / 2 - u), u, A + (W + fa) / 2 + w5, u);
     pen.Line(kKnife, A, Y1, A + tJ * (W / 2 - u + H), -H + u);
-    pen.Line(kKnife, A + tJ * (W / 2 - u + H), -H + u, X1 - 4 * t, -H + u);
+    const double tab = TabEnd(row, u);
+    pen.Line(kKnife, A + tJ * (W / 2 - u + H), -H + u, X1 - tab, -H + u);
     pen.Line(kCrease, X2 + cJ + tJ * (Yc + sJ - u), u, b.Xw + w5, u);
     pen.Line(kKnife, X2 + cJ, Yc + sJ, X2 + cJ + tJ * (Yc + sJ + H - u), -H + u);
-    pen.Line(kKnife, X2 + cJ + tJ * (Yc + sJ + H - u), -H + u, X3 - 4 * t, -H + u);
+    pen.Line(kKnife, X2 + cJ + tJ * (Yc + sJ + H - u), -H + u, X3 - tab, -H + u);
 
     pen.Line(kCrease, A, Y1 + foot, A, yTop);
     pen.Line(kCrease, X1, Y1 + G, X1, yTop);

@@ -20,6 +20,7 @@ using models::fefco::Trunc;
 // unless all three were stored and the edit comes out finite.
 void RoundInsertCorner(const Pen& pen, const InsertRow& r, double X, double sx, int stored,
                        double lift) {
+    const double xt = X + TabEnd(r, lift);
     doc::CVeltranoDoc& d = pen.Doc();
     const int count = d.GetLineCount();
     if (stored != 3 || count < 3) return;
@@ -31,17 +32,17 @@ void RoundInsertCorner(const Pen& pen, const InsertRow& r, double X, double sx, 
     const double t = r.t, top = -t + lift, foot = -r.H + lift;
     double turn = 2 * r.J;
     const doc::CLinia edge = t36;
-    doc::RotateLine(t36, -turn, X + 4 * t, foot);
+    doc::RotateLine(t36, -turn, xt, foot);
     doc::Flag ok = 0;
     doc::CPunkt P = doc::IntersectLines(t35, t36, &ok);
     // A tall insert on a narrow panel: the edge turned by 2J would reach the top past the slot
     // beside it, or so near it that the top's knife keeps no length the die could cut. It is
     // turned only so far that its corner, rounded by 2, stays 6 short of the slot's side.
-    const double room = t35.x1 - 6 - (X + 4 * t);
+    const double room = t35.x1 - 6 - xt;
     if (!(t35.x1 - P.x > doc::kDieTolerance) && room > 0 && r.H > t) {
         turn = std::atan(room / (r.H - t)) * 180.0 / doc::kPi;
         t36 = edge;
-        doc::RotateLine(t36, -turn, X + 4 * t, foot);
+        doc::RotateLine(t36, -turn, xt, foot);
         P = doc::IntersectLines(t35, t36, &ok);
     }
     const double rf = std::min(Trunc((t35.x1 - P.x - 2) / 2), Trunc(25 - t - 2));
@@ -73,6 +74,11 @@ double NotchBottom(const InsertRow& r) {
 }
 
 }  // namespace
+
+double TabEnd(const InsertRow& r, double lift) {
+    const double t = r.t, most = r.W / 2 + r.fa / 2 - r.z.w5 - 5 - 4 * t - 12;
+    return 4 * t + std::clamp(lift, 0.0, std::max(most, 0.0));
+}
 
 double NotchFoot(const InsertRow& r, double X) {
     if (!(NotchBottom(r) < -r.n)) return X - 1.5 * r.t;
@@ -146,8 +152,9 @@ void LockingInsertPass(const Pen& base, const InsertRow& r, double Xreal, double
     pen.Arc(kKnife, e + 3.5, -22.5 + u, 2.5, 270, 90);
     pen.Line(kKnife, e + 3.5, -25 + u, e - w5 - 5, -25 + u);
     int stored = pen.Line(kKnife, e - w5 - 5, -25 + u, e - w5 - 5, -t + u);
-    stored += pen.Line(kKnife, e - w5 - 5, -t + u, X + 4 * t, -t + u);
-    stored += pen.Line(kKnife, X + 4 * t, -t + u, X + 4 * t, -H + u);
+    const double xt = X + TabEnd(r, lift);
+    stored += pen.Line(kKnife, e - w5 - 5, -t + u, xt, -t + u);
+    stored += pen.Line(kKnife, xt, -t + u, xt, -H + u);
     RoundInsertCorner(base, r, X, sx, stored, lift);
 }
 

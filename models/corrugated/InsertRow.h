@@ -107,6 +107,11 @@ void HoleWithNotch(const Pen& pen, const InsertRow& r, double X, double rx, doub
 // (the notch then ends there).
 double NotchFoot(const InsertRow& r, double X);
 
+// How far from the pass's crease the end panel's tab ends: 4t, and on a lifted pass that much
+// farther again (its piece stands as much nearer its wall, the tab folded back along the wall's
+// side reaching as much less far), while its top keeps 12 past the slot beside it.
+double TabEnd(const InsertRow& r, double lift);
+
 // The glue flap of width A on the tube's first crease (x = A), from the bottom crease Y1 up to
 // the top crease yTop, its ends bevelled 45 degrees at the bottom and 15 at the top. With a
 // foot, the flap's bevel starts that far above Y1, the first panel's edge cut up to it (the
@@ -121,7 +126,8 @@ void TubeGlueFlap(const Pen& pen, double A, double Y1, double yTop, double foot 
 // the next pass by W/2 and by shorter more (a board where it ends against the board of the end
 // panel's piece standing there), unless the base is nearly square. lift raises the end panel's
 // side of the pass (its flap's cut, its piece and the piece's tab) by that much, for an end
-// panel whose flap reaches less far than the long panel's.
+// panel whose flap reaches less far than the long panel's, and ends the tab as much nearer the
+// pass (TabEnd).
 void LockingInsertPass(const Pen& pen, const InsertRow& r, double X, double sx, double shorter = 0,
                        double lift = 0);
 

@@ -13,10 +13,12 @@
 
 #include "FoldJudging.h"
 #include "OutlineSweep.h"
+#include "doc/ModelData.h"
 #include "doc/Records.h"
 #include "fold/HingeLines.h"
 #include "fold/Layers.h"
 #include "fold/Order.h"
+#include "models/corrugated/FluteGenerator.h"
 #include "models/standard/FefcoModels.h"
 
 namespace veltrano::sweep {
@@ -1857,6 +1859,49 @@ TEST(FoldCrossings, AClamshellsLidClosesOverItsBottom) {
         EXPECT_NEAR(std::abs(up.z - down.z), size.H, 4 * net.thickness);
         EXPECT_NEAR(std::hypot(up.x - down.x, up.y - down.y), 0, 2 * net.thickness);
     }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// The Dostan Frendal NORLO boxes on a base wider than long, on C, EB and BC (the dialog's boards
+// 3 to 5): the end panels' bottom flaps reach half the length, so their pieces stand a half-length
+// out from their walls. Each piece's tab, folded back along the long strip to its wall, ran as
+// far as on a base as wide as long, through the wall (6 to 19.5 mm, 13 on C at 209 x 259 x 125);
+// on BC the two pieces, back to back in the middle, stood a board into each other. The tabs end
+// as much nearer their pieces and each flap reaches half a board less. The open box, which its
+// dialog does not list, is drawn from the fields its sibling's dialog gave.
+TEST(FoldCrossings, NorloBoxesWiderThanLongFoldClean) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "Dostan Frendal NORLO_03");
+    const auto lid = std::find(styles.begin(), styles.end(), "Dostan Frendal NORLO_02");
+    ASSERT_NE(at, styles.end());
+    ASSERT_NE(lid, styles.end());
+    const std::array<double, 3> sizes[] = {{209, 259, 125}, {181, 262, 180}, {300, 400, 200}};
+    for (const auto& lwh : sizes)
+        for (int board : {3, 4, 5})
+            for (const char* which : {"NORLO_01", "NORLO_02", "NORLO_03"}) {
+                SCOPED_TRACE(testing::Message() << which << " at " << lwh[0] << " x " << lwh[1]
+                                                << " x " << lwh[2] << " on board " << board);
+                const Size size{lwh[0], lwh[1], lwh[2], board, -1, 0};
+                rig.NewDrawing();
+                const bool open = std::string(which) == "NORLO_01";
+                const auto style = std::string(which) == "NORLO_02" ? lid : at;
+                ASSERT_TRUE(rig.Draw(static_cast<int>(style - styles.begin()), &size).taken);
+                if (open) {
+                    doc::ResetModelDrawing(*rig.drawing);
+                    doc::ModelParams(*rig.drawing).ModelName = "FLUTE Dostan Frendal NORLO_01";
+                    models::corrugated::GenerateFluteModel(*rig.drawing);
+                }
+                const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+                ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+                for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+                    ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by " << c.depth
+                                  << " mm at (" << c.at.x << ", " << c.at.y << ", " << c.at.z
+                                  << ")";
+            }
 }
 
 }  // namespace veltrano::sweep

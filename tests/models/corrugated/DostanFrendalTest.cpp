@@ -172,9 +172,10 @@ TEST(DostanFrendal, Results) {
 }
 
 // Every bottom flap reaches W/2 from the bottom crease, the long panels' across W. The end
-// panels' reach across L: on a base wider than long they reach L/2 (their insert crease lifted
-// by (W - L)/2, the long panels' as it is), so that the two meet in the middle and neither lies
-// over the other; a base as long as wide or longer draws as before.
+// panels' reach across L: on a base wider than long they reach half a board short of L/2 (their
+// insert crease lifted by (W - L)/2 + t/2, the long panels' as it is), so that the two pieces
+// standing on them meet in the middle without one's board in the other's; a base as long as wide
+// or longer draws as before.
 TEST(DostanFrendal, EndFlapsMeetWithinTheLength) {
     struct Row {
         double L, W;
@@ -185,8 +186,9 @@ TEST(DostanFrendal, EndFlapsMeetWithinTheLength) {
             Fixture f;
             f.p.L = row.L, f.p.W = row.W;
             const LayerProbe probe = f.Run(kNorlo + which);
-            const double reach = std::min(row.L, row.W) / 2, lift = row.W / 2 - reach;
-            EXPECT_LE(2 * reach, row.L);
+            const double t = f.p.Thickness;
+            const double lift = row.W > row.L ? (row.W - row.L) / 2 + t / 2 : 0;
+            EXPECT_LE(2 * (row.W / 2 - lift), row.L);
             // The end panels' insert creases (the first one's from its glue side), and the long
             // panels' on the insert row's line.
             EXPECT_EQ(probe.countHorizontal(2, lift), lift > 0 ? 2 : 4);
