@@ -192,6 +192,20 @@ std::vector<Vec2> ClipBeyond(const std::vector<Vec2>& ring, const Cut& cut, bool
     return out.size() >= 3 ? out : std::vector<Vec2>{};
 }
 
+// Whether a point of the outline lies off the line p -> q, along its span, by more than
+// tolerance on the side opposite to the one given (+1 left, -1 right).
+bool ReachesPast(std::span<const Vec2> outline, Vec2 p, Vec2 q, double side, double tolerance) {
+    const double len = std::hypot(q.x - p.x, q.y - p.y);
+    if (len <= 0) return false;
+    const Vec2 along{(q.x - p.x) / len, (q.y - p.y) / len};
+    for (const Vec2& v : outline) {
+        const Vec2 e{v.x - p.x, v.y - p.y};
+        const double s = e.x * along.x + e.y * along.y;
+        if (s > 0 && s < len && -side * (along.x * e.y - along.y * e.x) > tolerance) return true;
+    }
+    return false;
+}
+
 // A panel's point placed by its pose (Pose::Apply, the same sums, inline).
 inline Vec3 Placing(const Pose& pose, Vec3 p) {
     const double* r = pose.r;
@@ -693,6 +707,56 @@ std::vector<BoardCrossing> BoardJudge::Judged(std::span<const Pose> poses, doubl
             const double phi = std::acos(std::clamp(cosine, -1.0, 1.0));
             return t * std::min(20.0, std::max(1.0, std::tan(phi / 2))) + 1e-6;
         };
+        // The crease g of panel k in y's frame, y judged on k's side of it.
+        auto creaseIn = [&](std::size_t y, std::size_t k, const Hinge& g, double margin) {
+            const Pose& pk = poses[k];
+            const Vec2 p = Into(poses[y], pk.Apply({g.p.x, g.p.y, 0}));
+            const Vec2 q = Into(poses[y], pk.Apply({g.q.x, g.q.y, 0}));
+            const Vec2 c =
+                Into(poses[y], pk.Apply({net_.panels[k].centroid.x, net_.panels[k].centroid.y, 0}));
+            const double side = (q.x - p.x) * (c.y - p.y) - (q.y - p.y) * (c.x - p.x) >= 0 ? 1 : -1;
+            return Cut{p, q, side, margin};
+        };
+        // Whether y, lying on k, reaches past the crease g between k and x (off k's outline by
+        // more than the tolerance) where x stands square from the face of k that y lies on, y
+        // hung from neither; toward: across the crease to x, in k's flat frame.
+        auto pastCrease = [&](std::size_t x, std::size_t y, std::size_t k, const Hinge& g,
+                              Vec2& toward) {
+            if (std::abs(Dot(normal[x], normal[k])) > 1 - facing) return false;
+            for (int h : hingesOf_[y]) {
+                const Hinge& e = net_.hinges[static_cast<std::size_t>(h)];
+                const auto o = static_cast<std::size_t>(e.a == static_cast<int>(y) ? e.b : e.a);
+                if (o == x || o == k) return false;
+            }
+            auto above = [&](std::size_t p, double z) {
+                const Vec2 c = net_.panels[p].centroid;
+                return Dot(normal[k], Minus(poses[p].Apply({c.x, c.y, z}), origin[k]));
+            };
+            if (above(y, -t / 2) <= 0 || above(x, 0) <= t) return false;
+            const Cut line = creaseIn(y, k, g, 0);
+            if (!ReachesPast(net_.panels[y].outline, line.p, line.q, line.side, tolerance))
+                return false;
+            const double len = std::hypot(g.q.x - g.p.x, g.q.y - g.p.y);
+            const double s = SideOf(net_.panels[k], g.p, g.q) > 0 ? -1 : 1;
+            toward = {-s * (g.q.y - g.p.y) / len, s * (g.q.x - g.p.x) / len};
+            return true;
+        };
+        // A flap wider than k, reaching past two of its creases on either side to the panels
+        // standing square from the face it lies on (a lid's flap inside a wall whose side flaps
+        // turn in), is no laminate with k there: judged whole against those panels, which it
+        // runs into.
+        auto widerThan = [&](std::size_t x, std::size_t y, std::size_t k, const Hinge& g) {
+            Vec2 a, b;
+            if (!pastCrease(x, y, k, g, a)) return false;
+            for (int h : hingesOf_[k]) {
+                const Hinge& e = net_.hinges[static_cast<std::size_t>(h)];
+                const auto o = static_cast<std::size_t>(e.a == static_cast<int>(k) ? e.b : e.a);
+                if (o != x && o != y && o < n && pastCrease(o, y, k, e, b) &&
+                    a.x * b.x + a.y * b.y < -facing)
+                    return true;
+            }
+            return false;
+        };
         auto hingedCuts = [&](std::size_t x, std::size_t y, std::vector<Cut>& cx,
                               std::vector<Cut>& cy) {
             for (int h : hingesOf_[x]) {
@@ -704,18 +768,10 @@ std::vector<BoardCrossing> BoardJudge::Judged(std::span<const Pose> poses, doubl
                     cy.push_back({g.p, g.q, SideOf(net_.panels[y], g.p, g.q), m});
                     continue;
                 }
-                if (!liesOn(y, k)) continue;
+                if (!liesOn(y, k) || widerThan(x, y, k, g)) continue;
                 const double m = marginOf(x, k);
                 cx.push_back({g.p, g.q, SideOf(net_.panels[x], g.p, g.q), m});
-                // The hinge's line in y's frame, y judged on k's side of it.
-                const Pose& pk = poses[k];
-                const Vec2 p = Into(poses[y], pk.Apply({g.p.x, g.p.y, 0}));
-                const Vec2 q = Into(poses[y], pk.Apply({g.q.x, g.q.y, 0}));
-                const Vec2 c = Into(
-                    poses[y], pk.Apply({net_.panels[k].centroid.x, net_.panels[k].centroid.y, 0}));
-                const double side =
-                    (q.x - p.x) * (c.y - p.y) - (q.y - p.y) * (c.x - p.x) >= 0 ? 1 : -1;
-                cy.push_back({p, q, side, m});
+                cy.push_back(creaseIn(y, k, g, m));
             }
         };
         hingedCuts(i, j, cutsI, cutsJ);

@@ -246,6 +246,55 @@ void StackFacing(Net& net, bool keepApart, bool freeTorn, bool turned = false) {
     }
     if (overlaps.empty()) return;
 
+    // Whether panel f, lying on panel w, is wider than w: it reaches past two of w's creases on
+    // either side of it (by more than the judge's tolerance), each to a panel hung from w that
+    // stands square to it on its inside.
+    std::vector<std::vector<std::size_t>> own(n);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h)
+        for (int p : {net.hinges[h].a, net.hinges[h].b})
+            if (p >= 0 && static_cast<std::size_t>(p) < n)
+                own[static_cast<std::size_t>(p)].push_back(h);
+    const double reach = CrossingTolerance(net);
+    auto widerThanItsWall = [&](std::size_t w, std::size_t f) {
+        std::vector<Vec2> past;  // across each crease it reaches past, toward the panel there
+        for (std::size_t h : own[w]) {
+            const Hinge& hinge = net.hinges[h];
+            const int other = hinge.a == static_cast<int>(w) ? hinge.b : hinge.a;
+            if (other < 0 || static_cast<std::size_t>(other) >= n) continue;
+            const std::size_t c = static_cast<std::size_t>(other);
+            if (tree.parent[c] != static_cast<int>(w) || corners[c].empty() ||
+                std::abs(Dot(normal[c], normal[w])) > 1e-3)
+                continue;
+            Vec3 mid{};
+            for (const Vec3& v : corners[c]) mid = {mid.x + v.x, mid.y + v.y, mid.z + v.z};
+            const double k = 1.0 / static_cast<double>(corners[c].size());
+            mid = {mid.x * k, mid.y * k, mid.z * k};
+            if (Dot(normal[w], Minus(mid, origin[w])) <= t) continue;  // not turned in
+            // Across the crease in w's flat frame, toward the panel hung there.
+            const Vec2 d{hinge.q.x - hinge.p.x, hinge.q.y - hinge.p.y};
+            const double len = std::hypot(d.x, d.y);
+            if (len <= 0) continue;
+            const Vec2 along{d.x / len, d.y / len};
+            Vec2 across{-along.y, along.x};
+            if (SideOf(net.panels[c], hinge.p, hinge.q) < 0) across = {-across.x, -across.y};
+            const double* r = poses[w].r;
+            for (const Vec3& v3 : corners[f]) {
+                const Vec3 q = Minus(v3, poses[w].t);
+                const Vec2 v{r[0] * q.x + r[3] * q.y + r[6] * q.z,
+                             r[1] * q.x + r[4] * q.y + r[7] * q.z};
+                const Vec2 e{v.x - hinge.p.x, v.y - hinge.p.y};
+                const double s = e.x * along.x + e.y * along.y;
+                if (s > 0 && s < len && e.x * across.x + e.y * across.y > reach) {
+                    for (const Vec2& a : past)
+                        if (a.x * across.x + a.y * across.y < -kFacing) return true;
+                    past.push_back(across);
+                    break;
+                }
+            }
+        }
+        return false;
+    };
+
     // The panel hinged on the longer crease lies outside; alike creases (within a millimetre),
     // the larger panel. The base hangs from nothing: its longest crease stands for it.
     auto lengthOf = [&](const Hinge& h) { return std::hypot(h.q.x - h.p.x, h.q.y - h.p.y); };
@@ -286,6 +335,25 @@ void StackFacing(Net& net, bool keepApart, bool freeTorn, bool turned = false) {
             order.insert(order.begin() + static_cast<std::ptrdiff_t>(rank[inner]), outer);
             for (std::size_t k = 0; k < n; ++k) rank[order[k]] = k;
             moved = true;
+        }
+        if (!moved) break;
+    }
+
+    // A flap wider than the wall it closes on, reaching past that wall's side creases to the
+    // panels turned in square to it (a lid's front flap over a front wall whose side flaps go in
+    // behind the end walls), lies outside that wall: inside it, it would run into that panel.
+    // The wall then stands on its crease and the flap closes over it.
+    for (std::size_t round = 0; round < n; ++round) {
+        bool moved = false;
+        for (const Overlap& o : overlaps) {
+            const std::size_t i = static_cast<std::size_t>(o.i), j = static_cast<std::size_t>(o.j);
+            for (const auto& [wall, flap] : {std::pair{i, j}, std::pair{j, i}}) {
+                if (rank[flap] > rank[wall] || !widerThanItsWall(wall, flap)) continue;
+                order.erase(order.begin() + static_cast<std::ptrdiff_t>(rank[flap]));
+                order.insert(order.begin() + static_cast<std::ptrdiff_t>(rank[wall]), flap);
+                for (std::size_t k = 0; k < n; ++k) rank[order[k]] = k;
+                moved = true;
+            }
         }
         if (!moved) break;
     }

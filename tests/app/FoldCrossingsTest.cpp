@@ -1904,4 +1904,51 @@ TEST(FoldCrossings, NorloBoxesWiderThanLongFoldClean) {
             }
 }
 
+// A tray whose lid's front flap is wider than the front wall (FEFCO 0885: the box's width at
+// the end walls' creases, the front wall's side flaps going in behind the end walls). On every
+// board nothing crosses folded; on 4, 5 and 7 mm, where the flap closes over the front wall, the
+// wall stands on its crease and the flap lies on its outside face. The stacking by sizes stood
+// the wall two boards out instead, the flap inside it running into the side flaps; laid as that
+// was, the judge finds the flap in the side flaps where it reaches past the wall's creases (it
+// took the flap for part of the wall).
+TEST(FoldCrossings, ALidsFlapWiderThanItsWallClosesOutsideIt) {
+    OnEveryBoard("0885", {Size{300, 200, 150, 0, -1, 0}}, [](const Size&, const fold::Net& net) {
+        const double t = net.thickness;
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by " << c.depth / t
+                          << " boards";
+        if (t < 4) return;  // on 1 to 3 mm the fold doubles the flap onto the lid
+        // The front wall: the base's crease whose middle lies farthest toward the die's front.
+        std::size_t wallHinge = net.hinges.size();
+        const auto middle = [&](std::size_t h) { return net.hinges[h].p.y + net.hinges[h].q.y; };
+        for (std::size_t h = 0; h < net.hinges.size(); ++h)
+            if (net.hinges[h].a == net.base &&
+                (wallHinge == net.hinges.size() || middle(h) < middle(wallHinge)))
+                wallHinge = h;
+        ASSERT_LT(wallHinge, net.hinges.size());
+        const auto wall = static_cast<std::size_t>(net.hinges[wallHinge].b);
+        EXPECT_EQ(net.hinges[wallHinge].rise, 0);
+        const std::vector<fold::Pose> poses =
+            fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+        const fold::Vec3 n = poses[wall].Turn({0, 0, 1}), o = poses[wall].Apply({0, 0, 0});
+        // The flap: the largest other panel facing as the wall does, within a few boards of it.
+        std::size_t flap = net.panels.size();
+        for (std::size_t i = 0; i < net.panels.size(); ++i)
+            if (i != wall && fold::Dot(poses[i].Turn({0, 0, 1}), n) > 1 - 1e-9 &&
+                std::abs(fold::Dot(n, fold::Minus(poses[i].Apply({0, 0, 0}), o))) < 3 * t &&
+                (flap == net.panels.size() || net.panels[i].area > net.panels[flap].area))
+                flap = i;
+        ASSERT_LT(flap, net.panels.size());
+        EXPECT_NEAR(fold::Dot(n, fold::Minus(poses[flap].Apply({0, 0, 0}), o)), -t, 1e-6);
+        // The wall stood two boards out, as before.
+        fold::Net risen = net;
+        risen.hinges[wallHinge].rise = 2 * t;
+        double deepest = 0;
+        for (const fold::BoardCrossing& c : JudgeFoldAt(risen, 1).crossings)
+            if (static_cast<std::size_t>(c.a) == flap || static_cast<std::size_t>(c.b) == flap)
+                deepest = std::max(deepest, c.depth);
+        EXPECT_GT(deepest, t / 2);
+    });
+}
+
 }  // namespace veltrano::sweep
