@@ -178,8 +178,10 @@ void LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
         const double in = least - at[b].n1;
         if (in < -eps && in >= -3 * t) move(b, in);
     }
+    // A board that moves with no hinge of its own (the base, or a panel of the floor) takes no
+    // rise: it is not turned about a crease.
     for (std::size_t c = 0; c < n; ++c)
-        if (moved[c] != 0)
+        if (moved[c] != 0 && tree.hinge[c] >= 0)
             rises[static_cast<std::size_t>(tree.hinge[c])] -= moved[c] * Dot(normalOf(c), f.normal);
 }
 

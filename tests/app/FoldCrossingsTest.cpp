@@ -1952,3 +1952,22 @@ TEST(FoldCrossings, ALidsFlapWiderThanItsWallClosesOutsideIt) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// FEFCO 0774 at 300 x 200 x 75: a double wall whose wall moves with no crease of its own to
+// take the rise (the base). Laying its held boards once wrote that rise before the start of the
+// creases' list and tore the heap on every board but the thinnest; the net builds and the box
+// folds with every pose a placing.
+TEST(FoldCrossings, ADoubleWallOnTheBaseLaysItsHeldBoardsWithinTheCreases) {
+    OnEveryBoard("0774", {Size{300, 200, 75, 0, -1, 0}}, [](const Size&, const fold::Net& net) {
+        const std::vector<fold::Pose> poses =
+            fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+        ASSERT_EQ(poses.size(), net.panels.size());
+        for (const fold::Pose& p : poses)
+            for (double r : p.r) ASSERT_TRUE(std::isfinite(r));
+        for (const fold::Hinge& h : net.hinges) ASSERT_TRUE(std::isfinite(h.rise));
+    });
+}
+
+}  // namespace veltrano::sweep
