@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -37,6 +38,13 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     // The rosette tops, each flap over the next round the hexagon.
     "C10.40.55.90",
     "C10.40.90.90",
+    // Reached at an advised size (the sizes the dialog's rules take): a half to a whole board.
+    // B14.02.00.00 NonGluedBufferWallTray: panels 16 and 18 by 1 t
+    "B14.02.00.00 NonGluedBufferWallTray",
+    // B21.05.00.00 GluedBufferWallTray: panels 0 and 6, 9 and 22 by 1 t
+    "B21.05.00.00 GluedBufferWallTray",
+    // B54.20.00.61 FourCornerHingedLid B: panels 11 and 16 by 1 t
+    "B54.20.00.61 FourCornerHingedLid B",
 };
 
 // Styles whose fold's order still passes a board through another on the way at some sizes or
@@ -73,6 +81,13 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0723",
     "0872",
     "0885",
+    // Reached at an advised size (the sizes the dialog's rules take).
+    // B20.01.00.50 TurnOverEndHingedLid B: panels 4 and 10 by 0.98 t at 61 %
+    "B20.01.00.50 TurnOverEndHingedLid B",
+    // B20.01.00.53 TurnOverEndHingedLid A: panels 3 and 8 by 1.7 t at 85 %
+    "B20.01.00.53 TurnOverEndHingedLid A",
+    // B54.20.00.61 FourCornerHingedLid B: panels 1 and 4 by 1.2 t at 94 %
+    "B54.20.00.61 FourCornerHingedLid B",
 };
 
 // FEFCO styles whose folded box stands off the outer size the dialog shows by more than a board
@@ -116,6 +131,19 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // Folded wrong as a whole, halves or wraps through each other by 10 to 60 boards.
     "BrevikBookWrapper_01",
     "Kormat Hamburger_01",
+    // Reached at an advised size (the sizes the dialog shows for them).
+    // PaperBag_01: panels 7 and 26 by 123 t
+    "PaperBag_01",
+    // PaperBag_02: panels 0 and 25 by 123 t
+    "PaperBag_02",
+    // PaperBag_03: panels 1 and 13 by 123 t
+    "PaperBag_03",
+    // PaperBag_04: panels 0 and 25 by 123 t
+    "PaperBag_04",
+    // Pizzabox_01: panels 10 and 18 by 1 t
+    "Pizzabox_01",
+    // Pizzabox_02: panels 12 and 20 by 1 t
+    "Pizzabox_02",
 };
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "0427 v2",
@@ -158,6 +186,23 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     // A flared tray whose pleats fold in as closed rings with the walls, the halves doubled on
     // the wall's crease: half way they still pass into their neighbours by under two boards.
     "Castrel Videdov-Evevovazez_02",
+    // Reached at an advised size (the sizes the dialog shows for them).
+    // Elmsgard NORLO_Wrap_01: panels 1 and 7 by 0.12 t at 97 %
+    "Elmsgard NORLO_Wrap_01",
+    // PaperBag_01: panels 4 and 19 by 79 t at 89 %
+    "PaperBag_01",
+    // PaperBag_02: panels 10 and 32 by 45 t at 73 %
+    "PaperBag_02",
+    // PaperBag_03: panels 4 and 12 by 70 t at 87 %
+    "PaperBag_03",
+    // PaperBag_04: panels 13 and 14 by 44 t at 71 %
+    "PaperBag_04",
+    // Pizzabox_01: panels 9 and 12 by 1.7 t at 44 %
+    "Pizzabox_01",
+    // Pizzabox_02: panels 10 and 17 by 7.3 t at 78 %
+    "Pizzabox_02",
+    // Stand_03: panels 3 and 6 by 0.98 t at 99 %
+    "Stand_03",
 };
 
 const fold::BoardCrossing& c0(const FoldVerdict& v) {
@@ -176,6 +221,14 @@ struct Family {
 
 // The styles in shards, each style's sizes and boards in one, so that the shards run side by
 // side and each keeps its own part of the lists.
+// Draws the style at the size given, and where the die check refuses it with advice, at the
+// value advised, as the designer types it: whether either was taken (rig.drawing holds it).
+bool DrawsAt(Rig& rig, int style, const Size& size) {
+    rig.NewDrawing();
+    const Rig::Advised a = rig.DrawAsAdvised(style, size);
+    return a.first.taken || a.second.taken;
+}
+
 constexpr int kShards = 12;
 class FoldSweep : public ::testing::TestWithParam<int> {};
 
@@ -190,7 +243,7 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
         {FoldingCatalogue, {}, {200, 150, 50, -1, -1, 0}, false},
     };
     int cases = 0, uncrossed = 0;
-    std::vector<std::string> failures;
+    std::vector<std::string> failures, unreached;
     std::set<std::string> crossingStyles, onTheWay, passedOnTheWay;
     // The same of the custom samples, kept apart: a sample may bear a catalogue style's name.
     std::set<std::string> customCrossing, customFolded, customOnTheWay, customPassedOnTheWay;
@@ -213,20 +266,59 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
             sizes.push_back(seeded);
             const int boards =
                 family.boards ? static_cast<int>(rig.Boards(static_cast<int>(s)).size()) : 1;
-            for (const Size& base : sizes)
+            // A size the dialog refuses is drawn where a designer refused would draw it: at the
+            // value the die check's refusal advises; where the dialog's own rules refuse the
+            // start (H at most half L, L at least W, ...), at the sizes the dialog shows for the
+            // style, else the start's sides longest first; the seeded size
+            // as the start drawn, scaled by the seeded length's factor.
+            std::optional<Size> shown;
+            std::optional<Size> startDrawn;
+            std::set<std::size_t> reachedAt;
+            for (std::size_t k = 0; k < sizes.size(); ++k)
                 for (int b = 0; b < std::max(1, boards); ++b) {
-                    Size size = base;
+                    Size size = sizes[k];
                     if (family.boards) size.board = b;
+                    const std::string typed =
+                        name + " at " + std::to_string(static_cast<int>(size.L)) + " x " +
+                        std::to_string(static_cast<int>(size.W)) + " x " +
+                        std::to_string(static_cast<int>(size.H)) + " board " + std::to_string(b);
+                    if (!testsample::Takes(typed)) continue;
+                    std::vector<Size> tries{size};
+                    if (k == 0) {
+                        int shownBoards = 1;
+                        if (!shown) shown = rig.Shown(static_cast<int>(s), shownBoards);
+                        std::array<double, 3> sides{size.L, size.W, size.H};
+                        std::sort(sides.begin(), sides.end(), std::greater<>());
+                        Size own = *shown, sorted = size;
+                        sorted.L = sides[0], sorted.W = sides[1], sorted.H = sides[2];
+                        own.board = size.board, own.closing = size.closing;
+                        own.thickness = size.thickness;
+                        if (own.L > 0 && own.W > 0 && own.H > 0) tries.push_back(own);
+                        tries.push_back(sorted);
+                    } else if (startDrawn) {
+                        const double f = size.L / family.start.L;
+                        Size scaled = *startDrawn;
+                        scaled.L = std::round(scaled.L * f), scaled.W = std::round(scaled.W * f);
+                        scaled.H = std::floor(scaled.H * f);  // H at most half L stays so
+                        scaled.board = size.board, scaled.thickness = size.thickness;
+                        tries.push_back(scaled);
+                    }
+                    bool taken = false;
+                    for (const Size& t : tries)
+                        if ((taken = DrawsAt(rig, static_cast<int>(s), t))) {
+                            size = t;
+                            break;
+                        }
+                    if (taken && k == 0 && !startDrawn) startDrawn = size;
                     const std::string label =
                         name + " at " + std::to_string(static_cast<int>(size.L)) + " x " +
                         std::to_string(static_cast<int>(size.W)) + " x " +
                         std::to_string(static_cast<int>(size.H)) + " board " + std::to_string(b);
-                    if (!testsample::Takes(label)) continue;
-                    rig.NewDrawing();
-                    if (!rig.Draw(static_cast<int>(s), &size).taken) continue;  // not this size
+                    if (!taken) continue;  // not this size
                     const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
                     if (net.problem != fold::NetProblem::None) continue;
                     ++cases;
+                    reachedAt.insert(k);
                     const FoldVerdict v = JudgeFoldAt(net, 1);
                     const bool custom = family.catalogue == CorrugatedCatalogue ||
                                         family.catalogue == FoldingCatalogue;
@@ -328,13 +420,18 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                                            std::to_string(c0(v).b) + " cross by " +
                                            std::to_string(c0(v).depth / net.thickness) + " boards");
                 }
+            if (reachedAt.size() < 2)
+                unreached.push_back(name + " at " + std::to_string(reachedAt.size()));
         }
     }
     std::printf("%d cases folded, %d without a crossing; styles crossing: %zu (custom %zu)\n",
                 cases, uncrossed, crossingStyles.size(), customCrossing.size());
     std::printf("styles crossing on the way: %zu (custom %zu)\n", onTheWay.size(),
                 customOnTheWay.size());
+    std::printf("styles folded at fewer than two sizes: %zu\n", unreached.size());
     if (filter || std::getenv("VELTRANO_FOLD_SWEEP_WAY")) {
+        for (const std::string& name : unreached)
+            std::printf("    reached %s sizes\n", name.c_str());
         for (const std::string& name : onTheWay) std::printf("    \"%s\",\n", name.c_str());
         for (const std::string& name : customOnTheWay)
             std::printf("    custom on the way \"%s\",\n", name.c_str());
