@@ -27,10 +27,10 @@ inline double LengthOf(const Hinge& h) {
     return std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
 }
 
-// The two creases run the same way (either sense).
-inline bool Parallel(const Hinge& g, const Hinge& h) {
+// The two creases run the same way (either sense), within sine, the sine of the angle between.
+inline bool Parallel(const Hinge& g, const Hinge& h, double sine = 1e-6) {
     const double gx = g.q.x - g.p.x, gy = g.q.y - g.p.y, hx = h.q.x - h.p.x, hy = h.q.y - h.p.y;
-    return std::abs(gx * hy - gy * hx) <= 1e-6 * LengthOf(g) * LengthOf(h);
+    return std::abs(gx * hy - gy * hx) <= sine * LengthOf(g) * LengthOf(h);
 }
 
 // How far v lies across the hinge's line, left of p -> q positive.

@@ -10,6 +10,7 @@
 #include "fold/Doubled.h"
 #include "fold/FaceTriangles.h"
 #include "fold/Gables.h"
+#include "fold/HingeLines.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
 #include "fold/LidOverFlaps.h"
@@ -249,11 +250,7 @@ void StackFacing(Net& net, bool keepApart, bool freeTorn, bool turned = false) {
     // Whether panel f, lying on panel w, is wider than w: it reaches past two of w's creases on
     // either side of it (by more than the judge's tolerance), each to a panel hung from w that
     // stands square to it on its inside.
-    std::vector<std::vector<std::size_t>> own(n);
-    for (std::size_t h = 0; h < net.hinges.size(); ++h)
-        for (int p : {net.hinges[h].a, net.hinges[h].b})
-            if (p >= 0 && static_cast<std::size_t>(p) < n)
-                own[static_cast<std::size_t>(p)].push_back(h);
+    const std::vector<std::vector<std::size_t>> own = HingesOfPanels(net);
     const double reach = CrossingTolerance(net);
     auto widerThanItsWall = [&](std::size_t w, std::size_t f) {
         std::vector<Vec2> past;  // across each crease it reaches past, toward the panel there
@@ -343,17 +340,21 @@ void StackFacing(Net& net, bool keepApart, bool freeTorn, bool turned = false) {
     // panels turned in square to it (a lid's front flap over a front wall whose side flaps go in
     // behind the end walls), lies outside that wall: inside it, it would run into that panel.
     // The wall then stands on its crease and the flap closes over it.
-    for (std::size_t round = 0; round < n; ++round) {
+    // Which is read once from the folded boards: the rounds change only the order.
+    std::vector<std::pair<std::size_t, std::size_t>> wider;  // (wall, flap)
+    for (const Overlap& o : overlaps) {
+        const std::size_t i = static_cast<std::size_t>(o.i), j = static_cast<std::size_t>(o.j);
+        for (const auto& [wall, flap] : {std::pair{i, j}, std::pair{j, i}})
+            if (widerThanItsWall(wall, flap)) wider.emplace_back(wall, flap);
+    }
+    for (std::size_t round = 0; !wider.empty() && round < n; ++round) {
         bool moved = false;
-        for (const Overlap& o : overlaps) {
-            const std::size_t i = static_cast<std::size_t>(o.i), j = static_cast<std::size_t>(o.j);
-            for (const auto& [wall, flap] : {std::pair{i, j}, std::pair{j, i}}) {
-                if (rank[flap] > rank[wall] || !widerThanItsWall(wall, flap)) continue;
-                order.erase(order.begin() + static_cast<std::ptrdiff_t>(rank[flap]));
-                order.insert(order.begin() + static_cast<std::ptrdiff_t>(rank[wall]), flap);
-                for (std::size_t k = 0; k < n; ++k) rank[order[k]] = k;
-                moved = true;
-            }
+        for (const auto& [wall, flap] : wider) {
+            if (rank[flap] > rank[wall]) continue;
+            order.erase(order.begin() + static_cast<std::ptrdiff_t>(rank[flap]));
+            order.insert(order.begin() + static_cast<std::ptrdiff_t>(rank[wall]), flap);
+            for (std::size_t k = 0; k < n; ++k) rank[order[k]] = k;
+            moved = true;
         }
         if (!moved) break;
     }

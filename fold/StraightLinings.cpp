@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fold/DoubleWalls.h"
+#include "fold/HingeLines.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
 #include "fold/Order.h"
@@ -98,11 +99,7 @@ std::vector<std::pair<std::size_t, std::size_t>> StraightLiningsOf(const Net& ne
         // corner piece doubled round the wall's end is no lining of it).
         const int foot = tree.hinge[static_cast<std::size_t>(wall)];
         if (foot < 0) continue;
-        const Hinge& f = net.hinges[static_cast<std::size_t>(foot)];
-        const double tx = top.q.x - top.p.x, ty = top.q.y - top.p.y;
-        const double fx = f.q.x - f.p.x, fy = f.q.y - f.p.y;
-        if (std::abs(tx * fy - ty * fx) > kAlong * std::hypot(tx, ty) * std::hypot(fx, fy))
-            continue;
+        if (!Parallel(top, net.hinges[static_cast<std::size_t>(foot)], kAlong)) continue;
         if (Dot(poses[lining].Turn({0, 0, 1}),
                 poses[static_cast<std::size_t>(wall)].Turn({0, 0, 1})) > -kParallel)
             continue;

@@ -1102,10 +1102,11 @@ TEST(FoldOrder, AMailersLidClosesLastOverItsWalls) {
                 if (t.hinge == lidCrease) lidFrom = k;
         ASSERT_LT(lidFrom, order.steps.size());
         for (std::size_t h = 0; h < net.hinges.size(); ++h)
-            if (net.hinges[h].a == bottom || net.hinges[h].b == bottom)
+            if (net.hinges[h].a == bottom || net.hinges[h].b == bottom) {
                 EXPECT_LT(fold::LastStepTurning(order, static_cast<int>(h)),
                           static_cast<int>(lidFrom))
                     << "hinge " << h;
+            }
     }
     // A bottom as the base (FEFCO 0427, the lid within it) is read from as it is.
     OnEveryBoard(
