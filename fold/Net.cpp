@@ -11,6 +11,7 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 #include "doc/BlankRim.h"
 #include "doc/DieIndex.h"
@@ -635,6 +636,48 @@ void FindPieces(Net& net) {
 
 namespace {
 
+// A crease bent between two panels, its pieces off one line (pieced[i]), folds about the line
+// through its ends. Where that line is a crease the one panel hangs from (two perforations from
+// the ends of a flap's crease round a slot: the flap's outer part round its middle), a turn
+// about it is a turn about that crease, the bent crease's pieces torn their whole length: the
+// rigid board stays in its neighbour's plane, its hinge at 0. Each hinge keyed by its line and
+// each of its panels once: n log n.
+void HoldOnTheirNeighboursCrease(std::vector<Hinge>& hinges, const std::vector<char>& pieced) {
+    constexpr double kGrid = 100;  // offsets to a hundredth of a millimetre
+    constexpr double kTurn = 1e4;  // directions to a ten-thousandth of a radian
+    using Key = std::tuple<long long, long long, int>;
+    auto key = [&](const Hinge& h, int panel) {
+        double dx = h.q.x - h.p.x, dy = h.q.y - h.p.y;
+        const double len = std::hypot(dx, dy);
+        dx /= len, dy /= len;
+        if (dy < 0 || (dy == 0 && dx < 0)) dx = -dx, dy = -dy;  // one sense
+        const double across = h.p.x * dy - h.p.y * dx;
+        return Key{std::llround(std::atan2(dy, dx) * kTurn), std::llround(across * kGrid), panel};
+    };
+    auto lies = [&](const Hinge& h) {
+        return h.a >= 0 && h.b >= 0 && h.a != h.b && Dist(h.p, h.q) > 0;
+    };
+    std::map<Key, std::vector<std::size_t>> onLine;
+    for (std::size_t i = 0; i < hinges.size(); ++i)
+        if (lies(hinges[i]))
+            for (int panel : {hinges[i].a, hinges[i].b}) onLine[key(hinges[i], panel)].push_back(i);
+    for (std::size_t i = 0; i < hinges.size(); ++i) {
+        Hinge& h = hinges[i];
+        if (!pieced[i] || !lies(h) || h.angle == 0) continue;
+        for (int panel : {h.a, h.b}) {
+            // The other panel held by this crease alone along its line: one with a crease of its
+            // own there (a lid's tab in its wall's perforations) closes a ring the search closes.
+            const int other = panel == h.a ? h.b : h.a;
+            const auto at = onLine.find(key(h, panel));
+            if (at == onLine.end() || onLine[key(h, other)].size() > 1) continue;
+            for (std::size_t j : at->second) {
+                const Hinge& g = hinges[j];
+                if (j != i && !pieced[j] && g.a != other && g.b != other) h.angle = 0;
+            }
+        }
+    }
+}
+
 // checked: the blank's rim as the die check read it, or none.
 Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, bool layout,
           const doc::BlankRim* checked = nullptr) {
@@ -912,6 +955,7 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
             }
             if (closed) joined[i].angle = 0;
         }
+        HoldOnTheirNeighboursCrease(joined, piecesOf);
         net.hinges = std::move(joined);
     }
     // A crease run on past a corner by less than two board thicknesses (a wall's crease ending

@@ -2003,6 +2003,19 @@ TEST(FoldOrder, ATraysFloorFlapsCloseItsFloorOnTheThickestBoardToo) {
     });
 }
 
+// The same tray long and narrow (445 x 135 x 133): the first L panel's floor flap is held to its
+// outer part by two perforations from its crease's ends round a slot, and the search stood that
+// part on the wall, turned about the flap's crease; closed after the W panels' flaps it swung up
+// through them (1.5 to 1.9 boards at 76 %), and turned first it lay a board into their ends. The
+// outer part closes the floor with the flap as one board, and nothing crosses on the way.
+TEST(FoldOrder, ATraysFloorFlapsOuterPartClosesWithTheFlap) {
+    OnEveryBoard("0321 v2", {{445, 135, 133, 0, -1, 0}}, [](const fold::Net& net) {
+        for (const fold::Hinge& h : net.hinges)
+            if (h.perforated) EXPECT_EQ(h.angle, 0) << h.a << "-" << h.b;
+        ExpectCleanAndBackInPlace(net);
+    });
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {

@@ -54,7 +54,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0207",
     "0217",
     "0226",
-    "0321 v2",
     "0330",
     "0418",
     "0427",

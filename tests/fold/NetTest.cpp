@@ -262,6 +262,41 @@ TEST(BuildNet, CurvedCreaseIsOneHingeAndAClosedOneStaysFlat) {
     EXPECT_NEAR(Area(net), 20000, 1e-6);
 }
 
+// A flap's middle on its wall's crease, its outer part held round it by two perforations from
+// the crease's ends to a slot: that bent crease's line is the wall's crease, and a turn about it
+// would tear both perforations their whole length. The outer part stays in the middle's plane.
+// A lid's tab in its wall's perforations, creased to the lid along the same line, closes a ring
+// through its own crease, and the search turns it.
+TEST(BuildNet, AFlapsOuterPartHeldRoundItsMiddleOnTheWallsCreaseStaysFlat) {
+    DieShape s;
+    Loop(s, {{0, -100}, {300, -100}, {300, 200}, {0, 200}});
+    Line(s, K, 0, 100, 50, 100);
+    Line(s, K, 250, 100, 300, 100);
+    Line(s, C, 50, 100, 250, 100);
+    Line(s, doc::kind::Perforation, 50, 100, 100, 40);
+    Line(s, doc::kind::Perforation, 250, 100, 200, 40);
+    Loop(s, {{100, 40}, {200, 40}, {200, 30}, {100, 30}});
+    const Net net = fold::BuildNet(s, 0.5);
+    ASSERT_EQ(net.problem, NetProblem::None);
+    ASSERT_EQ(net.panels.size(), 3u);
+    ASSERT_EQ(net.hinges.size(), 2u);
+    for (const fold::Hinge& h : net.hinges) EXPECT_EQ(h.angle, h.perforated ? 0 : 90);
+
+    DieShape tab;
+    Loop(tab, {{0, 0}, {300, 0}, {300, 200}, {0, 200}});
+    Line(tab, C, 0, 100, 120, 100);
+    Line(tab, C, 120, 100, 180, 100);
+    Line(tab, C, 180, 100, 300, 100);
+    Line(tab, doc::kind::Perforation, 120, 100, 120, 70);
+    Line(tab, doc::kind::Perforation, 120, 70, 180, 70);
+    Line(tab, doc::kind::Perforation, 180, 70, 180, 100);
+    const Net lid = fold::BuildNet(tab, 0.5);
+    ASSERT_EQ(lid.problem, NetProblem::None);
+    ASSERT_EQ(lid.panels.size(), 3u);
+    ASSERT_EQ(lid.hinges.size(), 3u);
+    for (const fold::Hinge& h : lid.hinges) EXPECT_EQ(h.angle, 90);
+}
+
 // A wall's crease run on half a millimetre past the flap crease beside it (the lid's crease
 // 0.5 mm above the dust flap's) is no hinge of its own: the lid and the flap's panel beside it
 // are joined only where the crease runs between them.
