@@ -201,8 +201,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Pizzabox_01",
     // Pizzabox_02: panels 10 and 17 by 7.3 t at 78 %
     "Pizzabox_02",
-    // Stand_03: panels 3 and 6 by 0.98 t at 99 %
-    "Stand_03",
 };
 
 const fold::BoardCrossing& c0(const FoldVerdict& v) {
