@@ -1149,10 +1149,9 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
                                  }))
                     continue;
                 const double a = std::abs(AngleOf(net, angles, static_cast<std::size_t>(t.hinge)));
-                if (!(a > kStill) || std::any_of(twins.steps[j].turns.begin(),
-                                                 twins.steps[j].turns.end(), [&](const Turn& u) {
-                                                     return u.hinge == t.hinge;
-                                                 }))
+                if (!(a > kStill) ||
+                    std::any_of(twins.steps[j].turns.begin(), twins.steps[j].turns.end(),
+                                [&](const Turn& u) { return u.hinge == t.hinge; }))
                     continue;
                 twins.steps[j].turns.push_back({t.hinge, std::min(1.5, 170 / a)});
             }
