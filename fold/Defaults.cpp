@@ -14,6 +14,7 @@
 #include "doc/Document.h"
 #include "doc/Records.h"
 #include "fold/BackToBack.h"
+#include "fold/BevelledCorners.h"
 #include "fold/Centre.h"
 #include "fold/CornerFlapTray.h"
 #include "fold/Crossings.h"
@@ -466,6 +467,8 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         StepSquareCornersApart(closed);
         if (CrossedDepth(closed) <= 0) net = std::move(closed);
     }
+    // A face's corners cut across between its walls stand as corner walls (an octagonal box).
+    StandBevelledCorners(net);
 }
 
 void SearchAngles(Net& net, bool noStyle) {
@@ -602,9 +605,10 @@ void SearchAngles(Net& net, bool noStyle) {
     box[0] += t, box[1] += t;
     box[2] += noStyle ? net.thickness + TongueDepth(net) : t;
     FoldToBox(net, box);
-    // Boards meeting square at a corner, the one's edge in the other's face, pressed apart, as
-    // a style's blank is.
+    // Boards meeting square at a corner, the one's edge in the other's face, pressed apart, and
+    // a face's corners cut across standing as corner walls, as on a style's blank.
     StepSquareCornersApart(net);
+    StandBevelledCorners(net);
 }
 
 void FoldToBox(Net& net, std::array<double, 3> box, Net* refused) {

@@ -1082,7 +1082,8 @@ bool Better(const Score& a, const Score& b, double board) {
 std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<const double> angles,
                               const FoldOrder& order, std::size_t k,
                               const OrderCrossing& crossing) {
-    std::vector<FoldOrder> trials;
+    std::vector<FoldOrder> trials, twinTrials;
+    std::vector<Pose> folded;  // the folded box, where a trial asks for it
     const FoldStep& step = order.steps[k];
     // A crossing panel's own hinge turned on past its angle while the panel it hangs from
     // closes, and back in its own step (a tuck carried in over the wall it tucks behind).
@@ -1109,6 +1110,54 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
                 FoldOrder trial = order;
                 trial.steps[j].turns.push_back({own, std::min(over, 170 / angle)});
                 trials.push_back(std::move(trial));
+            }
+            // With it the flaps that turn in this step on creases parallel to its own, on its
+            // own wall or along the same line on another, whose walls rise in that step too,
+            // where each such flap folded lies flat as the base does on a wall standing square
+            // to it (a display's shelves, a flap at either end of each shelf's wall, laid back
+            // as the board its wall rises from): tried last, where the panel alone only moves
+            // the crossing to the flap at its wall's other end or on the next wall.
+            if (folded.empty()) folded = FoldPoses(net, tree, FullAngles(net, angles), 1.0);
+            const Vec3 up = folded[static_cast<std::size_t>(tree.order.front())].Turn({0, 0, 1});
+            auto laidBack = [&](int flap) {
+                const int wall = tree.parent[static_cast<std::size_t>(flap)];
+                return wall >= 0 &&
+                       std::abs(Dot(folded[static_cast<std::size_t>(flap)].Turn({0, 0, 1}), up)) >
+                           std::cos(std::numbers::pi / 180) &&
+                       std::abs(Dot(folded[static_cast<std::size_t>(wall)].Turn({0, 0, 1}), up)) <
+                           std::sin(std::numbers::pi / 180);
+            };
+            if (!laidBack(panel)) break;
+            FoldOrder twins = order;
+            for (const Turn& t : step.turns) {
+                const Hinge& h = net.hinges[static_cast<std::size_t>(t.hinge)];
+                const int b = tree.hinge[static_cast<std::size_t>(h.b)] == t.hinge ? h.b : h.a;
+                const Hinge& mine = net.hinges[static_cast<std::size_t>(own)];
+                if (t.hinge == own || tree.hinge[static_cast<std::size_t>(b)] != t.hinge ||
+                    !Parallel(h, mine, 1e-3) || !laidBack(b))
+                    continue;
+                // On its own wall, or on another wall along the same line.
+                if (tree.parent[static_cast<std::size_t>(b)] !=
+                        tree.parent[static_cast<std::size_t>(panel)] &&
+                    std::abs(Across(mine, h.p)) > 2 * net.thickness)
+                    continue;
+                const std::vector<char> wall =
+                    WayTo(net, tree, tree.parent[static_cast<std::size_t>(b)]);
+                if (std::none_of(order.steps[j].turns.begin(), order.steps[j].turns.end(),
+                                 [&](const Turn& u) {
+                                     return wall[static_cast<std::size_t>(u.hinge)] != 0;
+                                 }))
+                    continue;
+                const double a = std::abs(AngleOf(net, angles, static_cast<std::size_t>(t.hinge)));
+                if (!(a > kStill) ||
+                    std::any_of(twins.steps[j].turns.begin(), twins.steps[j].turns.end(),
+                                [&](const Turn& u) { return u.hinge == t.hinge; }))
+                    continue;
+                twins.steps[j].turns.push_back({t.hinge, std::min(1.5, 170 / a)});
+            }
+            if (twins.steps[j].turns.size() > order.steps[j].turns.size()) {
+                twins.steps[j].turns.push_back({own, std::min(1.5, 170 / angle)});
+                twinTrials.push_back(std::move(twins));
             }
             break;
         }
@@ -1217,6 +1266,7 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
                                singles.begin(), singles.end());
             trials.push_back(std::move(trial));
         }
+    for (FoldOrder& t : twinTrials) trials.push_back(std::move(t));
     // Every hinge's last turn takes it to its angle.
     std::erase_if(trials, [&](const FoldOrder& t) {
         std::vector<double> last(net.hinges.size(), 1);

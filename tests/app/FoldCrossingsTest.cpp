@@ -1970,4 +1970,45 @@ TEST(FoldCrossings, ADoubleWallOnTheBaseLaysItsHeldBoardsWithinTheCreases) {
     });
 }
 
+// The octagonal pizza boxes: the bottom's and the lid's corners are cut across between the
+// walls, each cut a corner wall with a strip of two boards and a lining beyond. The angles'
+// search met L x W x H as well with the corner walls doubled flat on their faces and left them
+// so, in the bottom's and the lid's own board (a board deep). Each corner wall now stands as the
+// walls beside it, the walls' flaps at that end turn in along it (by the corner's 45 degrees),
+// its lining comes down over them, and the lid's corner closes inside the bottom's, each board
+// on the one it lies over. On _02 the search had doubled the bottom's side walls flat too: beside
+// a corner wall they stand as the front wall does.
+TEST(FoldCrossings, AnOctagonalBoxsCornerWallsStandWithTheWallsFlapsInside) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const std::pair<const char*, Size> cases[] = {
+        {"Pizzabox_01", {300, 300, 50, -1, -1, 0}},
+        {"Pizzabox_01", {406, 406, 67, -1, -1, 0.34}},
+        {"Pizzabox_02", {300, 300, 50, -1, -1, 0}},
+        {"Pizzabox_02", {442, 442, 73, -1, -1, 0.49}},
+    };
+    for (const auto& [name, size] : cases) {
+        const auto at = std::find(styles.begin(), styles.end(), name);
+        ASSERT_NE(at, styles.end());
+        {
+            SCOPED_TRACE(testing::Message()
+                         << name << " at " << size.L << " on " << size.thickness);
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            const FoldVerdict v = JudgeFoldAt(net, 1);
+            for (const fold::BoardCrossing& c : v.crossings)
+                ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by " << c.depth
+                              << " mm";
+            // Every crease of the bottom and the lid stands square: nothing is doubled on them.
+            int doubled = 0;
+            for (const fold::Hinge& h : net.hinges) doubled += std::abs(h.angle) > 179 ? 1 : 0;
+            EXPECT_EQ(doubled, 0);
+            // The box stands as high as the walls, not as a flat board.
+            EXPECT_NEAR(v.sides[2], size.H, 4 * net.thickness);
+        }
+    }
+}
+
 }  // namespace veltrano::sweep

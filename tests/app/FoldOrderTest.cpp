@@ -2278,4 +2278,25 @@ TEST(FoldOrder, CornerFlapsSwingInOnTheirFlatWallsInsideDoubleEndWalls) {
                  ExpectCleanAndBackInPlace, 2);
 }
 
+// Stand_03, the tower display: each shelf is cut from the front face and hinged to the side
+// wall's inner panel at both its ends, so as the side wall rises each shelf stands with it and
+// then turns back into its opening in the front face. Turned back after the wall stood, a shelf
+// came up from under the front face through the strip it overlaps (a board at 99 %); leaning
+// out on the wall as the wall rises, the shelf at each end of it with the others, every shelf
+// comes down onto its opening from inside: clean all along.
+TEST(FoldOrder, ADisplaysShelvesLeanOutOnTheirWallsAsTheWallsRise) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "Stand_03");
+    ASSERT_NE(at, styles.end());
+    Size size{300, 200, 260, -1, -1, 0};
+    ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+    const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+    ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+    const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+    EXPECT_EQ(order.deepest.depth, 0)
+        << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+        << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100 << " %";
+}
+
 }  // namespace veltrano::sweep

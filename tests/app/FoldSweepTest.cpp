@@ -139,10 +139,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "PaperBag_03",
     // PaperBag_04: panels 0 and 25 by 123 t
     "PaperBag_04",
-    // Pizzabox_01: panels 10 and 18 by 1 t
-    "Pizzabox_01",
-    // Pizzabox_02: panels 12 and 20 by 1 t
-    "Pizzabox_02",
 };
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "0427 v2",
@@ -196,12 +192,10 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "PaperBag_03",
     // PaperBag_04: panels 13 and 14 by 44 t at 71 %
     "PaperBag_04",
-    // Pizzabox_01: panels 9 and 12 by 1.7 t at 44 %
+    // Pizzabox_01: panels 13 and 18 by 2.6 t at 76 %
     "Pizzabox_01",
-    // Pizzabox_02: panels 10 and 17 by 7.3 t at 78 %
+    // Pizzabox_02: panels 6 and 20 by 1.9 t at 54 %
     "Pizzabox_02",
-    // Stand_03: panels 3 and 6 by 0.98 t at 99 %
-    "Stand_03",
 };
 
 const fold::BoardCrossing& c0(const FoldVerdict& v) {
