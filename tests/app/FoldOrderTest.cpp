@@ -2266,8 +2266,8 @@ TEST(FoldOrder, CornerFlapsSwingInOnTheirFlatWallsInsideDoubleEndWalls) {
 }
 
 // A folder whose lid, hinged to the back wall, carries side flaps that close inside end walls
-// with pocket strips along their tops (FEFCO 0885 on 3 to 7 mm): standing, the end walls reach a
-// board past the back wall's inner face, into the plane the lid and its side flaps rise in. With
+// with pocket strips along their tops (FEFCO 0885 on 3 to 7 mm): standing, the end walls reach
+// past the back wall's inner face, into the plane the lid and its side flaps rise in. With
 // the lid standing on its wall, its side flaps squared over the box either passed through the
 // strips' back corners (about a board at 84 %) or stood in the way of the end walls' inner layers
 // coming down. Leaned back out of the box while its side flaps square, before the end walls
