@@ -96,20 +96,25 @@ int BottomUnderTheLid(const Net& net, int base) {
     return best != base && TurnAlike(net, best, base) ? best : base;
 }
 
-FoldOrder CloseLidsLast(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                        const FoldOrder& order, std::span<const char> glued) {
+namespace {
+
+// The tree's lids (a panel hinged to the top of a wall of the tree's root, on a crease running
+// as that wall's own, lying across the folded box from the root, carrying flaps of its own on
+// creases across its hinge, and closing no ring), and each panel's lid (-1 none: the lid itself
+// and all that hangs from it).
+struct Lids {
+    std::vector<int> lids;
+    std::vector<int> lidOf;
+};
+
+Lids LidsOf(const Net& net, const HingeTree& tree, const std::vector<double>& full,
+            const std::vector<Pose>& folded) {
     const std::size_t n = net.panels.size();
-    if (tree.parent.size() != n || tree.order.empty() || order.steps.empty()) return {};
-    // A tube glued shut has walls all round and no lid over them.
-    if (std::find(glued.begin(), glued.end(), 1) != glued.end()) return {};
     const int root = tree.order.front();
-    const std::vector<double> full = FullAngles(net, angles);
-    const std::vector<Pose> folded = FoldPoses(net, tree, full, 1.0);
     auto turns = [&](int h) { return h >= 0 && std::abs(full[static_cast<std::size_t>(h)]) >= 1; };
     std::vector<char> carries(n, 0);
     for (int up : tree.parent)
         if (up >= 0) carries[static_cast<std::size_t>(up)] = 1;
-    // Each panel's lid, -1 none: the lid itself and all that hangs from it.
     std::vector<int> lidOf(n, -1);
     std::vector<int> lids;
     for (int p : tree.order) {
@@ -144,7 +149,6 @@ FoldOrder CloseLidsLast(const Net& net, const HingeTree& tree, std::span<const d
         lidOf[i] = p;
         lids.push_back(p);
     }
-    if (lids.empty()) return {};
     // A lid closing a ring (a hinge off the tree joining it to the rest) closes with that ring.
     std::vector<char> onTree(net.hinges.size(), 0);
     for (int h : tree.hinge)
@@ -156,6 +160,22 @@ FoldOrder CloseLidsLast(const Net& net, const HingeTree& tree, std::span<const d
                   lb = lidOf[static_cast<std::size_t>(g.b)];
         if (la != lb) std::erase(lids, la >= 0 ? la : lb);
     }
+    return {std::move(lids), std::move(lidOf)};
+}
+
+}  // namespace
+
+FoldOrder CloseLidsLast(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                        const FoldOrder& order, std::span<const char> glued) {
+    const std::size_t n = net.panels.size();
+    if (tree.parent.size() != n || tree.order.empty() || order.steps.empty()) return {};
+    // A tube glued shut has walls all round and no lid over them.
+    if (std::find(glued.begin(), glued.end(), 1) != glued.end()) return {};
+    const std::vector<double> full = FullAngles(net, angles);
+    const std::vector<Pose> folded = FoldPoses(net, tree, full, 1.0);
+    const Lids found = LidsOf(net, tree, full, folded);
+    const std::vector<int>& lids = found.lids;
+    const std::vector<int>& lidOf = found.lidOf;
     if (lids.empty()) return {};
     auto ofLid = [&](int h, int lid) {
         const Hinge& k = net.hinges[static_cast<std::size_t>(h)];
@@ -187,6 +207,120 @@ FoldOrder CloseLidsLast(const Net& net, const HingeTree& tree, std::span<const d
     });
     if (out.steps.empty()) return {};
     for (FoldStep& s : last) out.steps.push_back(std::move(s));
+    out.deepest = {};
+    ShareByTurn(net, angles, out);
+    return out;
+}
+
+FoldOrder LeanLidsBackWhileTheirSideFlapsSquare(const Net& net, const HingeTree& tree,
+                                                std::span<const double> angles,
+                                                const FoldOrder& order,
+                                                std::span<const char> glued) {
+    const std::size_t n = net.panels.size();
+    if (tree.parent.size() != n || tree.order.empty() || order.steps.empty()) return {};
+    if (std::find(glued.begin(), glued.end(), 1) != glued.end()) return {};
+    const int root = tree.order.front();
+    const std::vector<double> full = FullAngles(net, angles);
+    const std::vector<Pose> folded = FoldPoses(net, tree, full, 1.0);
+    const Lids found = LidsOf(net, tree, full, folded);
+    if (found.lids.empty()) return {};
+    auto turns = [&](int h) { return h >= 0 && std::abs(full[static_cast<std::size_t>(h)]) >= 1; };
+    auto hingeOf = [&](int p) { return tree.hinge[static_cast<std::size_t>(p)]; };
+    FoldOrder out = order;
+    out.leans.clear();
+    for (FoldStep& s : out.steps) s.leans.clear();
+    bool leaned = false;
+    for (int lid : found.lids) {
+        const int wall = tree.parent[static_cast<std::size_t>(lid)];
+        const int hl = hingeOf(lid), hw = hingeOf(wall);
+        // The lid's side flaps (on creases across its hinge) and all that hangs from them.
+        std::vector<char> side(n, 0);
+        std::vector<int> flaps;
+        for (int p : tree.order) {
+            const std::size_t i = static_cast<std::size_t>(p);
+            const int up = tree.parent[i];
+            if (up < 0) continue;
+            if (side[static_cast<std::size_t>(up)]) {
+                side[i] = 1;
+            } else if (up == lid && turns(hingeOf(p)) &&
+                       !Parallel(net.hinges[static_cast<std::size_t>(hingeOf(p))],
+                                 net.hinges[static_cast<std::size_t>(hl)])) {
+                side[i] = 1;
+                flaps.push_back(p);
+            }
+        }
+        if (flaps.empty()) continue;
+        // The root's other walls those flaps close along: standing in a flap's plane.
+        std::vector<char> along(net.hinges.size(), 0), rootWall(net.hinges.size(), 0);
+        bool any = false;
+        for (std::size_t c = 0; c < n; ++c) {
+            const int h = tree.hinge[c];
+            if (tree.parent[c] != root || !turns(h)) continue;
+            rootWall[static_cast<std::size_t>(h)] = 1;
+            if (static_cast<int>(c) == wall) continue;
+            for (int f : flaps)
+                if (std::abs(Dot(NormalOf(folded[c]),
+                                 NormalOf(folded[static_cast<std::size_t>(f)]))) >= kParallel) {
+                    along[static_cast<std::size_t>(h)] = 1;
+                    any = true;
+                }
+        }
+        if (!any) continue;
+        // Out of the steps: the lid's wall, the lid, its side flaps and its other flaps.
+        auto childOf = [&](int h) {
+            const Hinge& k = net.hinges[static_cast<std::size_t>(h)];
+            const int a = k.a, b = k.b;
+            if (a >= 0 && tree.hinge[static_cast<std::size_t>(a)] == h) return a;
+            return b >= 0 && tree.hinge[static_cast<std::size_t>(b)] == h ? b : -1;
+        };
+        FoldStep lean, others;
+        lean.turns.push_back({hl, -1});
+        std::vector<char> taken(net.hinges.size(), 0);
+        for (FoldStep& s : out.steps) {
+            for (const Turn& t : s.turns) {
+                const int c = childOf(t.hinge);
+                if (c < 0 || taken[static_cast<std::size_t>(t.hinge)]) continue;
+                if (t.hinge == hl || t.hinge == hw ||
+                    found.lidOf[static_cast<std::size_t>(c)] != lid)
+                    continue;
+                taken[static_cast<std::size_t>(t.hinge)] = 1;
+                (side[static_cast<std::size_t>(c)] ? lean : others).turns.push_back({t.hinge, 1});
+            }
+            std::erase_if(s.turns, [&](const Turn& t) {
+                const int c = childOf(t.hinge);
+                return t.hinge == hw || (c >= 0 && found.lidOf[static_cast<std::size_t>(c)] == lid);
+            });
+        }
+        std::erase_if(out.steps, [](const FoldStep& s) {
+            return s.turns.empty() && s.placed < 0 && s.raises.empty();
+        });
+        // The lid leans back while its side flaps square, before the walls they close along
+        // stand; its wall stands with the first of the root's walls before that.
+        auto first = [&](const std::vector<char>& of) {
+            for (std::size_t k = 0; k < out.steps.size(); ++k)
+                for (const Turn& t : out.steps[k].turns)
+                    if (of[static_cast<std::size_t>(t.hinge)]) return k;
+            return out.steps.size();
+        };
+        std::size_t k0 = first(along);
+        if (k0 == out.steps.size()) return {};
+        const std::size_t kw = first(rootWall);
+        if (kw < k0) {
+            out.steps[kw].turns.push_back({hw, 1});
+        } else {
+            FoldStep up;
+            up.turns.push_back({hw, 1});
+            out.steps.insert(out.steps.begin() + static_cast<std::ptrdiff_t>(k0++), up);
+        }
+        out.steps.insert(out.steps.begin() + static_cast<std::ptrdiff_t>(k0), lean);
+        // Then its other flaps turn on it lying back, and it closes over the box.
+        if (!others.turns.empty()) out.steps.push_back(std::move(others));
+        FoldStep over;
+        over.turns.push_back({hl, 1});
+        out.steps.push_back(std::move(over));
+        leaned = true;
+    }
+    if (!leaned) return {};
     out.deepest = {};
     ShareByTurn(net, angles, out);
     return out;

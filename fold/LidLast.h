@@ -26,4 +26,17 @@ int BottomUnderTheLid(const Net& net, int base);
 FoldOrder CloseLidsLast(const Net& net, const HingeTree& tree, std::span<const double> angles,
                         const FoldOrder& order, std::span<const char> glued);
 
+// The order with each lid whose side flaps close along walls of the root that stand in their
+// planes (a lid's dust flaps inside the end walls) leaned back out of the box, as far as it
+// closes, while those flaps square on it, before those walls stand: standing, the walls' tops
+// (and the strips that close their pockets) reach into the plane the lid and its flaps rise in
+// from its wall, and squared over the box the flaps stand in the way of what comes down inside
+// the walls. The lid's wall stands with the first of the root's walls; the lid's other flaps (a
+// front flap) turn on it lying back once the rest has closed, then the lid closes over the box.
+// Empty where there is no such lid or the tube is glued shut.
+FoldOrder LeanLidsBackWhileTheirSideFlapsSquare(const Net& net, const HingeTree& tree,
+                                                std::span<const double> angles,
+                                                const FoldOrder& order,
+                                                std::span<const char> glued);
+
 }  // namespace fold

@@ -1917,6 +1917,14 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             if (!after.steps.empty() && ClearByTheBox(net, tree, angles, after, judge))
                 order = std::move(after);
         }
+        // Still crossing: a lid leaned back out of the box while its side flaps square, before
+        // the walls they close along stand (fold/LidLast.h), from the order as mended so far,
+        // kept where nothing then crosses by the box's judge.
+        if (order.deepest.depth > 0) {
+            FoldOrder back = LeanLidsBackWhileTheirSideFlapsSquare(net, tree, angles, order, glued);
+            if (!back.steps.empty() && ClearByTheBox(net, tree, angles, back, judge))
+                order = std::move(back);
+        }
     }
     // Still crossing: of two boards lying on each other, the one that passes through the other
     // on its way closed first (fold/WallLaps.h), kept where the box's judge then names less.

@@ -2299,4 +2299,19 @@ TEST(FoldOrder, ADisplaysShelvesLeanOutOnTheirWallsAsTheWallsRise) {
         << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100 << " %";
 }
 
+// A folder whose lid, hinged to the back wall, carries side flaps that close inside end walls
+// with pocket strips along their tops (FEFCO 0885 on 3 to 7 mm): standing, the end walls reach
+// past the back wall's inner face, into the plane the lid and its side flaps rise in. With
+// the lid standing on its wall, its side flaps squared over the box either passed through the
+// strips' back corners (about a board at 84 %) or stood in the way of the end walls' inner layers
+// coming down. Leaned back out of the box while its side flaps square, before the end walls
+// stand, the lid keeps them clear of both; it closes last. Judged at every 1 % at two sizes (on
+// 1 and 2 mm the lid's doubled front flap, wider than the lid, still passes its side flaps).
+TEST(FoldOrder, ALidLeansBackWhileItsSideFlapsSquareBeforeTheEndWallsStand) {
+    OnEveryBoard("0885", {Size{300, 200, 150, 0, -1, 0}, Size{212, 141, 106, 0, -1, 0}},
+                 [](const fold::Net& net) {
+                     if (net.thickness >= 2.5) ExpectCleanAndBackInPlace(net);
+                 });
+}
+
 }  // namespace veltrano::sweep
