@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "models/standard/FefcoDlg.h"
 #include "models/standard/NameTests.h"
@@ -126,6 +128,150 @@ std::vector<int> FefcoFailedChecks(const FefcoCheckValues& v) {
     return failed;
 }
 
+namespace {
+
+// A tenth of a millimetre at most x, and the least whole millimetre over x: values a designer
+// types that pass an upper and a strict lower bound.
+double AtMost(double x) {
+    return std::floor(x * 10 + 1e-9) / 10;
+}
+double Over(double x) {
+    return std::floor(x) + 1;
+}
+// The longest lock that passes L > (count + 0.5) x lock.
+double LockUnder(double side, unsigned count) {
+    const double n = count + 0.5;
+    double lock = AtMost(side / n);
+    if (!(side > n * lock)) lock -= 0.1;
+    return lock;
+}
+
+// The deepest hooks, to half a millimetre, that a carrier's finger holes let it have: from where
+// the hook's lower cut meets the finger circle's lowest point, shallower until the cut-out's
+// tangent clears the hook; none when no hook fits.
+std::optional<double> CarrierHooks(FefcoCheckValues v) {
+    const double YSC = v.W / 2 + v.Thickness + v.ThicknessMinusOT - v.SC;
+    for (double w2 = std::floor(2 * (v.L2 / 2 + YSC - 0.4 * v.W)) / 2; w2 > 0; w2 -= 0.5) {
+        v.W2 = w2;
+        if (CarrierFits(v)) return w2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<FefcoPassing> FefcoPassingValues(const FefcoCheckValues& original) {
+    using namespace fefcodlg;
+    FefcoCheckValues v = original;
+    const std::string_view m = v.ModelCode;
+    const double N = v.CellsAlongL;
+    // Each message's field and the value that passes it; a later round reads what an earlier
+    // value made fail (a lower height under a top flap).
+    for (int round = 0; round < 4; ++round) {
+        bool moved = false;
+        auto pass = [&moved](double& field, double value) {
+            if (field == value) return;
+            field = value;
+            moved = true;
+        };
+        for (int message : FefcoFailedChecks(v)) {
+            switch (message) {
+                case 5:
+                    if (const std::optional<double> hooks = CarrierHooks(v)) pass(v.W2, *hooks);
+                    break;
+                case 11:
+                    pass(v.GF, v.W);
+                    break;
+                case 12:
+                    pass(v.TFH, m == "0418" ? v.H + 2 * v.ThicknessMinusOT : v.H);
+                    break;
+                case 15:
+                    pass(v.L, v.W);
+                    break;
+                case 16:
+                    pass(v.H, AtMost(v.L / 2));
+                    break;
+                case 17:
+                    pass(v.H, AtMost(v.L / 3));
+                    break;
+                case 18:
+                    pass(v.H, v.L);
+                    break;
+                case 19:
+                    pass(v.H, v.W);
+                    break;
+                case 20:
+                    pass(v.H, AtMost(v.W / 2));
+                    break;
+                case 21:
+                    pass(v.H2, AtMost(v.L / 2));
+                    break;
+                case 22:
+                    pass(v.H2, AtMost(v.W / 2));
+                    break;
+                case 23:
+                    pass(v.H2, v.H);
+                    break;
+                case 26:
+                    pass(v.BottomLLL, LockUnder(v.L, v.BottomLocksL));
+                    break;
+                case 27:
+                    pass(v.BottomLLW, LockUnder(v.W, v.BottomLocksW));
+                    break;
+                case 28:
+                    pass(v.LidLLL, LockUnder(v.L, v.LidLocksL));
+                    break;
+                case 29:
+                    pass(v.LidLLW, LockUnder(v.W, v.LidLocksW));
+                    break;
+                case 30:
+                    pass(v.O, AtMost(v.W / 2));
+                    break;
+                case 32:
+                    pass(v.L2, Over(v.W));
+                    break;
+                case 33:
+                    pass(v.L, Over(N * v.L2));
+                    break;
+                case 34:
+                    pass(v.W2, Over(v.W));
+                    break;
+                case 35:
+                    pass(v.L, Over(N * v.W2));
+                    break;
+                case 42:
+                    pass(v.W2, v.H);
+                    break;
+                case 43:
+                    pass(v.W2, AtMost(v.W / 2));
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (!moved) break;
+    }
+    if (!FefcoFailedChecks(v).empty()) return {};
+    std::vector<FefcoPassing> passing;
+    const std::pair<double FefcoCheckValues::*, int> fields[] = {
+        {&FefcoCheckValues::L, kL},
+        {&FefcoCheckValues::W, kW},
+        {&FefcoCheckValues::H, kH},
+        {&FefcoCheckValues::L2, kL2},
+        {&FefcoCheckValues::W2, kW2},
+        {&FefcoCheckValues::H2, kH2},
+        {&FefcoCheckValues::GF, kGF},
+        {&FefcoCheckValues::TFH, kTFH},
+        {&FefcoCheckValues::BottomLLL, kBottomLLL},
+        {&FefcoCheckValues::BottomLLW, kBottomLLW},
+        {&FefcoCheckValues::LidLLL, kLidLLL},
+        {&FefcoCheckValues::LidLLW, kLidLLW},
+        {&FefcoCheckValues::O, kO}};
+    for (const auto& [field, control] : fields)
+        if (v.*field != original.*field) passing.push_back({control, v.*field});
+    return passing;
+}
+
 std::string FefcoFailureList(const std::vector<int>& numbers,
                              const std::array<std::string, 43>& messages) {
     std::string list;
@@ -139,6 +285,10 @@ std::string FefcoFailureList(const std::vector<int>& numbers,
 // ---- the dialog's OK ----------------------------------------------------------------------
 
 std::string CFefcoDlg::CheckParameters() const {
+    return FefcoFailureList(FefcoFailedChecks(CheckValues()), MessageText);
+}
+
+FefcoCheckValues CFefcoDlg::CheckValues() const {
     using namespace fefcodlg;
     FefcoCheckValues v;
     v.ModelCode = ModelCode;
@@ -180,7 +330,7 @@ std::string CFefcoDlg::CheckParameters() const {
     v.EnabledLidLLL = Enabled(kLidLLL);
     v.EnabledLidLLW = Enabled(kLidLLW);
     v.EnabledO = Enabled(kO);
-    return FefcoFailureList(FefcoFailedChecks(v), MessageText);
+    return v;
 }
 
 void CFefcoDlg::OnOK() {
@@ -192,12 +342,16 @@ void CFefcoDlg::OnOK() {
 
     Pull();
     Confirmed = true;
-    const std::string list = CheckParameters();
+    const FefcoCheckValues values = CheckValues();
+    const std::string list = FefcoFailureList(FefcoFailedChecks(values), MessageText);
     if (!list.empty()) {
         Confirmed = false;
+        std::vector<ui::Passing> passing;
+        for (const FefcoPassing& p : FefcoPassingValues(values))
+            passing.push_back({p.control, p.value});
         const int answer =
             ui::MessageBox(this, list + "\r\n" + MessageText[2], ui::Caption::Of(MessageText[1]),
-                           ui::Buttons::OkCancel, ui::Icon::None);
+                           ui::Buttons::OkCancel, ui::Icon::None, std::move(passing));
         if (answer != ui::kOk) return;
     }
     if (RefusedForItsDie(this, RefuseUnsoundDie, MessageText[1])) {
