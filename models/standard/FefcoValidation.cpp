@@ -162,11 +162,41 @@ std::optional<double> CarrierHooks(FefcoCheckValues v) {
 
 std::vector<FefcoPassing> FefcoPassingValues(const FefcoCheckValues& original) {
     using namespace fefcodlg;
-    FefcoCheckValues v = original;
-    const std::string_view m = v.ModelCode;
-    const double N = v.CellsAlongL;
-    // Each message's field and the value that passes it; a later round reads what an earlier
-    // value made fail (a lower height under a top flap).
+    using V = FefcoCheckValues;
+    // Each message's field and the value that passes it.
+    struct Rule {
+        int message;
+        double V::*field;
+        double (*passes)(const V&);
+    };
+    static constexpr Rule kRules[] = {
+        {11, &V::GF, [](const V& v) { return v.W; }},
+        {12, &V::TFH,
+         [](const V& v) { return v.ModelCode == "0418" ? v.H + 2 * v.ThicknessMinusOT : v.H; }},
+        {15, &V::L, [](const V& v) { return v.W; }},
+        {16, &V::H, [](const V& v) { return AtMost(v.L / 2); }},
+        {17, &V::H, [](const V& v) { return AtMost(v.L / 3); }},
+        {18, &V::H, [](const V& v) { return v.L; }},
+        {19, &V::H, [](const V& v) { return v.W; }},
+        {20, &V::H, [](const V& v) { return AtMost(v.W / 2); }},
+        {21, &V::H2, [](const V& v) { return AtMost(v.L / 2); }},
+        {22, &V::H2, [](const V& v) { return AtMost(v.W / 2); }},
+        {23, &V::H2, [](const V& v) { return v.H; }},
+        {26, &V::BottomLLL, [](const V& v) { return LockUnder(v.L, v.BottomLocksL); }},
+        {27, &V::BottomLLW, [](const V& v) { return LockUnder(v.W, v.BottomLocksW); }},
+        {28, &V::LidLLL, [](const V& v) { return LockUnder(v.L, v.LidLocksL); }},
+        {29, &V::LidLLW, [](const V& v) { return LockUnder(v.W, v.LidLocksW); }},
+        {30, &V::O, [](const V& v) { return AtMost(v.W / 2); }},
+        {32, &V::L2, [](const V& v) { return Over(v.W); }},
+        {33, &V::L, [](const V& v) { return Over(v.CellsAlongL * v.L2); }},
+        {34, &V::W2, [](const V& v) { return Over(v.W); }},
+        {35, &V::L, [](const V& v) { return Over(v.CellsAlongL * v.W2); }},
+        {42, &V::W2, [](const V& v) { return v.H; }},
+        {43, &V::W2, [](const V& v) { return AtMost(v.W / 2); }},
+    };
+    V v = original;
+    // In the checks' order, each from the values the earlier ones left; a later round reads what
+    // an earlier value made fail (a lower height under a top flap).
     for (int round = 0; round < 4; ++round) {
         bool moved = false;
         auto pass = [&moved](double& field, double value) {
@@ -175,98 +205,30 @@ std::vector<FefcoPassing> FefcoPassingValues(const FefcoCheckValues& original) {
             moved = true;
         };
         for (int message : FefcoFailedChecks(v)) {
-            switch (message) {
-                case 5:
-                    if (const std::optional<double> hooks = CarrierHooks(v)) pass(v.W2, *hooks);
-                    break;
-                case 11:
-                    pass(v.GF, v.W);
-                    break;
-                case 12:
-                    pass(v.TFH, m == "0418" ? v.H + 2 * v.ThicknessMinusOT : v.H);
-                    break;
-                case 15:
-                    pass(v.L, v.W);
-                    break;
-                case 16:
-                    pass(v.H, AtMost(v.L / 2));
-                    break;
-                case 17:
-                    pass(v.H, AtMost(v.L / 3));
-                    break;
-                case 18:
-                    pass(v.H, v.L);
-                    break;
-                case 19:
-                    pass(v.H, v.W);
-                    break;
-                case 20:
-                    pass(v.H, AtMost(v.W / 2));
-                    break;
-                case 21:
-                    pass(v.H2, AtMost(v.L / 2));
-                    break;
-                case 22:
-                    pass(v.H2, AtMost(v.W / 2));
-                    break;
-                case 23:
-                    pass(v.H2, v.H);
-                    break;
-                case 26:
-                    pass(v.BottomLLL, LockUnder(v.L, v.BottomLocksL));
-                    break;
-                case 27:
-                    pass(v.BottomLLW, LockUnder(v.W, v.BottomLocksW));
-                    break;
-                case 28:
-                    pass(v.LidLLL, LockUnder(v.L, v.LidLocksL));
-                    break;
-                case 29:
-                    pass(v.LidLLW, LockUnder(v.W, v.LidLocksW));
-                    break;
-                case 30:
-                    pass(v.O, AtMost(v.W / 2));
-                    break;
-                case 32:
-                    pass(v.L2, Over(v.W));
-                    break;
-                case 33:
-                    pass(v.L, Over(N * v.L2));
-                    break;
-                case 34:
-                    pass(v.W2, Over(v.W));
-                    break;
-                case 35:
-                    pass(v.L, Over(N * v.W2));
-                    break;
-                case 42:
-                    pass(v.W2, v.H);
-                    break;
-                case 43:
-                    pass(v.W2, AtMost(v.W / 2));
-                    break;
-                default:
-                    break;
+            if (message == 5) {
+                if (const std::optional<double> hooks = CarrierHooks(v)) pass(v.W2, *hooks);
+                continue;
             }
+            for (const Rule& r : kRules)
+                if (r.message == message) pass(v.*r.field, r.passes(v));
         }
         if (!moved) break;
     }
     if (!FefcoFailedChecks(v).empty()) return {};
     std::vector<FefcoPassing> passing;
-    const std::pair<double FefcoCheckValues::*, int> fields[] = {
-        {&FefcoCheckValues::L, kL},
-        {&FefcoCheckValues::W, kW},
-        {&FefcoCheckValues::H, kH},
-        {&FefcoCheckValues::L2, kL2},
-        {&FefcoCheckValues::W2, kW2},
-        {&FefcoCheckValues::H2, kH2},
-        {&FefcoCheckValues::GF, kGF},
-        {&FefcoCheckValues::TFH, kTFH},
-        {&FefcoCheckValues::BottomLLL, kBottomLLL},
-        {&FefcoCheckValues::BottomLLW, kBottomLLW},
-        {&FefcoCheckValues::LidLLL, kLidLLL},
-        {&FefcoCheckValues::LidLLW, kLidLLW},
-        {&FefcoCheckValues::O, kO}};
+    const std::pair<double V::*, int> fields[] = {{&V::L, kL},
+                                                  {&V::W, kW},
+                                                  {&V::H, kH},
+                                                  {&V::L2, kL2},
+                                                  {&V::W2, kW2},
+                                                  {&V::H2, kH2},
+                                                  {&V::GF, kGF},
+                                                  {&V::TFH, kTFH},
+                                                  {&V::BottomLLL, kBottomLLL},
+                                                  {&V::BottomLLW, kBottomLLW},
+                                                  {&V::LidLLL, kLidLLL},
+                                                  {&V::LidLLW, kLidLLW},
+                                                  {&V::O, kO}};
     for (const auto& [field, control] : fields)
         if (v.*field != original.*field) passing.push_back({control, v.*field});
     return passing;
