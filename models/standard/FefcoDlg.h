@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "models/standard/DieCheck.h"
+#include "models/standard/FefcoValidation.h"
 #include "models/standard/ParametersDialog.h"
 #include "platform/res/Resources.h"
 
@@ -242,6 +243,8 @@ class CFefcoDlg : public ParametersDialog {
     // The checks OK runs, without the pull and the message box: the list of failure lines
     // ("- " + message + "\r\n" each), empty when every check passed.
     std::string CheckParameters() const;
+    // The values the checks on OK read, as the focus handlers left them.
+    FefcoCheckValues CheckValues() const;
     // L, W and H taken as typed into their fields, for the search of a sound size.
     SizeTyping TypingOfSizes();
     // What puts back the values held before the first size was typed since the dialog opened.

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "models/standard/FefcoDlg.h"
 #include "models/standard/NameTests.h"
@@ -126,6 +128,112 @@ std::vector<int> FefcoFailedChecks(const FefcoCheckValues& v) {
     return failed;
 }
 
+namespace {
+
+// A tenth of a millimetre at most x, and the least whole millimetre over x: values a designer
+// types that pass an upper and a strict lower bound.
+double AtMost(double x) {
+    return std::floor(x * 10 + 1e-9) / 10;
+}
+double Over(double x) {
+    return std::floor(x) + 1;
+}
+// The longest lock that passes L > (count + 0.5) x lock.
+double LockUnder(double side, unsigned count) {
+    const double n = count + 0.5;
+    double lock = AtMost(side / n);
+    if (!(side > n * lock)) lock -= 0.1;
+    return lock;
+}
+
+// The deepest hooks, to half a millimetre, that a carrier's finger holes let it have: from where
+// the hook's lower cut meets the finger circle's lowest point, shallower until the cut-out's
+// tangent clears the hook; none when no hook fits.
+std::optional<double> CarrierHooks(FefcoCheckValues v) {
+    const double YSC = v.W / 2 + v.Thickness + v.ThicknessMinusOT - v.SC;
+    for (double w2 = std::floor(2 * (v.L2 / 2 + YSC - 0.4 * v.W)) / 2; w2 > 0; w2 -= 0.5) {
+        v.W2 = w2;
+        if (CarrierFits(v)) return w2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<FefcoPassing> FefcoPassingValues(const FefcoCheckValues& original) {
+    using namespace fefcodlg;
+    using V = FefcoCheckValues;
+    // Each message's field and the value that passes it.
+    struct Rule {
+        int message;
+        double V::*field;
+        double (*passes)(const V&);
+    };
+    static constexpr Rule kRules[] = {
+        {11, &V::GF, [](const V& v) { return v.W; }},
+        {12, &V::TFH,
+         [](const V& v) { return v.ModelCode == "0418" ? v.H + 2 * v.ThicknessMinusOT : v.H; }},
+        {15, &V::L, [](const V& v) { return v.W; }},
+        {16, &V::H, [](const V& v) { return AtMost(v.L / 2); }},
+        {17, &V::H, [](const V& v) { return AtMost(v.L / 3); }},
+        {18, &V::H, [](const V& v) { return v.L; }},
+        {19, &V::H, [](const V& v) { return v.W; }},
+        {20, &V::H, [](const V& v) { return AtMost(v.W / 2); }},
+        {21, &V::H2, [](const V& v) { return AtMost(v.L / 2); }},
+        {22, &V::H2, [](const V& v) { return AtMost(v.W / 2); }},
+        {23, &V::H2, [](const V& v) { return v.H; }},
+        {26, &V::BottomLLL, [](const V& v) { return LockUnder(v.L, v.BottomLocksL); }},
+        {27, &V::BottomLLW, [](const V& v) { return LockUnder(v.W, v.BottomLocksW); }},
+        {28, &V::LidLLL, [](const V& v) { return LockUnder(v.L, v.LidLocksL); }},
+        {29, &V::LidLLW, [](const V& v) { return LockUnder(v.W, v.LidLocksW); }},
+        {30, &V::O, [](const V& v) { return AtMost(v.W / 2); }},
+        {32, &V::L2, [](const V& v) { return Over(v.W); }},
+        {33, &V::L, [](const V& v) { return Over(v.CellsAlongL * v.L2); }},
+        {34, &V::W2, [](const V& v) { return Over(v.W); }},
+        {35, &V::L, [](const V& v) { return Over(v.CellsAlongL * v.W2); }},
+        {42, &V::W2, [](const V& v) { return v.H; }},
+        {43, &V::W2, [](const V& v) { return AtMost(v.W / 2); }},
+    };
+    V v = original;
+    // In the checks' order, each from the values the earlier ones left; a later round reads what
+    // an earlier value made fail (a lower height under a top flap).
+    for (int round = 0; round < 4; ++round) {
+        bool moved = false;
+        auto pass = [&moved](double& field, double value) {
+            if (field == value) return;
+            field = value;
+            moved = true;
+        };
+        for (int message : FefcoFailedChecks(v)) {
+            if (message == 5) {
+                if (const std::optional<double> hooks = CarrierHooks(v)) pass(v.W2, *hooks);
+                continue;
+            }
+            for (const Rule& r : kRules)
+                if (r.message == message) pass(v.*r.field, r.passes(v));
+        }
+        if (!moved) break;
+    }
+    if (!FefcoFailedChecks(v).empty()) return {};
+    std::vector<FefcoPassing> passing;
+    const std::pair<double V::*, int> fields[] = {{&V::L, kL},
+                                                  {&V::W, kW},
+                                                  {&V::H, kH},
+                                                  {&V::L2, kL2},
+                                                  {&V::W2, kW2},
+                                                  {&V::H2, kH2},
+                                                  {&V::GF, kGF},
+                                                  {&V::TFH, kTFH},
+                                                  {&V::BottomLLL, kBottomLLL},
+                                                  {&V::BottomLLW, kBottomLLW},
+                                                  {&V::LidLLL, kLidLLL},
+                                                  {&V::LidLLW, kLidLLW},
+                                                  {&V::O, kO}};
+    for (const auto& [field, control] : fields)
+        if (v.*field != original.*field) passing.push_back({control, v.*field});
+    return passing;
+}
+
 std::string FefcoFailureList(const std::vector<int>& numbers,
                              const std::array<std::string, 43>& messages) {
     std::string list;
@@ -139,6 +247,10 @@ std::string FefcoFailureList(const std::vector<int>& numbers,
 // ---- the dialog's OK ----------------------------------------------------------------------
 
 std::string CFefcoDlg::CheckParameters() const {
+    return FefcoFailureList(FefcoFailedChecks(CheckValues()), MessageText);
+}
+
+FefcoCheckValues CFefcoDlg::CheckValues() const {
     using namespace fefcodlg;
     FefcoCheckValues v;
     v.ModelCode = ModelCode;
@@ -180,7 +292,7 @@ std::string CFefcoDlg::CheckParameters() const {
     v.EnabledLidLLL = Enabled(kLidLLL);
     v.EnabledLidLLW = Enabled(kLidLLW);
     v.EnabledO = Enabled(kO);
-    return FefcoFailureList(FefcoFailedChecks(v), MessageText);
+    return v;
 }
 
 void CFefcoDlg::OnOK() {
@@ -192,12 +304,16 @@ void CFefcoDlg::OnOK() {
 
     Pull();
     Confirmed = true;
-    const std::string list = CheckParameters();
+    const FefcoCheckValues values = CheckValues();
+    const std::string list = FefcoFailureList(FefcoFailedChecks(values), MessageText);
     if (!list.empty()) {
         Confirmed = false;
+        std::vector<ui::Passing> passing;
+        for (const FefcoPassing& p : FefcoPassingValues(values))
+            passing.push_back({p.control, p.value});
         const int answer =
             ui::MessageBox(this, list + "\r\n" + MessageText[2], ui::Caption::Of(MessageText[1]),
-                           ui::Buttons::OkCancel, ui::Icon::None);
+                           ui::Buttons::OkCancel, ui::Icon::None, std::move(passing));
         if (answer != ui::kOk) return;
     }
     if (RefusedForItsDie(this, RefuseUnsoundDie, MessageText[1])) {

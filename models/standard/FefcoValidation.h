@@ -27,6 +27,19 @@ struct FefcoCheckValues {
 // number of the message (1..43) of each failed check, in that order. Never changes a value.
 std::vector<int> FefcoFailedChecks(const FefcoCheckValues& values);
 
+// A value that passes a failed check: the control of the field it goes into and the value.
+struct FefcoPassing {
+    int control;
+    double value;
+};
+
+// Where the checks fail between fields (a height over half the width, a cup no wider than its
+// wrapper, a top flap higher than the box, a lock too long for its side, a carrier's hooks too
+// deep for its finger holes), the value of the checked field that passes them all, read from the
+// values as each earlier one left them; a field too small on its own names none. The fields in
+// the dialog's order; empty when nothing fails or no such value passes.
+std::vector<FefcoPassing> FefcoPassingValues(const FefcoCheckValues& values);
+
 // The list the message box shows: "- " + message + "\r\n" per failed check.
 std::string FefcoFailureList(const std::vector<int>& messageNumbers,
                              const std::array<std::string, 43>& messages);

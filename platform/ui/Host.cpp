@@ -102,7 +102,13 @@ PopupScope::~PopupScope() {
 }
 
 int MessageBox(const Window* owner, std::string text, Caption caption, Buttons buttons, Icon icon) {
+    return MessageBox(owner, std::move(text), std::move(caption), buttons, icon, {});
+}
+
+int MessageBox(const Window* owner, std::string text, Caption caption, Buttons buttons, Icon icon,
+               std::vector<Passing> passing) {
     MessageRequest request;
+    request.passing = std::move(passing);
     request.owner = owner;
     request.text = std::move(text);
     request.caption = std::move(caption);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Color.h"
 #include "platform/gfx/Canvas.h"
@@ -45,12 +46,20 @@ struct Caption {
     static Caption System() { return {Kind::SystemDefault, {}}; }
 };
 
+// A value a box's question can be answered with: the control of its owner's field and the value
+// that passes the rule the text names (not shown: a caller that answers the box may type it).
+struct Passing {
+    int control = 0;
+    double value = 0;
+};
+
 struct MessageRequest {
     const Window* owner = nullptr;  // none: the box has no owner window
     std::string text;
     Caption caption;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
+    std::vector<Passing> passing;  // a warning's values that pass it; empty for most boxes
 };
 
 // ---- common dialogs -----------------------------------------------------------------------
@@ -184,5 +193,8 @@ class PopupScope {
 // Shorthand for a message box through the current host.
 int MessageBox(const Window* owner, std::string text, Caption caption = Caption::App(),
                Buttons buttons = Buttons::Ok, Icon icon = Icon::None);
+// The same for a warning that carries the values that pass it.
+int MessageBox(const Window* owner, std::string text, Caption caption, Buttons buttons, Icon icon,
+               std::vector<Passing> passing);
 
 }  // namespace platform::ui

@@ -45,6 +45,11 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "B21.05.00.00 GluedBufferWallTray",
     // B54.20.00.61 FourCornerHingedLid B: panels 11 and 16 by 1 t
     "B54.20.00.61 FourCornerHingedLid B",
+    // Reached at an advised size (the values the dialog's warning names as passing it).
+    // 0773: panels 3 and 10 by 0.54 t
+    "0773",
+    // 0774: panels 0 and 7 by 11 t
+    "0774",
 };
 
 // Styles whose fold's order still passes a board through another on the way at some sizes or
@@ -87,13 +92,29 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "B20.01.00.53 TurnOverEndHingedLid A",
     // B54.20.00.61 FourCornerHingedLid B: panels 1 and 4 by 1.2 t at 94 %
     "B54.20.00.61 FourCornerHingedLid B",
+    // Reached at an advised size (the values the dialog's warning names as passing it).
+    // 0416: panels 4 and 8 by 1 t at 97 %
+    "0416",
+    // 0752: panels 1 and 8 by 1.1 t at 97 %
+    "0752",
+    // 0761: panels 0 and 3 by 1.7 t at 66 %
+    "0761",
+    // 0772: panels 11 and 13 by 5 t at 91 %
+    "0772",
+    // 0773: panels 2 and 10 by 4.3 t at 69 %
+    "0773",
+    // 0774: panels 2 and 6 by 17 t at 8 %
+    "0774",
 };
 
 // FEFCO styles whose folded box stands off the outer size the dialog shows by more than a board
 // (and the millimetre the dies give the walls' creases on C, EB and BC) at some sizes: a box
 // of its own shape (0350, 0351: octagons; 0403: hollow end walls; 0435, 0436: tongues above H;
 // 0212 v2, 0215 v2: the lid over its dust flaps over the glue flap, half a board more than the
-// die gives it), or a fold that does not yet stand as the dialog's figure (README).
+// die gives it), or a fold that does not yet stand as the dialog's figure (README). Reached at
+// an advised size (the values the dialog's warning names as passing it): 0416's tray 1.5 boards
+// over in length and height; 0446's carrier, whose outer height is its hooks' reach (H2), not H,
+// 31 to 420 boards off the figure from L x W x H.
 const std::set<std::string, std::less<>> kOffItsOuterSize = {
     "0200 2pcs", "0201 2pcs", "0202",    "0202 2pcs", "0203 2pcs", "0204 2pcs", "0206 2pcs", "0207",
     "0208",      "0209 2pcs", "0212 v2", "0215 v2",   "0217",      "0225",      "0226",      "0300",
@@ -104,18 +125,22 @@ const std::set<std::string, std::less<>> kOffItsOuterSize = {
     "0421",      "0422",      "0423",    "0425",      "0426",      "0427",      "0427 v2",   "0429",
     "0431",      "0432",      "0433",    "0435",      "0436",      "0443",      "0444",      "0450",
     "0451",      "0452",      "0453",    "0456",      "0457",      "0458",      "0460",      "0469",
-    "0470",      "0471",
+    "0470",      "0471",      "0416",    "0446",
 };
 // The same of the slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09),
 // measured against the outer size from the sizes as drawn and the style's own second sizes and
 // cells: a slide's sleeve or tray, a case that folds flat glued and then erects, a fitting's
-// partition or wrap.
+// partition or wrap. Reached at an advised size (the values the dialog's warning names as
+// passing it): the cup holder 0752 and the tray 0761 under two boards over, 0773 and 0774 six to
+// seven; 0772 five boards over on the thick boards, on F and E its corner ears left flat (114 to
+// 164 boards long).
 const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
     "0501",    "0502",    "0503",    "0504", "0505",    "0507", "0701", "0701 bottom+lid",
     "0701 v2", "0703 v2", "0714",    "0715", "0715 v2", "0717", "0723", "0759",
     "0770",    "0771",    "0802",    "0803", "0872",    "0885", "0886", "0904",
     "0905",    "0906",    "0907",    "0908", "0909",    "0910", "0913", "0914",
     "0930",    "0931",    "0931 v2", "0940", "0946",    "0951", "0970", "0971",
+    "0752",    "0761",    "0772",    "0773", "0774",
 };
 
 // The custom catalogues' samples (corrugated and folding) whose folded box still has boards in
@@ -216,9 +241,10 @@ struct Family {
 // side and each keeps its own part of the lists.
 // Draws the style at the size given, and where the die check refuses it with advice, at the
 // value advised, as the designer types it: whether either was taken (rig.drawing holds it).
-bool DrawsAt(Rig& rig, int style, const Size& size) {
+// With passWarnings, a warning that carries the values passing it has them typed first.
+bool DrawsAt(Rig& rig, int style, const Size& size, bool passWarnings = false) {
     rig.NewDrawing();
-    const Rig::Advised a = rig.DrawAsAdvised(style, size);
+    const Rig::Advised a = rig.DrawAsAdvised(style, size, {}, passWarnings);
     return a.first.taken || a.second.taken;
 }
 
@@ -302,6 +328,15 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                             size = t;
                             break;
                         }
+                    // Where the dialog only warns at every one of those (a height over half the
+                    // width, a cup no wider than its wrapper), the size typed again with the
+                    // values the warning names as passing it, and folded at the sizes drawn.
+                    if (!taken &&
+                        (taken = DrawsAt(rig, static_cast<int>(s), tries.front(), true))) {
+                        const doc::ModelParams p(*rig.drawing);
+                        size = tries.front();
+                        size.L = p.L, size.W = p.W, size.H = p.H;
+                    }
                     if (taken && k == 0 && !startDrawn) startDrawn = size;
                     const std::string label =
                         name + " at " + std::to_string(static_cast<int>(size.L)) + " x " +

@@ -259,7 +259,8 @@ Rig::Outcome Rig::Draw(int style, const Size* size, int board) {
 }
 
 Rig::Advised Rig::DrawAsAdvised(int style, const Size& size,
-                                const std::vector<std::pair<int, std::string>>& held) {
+                                const std::vector<std::pair<int, std::string>>& held,
+                                bool passWarnings) {
     const Catalogue& c = catalogue;
     Advised out;
     host.OnceDialog(c.templateId, [&](DialogDriver& d) {
@@ -278,9 +279,11 @@ Rig::Advised Rig::DrawAsAdvised(int style, const Size& size,
             d.Click(1);
             o.cpu = ThreadCpuSeconds() - cpuBefore;
             o.taken = d.IsEnded();
+            o.passing.clear();
             for (std::size_t m = told; m < host.Messages().size(); ++m) {
                 const std::string& text = host.Messages()[m].text;
                 o.told = text;
+                o.passing = host.Messages()[m].passing;
                 if (models::standard::DieFaultKindOfMessage(text) == doc::DieFaultKind::None)
                     continue;
                 o.refusedFor = models::standard::DieFaultKindOfMessage(text);
@@ -288,6 +291,15 @@ Rig::Advised Rig::DrawAsAdvised(int style, const Size& size,
             }
         };
         ok(out.first);
+        for (int round = 0;
+             passWarnings && round < 3 && !out.first.taken &&
+             out.first.refusedFor == doc::DieFaultKind::None && !out.first.passing.empty();
+             ++round) {
+            for (const platform::ui::Passing& p : out.first.passing)
+                Type(d, p.control, Number(p.value),
+                     p.control == c.thickness ? c.model : c.thickness);
+            ok(out.first);
+        }
         const std::size_t line = out.first.refusal.find("\r\n");
         if (!out.first.taken && line != std::string::npos) {
             const std::string advice = out.first.refusal.substr(line + 2);

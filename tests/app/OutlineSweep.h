@@ -109,7 +109,9 @@ class Rig {
         doc::DieFaultKind refusedFor = doc::DieFaultKind::None;
         std::string refusal;
         std::string told;  // the last message shown at OK, if any
-        double cpu = 0;    // the processor time OK took, in seconds
+        // The values the last warning at OK carried as passing it (its fields' controls).
+        std::vector<platform::ui::Passing> passing;
+        double cpu = 0;  // the processor time OK took, in seconds
     };
     // The board list of the dialog with the style at that place chosen: empty when the dialog
     // has none.
@@ -126,9 +128,14 @@ class Rig {
         Outcome first, second;
         std::string advice;  // the refusal's second line; empty when it advised nothing
     };
-    // held: fields typed before the sizes, as sizes typed before leave them (id, text).
+    // held: fields typed before the sizes, as sizes typed before leave them (id, text). With
+    // passWarnings, a warning at OK that carries the values passing it ("Height must be smaller
+    // than or equal to half the width!") has them typed and OK pressed again, up to three times,
+    // before a refusal's advice is followed: a designer who types what the warning asks for, not
+    // one who draws anyway.
     Advised DrawAsAdvised(int style, const Size& size,
-                          const std::vector<std::pair<int, std::string>>& held = {});
+                          const std::vector<std::pair<int, std::string>>& held = {},
+                          bool passWarnings = false);
     // The sizes the dialog shows for the style at that place of the list when it is chosen,
     // and the length of its board list (1 for a dialog without one); cancelled.
     Size Shown(int style, int& boards);

@@ -676,6 +676,95 @@ TEST(FefcoDlgChecks, FailedChecksInTheirOrder) {
     for (const Case& c : cases) EXPECT_EQ(ms::FefcoFailedChecks(c.v), c.failed) << c.name;
 }
 
+TEST(FefcoDlgChecks, AWarningBetweenFieldsCarriesTheValuesThatPassIt) {
+    auto at = [](const char* code, double l, double w, double h) {
+        ms::FefcoCheckValues v;
+        v.ModelCode = code;
+        v.L = l, v.W = w, v.H = h;
+        v.Thickness = 1.5f, v.ThicknessMinusOT = 1.5f;
+        return v;
+    };
+    using P = std::vector<std::pair<int, double>>;
+    struct Case {
+        const char* name;
+        ms::FefcoCheckValues v;
+        P passing;
+    };
+    std::vector<Case> cases = {
+        {"0416 over half its width", at("0416", 300, 200, 150), {{fd::kH, 100}}},
+        // Two bounds on H: the lower one, to a tenth of a millimetre.
+        {"0773 over a third of its length and half its width",
+         at("0773", 301, 250, 150),
+         {{fd::kH, 100.3}}},
+        {"0761 over half its width and its lid over half its length",
+         [&] {
+             auto v = at("0761", 300, 200, 150);
+             v.H2 = 160;
+             return v;
+         }(),
+         {{fd::kH, 100}, {fd::kH2, 150}}},
+        {"0201 shorter than wide", at("0201", 200, 300, 150), {{fd::kL, 300}}},
+        // A cup wider than its wrapper, three in a row: the cups first, then the length.
+        {"0752 with cups no wider than the wrapper",
+         [&] {
+             auto v = at("0752", 300, 200, 150);
+             v.CellsAlongL = 3, v.L2 = 90, v.W2 = 80;
+             return v;
+         }(),
+         {{fd::kL, 604}, {fd::kL2, 201}, {fd::kW2, 201}}},
+        // A lowered height under a top flap: the flap follows in the next round.
+        {"0773 whose top flap the lower height leaves too high",
+         [&] {
+             auto v = at("0773", 300, 200, 150);
+             v.EnabledTFH = true, v.TFH = 120;
+             return v;
+         }(),
+         {{fd::kH, 100}, {fd::kTFH, 100}}},
+        {"0201 whose lock is too long for its side",
+         [&] {
+             auto v = at("0201", 300, 200, 150);
+             v.EnabledBottomLLL = true, v.BottomLocksL = 1, v.BottomLLL = 200;
+             return v;
+         }(),
+         {{fd::kBottomLLL, 199.9}}},
+        // A field too small on its own names nothing, and neither does a warning beside it.
+        {"0201 too short", at("0201", 10, 5, 150), {}},
+        {"0416 too short and over half its width", at("0416", 10, 200, 150), {}},
+        {"0201 that passes", at("0201", 300, 200, 150), {}},
+    };
+    {
+        // A carrier's hooks as deep as its height (the dialog's W2 := H) run below its finger
+        // holes: the deepest hooks that fit.
+        auto v = at("0446", 300, 200, 150);
+        v.Thickness = 4, v.ThicknessMinusOT = 3.5f, v.SC = 2, v.SW = 6;
+        v.L2 = 28, v.W2 = 150, v.H2 = 210;
+        cases.push_back({"0446 whose hooks are too deep", v, {{fd::kW2, 39.5}}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        P got;
+        ms::FefcoCheckValues passed = c.v;
+        for (const ms::FefcoPassing& p : ms::FefcoPassingValues(c.v)) {
+            got.emplace_back(p.control, p.value);
+            double* field = p.control == fd::kL     ? &passed.L
+                            : p.control == fd::kH   ? &passed.H
+                            : p.control == fd::kL2  ? &passed.L2
+                            : p.control == fd::kW2  ? &passed.W2
+                            : p.control == fd::kH2  ? &passed.H2
+                            : p.control == fd::kTFH ? &passed.TFH
+                                                    : &passed.BottomLLL;
+            *field = p.value;
+        }
+        ASSERT_EQ(got.size(), c.passing.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].first, c.passing[i].first);
+            EXPECT_NEAR(got[i].second, c.passing[i].second, 1e-9);
+        }
+        // What is named passes every check.
+        if (!got.empty()) EXPECT_EQ(ms::FefcoFailedChecks(passed), std::vector<int>{});
+    }
+}
+
 TEST(FefcoDlgChecks, OkListsTheFailuresAndLetsTheUserChoose) {
     Rig rig;
     rig.Confirmed("0201", 10, 200, 100, 1.5f);
@@ -700,7 +789,36 @@ TEST(FefcoDlgChecks, OkListsTheFailuresAndLetsTheUserChoose) {
     EXPECT_EQ(m.buttons, ui::Buttons::OkCancel);
     EXPECT_EQ(m.icon, ui::Icon::None);
     EXPECT_EQ(rig.host.Messages()[1].text, m.text);
+    // The length the width asks for passes the too small length as well.
+    ASSERT_EQ(m.passing.size(), 1u);
+    EXPECT_EQ(m.passing[0].control, fd::kL);
+    EXPECT_DOUBLE_EQ(m.passing[0].value, 200);
     EXPECT_DOUBLE_EQ(rig.dlg.L, 10);  // the checks change nothing
+}
+
+TEST(FefcoDlgChecks, AWarningNamesTheHeightThatPassesItAndTheTextStays) {
+    Rig rig;
+    rig.Confirmed("0416", 300, 200, 150, 1.5f);
+    rig.dlg.SC = 2, rig.dlg.SW = 6;
+    rig.dlg.ShowAllValues();
+    rig.Run([&](DialogDriver& d) {
+        d.Click(fd::kOk);
+        ASSERT_FALSE(d.IsEnded());
+        ASSERT_EQ(rig.host.Messages().size(), 1u);
+        const ui::MessageRequest& m = rig.host.Messages()[0];
+        EXPECT_EQ(m.text,
+                  "- Height must be smaller than or equal to half the width!\r\n\r\n"
+                  "Do You want to generate the drawing anyway?");
+        ASSERT_EQ(m.passing.size(), 1u);
+        EXPECT_EQ(m.passing[0].control, fd::kH);
+        EXPECT_DOUBLE_EQ(m.passing[0].value, 100);
+        d.Focus(fd::kH);
+        d.SetText(fd::kH, "100");
+        d.Focus(fd::kL);
+        d.Click(fd::kOk);
+        EXPECT_EQ(rig.host.Messages().size(), 1u);  // no warning left
+        if (!d.IsEnded()) d.Click(fd::kCancel);
+    });
 }
 
 TEST(FefcoDlgChecks, EnterTakesTheNumberBeingTypedAndAPaintKeepsIt) {
