@@ -166,7 +166,7 @@ Lids LidsOf(const Net& net, const HingeTree& tree, const std::vector<double>& fu
 }  // namespace
 
 FoldOrder CloseLidsLast(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                        const FoldOrder& order, std::span<const char> glued) {
+                        const FoldOrder& order, std::span<const char> glued, bool tucksLast) {
     const std::size_t n = net.panels.size();
     if (tree.parent.size() != n || tree.order.empty() || order.steps.empty()) return {};
     // A tube glued shut has walls all round and no lid over them.
@@ -177,6 +177,9 @@ FoldOrder CloseLidsLast(const Net& net, const HingeTree& tree, std::span<const d
     const std::vector<int>& lids = found.lids;
     const std::vector<int>& lidOf = found.lidOf;
     if (lids.empty()) return {};
+    std::vector<char> carries(n, 0);
+    for (int up : tree.parent)
+        if (up >= 0) carries[static_cast<std::size_t>(up)] = 1;
     auto ofLid = [&](int h, int lid) {
         const Hinge& k = net.hinges[static_cast<std::size_t>(h)];
         return (k.a >= 0 && lidOf[static_cast<std::size_t>(k.a)] == lid) ||
@@ -185,21 +188,35 @@ FoldOrder CloseLidsLast(const Net& net, const HingeTree& tree, std::span<const d
     FoldOrder out = order;
     out.leans.clear();
     std::vector<FoldStep> last;
+    // The flap of the lid that the panel hinge h turns is (or hangs from), where that flap
+    // carries flaps of its own (the lid's front tuck); -1 else.
+    auto tuckOf = [&](int h, int lid) {
+        const Hinge& k = net.hinges[static_cast<std::size_t>(h)];
+        int p = k.a >= 0 && tree.hinge[static_cast<std::size_t>(k.a)] == h ? k.a : k.b;
+        for (; p >= 0 && tree.parent[static_cast<std::size_t>(p)] != lid;
+             p = tree.parent[static_cast<std::size_t>(p)]) {
+        }
+        return p >= 0 && carries[static_cast<std::size_t>(p)] ? p : -1;
+    };
     for (int lid : lids) {
-        FoldStep flaps, over;
+        FoldStep flaps, over, tuckFlaps, tucks;
         std::vector<char> taken(net.hinges.size(), 0);
         for (FoldStep& s : out.steps) {
             for (const Turn& t : s.turns) {
                 if (!ofLid(t.hinge, lid) || taken[static_cast<std::size_t>(t.hinge)]) continue;
                 taken[static_cast<std::size_t>(t.hinge)] = 1;
-                (t.hinge == tree.hinge[static_cast<std::size_t>(lid)] ? over : flaps)
+                const int tuck = tucksLast ? tuckOf(t.hinge, lid) : -1;
+                (t.hinge == tree.hinge[static_cast<std::size_t>(lid)]    ? over
+                 : tuck < 0                                              ? flaps
+                 : t.hinge == tree.hinge[static_cast<std::size_t>(tuck)] ? tucks
+                                                                         : tuckFlaps)
                     .turns.push_back({t.hinge, 1});
             }
             std::erase_if(s.turns, [&](const Turn& t) { return ofLid(t.hinge, lid); });
         }
-        if (over.turns.empty()) return {};
-        if (!flaps.turns.empty()) last.push_back(std::move(flaps));
-        last.push_back(std::move(over));
+        if (over.turns.empty() || (tucksLast && tucks.turns.empty())) return {};
+        for (FoldStep* step : {&flaps, &over, &tuckFlaps, &tucks})
+            if (!step->turns.empty()) last.push_back(std::move(*step));
     }
     for (FoldStep& s : out.steps) s.leans.clear();
     std::erase_if(out.steps, [](const FoldStep& s) {

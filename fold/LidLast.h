@@ -20,11 +20,16 @@ int BottomUnderTheLid(const Net& net, int base);
 // running as that wall's own, lying across the folded box from the root, carrying flaps of its
 // own on creases across its hinge, and closing no ring) and all that hangs from it taken out of
 // the steps order turns them in: the rest closes first, then the lid's flaps turn on the flat
-// lid, then the lid comes over in a step of its own. Empty where there is no lid, the tube is
+// lid, then the lid comes over in a step of its own. tucksLast: a flap of the lid that carries
+// flaps of its own (a front tuck whose side flaps go into the double walls' pockets) stays flat
+// out from the lid as it comes over; its flaps then turn square on it, and it closes last, its
+// flaps sliding in their own planes into the pockets from their open ends rather than down
+// through the rims. Empty where there is no lid (with tucksLast, no such flap), the tube is
 // glued shut (glued: the first order's glue flaps and their walls, any marked) or nothing else
 // turns.
 FoldOrder CloseLidsLast(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                        const FoldOrder& order, std::span<const char> glued);
+                        const FoldOrder& order, std::span<const char> glued,
+                        bool tucksLast = false);
 
 // The order with each lid whose side flaps close along walls of the root that stand in their
 // planes (a lid's dust flaps inside the end walls) leaned back out of the box, as far as it

@@ -1699,8 +1699,11 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         // Still crossing: a lid hinged to a wall's top closed last over the walls and their
         // linings, its own flaps turned on it first (fold/LidLast.h), mended, kept where nothing
         // then crosses.
-        if (order.deepest.depth > 0) {
-            FoldOrder last = CloseLidsLast(net, tree, angles, first, glued);
+        // Else with the lid's tuck flat as it comes over, then squared and closed with its
+        // flaps (fold/LidLast.h), kept where nothing then crosses.
+        for (const bool tucksLast : {false, true}) {
+            if (order.deepest.depth <= 0) break;
+            FoldOrder last = CloseLidsLast(net, tree, angles, first, glued, tucksLast);
             if (!last.steps.empty()) {
                 last = judgedOrMended(std::move(last));
                 if (last.deepest.depth <= 0) order = std::move(last);

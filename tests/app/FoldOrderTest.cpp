@@ -1115,6 +1115,57 @@ TEST(FoldOrder, AMailersLidClosesLastOverItsWalls) {
         1);
 }
 
+// The custom mailer "0427 v2" on 0.53 mm (at 234 x 225 x 104 and 300 x 200 x 150): its lid's
+// front tuck carries side flaps that go into the double side walls' pockets, between wall and
+// lining. With the tuck and its flaps squared on the flat lid, the lid closing last brought each
+// flap down through its pocket's rim; with the lid first, the linings swung up through the
+// closed lid (2.1 boards at 86 %). The lid now comes over with its tuck flat out from it, the
+// tuck's flaps turn square on it and the tuck closes last, its flaps sliding into the pockets from
+// their open ends: clean all along, the tuck's crease turning after the lid's and the flaps'
+// between the two.
+TEST(FoldOrder, AMailersTuckClosesAfterItsLidWithItsFlapsIntoThePockets) {
+    Rig rig(CorrugatedCatalogue());
+    for (Size size : {Size{234, 225, 104, -1, -1, 0.53}, Size{300, 200, 150, -1, -1, 0.53}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        WithEcmaOrder(rig, "0427 v2", size, [](const fold::Net& net, const fold::FoldOrder& order) {
+            ExpectClean(net, order);
+            // The lid is the base: its tuck is the panel it carries whose own flaps carry nothing.
+            const fold::HingeTree tree = fold::TreeOf(net, net.base);
+            auto childrenOf = [&](int p) {
+                std::vector<int> c;
+                for (std::size_t q = 0; q < net.panels.size(); ++q)
+                    if (tree.parent[q] == p) c.push_back(static_cast<int>(q));
+                return c;
+            };
+            int tuck = -1;
+            for (int p : childrenOf(net.base)) {
+                const std::vector<int> flaps = childrenOf(p);
+                if (!flaps.empty() && std::all_of(flaps.begin(), flaps.end(),
+                                                  [&](int q) { return childrenOf(q).empty(); }))
+                    tuck = p;
+            }
+            ASSERT_GE(tuck, 0);
+            const int tuckStep =
+                fold::LastStepTurning(order, tree.hinge[static_cast<std::size_t>(tuck)]);
+            int lidStep = -1;
+            for (int p : childrenOf(net.base))
+                if (p != tuck)
+                    lidStep = std::max(
+                        lidStep,
+                        fold::LastStepTurning(order, tree.hinge[static_cast<std::size_t>(p)]));
+            EXPECT_LT(lidStep, tuckStep);
+            const std::vector<int> flaps = childrenOf(tuck);
+            EXPECT_EQ(flaps.size(), 2u);
+            for (int p : flaps) {
+                const int step =
+                    fold::LastStepTurning(order, tree.hinge[static_cast<std::size_t>(p)]);
+                EXPECT_GT(step, lidStep) << "panel " << p;
+                EXPECT_LT(step, tuckStep) << "panel " << p;
+            }
+        });
+    }
+}
+
 // FEFCO 0429: the lid's side flaps go down inside the double walls' linings and its front flap
 // inside the front wall. The order closed the lid first and brought the linings down over the
 // side flaps last, through them (1.7 boards at 99 % on B to BC, 2.2 to 2.3 at 90 % on F and E);

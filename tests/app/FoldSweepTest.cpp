@@ -166,7 +166,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     "PaperBag_04",
 };
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
-    "0427 v2",
     "Box+Insert_01",
     "Box+Insert_02",
     "Cakebox_01",
