@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "fold/HingeLines.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
 
@@ -164,9 +165,92 @@ void SwingHalvesInWhereTheyLie(Net& net, const HingeTree& tree, const std::vecto
         }
 }
 
-}  // namespace
+// A web whose halves hang one from the other, the crease between them in the tree and doubled,
+// the outer half doubled onto its wall's inside and the ring closing at a square crease from the
+// inner half to the panel beside (a lid's side): the inner half lies on the outer, not in the
+// wall's board. Where it still shares space with a board parallel to it, it slides square to its
+// face by whole boards (three at most), the crease between the halves giving and the square
+// crease opening by the boards it passes, no other crease more than it did. Each slide kept
+// where the box then crosses less and stands no larger.
+void LayInnerHalvesOnTheirWalls(Net& net) {
+    const std::size_t n = net.panels.size();
+    const double t = net.thickness, tolerance = CrossingTolerance(net), room = 1e-3 * t;
+    const HingeTree tree = TreeOf(net, net.base);
+    std::vector<Pose> poses = FoldPoses(net, tree, AnglesOf(net), 1);
+    const BoardJudge judge(net);
+    std::vector<BoardCrossing> crossings = judge.Crossings(poses, tolerance);
+    if (crossings.empty()) return;
+    const CreaseGaps gaps = CreaseGapsOf(net, poses);
+    const BoxExtent extent = ExtentLessGables(net, poses);
+    const std::vector<std::vector<std::size_t>> hingesOf = HingesOfPanels(net);
+    auto doubled = [&](int p) {
+        const int h = tree.hinge[static_cast<std::size_t>(p)];
+        return h >= 0 &&
+               std::abs(std::abs(net.hinges[static_cast<std::size_t>(h)].angle) - 180) <= 1;
+    };
+    for (std::size_t b = 0; b < n; ++b) {
+        const int a = tree.parent[b];
+        if (a < 0 || a == net.base || static_cast<int>(b) == net.base ||
+            !doubled(static_cast<int>(b)) || !doubled(a) ||
+            tree.parent[static_cast<std::size_t>(a)] < 0)
+            continue;
+        // The square crease that closes the ring from the inner half.
+        int closing = -1;
+        for (std::size_t h : hingesOf[b]) {
+            const Hinge& k = net.hinges[h];
+            if (static_cast<int>(h) == tree.hinge[b] || k.a == k.b) continue;
+            const int c = k.a == static_cast<int>(b) ? k.b : k.a;
+            if (c < 0 || tree.parent[static_cast<std::size_t>(c)] == static_cast<int>(b)) continue;
+            if (std::abs(std::abs(k.angle) - 90) <= 1) closing = static_cast<int>(h);
+        }
+        if (closing < 0) continue;
+        const Vec3 nb = poses[b].Turn({0, 0, 1});
+        const bool inABoard =
+            std::any_of(crossings.begin(), crossings.end(), [&](const BoardCrossing& c) {
+                if (c.a != static_cast<int>(b) && c.b != static_cast<int>(b)) return false;
+                const int o = c.a == static_cast<int>(b) ? c.b : c.a;
+                return std::abs(Dot(nb, poses[static_cast<std::size_t>(o)].Turn({0, 0, 1}))) >
+                       kOpposite;
+            });
+        if (!inABoard) continue;
+        const std::size_t own = static_cast<std::size_t>(tree.hinge[b]);
+        double depth = SummedDepth(crossings);
+        Net best;
+        for (int k = 1; k <= kFarthest; ++k)
+            for (double way : {1.0, -1.0}) {
+                Net trial = net;
+                trial.hinges[own].rise += way * k * t;
+                const std::vector<Pose> at = FoldPoses(trial, tree, AnglesOf(trial), 1);
+                const double d = SummedDepth(judge.Crossings(at, tolerance));
+                if (d >= depth - room) continue;
+                const BoxExtent e = ExtentLessGables(trial, at);
+                if (e.lo.x < extent.lo.x - room || e.lo.y < extent.lo.y - room ||
+                    e.lo.z < extent.lo.z - room || e.hi.x > extent.hi.x + room ||
+                    e.hi.y > extent.hi.y + room || e.hi.z > extent.hi.z + room)
+                    continue;
+                const CreaseGaps g = CreaseGapsOf(trial, at);
+                bool opens = false;
+                for (std::size_t h = 0; h < g.apart.size() && !opens; ++h) {
+                    const double was = std::max(gaps.apart[h] - gaps.give[h], 0.0);
+                    const double may = static_cast<int>(h) == closing ? was + k * t : was;
+                    opens = h != own && g.apart[h] - g.give[h] > may + room;
+                }
+                if (opens) continue;
+                best = std::move(trial);
+                depth = d;
+            }
+        if (best.panels.empty()) continue;
+        // Turned onto the outer half from the side its slide lays it on.
+        SwingHalvesInWhereTheyLie(best, tree, {Web{a, static_cast<int>(b), own}});
+        net = std::move(best);
+        poses = FoldPoses(net, tree, AnglesOf(net), 1);
+        crossings = judge.Crossings(poses, tolerance);
+        if (crossings.empty()) return;
+    }
+}
 
-void LayWebHalvesOnEachOther(Net& net) {
+// A web's halves doubled on each other, their diagonal closing a ring (fold/WebHalves.h).
+void LayWebHalves(Net& net) {
     const std::size_t n = net.panels.size();
     if (n < 3 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
     const double t = net.thickness, tolerance = CrossingTolerance(net), room = 1e-3 * t;
@@ -270,6 +354,15 @@ void LayWebHalvesOnEachOther(Net& net) {
     if (onAWeb(crossings)) return;
     SwingHalvesInWhereTheyLie(laid, tree, webs);
     net = std::move(laid);
+}
+
+}  // namespace
+
+void LayWebHalvesOnEachOther(Net& net) {
+    const std::size_t n = net.panels.size();
+    if (n < 3 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
+    LayWebHalves(net);
+    LayInnerHalvesOnTheirWalls(net);
 }
 
 std::vector<char> LidWebDiagonals(const Net& net, const HingeTree& tree,

@@ -249,6 +249,11 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // A display's panel whose face a square board's edge runs into by 0.7 of a board: stepped
         // off by less than a board, as far as clears both that edge and the board beside it.
         {CorrugatedCatalogue, "Display_02", {412, 250, 166, -1, -1, 0.7}},
+        // A hinged lid's corner web whose halves hang one from the other, the ring closing at the
+        // square crease to the lid's side: the inner half back to back on the outer one, which
+        // lies on the back wall's inside, not in the wall's board.
+        {EcmaCatalogue, "B54.20.00.61 FourCornerHingedLid B", {160, 120, 40, -1, -1, 0.5}},
+        {EcmaCatalogue, "B54.20.00.61 FourCornerHingedLid B", {231, 173, 57, -1, -1, 0.61}},
         // A tray's double walls over narrow rims: each corner's web doubled on its end wall, the
         // half square to its own wall laid back to back on the other, the lining over both.
         {FefcoCatalogue, "0323", {300, 200, 150, 2, -1, 0}},

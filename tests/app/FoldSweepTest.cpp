@@ -43,8 +43,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     "B14.02.00.00 NonGluedBufferWallTray",
     // B21.05.00.00 GluedBufferWallTray: panels 0 and 6, 9 and 22 by 1 t
     "B21.05.00.00 GluedBufferWallTray",
-    // B54.20.00.61 FourCornerHingedLid B: panels 11 and 16 by 1 t
-    "B54.20.00.61 FourCornerHingedLid B",
     // Reached at an advised size (the values the dialog's warning names as passing it).
     // 0773: panels 3 and 10 by 0.54 t
     "0773",
@@ -90,7 +88,7 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "B20.01.00.50 TurnOverEndHingedLid B",
     // B20.01.00.53 TurnOverEndHingedLid A: panels 3 and 8 by 1.7 t at 85 %
     "B20.01.00.53 TurnOverEndHingedLid A",
-    // B54.20.00.61 FourCornerHingedLid B: panels 1 and 4 by 1.2 t at 94 %
+    // B54.20.00.61 FourCornerHingedLid B: panels 12 and 15 by 2 t at 99 %
     "B54.20.00.61 FourCornerHingedLid B",
     // Reached at an advised size (the values the dialog's warning names as passing it).
     // 0416: panels 4 and 8 by 1 t at 97 %
