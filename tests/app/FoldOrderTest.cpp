@@ -2265,4 +2265,29 @@ TEST(FoldOrder, CornerFlapsSwingInOnTheirFlatWallsInsideDoubleEndWalls) {
                  ExpectCleanAndBackInPlace, 2);
 }
 
+// A finned gable top's order, searched by how many of its samples cross, kept a way where the
+// front gusset's fin ran through the end gusset's middle 7.3 boards deep for a few degrees over
+// one brushing a board's depth for many. Searched also by how deep its samples cross, the order
+// kept crosses less than two boards deep (the box's judge), and the folded box stays clean.
+TEST(FoldOrder, AGableTopsOrderIsSearchedByHowDeepItCrosses) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"A01.70.00.00", "A55.70.01.00", "A60.70.00.00"}) {
+        SCOPED_TRACE(name);
+        const auto at = std::find(styles.begin(), styles.end(), name);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        Size size{120, 40, 160, -1, -1, 0.5};
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_LT(order.deepest.depth, 2 * net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+    }
+}
+
 }  // namespace veltrano::sweep
