@@ -1218,6 +1218,46 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
                                singles.begin(), singles.end());
             trials.push_back(std::move(trial));
         }
+    // Last, a crossing board of a gable top closing with a crease on its way that turns in this
+    // step (a gusset's half at the tube's last corner, meeting the board it is glued on as that
+    // corner closes): the turns nearest it on its way, made in steps before, made in this one
+    // instead, one crease, two or three.
+    for (int panel : {crossing.a, crossing.b}) {
+        if (panel < 0 || static_cast<std::size_t>(panel) >= tree.hinge.size() ||
+            !net.panels[static_cast<std::size_t>(panel)].gable)
+            continue;
+        std::vector<int> way;  // the hinges from the panel up to the first this step turns
+        bool closing = false;
+        for (int p = panel; p >= 0; p = tree.parent[static_cast<std::size_t>(p)]) {
+            const int h = tree.hinge[static_cast<std::size_t>(p)];
+            if (h < 0) break;
+            if (std::any_of(step.turns.begin(), step.turns.end(),
+                            [&](const Turn& t) { return t.hinge == h; })) {
+                closing = true;
+                break;
+            }
+            way.push_back(h);
+        }
+        if (!closing) continue;
+        FoldOrder trial = order;
+        for (std::size_t n = 0; n < std::min<std::size_t>(way.size(), 3); ++n) {
+            bool moved = false;
+            for (std::size_t j = 0; j < k; ++j) {
+                auto& turns = trial.steps[j].turns;
+                const auto at = std::find_if(turns.begin(), turns.end(),
+                                             [&](const Turn& t) { return t.hinge == way[n]; });
+                if (at == turns.end()) continue;
+                turns.erase(at);
+                moved = true;
+            }
+            if (!moved) break;
+            trial.steps[k].turns.push_back({way[n], 1});
+            FoldOrder kept = trial;
+            std::erase_if(kept.steps,
+                          [](const FoldStep& s) { return s.turns.empty() && s.placed < 0; });
+            trials.push_back(std::move(kept));
+        }
+    }
     // Every hinge's last turn takes it to its angle.
     std::erase_if(trials, [&](const FoldOrder& t) {
         std::vector<double> last(net.hinges.size(), 1);

@@ -2290,4 +2290,14 @@ TEST(FoldOrder, AGableTopsOrderIsSearchedByHowDeepItCrosses) {
     }
 }
 
+// A gable top whose glue flap's run-on is glued under the far gusset's half: the half and its
+// fin, hung from the gusset's middle on the wall the tube's last corner turns, turned with the
+// rest of the top while that corner lay flat, and came round with the corner into the back
+// roof's half's fin they lie back to back with (1.7 boards at 59 % on A60.70.00.00). Turned with
+// the corner, they close onto the run-on as the tube closes, and nothing crosses on the way.
+TEST(FoldOrder, AGussetsHalfGluedAcrossTheTubesLastCornerClosesWithIt) {
+    FoldCleanAlongTheirOrder({{"A55.70.01.00", {120, 40, 160, -1, -1, 0.5}},
+                              {"A60.70.00.00", {120, 40, 160, -1, -1, 0.5}}});
+}
+
 }  // namespace veltrano::sweep
