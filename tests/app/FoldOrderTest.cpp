@@ -1836,16 +1836,23 @@ namespace {
 
 // The ECMA style drawn at size and its net, folded along its order: no crossing at 100 % nor at
 // any 1 % of its order, which ends at the angles. f gets the net first.
-void FoldsCleanAlongItsOrder(Rig& rig, const std::vector<std::string>& styles, const char* name,
-                             Size size, const std::function<void(const fold::Net&)>& f = {}) {
-    SCOPED_TRACE(testing::Message() << name << " at " << size.L << " x " << size.W << " x "
-                                    << size.H << " on " << size.thickness);
+// The net of style name drawn at size, into net.
+void DrawnNet(Rig& rig, const std::vector<std::string>& styles, const char* name, Size size,
+              fold::Net& net) {
     const auto at = std::find(styles.begin(), styles.end(), name);
     ASSERT_NE(at, styles.end());
     rig.NewDrawing();
     ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
-    const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+    net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
     ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+}
+
+void FoldsCleanAlongItsOrder(Rig& rig, const std::vector<std::string>& styles, const char* name,
+                             Size size, const std::function<void(const fold::Net&)>& f = {}) {
+    SCOPED_TRACE(testing::Message() << name << " at " << size.L << " x " << size.W << " x "
+                                    << size.H << " on " << size.thickness);
+    fold::Net net;
+    ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, name, size, net));
     if (f) f(net);
     const std::vector<double> angles = fold::AnglesOf(net);
     EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
@@ -2274,13 +2281,8 @@ TEST(FoldOrder, AGableTopsOrderIsSearchedByHowDeepItCrosses) {
     const std::vector<std::string> styles = rig.Styles();
     for (const char* name : {"A01.70.00.00", "A55.70.01.00", "A60.70.00.00"}) {
         SCOPED_TRACE(name);
-        const auto at = std::find(styles.begin(), styles.end(), name);
-        ASSERT_NE(at, styles.end());
-        rig.NewDrawing();
-        Size size{120, 40, 160, -1, -1, 0.5};
-        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
-        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, name, {120, 40, 160, -1, -1, 0.5}, net));
         EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
         const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
         EXPECT_LT(order.deepest.depth, 2 * net.thickness)
