@@ -16,6 +16,7 @@
 #include <memory>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <string>
 
 #include "fold/Ears.h"
@@ -1068,13 +1069,13 @@ Score ScoreOf(const std::vector<StepVerdict>& steps) {
     return s;
 }
 
-// board: the net's thickness.
-bool Better(const Score& a, const Score& b, double board) {
+// board: the net's thickness. byDepth: the samples' depths summed decide, not how many cross.
+bool Better(const Score& a, const Score& b, double board, bool byDepth) {
     // Fewer samples crossing at the price of a board pushed through another (a lining swung in
     // through the flaps it holds), deeper by more than a few boards than the order crossed, is
     // no mend.
     if (a.crossing > 0 && a.deepest > b.deepest + 4 * board) return false;
-    if (a.crossing != b.crossing) return a.crossing < b.crossing;
+    if (!byDepth && a.crossing != b.crossing) return a.crossing < b.crossing;
     return a.summed < b.summed - 1e-9;
 }
 
@@ -1267,6 +1268,46 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
             trials.push_back(std::move(trial));
         }
     for (FoldOrder& t : twinTrials) trials.push_back(std::move(t));
+    // Last, a crossing board of a gable top closing with a crease on its way that turns in this
+    // step (a gusset's half at the tube's last corner, meeting the board it is glued on as that
+    // corner closes): the turns nearest it on its way, made in steps before, made in this one
+    // instead, one crease, two or three.
+    for (int panel : {crossing.a, crossing.b}) {
+        if (panel < 0 || static_cast<std::size_t>(panel) >= tree.hinge.size() ||
+            !net.panels[static_cast<std::size_t>(panel)].gable)
+            continue;
+        std::vector<int> way;  // the hinges from the panel up to the first this step turns
+        bool closing = false;
+        for (int p = panel; p >= 0; p = tree.parent[static_cast<std::size_t>(p)]) {
+            const int h = tree.hinge[static_cast<std::size_t>(p)];
+            if (h < 0) break;
+            if (std::any_of(step.turns.begin(), step.turns.end(),
+                            [&](const Turn& t) { return t.hinge == h; })) {
+                closing = true;
+                break;
+            }
+            way.push_back(h);
+        }
+        if (!closing) continue;
+        FoldOrder trial = order;
+        for (std::size_t n = 0; n < std::min<std::size_t>(way.size(), 3); ++n) {
+            bool moved = false;
+            for (std::size_t j = 0; j < k; ++j) {
+                auto& turns = trial.steps[j].turns;
+                const auto at = std::find_if(turns.begin(), turns.end(),
+                                             [&](const Turn& t) { return t.hinge == way[n]; });
+                if (at == turns.end()) continue;
+                turns.erase(at);
+                moved = true;
+            }
+            if (!moved) break;
+            trial.steps[k].turns.push_back({way[n], 1});
+            FoldOrder kept = trial;
+            std::erase_if(kept.steps,
+                          [](const FoldStep& s) { return s.turns.empty() && s.placed < 0; });
+            trials.push_back(std::move(kept));
+        }
+    }
     // Every hinge's last turn takes it to its angle.
     std::erase_if(trials, [&](const FoldOrder& t) {
         std::vector<double> last(net.hinges.size(), 1);
@@ -1323,7 +1364,7 @@ std::vector<FoldOrder> FineTrials(const Net& net, const HingeTree& tree,
 }  // namespace
 
 FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                    FoldOrder order, const CrossingJudge& judge, int attempts) {
+                    FoldOrder order, const CrossingJudge& judge, int attempts, bool byDepth) {
     if (!judge || order.steps.empty()) return order;
     StepJudge steps(net, tree, angles, judge, attempts);
     std::vector<StepVerdict> verdicts = steps.Judge(order);
@@ -1338,7 +1379,7 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
                 if (steps.Spent()) break;
                 std::vector<StepVerdict> v = steps.Judge(trial);
                 const Score s = ScoreOf(v);
-                if (Better(s, now, net.thickness)) {
+                if (Better(s, now, net.thickness, byDepth)) {
                     order = std::move(trial);
                     verdicts = std::move(v);
                     now = s;
@@ -1676,11 +1717,28 @@ bool ClearByTheBox(const Net& net, const HingeTree& tree, std::span<const double
 
 namespace {
 
+// Whether two orders turn the same hinges to the same parts in the same steps.
+bool SameSteps(const FoldOrder& a, const FoldOrder& b) {
+    if (a.steps.size() != b.steps.size() || a.leans.size() != b.leans.size()) return false;
+    for (std::size_t k = 0; k < a.steps.size(); ++k) {
+        const auto& x = a.steps[k].turns;
+        const auto& y = b.steps[k].turns;
+        if (x.size() != y.size() || a.steps[k].share != b.steps[k].share ||
+            a.steps[k].leans.size() != b.steps[k].leans.size())
+            return false;
+        for (std::size_t u = 0; u < x.size(); ++u)
+            if (x[u].hinge != y[u].hinge || x[u].to != y[u].to) return false;
+    }
+    return true;
+}
+
 // The order about base read from the tree from root (both trees turn the same hinges).
 FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base, int root) {
     const HingeTree tree = TreeOf(net, root);
     FoldOrder order;
     CrossingJudge judge;
+    // The first order and the order its search mended, where no rule is read for the net.
+    std::optional<std::pair<FoldOrder, FoldOrder>> plain;
     if (!net.otherBases.empty()) {
         // Several pieces (a layout's copies, a tray and its lid): each as it folds alone.
         judge = OrderJudge(net, tree, angles);
@@ -1691,6 +1749,7 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         if (first.steps.empty() && (net.placed.empty() || base != net.base)) return first;
         judge = OrderJudge(net, tree, angles);
         order = first.steps.empty() ? first : MendOrder(net, tree, angles, first, judge);
+        if (!first.steps.empty()) plain = {first, order};
         // An order read by a rule: judged, and mended where it still crosses.
         auto judgedOrMended = [&](FoldOrder o) {
             o.deepest = JudgeOrder(net, tree, o, angles, judge).deepest;
@@ -1934,6 +1993,17 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
     if (order.deepest.depth > 0 && judge) {
         FoldOrder laid = LayPassingBoardsFirst(net, tree, angles, order, judge);
         if (!laid.steps.empty()) order = std::move(laid);
+    }
+    // Still crossing, and no rule's order taken: the first order mended by how deep its samples
+    // cross rather than how many (a fin through a gusset for a few degrees is worse than a
+    // board's brush for many), kept where the box's judge then finds it crossing less deep.
+    if (order.deepest.depth > 0 && plain && SameSteps(order, plain->second)) {
+        const double was = JudgeOrder(net, tree, order, angles, judge).named.depth;
+        if (was > 0) {
+            FoldOrder deep = MendOrder(net, tree, angles, plain->first, judge, kMendAttempts, true);
+            if (JudgeOrder(net, tree, deep, angles, judge).named.depth < was)
+                order = std::move(deep);
+        }
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded
     // clear of every pair it found, and chose among its orders by those).

@@ -173,9 +173,12 @@ bool ClearByTheBox(const Net& net, const HingeTree& tree, std::span<const double
 // same changes are judged at every 1 %, and last the turn on past its angle of each panel
 // crossing first or deepest (a tuck leaning in while its lid closes) a hundredth or half of one
 // more or less, kept while less crosses. The order's deepest says what crosses still, at every
-// 1 %.
+// 1 %. byDepth: a change is kept where the steps' samples cross less deep, summed (how deep
+// times how long), rather than at fewer samples.
+inline constexpr int kMendAttempts = 150;
 FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                    FoldOrder order, const CrossingJudge& judge, int attempts = 150);
+                    FoldOrder order, const CrossingJudge& judge, int attempts = kMendAttempts,
+                    bool byDepth = false);
 
 // The judge of an order: the boards' crossings (fold/Judge.h) deeper than the tolerance of the
 // net's board, less how deep the same two boards cross in the folded box (that is the box's

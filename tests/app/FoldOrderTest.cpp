@@ -1887,16 +1887,23 @@ namespace {
 
 // The ECMA style drawn at size and its net, folded along its order: no crossing at 100 % nor at
 // any 1 % of its order, which ends at the angles. f gets the net first.
-void FoldsCleanAlongItsOrder(Rig& rig, const std::vector<std::string>& styles, const char* name,
-                             Size size, const std::function<void(const fold::Net&)>& f = {}) {
-    SCOPED_TRACE(testing::Message() << name << " at " << size.L << " x " << size.W << " x "
-                                    << size.H << " on " << size.thickness);
+// The net of style name drawn at size, into net.
+void DrawnNet(Rig& rig, const std::vector<std::string>& styles, const char* name, Size size,
+              fold::Net& net) {
     const auto at = std::find(styles.begin(), styles.end(), name);
     ASSERT_NE(at, styles.end());
     rig.NewDrawing();
     ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
-    const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+    net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
     ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+}
+
+void FoldsCleanAlongItsOrder(Rig& rig, const std::vector<std::string>& styles, const char* name,
+                             Size size, const std::function<void(const fold::Net&)>& f = {}) {
+    SCOPED_TRACE(testing::Message() << name << " at " << size.L << " x " << size.W << " x "
+                                    << size.H << " on " << size.thickness);
+    fold::Net net;
+    ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, name, size, net));
     if (f) f(net);
     const std::vector<double> angles = fold::AnglesOf(net);
     EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
@@ -2363,6 +2370,36 @@ TEST(FoldOrder, ALidLeansBackWhileItsSideFlapsSquareBeforeTheEndWallsStand) {
                  [](const fold::Net& net) {
                      if (net.thickness >= 2.5) ExpectCleanAndBackInPlace(net);
                  });
+}
+
+// A finned gable top's order, searched by how many of its samples cross, kept a way where the
+// front gusset's fin ran through the end gusset's middle 7.3 boards deep for a few degrees over
+// one brushing a board's depth for many. Searched also by how deep its samples cross, the order
+// kept crosses less than two boards deep (the box's judge), and the folded box stays clean.
+TEST(FoldOrder, AGableTopsOrderIsSearchedByHowDeepItCrosses) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"A01.70.00.00", "A55.70.01.00", "A60.70.00.00"}) {
+        SCOPED_TRACE(name);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, name, {120, 40, 160, -1, -1, 0.5}, net));
+        EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_LT(order.deepest.depth, 2 * net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+    }
+}
+
+// A gable top whose glue flap's run-on is glued under the far gusset's half: the half and its
+// fin, hung from the gusset's middle on the wall the tube's last corner turns, turned with the
+// rest of the top while that corner lay flat, and came round with the corner into the back
+// roof's half's fin they lie back to back with (1.7 boards at 59 % on A60.70.00.00). Turned with
+// the corner, they close onto the run-on as the tube closes, and nothing crosses on the way.
+TEST(FoldOrder, AGussetsHalfGluedAcrossTheTubesLastCornerClosesWithIt) {
+    FoldCleanAlongTheirOrder({{"A55.70.01.00", {120, 40, 160, -1, -1, 0.5}},
+                              {"A60.70.00.00", {120, 40, 160, -1, -1, 0.5}}});
 }
 
 }  // namespace veltrano::sweep
