@@ -206,6 +206,37 @@ bool ReachesPast(std::span<const Vec2> outline, Vec2 p, Vec2 q, double side, dou
     return false;
 }
 
+// How far the segment a -> b comes to the point p.
+double PointToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 d{b.x - a.x, b.y - a.y};
+    const double dd = d.x * d.x + d.y * d.y;
+    const double s =
+        dd > 0 ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / dd, 0.0, 1.0) : 0.0;
+    return std::hypot(a.x + d.x * s - p.x, a.y + d.y * s - p.y);
+}
+
+// How far the ring's edges come to the point p.
+double PointToRing(Vec2 p, std::span<const Vec2> ring) {
+    double best = 1e300;
+    for (std::size_t k = 0; k < ring.size(); ++k)
+        best = std::min(best, PointToSegment(p, ring[k], ring[(k + 1) % ring.size()]));
+    return best;
+}
+
+// How far the ring's edges come to the segment a -> b (0 where one crosses it).
+double SegmentToRing(Vec2 a, Vec2 b, std::span<const Vec2> ring) {
+    double best = 1e300;
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        const Vec2 c = ring[k], d = ring[(k + 1) % ring.size()];
+        const double s1 = Cross2(a, b, c), s2 = Cross2(a, b, d);
+        const double s3 = Cross2(c, d, a), s4 = Cross2(c, d, b);
+        if (((s1 > 0) != (s2 > 0)) && ((s3 > 0) != (s4 > 0))) return 0;
+        best = std::min({best, PointToSegment(c, a, b), PointToSegment(d, a, b),
+                         PointToSegment(a, c, d), PointToSegment(b, c, d)});
+    }
+    return best;
+}
+
 // A panel's point placed by its pose (Pose::Apply, the same sums, inline).
 inline Vec3 Placing(const Pose& pose, Vec3 p) {
     const double* r = pose.r;
@@ -547,6 +578,12 @@ BoardJudge::BoardJudge(const Net& net) : net_(net) {
     const auto on = HingesOfPanels(net);
     for (std::size_t i = 0; i < on.size(); ++i)
         for (std::size_t h : on[i]) hingesOf_[i].push_back(static_cast<int>(h));
+    creases_.resize(net.panels.size());
+    ids_.resize(net.panels.size());
+    for (std::size_t i = 0; i < on.size(); ++i) {
+        ids_[i] = static_cast<int>(i);
+        for (std::size_t h : on[i]) creases_[i].push_back(net.hinges[h]);
+    }
 }
 
 BoardJudge::BoardJudge(const Net& net, const BoardJudge& whole, std::span<const int> of)
@@ -554,9 +591,13 @@ BoardJudge::BoardJudge(const Net& net, const BoardJudge& whole, std::span<const 
     for (int k : of) {
         slabs_.push_back(whole.slabs_[static_cast<std::size_t>(k)]);
         hulls_.push_back(whole.hulls_[static_cast<std::size_t>(k)]);
+        creases_.push_back(whole.creases_[static_cast<std::size_t>(k)]);
+        ids_.push_back(whole.ids_[static_cast<std::size_t>(k)]);
     }
     slabs_.resize(net.panels.size());
     hulls_.resize(net.panels.size());
+    creases_.resize(net.panels.size());
+    ids_.resize(net.panels.size(), -1);
     hingesOf_.resize(net.panels.size());
     const auto on = HingesOfPanels(net);
     for (std::size_t i = 0; i < on.size(); ++i)
@@ -757,6 +798,45 @@ std::vector<BoardCrossing> BoardJudge::Judged(std::span<const Pose> poses, doubl
             }
             return false;
         };
+        // A board x turning about its crease swings its outside face out past the crease (by
+        // its thickness times the sine of its turn, and by the rise the crease gives it); a
+        // board y lying flat in the crease's plane beside the crease's end (within a board of
+        // the end, and farther than a board from the rest of its run: an end wall's corner by
+        // the ear of the side wall that folds inside it) meets that swing at the crease alone,
+        // where the board is crushed round its crease. So x is judged against y beyond the
+        // crease by that swing. Boards hinged to each other are judged by their own crease.
+        auto endGive = [&](std::size_t x, std::size_t y, std::vector<Cut>& cx) {
+            if (ids_[y] < 0) return;
+            for (const Hinge& g : creases_[x])
+                if (g.a == ids_[y] || g.b == ids_[y]) return;
+            const double cosine = std::clamp(Dot(normal[x], normal[y]), -1.0, 1.0);
+            const double phi = std::acos(std::abs(cosine));
+            if (phi < std::numbers::pi / 180) return;
+            const std::vector<Vec2>& outline = net_.panels[y].outline;
+            for (const Hinge& g : creases_[x]) {
+                const Vec3 p = Placing(poses[x], {g.p.x, g.p.y, 0});
+                const Vec3 q = Placing(poses[x], {g.q.x, g.q.y, 0});
+                if (std::abs(Dot(normal[y], Minus(p, origin[y]))) > t + tolerance ||
+                    std::abs(Dot(normal[y], Minus(q, origin[y]))) > t + tolerance)
+                    continue;
+                const Vec2 a = Into(poses[y], p), b = Into(poses[y], q);
+                const double len = std::hypot(b.x - a.x, b.y - a.y);
+                if (len <= 4 * t) continue;
+                const Vec2 u{(b.x - a.x) / len, (b.y - a.y) / len};
+                const Vec2 a2{a.x + 2 * t * u.x, a.y + 2 * t * u.y};
+                const Vec2 b2{b.x - 2 * t * u.x, b.y - 2 * t * u.y};
+                if (InsideRing(outline, a2) || SegmentToRing(a2, b2, outline) <= t) continue;
+                const bool nearA =
+                    InsideRing(outline, a) || PointToRing(a, outline) <= t + tolerance;
+                const bool nearB =
+                    InsideRing(outline, b) || PointToRing(b, outline) <= t + tolerance;
+                if (!nearA && !nearB) continue;
+                const double degrees = (g.angle < 0 ? -phi : phi) * 180 / std::numbers::pi;
+                const double rise = g.b == ids_[x] ? std::max(0.0, RiseAt(g, degrees)) : 0.0;
+                const double swing = t * std::sin(std::min(phi, std::numbers::pi / 2)) + rise;
+                cx.push_back({g.p, g.q, SideOf(net_.panels[x], g.p, g.q), swing + 1e-6});
+            }
+        };
         auto hingedCuts = [&](std::size_t x, std::size_t y, std::vector<Cut>& cx,
                               std::vector<Cut>& cy) {
             for (int h : hingesOf_[x]) {
@@ -776,6 +856,8 @@ std::vector<BoardCrossing> BoardJudge::Judged(std::span<const Pose> poses, doubl
         };
         hingedCuts(i, j, cutsI, cutsJ);
         hingedCuts(j, i, cutsJ, cutsI);
+        endGive(i, j, cutsI);
+        endGive(j, i, cutsJ);
         // Each board's slabs beyond the cuts: those the cuts leave whole as placed, the
         // others clipped and placed anew.
         owned = 0;

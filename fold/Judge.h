@@ -63,6 +63,10 @@ class BoardJudge {
     std::vector<std::vector<Slab>> slabs_;  // each panel's convex pieces
     std::vector<Slab> hulls_;               // each panel's convex hull, where it is cut into pieces
     std::vector<std::vector<int>> hingesOf_;  // each panel's hinges (to another panel)
+    // Each panel's creases in the whole net (a judge of some panels keeps theirs), the panels
+    // numbered as there, and each panel's number there.
+    std::vector<std::vector<Hinge>> creases_;
+    std::vector<int> ids_;
 };
 
 // BoardJudge(net).Crossings(poses, tolerance).

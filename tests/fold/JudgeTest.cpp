@@ -286,3 +286,52 @@ TEST(BoardCrossings, ATabStandingInANotchBesideALongSliverIsClear) {
     ASSERT_EQ(in.size(), 1u);
     EXPECT_NEAR(in[0].depth, 0.5, 1e-9);
 }
+
+namespace {
+
+// A base with an end wall on its left crease (x = -t) and a side wall on its top one (y = 0); the
+// side wall's ear on a crease a board inside the end wall's (x = 0), cut from the crease's end
+// to the end wall's corner along slant (the end wall's edge there, so the two lie apart flat).
+// Panels: 0 base, 1 end wall, 2 side wall, 3 ear.
+fold::Net EarBesideAnEndWall(double t, fold::Vec2 slant, double rise) {
+    fold::Net net;
+    net.thickness = t;
+    net.base = 0;
+    net.panels = {
+        fold::MakePanel({{-t, -100}, {100, -100}, {100, 0}, {0, 0}, {-t, slant.y}}),
+        fold::MakePanel({{-100, -100}, {-t, -100}, {-t, slant.y}, slant, {-100, slant.y}}),
+        Rect(0, 0, 100, 100),
+        fold::MakePanel({{0, 0}, {0, 100}, {-100, 100}, {-100, slant.y}, slant})};
+    net.hinges = {
+        {0, 1, {-t, -100}, {-t, slant.y}}, {0, 2, {0, 0}, {100, 0}}, {2, 3, {0, 0}, {0, 100}}};
+    net.hinges[2].rise = rise;
+    return net;
+}
+
+}  // namespace
+
+// An ear turning on its flat side wall swings its outside face past its crease into the corner
+// of the end wall lying flat beside the crease's end: there the board is crushed round the
+// crease, no crossing, whatever the ear's rise. An end wall whose corner runs three boards up
+// beside the ear's crease lies along the crease, not beside its end: the ear crosses it.
+TEST(BoardCrossings, AnEarTurningBesideAFlatWallsCornerMeetsItAtItsCreaseAlone) {
+    struct Case {
+        double t, rise, angle;
+        fold::Vec2 slant;
+        bool crosses;
+    } cases[] = {
+        {2, 2, 45, {-2, 1}, false},          {2, 2, 60, {-2, 1}, false}, {2, 0, 30, {-2, 1}, false},
+        {0.5, 0.5, 45, {-0.5, 0.25}, false}, {2, 2, 45, {-2, 6}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.t << " mm, rise " << c.rise << ", " << c.angle);
+        const fold::Net net = EarBesideAnEndWall(c.t, c.slant, c.rise);
+        ASSERT_TRUE(fold::BoardCrossings(
+                        net, fold::FoldPoses(net, std::vector<double>{0, 0, 0}, 1, 0), c.t / 10)
+                        .empty());
+        const auto poses = fold::FoldPoses(net, std::vector<double>{0, 0, c.angle}, 1, 0);
+        const auto crossings = fold::BoardCrossings(net, poses, c.t / 10);
+        EXPECT_EQ(!crossings.empty(), c.crosses);
+        for (const auto& x : crossings) EXPECT_EQ(std::pair(x.a, x.b), std::pair(1, 3));
+    }
+}
