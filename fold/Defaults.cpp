@@ -466,6 +466,9 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         StepSquareCornersApart(closed);
         if (CrossedDepth(closed) <= 0) net = std::move(closed);
     }
+    // Flaps doubled onto a wall's inside where the wall's partitions turn in, outside it
+    // (fold/ReadyGlued.h).
+    DoubleFlapsOutsideWallsTheyWouldBlock(net);
 }
 
 void SearchAngles(Net& net, bool noStyle) {
@@ -602,9 +605,10 @@ void SearchAngles(Net& net, bool noStyle) {
     box[0] += t, box[1] += t;
     box[2] += noStyle ? net.thickness + TongueDepth(net) : t;
     FoldToBox(net, box);
-    // Boards meeting square at a corner, the one's edge in the other's face, pressed apart, as
-    // a style's blank is.
+    // Boards meeting square at a corner, the one's edge in the other's face, pressed apart, and
+    // flaps doubled over a wall's partitions outside it, as a style's blank is.
     StepSquareCornersApart(net);
+    DoubleFlapsOutsideWallsTheyWouldBlock(net);
 }
 
 void FoldToBox(Net& net, std::array<double, 3> box, Net* refused) {
