@@ -467,6 +467,9 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         StepSquareCornersApart(closed);
         if (CrossedDepth(closed) <= 0) net = std::move(closed);
     }
+    // Flaps doubled onto a wall's inside where the wall's partitions turn in, outside it
+    // (fold/ReadyGlued.h).
+    DoubleFlapsOutsideWallsTheyWouldBlock(net);
     // A face's corners cut across between its walls stand as corner walls (an octagonal box).
     StandBevelledCorners(net);
 }
@@ -606,8 +609,10 @@ void SearchAngles(Net& net, bool noStyle) {
     box[2] += noStyle ? net.thickness + TongueDepth(net) : t;
     FoldToBox(net, box);
     // Boards meeting square at a corner, the one's edge in the other's face, pressed apart, and
-    // a face's corners cut across standing as corner walls, as on a style's blank.
+    // flaps doubled over a wall's partitions outside it and a face's corners cut across
+    // standing as corner walls, as on a style's blank.
     StepSquareCornersApart(net);
+    DoubleFlapsOutsideWallsTheyWouldBlock(net);
     StandBevelledCorners(net);
 }
 

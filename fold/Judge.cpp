@@ -135,6 +135,8 @@ std::vector<BoardJudge::Slab> SlabsOf(const Panel& panel) {
     return slabs;
 }
 
+}  // namespace
+
 // The convex hull of the outline, counter-clockwise: a board with holes or notches lies within
 // it, so two hulls apart are two boards apart.
 std::vector<Vec2> HullOf(std::vector<Vec2> pts) {
@@ -154,6 +156,8 @@ std::vector<Vec2> HullOf(std::vector<Vec2> pts) {
     h.resize(k - 1);
     return h.size() >= 3 ? h : std::vector<Vec2>{};
 }
+
+namespace {
 
 // A line of a panel's flat frame that its board is judged beyond: the part of the board at least
 // margin from it on the side given (+1 left of p -> q, -1 right).

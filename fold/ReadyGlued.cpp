@@ -10,6 +10,8 @@
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
+#include "fold/Order.h"
+#include "fold/TubeRoot.h"
 
 namespace fold {
 namespace {
@@ -286,6 +288,120 @@ void LayRingedFlapsUnderTheirWalls(Net& net) {
             return;
         }
     }
+}
+
+namespace {
+
+// p mirrored about the line through a and b.
+Vec2 MirroredAbout(Vec2 p, Vec2 a, Vec2 b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    if (l2 <= 0) return p;
+    const double s = ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2;
+    const Vec2 foot{a.x + s * dx, a.y + s * dy};
+    return {2 * foot.x - p.x, 2 * foot.y - p.y};
+}
+
+std::vector<Vec2> MirroredRing(std::span<const Vec2> ring, const Hinge& h) {
+    std::vector<Vec2> out;
+    out.reserve(ring.size());
+    for (auto it = ring.rbegin(); it != ring.rend(); ++it)
+        out.push_back(MirroredAbout(*it, h.p, h.q));
+    return out;
+}
+
+bool Doubled(double angle) {
+    return std::abs(angle) > 179;
+}
+
+// Points along a crease g of panel `wall` where it is cut from within the wall: its middle two
+// boards or more inside the hull of the wall's outline (a partition cut from the wall, not a
+// flap on its edge). Empty where it is not.
+std::vector<Vec2> CutFromWithin(const Net& net, const Hinge& g, int wall) {
+    const std::vector<Vec2>& ring = net.panels[static_cast<std::size_t>(wall)].outline;
+    const std::vector<Vec2> hull = HullOf(ring);
+    const auto cross = [](Vec2 o, Vec2 a, Vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<Vec2> out;
+    if (hull.size() < 3) return out;
+    const Vec2 middle{(g.p.x + g.q.x) / 2, (g.p.y + g.q.y) / 2};
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Vec2 a = hull[i], b = hull[(i + 1) % hull.size()];
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len > 0 && cross(a, b, middle) / len < 2 * net.thickness) return out;
+    }
+    for (int s = 1; s < 10; ++s) {
+        const double f = s / 10.0;
+        out.push_back({g.p.x + f * (g.q.x - g.p.x), g.p.y + f * (g.q.y - g.p.y)});
+    }
+    return out;
+}
+
+}  // namespace
+
+bool DoubleFlapsOutsideWallsTheyWouldBlock(Net& net) {
+    const auto on = HingesOfPanels(net);
+    // The flaps doubled onto a wall's inside over the creases of panels cut from within the wall
+    // and standing in off it: each flap the hinge's turning panel (b), so that its rise moves it.
+    std::vector<std::size_t> blocking;
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& d = net.hinges[h];
+        if (d.angle <= 179 || d.b < 0 || d.a < 0) continue;
+        const std::vector<Vec2> place =
+            MirroredRing(net.panels[static_cast<std::size_t>(d.b)].outline, d);
+        Vec2 lo = place.front(), hi = place.front();
+        for (const Vec2& v : place)
+            lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)},
+            hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+        bool blocks = false;
+        for (std::size_t k : on[static_cast<std::size_t>(d.a)]) {
+            const Hinge& g = net.hinges[k];
+            if (k == h || g.angle <= 0 || Doubled(g.angle)) continue;
+            const int other = g.a == d.a ? g.b : g.a;
+            if (other == d.b) continue;
+            for (const Vec2& p : CutFromWithin(net, g, d.a))
+                if (p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y && InsideRing(place, p)) {
+                    blocks = true;
+                    break;
+                }
+            if (blocks) break;
+        }
+        if (blocks) blocking.push_back(h);
+    }
+    if (blocking.empty()) return false;
+    double crossed = CrossedDepth(net);
+    double along = FoldOrderOf(net, AnglesOf(net), net.base).deepest.depth;
+    if (along <= 0) return false;
+    const auto outside = [&](std::span<const std::size_t> flaps) {
+        Net trial = net;
+        for (std::size_t h : flaps) {
+            trial.hinges[h].angle = -180;
+            trial.hinges[h].rise = -2 * net.thickness;
+        }
+        const double c = CrossedDepth(trial);
+        if (c > crossed + 1e-9) return false;
+        const std::vector<double> angles = AnglesOf(trial);
+        const FoldOrder order = FoldOrderOf(trial, angles, trial.base);
+        if (order.deepest.depth > 0) return false;
+        // At the end of every step each crease as met as in the folded box, within a board: no
+        // board laid with its ring left open.
+        const HingeTree tree = TreeOf(trial, OrderRoot(trial, trial.base));
+        const CreaseGaps folded =
+            CreaseGapsOf(trial, FoldPoses(trial, tree, FullAngles(trial, angles), 1.0));
+        for (std::size_t k = 1; k <= order.steps.size(); ++k) {
+            const CreaseGaps at =
+                CreaseGapsOf(trial, PosesAlong(trial, tree, order, angles, StepStart(order, k)));
+            for (std::size_t g = 0; g < at.apart.size(); ++g)
+                if (at.apart[g] > folded.apart[g] + trial.thickness) return false;
+        }
+        net = std::move(trial);
+        crossed = c, along = 0;
+        return true;
+    };
+    if (outside(blocking)) return true;
+    bool moved = false;
+    for (std::size_t h : blocking) moved = outside(std::span<const std::size_t>(&h, 1)) || moved;
+    return moved;
 }
 
 }  // namespace fold

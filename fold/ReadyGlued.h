@@ -43,4 +43,14 @@ void DoubleAlikeHandlePanels(Net& best, const PartitionMeasures& m, double close
 // with its ring, every crease shut (fold/Gables.h).
 void LayRingedFlapsUnderTheirWalls(Net& net);
 
+// A flap doubled onto its wall's inside (180) where panels cut from within that wall (their
+// creases' middles two boards or more inside the hull of its outline: partitions, not flaps on
+// its edges) stand in off it over the flap's place: they would swing out through the flap, and
+// stand through it at their roots. Such flaps are doubled onto the wall's outside instead (-180,
+// a board out past the wall's own board), all of them, else each alone; kept where the box then
+// crosses no more, its order (FoldOrderOf) crosses nothing, and at the end of each of the
+// order's steps every crease is as met as in the folded box, within a board. Returns whether
+// any moved.
+bool DoubleFlapsOutsideWallsTheyWouldBlock(Net& net);
+
 }  // namespace fold

@@ -49,6 +49,22 @@ void DrawHandlePanel(const Pen& pen, double xa, double xb, double yF, double yHd
     pen.Line(kKnife, xb, yHd - 30.0, xb, yF);
 }
 
+// A partition's 30 degree cut from (xa, ya), on the line of the crease it hangs from, up to the
+// top edge at (xb, yb). The boards either side of it turn apart about the crease lines it
+// starts on and crosses, and a board's edge turning about a line its neighbour's edge meets at
+// a slant runs into the neighbour's board by up to half a board beside the line. Where kerf is
+// above 0 the partition side is cut that far (measured up the crease) clear of the other: a
+// second cut parallel to the first, the strip between them cut out, closed on the crease line
+// and along the top edge.
+void CutPartition(const Pen& pen, double xa, double ya, double xb, double yb, double kerf) {
+    pen.Line(kKnife, xa, ya, xb, yb);
+    if (kerf <= 0.0) return;
+    const double run = kerf * (xb - xa) / (yb - ya);
+    pen.Line(kKnife, xa, ya, xa, ya + kerf);
+    pen.Line(kKnife, xa, ya + kerf, xb - run, yb);
+    pen.Line(kKnife, xb - run, yb, xb, yb);
+}
+
 void DrawBottleCarrier(doc::CVeltranoDoc& d, bool is0723) {
     doc::ModelParams p(d);
     doc::NestingData n(d);
@@ -138,24 +154,25 @@ void DrawBottleCarrier(doc::CVeltranoDoc& d, bool is0723) {
         DrawHandHole(pen, u1 + Lf / 2.0 + T, yHd - 45.0, Lh, T, true);
         DrawHandHole(pen, u3 + Lf / 2.0 + T, yHd - 45.0, Lh, T, false);
     } else {
-        pen.Line(kKnife, u1, yG2, u2, yH);
-        pen.Line(kKnife, u1 + Lf, yG2, u2 + Lf, yH);
-        pen.Line(kKnife, u3, yG2, u4, yH);
-        pen.Line(kKnife, u3 + Lf, yG2, u4 + Lf, yH);
+        // Each cell's partitions cut a board clear of the boards beside them (CutPartition),
+        // their creases starting above the strip cut out; a cell too short for it (its crease
+        // under two of that) is cut as a single line.
+        const double kerf = tn >= 4.0 * T / std::sqrt(3.0) ? 2.0 * T / std::sqrt(3.0) : 0.0;
         pen.Line(kKnife, u1, yH, (u1 + u2) / 2.0, yH);
         pen.Line(kKnife, mid, yH, (u3 + u4) / 2.0, yH);
         pen.Line(kKnife, u4 + Lf, yH, u5, yH);
         pen.Line(kCrease, u1, yLow, u1, yG2);
-        pen.Line(kCrease, u1, yG2, u1, yH);
         pen.Line(kCrease, u3, yS, u3, yG2);
-        pen.Line(kCrease, u3, yG2, u3, yH);
-        for (double x : {u1 + Lf, u3 + Lf}) {
-            pen.Line(kCrease, x, yG2, x, yG1);
-            pen.Line(kCutCrease, x, yG1, x, yH);
+        for (double x : {u1, u3}) {
+            CutPartition(pen, x, yG2, x + 2.0 * Lf, yH, kerf);
+            CutPartition(pen, x + Lf, yG2, x + 3.0 * Lf, yH, kerf);
+            pen.Line(kCrease, x, yG2 + kerf, x, yH);
+            pen.Line(kCrease, x + Lf, yG2 + kerf, x + Lf, yG1);
+            pen.Line(kCutCrease, x + Lf, yG1 + kerf, x + Lf, yH);
         }
         for (double x : {u2, u4}) {
             pen.Line(kCrease, x, yS, x, yG1);
-            pen.Line(kCutCrease, x, yG1, x, yH);
+            pen.Line(kCutCrease, x, yG1 + kerf, x, yH);
         }
         DrawHandlePanel(pen, u1 + Lf, u2 + Lf, yH, yHd);
         DrawHandlePanel(pen, u3 + Lf, u4 + Lf, yH, yHd);

@@ -19,7 +19,9 @@
 // one at 300 x 200 x 150),
 // VELTRANO_ORDER_SURVEY_STEPS="h,h;h;..." folds along an order by hand instead (steps of hinges,
 // each turned to its angle, "hxf" to f of it, the steps shared out by their turns as the search
-// shares its own), and VELTRANO_ORDER_SURVEY_NORISE=1 without the stacking's rises.
+// shares its own), VELTRANO_ORDER_SURVEY_NORISE=1 without the stacking's rises, and
+// VELTRANO_ORDER_SURVEY_SET="h:angle:rise,..." with those hinges set by hand first (the rise in
+// boards, left as it was where it is not given).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -176,6 +178,18 @@ TEST(FoldOrderSurvey, DISABLED_Along) {
         rig.NewDrawing();
         if (!rig.Draw(static_cast<int>(s), &size).taken) continue;
         fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        // VELTRANO_ORDER_SURVEY_SET="h:angle:rise,...": hinges set by hand before the order.
+        if (const char* set = std::getenv("VELTRANO_ORDER_SURVEY_SET"))
+            for (const char* c = set; *c;) {
+                char* end = nullptr;
+                const long h = std::strtol(c, &end, 10);
+                if (end == c || *end != ':' || h < 0 || h >= static_cast<long>(net.hinges.size()))
+                    break;
+                net.hinges[h].angle = std::strtod(end + 1, &end);
+                if (*end == ':') net.hinges[h].rise = std::strtod(end + 1, &end);
+                c = *end == ',' ? end + 1 : end;
+                if (end == c && *c) break;
+            }
         const std::vector<double> angles = fold::AnglesOf(net);
         const fold::HingeTree tree = fold::TreeOf(net, net.base);
         if (std::getenv("VELTRANO_ORDER_SURVEY_NORISE"))

@@ -623,6 +623,44 @@ TEST(FoldOrder, TheTrayStandsBeforeALidWhoseEndWallsCarryDoubledPieces) {
                  ExpectCleanAndBackInPlace);
 }
 
+// A carrier's partitions are cut from its walls at 30 degrees, each cut starting on the line of
+// the crease the boards either side of it turn apart about (an end partition hung from the glue
+// flap beside the wall glued to it, an inner partition hung from its wall beside the wall's own
+// board): cut on one line, the turning board's edge ran into its neighbour's by a fifth to half
+// a board beside the crease (FEFCO 0723 on E, 0.45 boards at 28 %). Cut a board clear, the
+// carrier folds on E without a crossing at both sizes.
+TEST(FoldOrder, APartitionCutBesideTheBoardItTurnsFromClearsItsEdge) {
+    Rig rig(FefcoCatalogue());
+    for (const Size& size : {Size{300, 200, 150, 1, -1, 0}, Size{248, 149, 182, 1, -1, 0}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        const std::optional<fold::Net> net = FefcoNetAt(rig, "0723", size);
+        ASSERT_TRUE(net);
+        ExpectCleanAndBackInPlace(*net);
+    }
+}
+
+// A ready-glued carrier's bottom flaps that the search doubles onto its long walls lie on the
+// walls' outsides where the partitions cut from those walls stand in over their place: on the
+// inside, each partition swung out through its flap on the way (FEFCO 0723 on F by 1.7 boards
+// at 29 %, on B by 2), and a flap doubled after them swept through them. With the flaps outside,
+// the carrier folds on F and B without a crossing at both sizes of the sweep.
+TEST(FoldOrder, AFlapDoubledOverItsWallsPartitionsLiesOutsideTheWall) {
+    Rig rig(FefcoCatalogue());
+    for (int board : {0, 2})
+        for (Size size : {Size{300, 200, 150, 0, -1, 0}, Size{248, 149, 182, 0, -1, 0}}) {
+            size.board = board;
+            SCOPED_TRACE(testing::Message()
+                         << size.L << " x " << size.W << " x " << size.H << " board " << board);
+            const std::optional<fold::Net> net = FefcoNetAt(rig, "0723", size);
+            ASSERT_TRUE(net);
+            ExpectCleanAndBackInPlace(*net);
+            // The long walls' bottom flaps doubled round the outside.
+            int outside = 0;
+            for (const fold::Hinge& h : net->hinges) outside += h.angle < -179 ? 1 : 0;
+            EXPECT_GE(outside, 2);
+        }
+}
+
 // A board laid first alone turns without the ring it closes: FEFCO 0717's end partitions hang
 // between the handle half and an end wall, and doubled onto the wall alone, before the tube's
 // step, one would carry the handle half over with it and tear every other crease of the half on

@@ -650,21 +650,29 @@ TEST(CrashLockTrays, Fefco0723EqualPanels) {
     Carrier60(p);
     Generate(t.d, "FEFCO 0723");
     const LayerProbe probe(t.d);
-    ExpectCounts(probe, {.knives = 44, .creases = 14, .cutCreases = 6, .arcs = 12});
+    ExpectCounts(probe, {.knives = 56, .creases = 14, .cutCreases = 6, .arcs = 12});
     EXPECT_EQ(probe.outlineProblem(), "");
     EXPECT_EQ(probe.countHorizontal(1, 30), 2);  // only the width-panel flaps' lock edges
-    const double tn = 64 * t30;
+    // Each partition cut a board (4) clear of the board beside it: a strip kerf = 2 T / sqrt 3
+    // high up the crease it starts on, 2 T along the top edge, the creases above it shortened.
+    const double tn = 64 * t30, kerf = 8 / std::sqrt(3.0);
     ExpectLines(probe, {{1, 99, 30 - 8, 99, 30},
                         {1, 99, 30, 129, 0},
                         {1, 0, 299 - 35 * t30, 35, 299},
                         {1, 543, 299, 543, 94},
                         {1, 35, 299 - 2 * tn, 163, 299},
+                        {1, 35, 299 - 2 * tn, 35, 299 - 2 * tn + kerf},
+                        {1, 35, 299 - 2 * tn + kerf, 155, 299},
+                        {1, 155, 299, 163, 299},
+                        {1, 99, 299 - 2 * tn, 227, 299},
+                        {1, 99, 299 - 2 * tn + kerf, 219, 299},
                         {1, 35, 299, 99, 299},
                         {1, 227, 299, 355, 299},
                         {1, 483, 299, 543, 299},
-                        {2, 35, 299 - 2 * tn, 35, 299},
-                        {4, 99, 299 - tn, 99, 299},
-                        {4, 163, 299 - tn, 163, 299},
+                        {2, 35, 299 - 2 * tn + kerf, 35, 299},
+                        {2, 99, 299 - 2 * tn + kerf, 99, 299 - tn},
+                        {4, 99, 299 - tn + kerf, 99, 299},
+                        {4, 163, 299 - tn + kerf, 163, 299},
                         {2, 163, 96, 163, 299 - tn},
                         {1, 129, 399, 197, 399},
                         {1, 99, 369, 99, 299},
