@@ -37,7 +37,12 @@ struct Corner {
     int face = -1, wall = -1;        // the face whose corner is cut, and the corner wall
     std::size_t hinge = 0;           // the corner wall's crease, along the cut
     std::vector<std::size_t> walls;  // the walls' creases beside it
-    std::vector<std::pair<std::size_t, double>> flaps;  // the walls' flaps' hinges, each's turn
+    struct Flap {
+        std::size_t hinge;  // the flap's crease
+        double turn;        // degrees it turns in by to lie along the corner wall
+        std::size_t wall;   // its wall's crease
+    };
+    std::vector<Flap> flaps;  // the walls' flaps at that end
 };
 
 std::vector<Corner> CornersOf(const Net& net) {
@@ -103,8 +108,8 @@ std::vector<Corner> CornersOf(const Net& net) {
                 near(end == 0 ? w.p : w.q, wall, [&](std::size_t hf) {
                     if (hf != hw && Between(net.hinges[hf], w) >= 89 &&
                         std::none_of(c.flaps.begin(), c.flaps.end(),
-                                     [&](const auto& x) { return x.first == hf; }))
-                        c.flaps.emplace_back(hf, Between(cut, w));
+                                     [&](const auto& x) { return x.hinge == hf; }))
+                        c.flaps.push_back({hf, Between(cut, w), hw});
                 });
             }
             if (c.flaps.size() == 2) corners.push_back(std::move(c));
@@ -180,10 +185,10 @@ void LayCorners(Net& net, const std::vector<Corner>& corners) {
     std::vector<int> wallOf(net.panels.size(), -1);
     for (std::size_t k = 0; k < corners.size(); ++k) {
         members[k] = beyond(corners[k].wall);
-        for (const auto& [hf, turn] : corners[k].flaps) {
-            const Hinge& e = net.hinges[hf];
+        for (const Corner::Flap& f : corners[k].flaps) {
+            const Hinge& e = net.hinges[f.hinge];
             members[k].push_back(
-                tree.hinge[static_cast<std::size_t>(e.b)] == static_cast<int>(hf) ? e.b : e.a);
+                tree.hinge[static_cast<std::size_t>(e.b)] == static_cast<int>(f.hinge) ? e.b : e.a);
         }
         for (int p : members[k])
             if (wallOf[static_cast<std::size_t>(p)] < 0)
@@ -284,6 +289,21 @@ void LayCorners(Net& net, const std::vector<Corner>& corners) {
 
 }  // namespace
 
+std::vector<CornerFlap> BevelledCornerFlaps(const Net& net, std::span<const double> angles) {
+    std::vector<CornerFlap> out;
+    auto angle = [&](std::size_t h) { return h < angles.size() ? angles[h] : net.hinges[h].angle; };
+    for (const Corner& c : CornersOf(net)) {
+        const double standing = angle(c.hinge);
+        if (!(std::abs(standing) > 0)) continue;
+        for (const Corner::Flap& f : c.flaps)
+            if (std::abs(angle(f.wall) - standing) < 1 &&
+                std::abs(std::abs(angle(f.hinge)) - f.turn) < 1)
+                out.push_back({static_cast<int>(f.hinge), static_cast<int>(f.wall),
+                               static_cast<int>(c.hinge)});
+    }
+    return out;
+}
+
 bool StandBevelledCorners(Net& net) {
     const std::vector<Corner> corners = CornersOf(net);
     if (corners.empty()) return false;
@@ -307,9 +327,9 @@ bool StandBevelledCorners(Net& net) {
         Hinge& cut = trial.hinges[c.hinge];
         changed |= cut.angle != standing;
         cut.angle = standing, cut.lift = 0, cut.rise = 0, cut.slide = 0;
-        for (const auto& [hf, turn] : c.flaps) {
-            Hinge& f = trial.hinges[hf];
-            const double to = std::copysign(turn, f.angle);
+        for (const Corner::Flap& flap : c.flaps) {
+            Hinge& f = trial.hinges[flap.hinge];
+            const double to = std::copysign(flap.turn, f.angle);
             changed |= f.angle != to;
             f.angle = to, f.lift = 0, f.rise = 0, f.slide = 0;
         }

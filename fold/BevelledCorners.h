@@ -1,5 +1,8 @@
 #pragma once
 // A face's corner cut across between two of its walls (an octagonal box's bottom and lid).
+#include <span>
+#include <vector>
+
 #include "fold/Fold.h"
 
 namespace fold {
@@ -15,5 +18,14 @@ namespace fold {
 // board already laid, on that board (its crease gives by as much, Hinge::rise). Kept only where
 // the folded box then crosses less than it did. Returns whether any corner stood.
 bool StandBevelledCorners(Net& net);
+
+// A wall's flap at such a corner, turned in to lie along the corner wall's inside (at angles,
+// each hinge's; the net's own past its end), the corner wall standing as the wall does: the
+// flap's crease, its wall's and the corner wall's. The flap turns in with its wall, before the
+// corner wall stands outside it.
+struct CornerFlap {
+    int flap = -1, wall = -1, corner = -1;
+};
+std::vector<CornerFlap> BevelledCornerFlaps(const Net& net, std::span<const double> angles);
 
 }  // namespace fold

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "fold/BevelledCorners.h"
 #include "fold/Ears.h"
 #include "fold/FaceTriangles.h"
 #include "fold/FlaredTray.h"
@@ -629,6 +630,21 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
                     (*gluedWalls)[static_cast<std::size_t>(tree.parent[p])] = 1;
             }
     Graph graph(static_cast<std::size_t>(units));
+    // A wall's end flap lying along a bevelled corner's wall turns in with its wall, before the
+    // corner wall stands outside it: turned after, it comes in through the corner wall. Laid
+    // first, so that a lining folded down over the flaps (under them as the laps read it) leaves
+    // its corner wall where this puts it. Only on walls standing on a piece's base: a lid's walls
+    // stand as the lid's own order puts them. withWall: each such flap's crease, its wall's.
+    std::vector<int> withWall(hinges, -1);
+    for (const CornerFlap& c : BevelledCornerFlaps(net, angles)) {
+        const int f = unitOf[static_cast<std::size_t>(c.flap)],
+                  w = unitOf[static_cast<std::size_t>(c.wall)],
+                  k = unitOf[static_cast<std::size_t>(c.corner)];
+        const Hinge& wall = net.hinges[static_cast<std::size_t>(c.wall)];
+        if (f < 0 || w < 0 || k < 0 || f == w || f == k || !(root(wall.a) || root(wall.b)))
+            continue;
+        if (graph.Add(f, k, 1)) withWall[static_cast<std::size_t>(c.flap)] = c.wall;
+    }
     // A flap beside a double wall's lining that its panels' turns keep in its plane turns with
     // them from the start, not after them (Linings.h); not where those panels wait for the
     // double wall anyway (a lid closing over the box after the lining is down brings its tuck's
@@ -688,7 +704,7 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
         const bool onRound =
             (carries[p] || glued[p]) && RunsAlong(net.hinges[static_cast<std::size_t>(above[p])],
                                                   net.hinges[static_cast<std::size_t>(h)]);
-        graph.Add(from, to, onRound ? 0 : 1);
+        graph.Add(from, to, onRound || withWall[static_cast<std::size_t>(h)] == above[p] ? 0 : 1);
     }
     // The board underneath before the board closed over it.
     // A flap: a panel that carries nothing and closes a face of the box with other boards.

@@ -1986,13 +1986,7 @@ TEST(FoldCrossings, ADoubleWallOnTheBaseLaysItsHeldBoardsWithinTheCreases) {
 TEST(FoldCrossings, AnOctagonalBoxsCornerWallsStandWithTheWallsFlapsInside) {
     Rig rig(CorrugatedCatalogue());
     const std::vector<std::string> styles = rig.Styles();
-    const std::pair<const char*, Size> cases[] = {
-        {"Pizzabox_01", {300, 300, 50, -1, -1, 0}},
-        {"Pizzabox_01", {406, 406, 67, -1, -1, 0.34}},
-        {"Pizzabox_02", {300, 300, 50, -1, -1, 0}},
-        {"Pizzabox_02", {442, 442, 73, -1, -1, 0.49}},
-    };
-    for (const auto& [name, size] : cases) {
+    for (const auto& [name, size] : kOctagonalBoxes) {
         const auto at = std::find(styles.begin(), styles.end(), name);
         ASSERT_NE(at, styles.end());
         {

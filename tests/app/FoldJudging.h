@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "OutlineSweep.h"
 #include "fold/Fold.h"
 #include "fold/Judge.h"
 #include "fold/Notes.h"
@@ -59,5 +60,13 @@ inline FoldVerdict JudgeFoldAt(const fold::Net& net, double fraction,
     std::sort(v.sides.begin(), v.sides.end(), std::greater<>());
     return v;
 }
+
+// The octagonal pizza boxes (corrugated samples) at the sizes the fold sweep folds each at.
+inline constexpr std::pair<const char*, Size> kOctagonalBoxes[] = {
+    {"Pizzabox_01", {300, 300, 50, -1, -1, 0}},
+    {"Pizzabox_01", {406, 406, 67, -1, -1, 0.34}},
+    {"Pizzabox_02", {300, 300, 50, -1, -1, 0}},
+    {"Pizzabox_02", {442, 442, 73, -1, -1, 0.49}},
+};
 
 }  // namespace veltrano::sweep

@@ -16,6 +16,7 @@
 #include "OutlineSweep.h"
 #include "doc/Records.h"
 #include "export/ModelExport.h"
+#include "fold/BevelledCorners.h"
 #include "fold/DoubleWalls.h"
 #include "fold/Fold.h"
 #include "fold/FootFlaps.h"
@@ -2438,6 +2439,52 @@ TEST(FoldOrder, AGableTopsOrderIsSearchedByHowDeepItCrosses) {
 TEST(FoldOrder, AGussetsHalfGluedAcrossTheTubesLastCornerClosesWithIt) {
     FoldCleanAlongTheirOrder({{"A55.70.01.00", {120, 40, 160, -1, -1, 0.5}},
                               {"A60.70.00.00", {120, 40, 160, -1, -1, 0.5}}});
+}
+
+// The octagonal pizza boxes: each bottom corner is cut across between the front wall and a side
+// wall, the cut a corner wall, and each wall's flap at that end turns in along its inside. The
+// first order stood the corner walls before the side walls rose, so each side wall's flap then
+// turned in through its corner wall (_01 at 300 x 300 x 50: 2.6 boards at 76 %). Each flap now
+// turns in with its wall, before the corner wall stands outside it: along the whole order no
+// bottom corner's flap meets its corner wall, at both sizes the sweep folds each at.
+TEST(FoldOrder, AnOctagonalBoxsWallFlapsTurnInBeforeTheirCornerWallStands) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const auto& [name, start] : kOctagonalBoxes) {
+        SCOPED_TRACE(testing::Message() << name << " at " << start.L << " on " << start.thickness);
+        const auto at = std::find(styles.begin(), styles.end(), name);
+        ASSERT_NE(at, styles.end());
+        Size size = start;
+        rig.NewDrawing();
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        // The bottom's corners: the flap's panel and its corner wall's, each the side of its
+        // crease away from the base.
+        auto beyond = [&](int h) {
+            const fold::Hinge& g = net.hinges[static_cast<std::size_t>(h)];
+            return tree.hinge[static_cast<std::size_t>(g.a)] == h ? g.a : g.b;
+        };
+        std::vector<std::pair<int, int>> pairs;
+        for (const fold::CornerFlap& c : fold::BevelledCornerFlaps(net, angles)) {
+            const fold::Hinge& wall = net.hinges[static_cast<std::size_t>(c.wall)];
+            if (wall.a == net.base || wall.b == net.base)
+                pairs.emplace_back(std::minmax(beyond(c.flap), beyond(c.corner)));
+        }
+        EXPECT_EQ(pairs.size(), 4u);  // two corners, the front wall's and a side wall's flap each
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        for (int pc = 0; pc <= fold::kOrderSamples; ++pc) {
+            const auto crossing = CrossingsAt(
+                net, fold::PosesAlong(net, tree, order, angles, pc / double(fold::kOrderSamples)));
+            for (const auto& pair : pairs)
+                if (const auto c = crossing.find(pair); c != crossing.end())
+                    ADD_FAILURE() << "flap P" << pair.first << " and corner wall P" << pair.second
+                                  << " cross by " << c->second / net.thickness << " boards at "
+                                  << pc << " %";
+        }
+    }
 }
 
 }  // namespace veltrano::sweep

@@ -211,9 +211,9 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "PaperBag_03",
     // PaperBag_04: panels 13 and 14 by 44 t at 71 %
     "PaperBag_04",
-    // Pizzabox_01: panels 13 and 18 by 2.6 t at 76 %
+    // Pizzabox_01: panels 6 and 20 by 2.0 t at 53 %
     "Pizzabox_01",
-    // Pizzabox_02: panels 6 and 20 by 1.9 t at 54 %
+    // Pizzabox_02: panels 26 and 29 by 1.9 t at 71 %
     "Pizzabox_02",
 };
 
