@@ -33,7 +33,6 @@ const std::set<std::string, std::less<>> kImportedFoldsWorse = {
     // Another box than the style's: cones, separators and displays that are no box of
     // L x W x H (1 to 150 mm; LockLid_03's side walls turned out under it, 41 mm high against
     // 60).
-    "Castrel Videdov-Evevovazez_01",
     "LockLid_03",
     "Separator_02",
     "Solid_Cone",
