@@ -958,8 +958,7 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused,
         bool any = false;
         for (const auto& move : moves)
             for (double a : {0.0, 180.0, -90.0}) {
-                if (a < 0 && upright &&
-                    std::any_of(move.begin(), move.end(), [&](std::size_t h) {
+                if (a < 0 && upright && std::any_of(move.begin(), move.end(), [&](std::size_t h) {
                         return h < upright->size() && (*upright)[h];
                     }))
                     continue;

@@ -56,6 +56,17 @@ double Deepest(const FoldVerdict& v) {
     return d;
 }
 
+// The drawing's bottom layer written as DXF and read back into a drawing of no style, at the
+// drawing's board, as a net.
+fold::Net ImportedNet(doc::CVeltranoDoc& drawing) {
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc imported(env);
+    importing::ImportReport report;
+    importing::ReadDxf(exporting::ExportDxf(drawing, doc::layer::Bottom, {}), imported, report);
+    imported.m_fThickness = drawing.m_fThickness;
+    return fold::BuildNet(imported, doc::layer::Bottom);
+}
+
 struct Family {
     const Catalogue& (*catalogue)();
     std::vector<std::string> prefixes;  // of the carton styles; empty: every style
@@ -92,13 +103,7 @@ TEST_P(FoldImportedSweep, AnImportedDieFoldsAsTheStyleItWasDrawnFrom) {
             const fold::Net style = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
             if (style.problem != fold::NetProblem::None) continue;
 
-            doc::PlainDocEnvironment env;
-            doc::CVeltranoDoc imported(env);
-            importing::ImportReport report;
-            importing::ReadDxf(exporting::ExportDxf(*rig.drawing, doc::layer::Bottom, {}), imported,
-                               report);
-            imported.m_fThickness = rig.drawing->m_fThickness;
-            const fold::Net die = fold::BuildNet(imported, doc::layer::Bottom);
+            const fold::Net die = ImportedNet(*rig.drawing);
             ++cases;
             const std::string label = name + " (" + family.catalogue().name + ")";
             if (die.problem != fold::NetProblem::None) {
@@ -156,13 +161,7 @@ TEST(FoldImported, TheWallsTheHeightIsReadFromStandOnTheBottom) {
     Size size{200, 150, 50, -1, -1, 0};
     ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
     const fold::Net style = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-    doc::PlainDocEnvironment env;
-    doc::CVeltranoDoc imported(env);
-    importing::ImportReport report;
-    importing::ReadDxf(exporting::ExportDxf(*rig.drawing, doc::layer::Bottom, {}), imported,
-                       report);
-    imported.m_fThickness = rig.drawing->m_fThickness;
-    const fold::Net die = fold::BuildNet(imported, doc::layer::Bottom);
+    const fold::Net die = ImportedNet(*rig.drawing);
     ASSERT_EQ(die.problem, fold::NetProblem::None);
     ASSERT_EQ(die.hinges.size(), style.hinges.size());
     int walls = 0;
