@@ -539,18 +539,26 @@ void SearchAngles(Net& net, bool noStyle) {
     };
     double height = 0, paired = 0;
     const Hinge* deepest = nullptr;
+    std::pair<const Hinge*, const Hinge*> pair{nullptr, nullptr};
     for (std::size_t i = 0; i < standing.size(); ++i) {
         const auto& [g, depth] = standing[i];
         if (depth > height) height = depth, deepest = g;
         for (std::size_t k = i + 1; k < standing.size(); ++k) {
             const auto& [h, other] = standing[k];
-            if (opposite(*g, *h) && spans(*g) && spans(*h) && std::abs(depth - other) <= alike)
-                paired = std::max(paired, std::min(depth, other));
+            if (opposite(*g, *h) && spans(*g) && spans(*h) && std::abs(depth - other) <= alike &&
+                std::min(depth, other) > paired)
+                paired = std::min(depth, other), pair = {g, h};
         }
     }
+    // The walls the height is read from stand on the bottom to meet it: turned out, they would
+    // hang under it as deep, and the bottom would be no floor.
+    std::vector<char> upright(net.hinges.size(), 0);
+    auto stands = [&](const Hinge* h) {
+        if (h) upright[static_cast<std::size_t>(h - net.hinges.data())] = 1;
+    };
     if (deepest && paired > 0 && spans(*deepest) &&
         std::abs(height - across(*deepest, false)) <= alike + 1)
-        height = paired;
+        height = paired, stands(pair.first), stands(pair.second);
     if (longest <= 0 || height <= 0) return;  // nothing stands on the base: it lies flat
     std::array<double, 3> box{hi[0] - lo[0], hi[1] - lo[1], height};
     // A bottom narrower than the two panels on its opposite edges are deep, as deep as each
@@ -607,7 +615,7 @@ void SearchAngles(Net& net, bool noStyle) {
     const double t = 2 * net.thickness;
     box[0] += t, box[1] += t;
     box[2] += noStyle ? net.thickness + TongueDepth(net) : t;
-    FoldToBox(net, box);
+    FoldToBox(net, box, nullptr, noStyle ? &upright : nullptr);
     // Boards meeting square at a corner, the one's edge in the other's face, pressed apart, and
     // flaps doubled over a wall's partitions outside it and a face's corners cut across
     // standing as corner walls, as on a style's blank.
@@ -616,7 +624,8 @@ void SearchAngles(Net& net, bool noStyle) {
     StandBevelledCorners(net);
 }
 
-void FoldToBox(Net& net, std::array<double, 3> box, Net* refused) {
+void FoldToBox(Net& net, std::array<double, 3> box, Net* refused,
+               const std::vector<char>* upright) {
     std::sort(box.begin(), box.end(), std::greater<>());
     // A polygonal tube under its polygon lid folds around it and stands as the lid's box.
     if (const auto tube = FoldPolygonalTube(net)) box = *tube;
@@ -958,6 +967,10 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused) {
         bool any = false;
         for (const auto& move : moves)
             for (double a : {0.0, 180.0, -90.0}) {
+                if (a < 0 && upright && std::any_of(move.begin(), move.end(), [&](std::size_t h) {
+                        return h < upright->size() && (*upright)[h];
+                    }))
+                    continue;
                 Net trial = best;
                 bool changes = false;
                 for (std::size_t h : move)

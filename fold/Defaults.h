@@ -1,6 +1,7 @@
 #pragma once
 // The default fold angles of a catalogue style's blank: the erected box's.
 #include <array>
+#include <vector>
 
 #include "fold/Fold.h"
 
@@ -30,8 +31,11 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode);
 // rings closed, double walls and tucks folded in where that stands it nearer, panels square to
 // the base, the boards closed over each other stacked.
 // refused, where given, takes the box with a glued tube's bottom flaps closed across the tube
-// where it crossed less but was kept doubled for an order that closed clean so.
-void FoldToBox(Net& net, std::array<double, 3> box, Net* refused = nullptr);
+// where it crossed less but was kept doubled for an order that closed clean so. The hinges
+// marked in upright (by index, where given) hold walls the box's height was read from: they
+// stand to the inside, and are never turned out to meet the sizes.
+void FoldToBox(Net& net, std::array<double, 3> box, Net* refused = nullptr,
+               const std::vector<char>* upright = nullptr);
 
 // The same search for a die of no style (drawn with the tools or imported), from its panels
 // alone: no L x W x H is known, so the box it folds toward is read from them: the bottom (the
@@ -43,8 +47,9 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused = nullptr);
 // it, beside it). With noStyle (a die drawn with the tools or imported, not a style's lid) as
 // a style's sizes would be typed: a base on one crease, a tube's end flap, reads the tube its
 // wall stands in, and H is the walls' with the bottom's board and the tongues standing above
-// them (TongueDepth). The panels no hinge holds lie where drawn. A die with nothing hinged to
-// its bottom stays as it is.
+// them (TongueDepth); the pair of walls H is read from past a lid stands to the inside, never
+// turned out under the bottom to meet it. The panels no hinge holds lie where drawn. A die
+// with nothing hinged to its bottom stays as it is.
 void SearchAngles(Net& net, bool noStyle = false);
 
 }  // namespace fold

@@ -240,13 +240,23 @@ bool FoldFlaredTray(Net& net) {
         }
         return n;
     };
+    // Where both ways cross alike (within a hundredth of a board: the same die read back from
+    // a file differs by rounding), the halves lie on the longer walls, as a hand lays them.
+    auto walled = [&](int k) {
+        double length = 0;
+        for (const Corner& c : corners) length += LengthOf(net.hinges[wallHinge[c.walls[k]]]);
+        return length;
+    };
+    const double alike = net.thickness / 100;
     Net best;
     double depth = 1e300;
+    int chosen = -1;
     for (int k : {0, 1}) {
         Net n = pleat(trial, k);
         if (n.base < 0) continue;
         const double d = CrossedDepth(n);
-        if (d < depth) depth = d, best = std::move(n);
+        if (d < depth - alike || (d <= depth + alike && chosen >= 0 && walled(k) > walled(chosen)))
+            depth = d, best = std::move(n), chosen = k;
     }
     if (depth >= 1e300) return false;
     net = std::move(best);

@@ -14,7 +14,8 @@ namespace fold {
 // creases meet its neighbours' in one line (the sine of the lean is how far the neighbour's
 // crease runs out along the base's edge over how far this one runs up the wall), each web's
 // halves doubled onto each other and laid flat on one of its walls, the end walls' or the side
-// walls', whichever crosses less. True where it folded the net so and every ring still meets.
+// walls', whichever crosses less (alike, the longer walls). True where it folded the net so and
+// every ring still meets.
 bool FoldFlaredTray(Net& net);
 
 // The order a flared tray folds in with each corner's web kept a closed ring on the way: the

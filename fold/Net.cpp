@@ -992,7 +992,10 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
     // Waste that blanks drawn side by side close round between them (a layout's copies read
     // back from another program, where no sheet says they are copies) is no board: a panel no
     // hinge holds that borders panels of two pieces falls out. Left in, it lay flat among the
-    // copies, the largest panel, and their flaps passed through it on the way.
+    // copies, the largest panel, and their flaps passed through it on the way. So does a panel
+    // no hinge holds that panels of one piece close round on every edge, none of it on the
+    // blank's rim: knives cut it free inside the blank, and it falls out of the die (a notch's
+    // knock-out in a flap's corner; left in, it lay flat where the flap turned through it).
     if (!layout && net.panels.size() > 1) {
         const std::size_t n = net.panels.size();
         HingedPieces pieces(net);
@@ -1004,11 +1007,14 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
         int kept = 0;
         for (std::size_t i = 0; i < n; ++i) {
             int first = -1;
-            bool waste = false;
+            bool waste = false, enclosed = !pieces.Hinged(i) && faceOf[i] >= 0;
             if (!pieces.Hinged(i) && faceOf[i] >= 0)
                 for (int h : cycles[static_cast<std::size_t>(faceOf[i])].halfEdges) {
                     const int j = panelBeside(h ^ 1);
-                    if (j < 0 || !pieces.Hinged(static_cast<std::size_t>(j))) continue;
+                    if (j < 0 || !pieces.Hinged(static_cast<std::size_t>(j))) {
+                        enclosed = false;
+                        continue;
+                    }
                     const int piece = pieces.Root(j);
                     if (first < 0) first = piece;
                     if (piece != first) {
@@ -1016,6 +1022,7 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
                         break;
                     }
                 }
+            waste = waste || enclosed;
             if (!waste) placeOf[i] = kept++;
         }
         if (static_cast<std::size_t>(kept) < n) {

@@ -1866,6 +1866,31 @@ TEST(FoldCrossings, AClamshellsLidClosesOverItsBottom) {
     }
 }
 
+// A knock-out that knives cut free inside the blank, panels of one piece on every edge (the
+// Wendal folders' notches where a side flap's corner meets its wall), falls out of the die: left
+// in, it lay flat where drawn, the flap turned through it on the way (0.69 of a board at 17 %
+// on No00898, at 83 % on No01281) and the box stood as far as it reached (253.5 against 201).
+TEST(FoldCrossings, AKnockOutCutFreeInsideTheBlankFallsOut) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"Wendal No00898", "Wendal No01281"}) {
+        SCOPED_TRACE(name);
+        const auto at = std::find(styles.begin(), styles.end(), name);
+        ASSERT_NE(at, styles.end());
+        rig.NewDrawing();
+        Size size{200, 150, 50, -1, -1, 0};
+        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None);
+        std::vector<char> held(net.panels.size(), 0);
+        for (const fold::Hinge& h : net.hinges)
+            held[static_cast<std::size_t>(h.a)] = held[static_cast<std::size_t>(h.b)] = 1;
+        EXPECT_EQ(std::count(held.begin(), held.end(), 0), 0) << "panels no hinge holds";
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        EXPECT_NEAR(std::min(v.sides[0], v.sides[1]), 201, 1);
+    }
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {

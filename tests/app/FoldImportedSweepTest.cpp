@@ -31,9 +31,8 @@ namespace {
 // sizes do (README: what the fold does not do).
 const std::set<std::string, std::less<>> kImportedFoldsWorse = {
     // Another box than the style's: cones, separators and displays that are no box of
-    // L x W x H (1 to 150 mm; LockLid_03's side walls turned out under it, 41 mm high against
-    // 60).
-    "Castrel Videdov-Evevovazez_01",
+    // L x W x H (1 to 150 mm; LockLid_03's walls stand as the style's, its lock tab laid flat
+    // under the folder, 40.5 mm high, where the style's hangs 20 mm below it, 60).
     "LockLid_03",
     "Separator_02",
     "Solid_Cone",
@@ -55,6 +54,17 @@ double Deepest(const FoldVerdict& v) {
     double d = 0;
     for (const fold::BoardCrossing& c : v.crossings) d = std::max(d, c.depth);
     return d;
+}
+
+// The drawing's bottom layer written as DXF and read back into a drawing of no style, at the
+// drawing's board, as a net.
+fold::Net ImportedNet(doc::CVeltranoDoc& drawing) {
+    doc::PlainDocEnvironment env;
+    doc::CVeltranoDoc imported(env);
+    importing::ImportReport report;
+    importing::ReadDxf(exporting::ExportDxf(drawing, doc::layer::Bottom, {}), imported, report);
+    imported.m_fThickness = drawing.m_fThickness;
+    return fold::BuildNet(imported, doc::layer::Bottom);
 }
 
 struct Family {
@@ -93,13 +103,7 @@ TEST_P(FoldImportedSweep, AnImportedDieFoldsAsTheStyleItWasDrawnFrom) {
             const fold::Net style = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
             if (style.problem != fold::NetProblem::None) continue;
 
-            doc::PlainDocEnvironment env;
-            doc::CVeltranoDoc imported(env);
-            importing::ImportReport report;
-            importing::ReadDxf(exporting::ExportDxf(*rig.drawing, doc::layer::Bottom, {}), imported,
-                               report);
-            imported.m_fThickness = rig.drawing->m_fThickness;
-            const fold::Net die = fold::BuildNet(imported, doc::layer::Bottom);
+            const fold::Net die = ImportedNet(*rig.drawing);
             ++cases;
             const std::string label = name + " (" + family.catalogue().name + ")";
             if (die.problem != fold::NetProblem::None) {
@@ -144,6 +148,33 @@ TEST_P(FoldImportedSweep, AnImportedDieFoldsAsTheStyleItWasDrawnFrom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, FoldImportedSweep, ::testing::Range(0, kShards));
+
+// A folder whose lid doubles under its bottom and whose side walls are the height read from it:
+// imported, the walls stand on the bottom as the style's do, not turned out to hang under it
+// beside the lid (which stood the folder as high, 41 mm, for the search).
+TEST(FoldImported, TheWallsTheHeightIsReadFromStandOnTheBottom) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "LockLid_03");
+    ASSERT_NE(at, styles.end());
+    rig.NewDrawing();
+    Size size{200, 150, 50, -1, -1, 0};
+    ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+    const fold::Net style = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+    const fold::Net die = ImportedNet(*rig.drawing);
+    ASSERT_EQ(die.problem, fold::NetProblem::None);
+    ASSERT_EQ(die.hinges.size(), style.hinges.size());
+    int walls = 0;
+    for (std::size_t h = 0; h < die.hinges.size(); ++h) {
+        const fold::Hinge& g = die.hinges[h];
+        if (g.a != die.base && g.b != die.base) continue;
+        if (std::abs(g.p.x - g.q.x) > 0.1) continue;  // the bottom's ends: the side walls
+        ++walls;
+        EXPECT_EQ(g.angle, style.hinges[h].angle) << "wall on hinge " << h;
+        EXPECT_GT(g.angle, 0) << "wall on hinge " << h << " turned out";
+    }
+    EXPECT_EQ(walls, 2);
+}
 
 }  // namespace
 }  // namespace veltrano::sweep

@@ -196,7 +196,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Stand_01",
     "Tolmar Bartube_01",
     "Tray_01",
-    "Wendal No01281",
     // A flared tray whose pleats fold in as closed rings with the walls, the halves doubled on
     // the wall's crease: half way they still pass into their neighbours by under two boards.
     "Castrel Videdov-Evevovazez_02",
