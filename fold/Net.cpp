@@ -992,7 +992,11 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
     // Waste that blanks drawn side by side close round between them (a layout's copies read
     // back from another program, where no sheet says they are copies) is no board: a panel no
     // hinge holds that borders panels of two pieces falls out. Left in, it lay flat among the
-    // copies, the largest panel, and their flaps passed through it on the way.
+    // copies, the largest panel, and their flaps passed through it on the way. So too a slug
+    // cut out of the waste within the blank's reach (a hole drawn where a window or a notch
+    // has already cut the wall away): a panel no hinge holds that borders no panel, lying
+    // inside the hull of the hinged panels. Left in, it lay flat beside the folded box and
+    // stood it over its sizes. A card cut beside the blank, outside that hull, stays.
     if (!layout && net.panels.size() > 1) {
         const std::size_t n = net.panels.size();
         HingedPieces pieces(net);
@@ -1000,14 +1004,21 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
         for (int f : faces)
             if (panelOf[static_cast<std::size_t>(f)] >= 0)
                 faceOf[static_cast<std::size_t>(panelOf[static_cast<std::size_t>(f)])] = f;
+        std::vector<Vec2> hinged;
+        for (std::size_t i = 0; i < n; ++i)
+            if (pieces.Hinged(i))
+                hinged.insert(hinged.end(), net.panels[i].outline.begin(),
+                              net.panels[i].outline.end());
+        const std::vector<Vec2> reach = HullOf(std::move(hinged));
         std::vector<int> placeOf(n, -1);
         int kept = 0;
         for (std::size_t i = 0; i < n; ++i) {
             int first = -1;
-            bool waste = false;
-            if (!pieces.Hinged(i) && faceOf[i] >= 0)
+            bool waste = false, borders = false;
+            if (!pieces.Hinged(i) && faceOf[i] >= 0) {
                 for (int h : cycles[static_cast<std::size_t>(faceOf[i])].halfEdges) {
                     const int j = panelBeside(h ^ 1);
+                    borders = borders || j >= 0;
                     if (j < 0 || !pieces.Hinged(static_cast<std::size_t>(j))) continue;
                     const int piece = pieces.Root(j);
                     if (first < 0) first = piece;
@@ -1016,6 +1027,8 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
                         break;
                     }
                 }
+                waste = waste || (!borders && InsideHull(reach, net.panels[i].centroid));
+            }
             if (!waste) placeOf[i] = kept++;
         }
         if (static_cast<std::size_t>(kept) < n) {
