@@ -76,6 +76,42 @@ double SideOf(const Panel& panel, Vec2 p, Vec2 q) {
     return far >= 0 ? 1 : -1;
 }
 
+std::vector<Vec2> HullOf(std::vector<Vec2> pts) {
+    auto cross = [](Vec2 o, Vec2 a, Vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::sort(pts.begin(), pts.end(),
+              [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    if (pts.size() < 3) return {};
+    std::vector<Vec2> h(2 * pts.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && cross(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+        h[k++] = pts[i];
+    }
+    for (std::size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+        h[k++] = pts[i];
+    }
+    h.resize(k - 1);
+    return h.size() >= 3 ? h : std::vector<Vec2>{};
+}
+
+bool InsideHull(const std::vector<Vec2>& hull, Vec2 p) {
+    auto cross = [](Vec2 o, Vec2 a, Vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    const std::size_t n = hull.size();
+    if (n < 3 || cross(hull[0], hull[1], p) <= 0 || cross(hull[0], hull[n - 1], p) >= 0)
+        return false;
+    std::size_t lo = 1, hi = n - 1;
+    while (hi - lo > 1) {  // halving the fan round the first point
+        const std::size_t mid = (lo + hi) / 2;
+        (cross(hull[0], hull[mid], p) > 0 ? lo : hi) = mid;
+    }
+    return cross(hull[lo], hull[hi], p) > 0;
+}
+
 bool InsideRing(std::span<const Vec2> ring, Vec2 p) {
     bool in = false;
     for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {

@@ -151,6 +151,11 @@ double SideOf(const Panel& panel, Vec2 p, Vec2 q);
 
 // Whether p lies inside the ring (a panel's outline or a hole), counting the crossings of a ray.
 bool InsideRing(std::span<const Vec2> ring, Vec2 p);
+// The convex hull of the points, counter-clockwise, no three on a line; empty where they span
+// no area. A board with holes or notches lies within its outline's.
+std::vector<Vec2> HullOf(std::vector<Vec2> pts);
+// Whether p lies strictly inside such a hull: log n in its points.
+bool InsideHull(const std::vector<Vec2>& hull, Vec2 p);
 
 // Every hinge's angle, in the net's order (the angles FoldPoses takes).
 std::vector<double> AnglesOf(const Net& net);

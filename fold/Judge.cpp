@@ -135,30 +135,6 @@ std::vector<BoardJudge::Slab> SlabsOf(const Panel& panel) {
     return slabs;
 }
 
-}  // namespace
-
-// The convex hull of the outline, counter-clockwise: a board with holes or notches lies within
-// it, so two hulls apart are two boards apart.
-std::vector<Vec2> HullOf(std::vector<Vec2> pts) {
-    std::sort(pts.begin(), pts.end(),
-              [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-    if (pts.size() < 3) return {};
-    std::vector<Vec2> h(2 * pts.size());
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        while (k >= 2 && Cross2(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
-        h[k++] = pts[i];
-    }
-    for (std::size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && Cross2(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
-        h[k++] = pts[i];
-    }
-    h.resize(k - 1);
-    return h.size() >= 3 ? h : std::vector<Vec2>{};
-}
-
-namespace {
-
 // A line of a panel's flat frame that its board is judged beyond: the part of the board at least
 // margin from it on the side given (+1 left of p -> q, -1 right).
 struct Cut {

@@ -69,10 +69,6 @@ class BoardJudge {
     std::vector<int> ids_;
 };
 
-// The convex hull of points (a panel's outline), counter-clockwise; empty where fewer than three
-// points stand apart.
-std::vector<Vec2> HullOf(std::vector<Vec2> pts);
-
 // BoardJudge(net).Crossings(poses, tolerance).
 std::vector<BoardCrossing> BoardCrossings(const Net& net, std::span<const Pose> poses,
                                           double tolerance);

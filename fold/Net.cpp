@@ -995,7 +995,11 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
     // copies, the largest panel, and their flaps passed through it on the way. So does a panel
     // no hinge holds that panels of one piece close round on every edge, none of it on the
     // blank's rim: knives cut it free inside the blank, and it falls out of the die (a notch's
-    // knock-out in a flap's corner; left in, it lay flat where the flap turned through it).
+    // knock-out in a flap's corner; left in, it lay flat where the flap turned through it). So
+    // too a slug cut out of the waste within the blank's reach (a hole drawn where a window or a
+    // notch has already cut the wall away): a panel no hinge holds that borders no panel, lying
+    // inside the hull of the hinged panels. Left in, it lay flat beside the folded box and stood
+    // it over its sizes. A card cut beside the blank, outside that hull, stays.
     if (!layout && net.panels.size() > 1) {
         const std::size_t n = net.panels.size();
         HingedPieces pieces(net);
@@ -1003,14 +1007,22 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
         for (int f : faces)
             if (panelOf[static_cast<std::size_t>(f)] >= 0)
                 faceOf[static_cast<std::size_t>(panelOf[static_cast<std::size_t>(f)])] = f;
+        std::vector<Vec2> hinged;
+        for (std::size_t i = 0; i < n; ++i)
+            if (pieces.Hinged(i))
+                hinged.insert(hinged.end(), net.panels[i].outline.begin(),
+                              net.panels[i].outline.end());
+        const std::vector<Vec2> reach = HullOf(std::move(hinged));
         std::vector<int> placeOf(n, -1);
         int kept = 0;
         for (std::size_t i = 0; i < n; ++i) {
             int first = -1;
-            bool waste = false, enclosed = !pieces.Hinged(i) && faceOf[i] >= 0;
-            if (!pieces.Hinged(i) && faceOf[i] >= 0)
+            bool waste = false, borders = false;
+            bool enclosed = !pieces.Hinged(i) && faceOf[i] >= 0;
+            if (!pieces.Hinged(i) && faceOf[i] >= 0) {
                 for (int h : cycles[static_cast<std::size_t>(faceOf[i])].halfEdges) {
                     const int j = panelBeside(h ^ 1);
+                    borders = borders || j >= 0;
                     if (j < 0 || !pieces.Hinged(static_cast<std::size_t>(j))) {
                         enclosed = false;
                         continue;
@@ -1022,7 +1034,9 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
                         break;
                     }
                 }
-            waste = waste || enclosed;
+                waste = waste || enclosed ||
+                        (!borders && InsideHull(reach, net.panels[i].centroid));
+            }
             if (!waste) placeOf[i] = kept++;
         }
         if (static_cast<std::size_t>(kept) < n) {

@@ -232,6 +232,32 @@ TEST(BuildNet, ANarrowSlotsStripFallsOut) {
     }
 }
 
+// A slug cut out of the waste a notch of the blank holds (a hole drawn where a window has cut
+// the wall away) falls out of the net; a card cut beside the blank stays a panel of its own.
+TEST(BuildNet, ASlugCutInTheBlanksNotchFallsOut) {
+    struct Case {
+        double x, y;
+        std::size_t panels;
+    };
+    const Case cases[] = {{145, 70, 2}, {145, 95, 2}, {250, 40, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "square at " << c.x << ", " << c.y);
+        DieShape s;
+        Loop(
+            s,
+            {{0, 0}, {200, 0}, {200, 100}, {160, 100}, {160, 50}, {140, 50}, {140, 100}, {0, 100}});
+        Line(s, C, 100, 0, 100, 100);
+        Loop(s, {{c.x, c.y}, {c.x + 10, c.y}, {c.x + 10, c.y + 10}, {c.x, c.y + 10}});
+        const Net net = fold::BuildNet(s, 1);
+        ASSERT_EQ(net.problem, NetProblem::None);
+        EXPECT_EQ(net.panels.size(), c.panels);
+        ASSERT_EQ(net.hinges.size(), 1u);
+        // The hinge still joins the blank's two halves.
+        for (int p : {net.hinges[0].a, net.hinges[0].b})
+            EXPECT_GT(net.panels[static_cast<std::size_t>(p)].area, 5000);
+    }
+}
+
 // A curved crease folds as one hinge about the line through its ends; a crease closed round a
 // dot (embossing) keeps the dot in its panel's plane.
 TEST(BuildNet, CurvedCreaseIsOneHingeAndAClosedOneStaysFlat) {
