@@ -83,6 +83,10 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0723",
     "0872",
     "0885",
+    // Reached at the start's sides longest first (the sizes the dialog's rules take), the
+    // dialog chosen on a new drawing. B21.05.00.00 GluedBufferWallTray: panels 5 and 6 by
+    // 0.37 t at 26 %
+    "B21.05.00.00 GluedBufferWallTray",
     // Reached at an advised size (the sizes the dialog's rules take).
     // B20.01.00.50 TurnOverEndHingedLid B: panels 4 and 10 by 0.98 t at 61 %
     "B20.01.00.50 TurnOverEndHingedLid B",
@@ -240,6 +244,14 @@ bool DrawsAt(Rig& rig, int style, const Size& size, bool passWarnings = false) {
     return a.first.taken || a.second.taken;
 }
 
+// The sizes the dialog shows for the style, and its board list's length, as a designer choosing
+// it on a new drawing sees them: whatever the shard drew before, each style starts from the
+// same dialog.
+Size ShownOnANewDrawing(Rig& rig, int style, int& boards) {
+    rig.NewDrawing();
+    return rig.Shown(style, boards);
+}
+
 constexpr int kShards = 12;
 class FoldSweep : public ::testing::TestWithParam<int> {};
 
@@ -275,12 +287,13 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
             seeded.H = std::round(seeded.H * scale(rng));
             if (!family.boards) seeded.thickness = std::round(board(rng) * 100) / 100;
             sizes.push_back(seeded);
+            rig.NewDrawing();
             const int boards =
                 family.boards ? static_cast<int>(rig.Boards(static_cast<int>(s)).size()) : 1;
             // A size the dialog refuses is drawn where a designer refused would draw it: at the
             // value the die check's refusal advises; where the dialog's own rules refuse the
             // start (H at most half L, L at least W, ...), at the sizes the dialog shows for the
-            // style, else the start's sides longest first; the seeded size
+            // style chosen on a new drawing, else the start's sides longest first; the seeded size
             // as the start drawn, scaled by the seeded length's factor.
             std::optional<Size> shown;
             std::optional<Size> startDrawn;
@@ -297,7 +310,8 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
                     std::vector<Size> tries{size};
                     if (k == 0) {
                         int shownBoards = 1;
-                        if (!shown) shown = rig.Shown(static_cast<int>(s), shownBoards);
+                        if (!shown)
+                            shown = ShownOnANewDrawing(rig, static_cast<int>(s), shownBoards);
                         std::array<double, 3> sides{size.L, size.W, size.H};
                         std::sort(sides.begin(), sides.end(), std::greater<>());
                         Size own = *shown, sorted = size;
@@ -475,6 +489,28 @@ TEST_P(FoldSweep, EveryStyleFoldsWithoutABoardThroughAnotherOrSaysSo) {
     for (const std::string& f : failures) ADD_FAILURE() << f;
 }
 INSTANTIATE_TEST_SUITE_P(Shard, FoldSweep, ::testing::Range(0, kShards));
+
+// A style's sizes hang on nothing the sweep drew before it: the ECMA buffer-wall tray shows the
+// same sizes after another style's carton (a tray, a tuck end, a hexagon) as on the program's
+// first drawing, where the dialog opens at 0 x 0 x 0.
+TEST(FoldSweepRig, AStyleShowsTheSameSizesWhateverWasDrawnBefore) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = [&](const std::string& name) {
+        const auto it = std::find(styles.begin(), styles.end(), name);
+        EXPECT_NE(it, styles.end()) << name;
+        return static_cast<int>(it - styles.begin());
+    };
+    const int tray = at("B21.05.00.00 GluedBufferWallTray");
+    int boards = 1;
+    const Size alone = ShownOnANewDrawing(rig, tray, boards);
+    for (const char* before : {"B10.04.00.00", "A60.70.00.00", "C10.40.55.90"}) {
+        ASSERT_TRUE(DrawsAt(rig, at(before), {120, 40, 160, -1, -1, 0.5})) << before;
+        const Size after = ShownOnANewDrawing(rig, tray, boards);
+        const std::array<double, 3> shown{after.L, after.W, after.H};
+        EXPECT_EQ(shown, (std::array<double, 3>{alone.L, alone.W, alone.H})) << "after " << before;
+    }
+}
 
 }  // namespace
 }  // namespace veltrano::sweep
