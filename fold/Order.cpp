@@ -1082,8 +1082,7 @@ bool Better(const Score& a, const Score& b, double board, bool byDepth) {
 // The changes the search tries for the first step that crosses. cleanOnly, where given, marks
 // the changes to be kept only where the order they lead to folds clean.
 std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                              const FoldOrder& order, std::size_t k,
-                              const OrderCrossing& crossing,
+                              const FoldOrder& order, std::size_t k, const OrderCrossing& crossing,
                               std::vector<char>* cleanOnly = nullptr) {
     std::vector<FoldOrder> trials, twinTrials;
     std::vector<Pose> folded;  // the folded box, where a trial asks for it
