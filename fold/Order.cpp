@@ -1095,10 +1095,11 @@ bool Better(const Score& a, const Score& b, double board, bool byDepth) {
     return a.summed < b.summed - 1e-9;
 }
 
-// The changes the search tries for the first step that crosses.
+// The changes the search tries for the first step that crosses. cleanOnly, where given, marks
+// the changes to be kept only where the order they lead to folds clean.
 std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                              const FoldOrder& order, std::size_t k,
-                              const OrderCrossing& crossing) {
+                              const FoldOrder& order, std::size_t k, const OrderCrossing& crossing,
+                              std::vector<char>* cleanOnly = nullptr) {
     std::vector<FoldOrder> trials, twinTrials;
     std::vector<Pose> folded;  // the folded box, where a trial asks for it
     const FoldStep& step = order.steps[k];
@@ -1283,7 +1284,12 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
                                singles.begin(), singles.end());
             trials.push_back(std::move(trial));
         }
+    // Kept only where the order then folds clean: the flaps at a tube's ends, laid flat as a lid
+    // that is the base, are no shelves, and leaning out with their walls only moves the crossing
+    // on to the lid's other flaps.
+    const std::size_t twinsFrom = trials.size();
     for (FoldOrder& t : twinTrials) trials.push_back(std::move(t));
+    const std::size_t twinsTo = trials.size();
     // Last, a crossing board of a gable top closing with a crease on its way that turns in this
     // step (a gusset's half at the tube's last corner, meeting the board it is glued on as that
     // corner closes): the turns nearest it on its way, made in steps before, made in this one
@@ -1325,14 +1331,18 @@ std::vector<FoldOrder> Trials(const Net& net, const HingeTree& tree, std::span<c
         }
     }
     // Every hinge's last turn takes it to its angle.
-    std::erase_if(trials, [&](const FoldOrder& t) {
+    std::vector<FoldOrder> kept;
+    if (cleanOnly) cleanOnly->clear();
+    for (std::size_t i = 0; i < trials.size(); ++i) {
         std::vector<double> last(net.hinges.size(), 1);
-        for (const FoldStep& s : t.steps)
+        for (const FoldStep& s : trials[i].steps)
             for (const Turn& turn : s.turns) last[static_cast<std::size_t>(turn.hinge)] = turn.to;
-        return std::any_of(last.begin(), last.end(), [](double to) { return to != 1; });
-    });
-    for (FoldOrder& t : trials) ShareByTurn(net, angles, t);
-    return trials;
+        if (std::any_of(last.begin(), last.end(), [](double to) { return to != 1; })) continue;
+        kept.push_back(std::move(trials[i]));
+        ShareByTurn(net, angles, kept.back());
+        if (cleanOnly) cleanOnly->push_back(i >= twinsFrom && i < twinsTo);
+    }
+    return kept;
 }
 
 // The turn on past its angle of each panel crossing first and deepest along the order (a tuck
@@ -1391,11 +1401,15 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
         bool kept = false;
         for (std::size_t k = 0; k < verdicts.size() && !kept && !steps.Spent(); ++k) {
             if (verdicts[k].crossing == 0) continue;
-            for (FoldOrder& trial : Trials(net, tree, angles, order, k, verdicts[k].first)) {
+            std::vector<char> cleanOnly;
+            std::vector<FoldOrder> trials =
+                Trials(net, tree, angles, order, k, verdicts[k].first, &cleanOnly);
+            for (std::size_t i = 0; i < trials.size(); ++i) {
+                FoldOrder& trial = trials[i];
                 if (steps.Spent()) break;
                 std::vector<StepVerdict> v = steps.Judge(trial);
                 const Score s = ScoreOf(v);
-                if (Better(s, now, net.thickness, byDepth)) {
+                if (Better(s, now, net.thickness, byDepth) && (!cleanOnly[i] || s.crossing == 0)) {
                     order = std::move(trial);
                     verdicts = std::move(v);
                     now = s;
@@ -1413,18 +1427,23 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
     // every pair's depth summed (two tucks crossing at one sample: one mended is progress).
     // Then the turn on past its angle of the panels crossing first and deepest a hundredth or
     // half of one more or less, as long as it helps (FineTrials).
-    // trialsFor() gives the changes to the order as it stands, each judged until one crosses
-    // less; so on while one does, up to budget changes tried.
+    // trialsFor(cleanOnly) gives the changes to the order as it stands, each judged until one
+    // crosses less (those it marks in cleanOnly: until one folds clean); so on while one does, up
+    // to budget changes tried.
     auto mendWith = [&](auto trialsFor, int budget) {
         for (int tried = 0; whole.crossing > 0 && whole.crossing <= kNearlyClean &&
                             whole.firstStep >= 0 && tried < budget;) {
             bool kept = false;
-            for (FoldOrder& trial : trialsFor()) {
+            std::vector<char> cleanOnly;
+            std::vector<FoldOrder> trials = trialsFor(&cleanOnly);
+            for (std::size_t i = 0; i < trials.size(); ++i) {
+                FoldOrder& trial = trials[i];
                 if (tried++ >= budget) break;
                 // Judged only as far as it could still cross less than the order it would mend.
                 OrderVerdict v = JudgeOrderUpTo(net, tree, trial, angles, judge, true,
                                                 whole.summed - 1e-9, whole.first.at);
-                if (v.summed < whole.summed - 1e-9) {
+                if (v.summed < whole.summed - 1e-9 &&
+                    (i >= cleanOnly.size() || !cleanOnly[i] || v.crossing == 0)) {
                     order = std::move(trial);
                     whole = v;
                     kept = true;
@@ -1435,12 +1454,13 @@ FoldOrder MendOrder(const Net& net, const HingeTree& tree, std::span<const doubl
         }
     };
     mendWith(
-        [&] {
+        [&](std::vector<char>* cleanOnly) {
             return Trials(net, tree, angles, order, static_cast<std::size_t>(whole.firstStep),
-                          whole.first);
+                          whole.first, cleanOnly);
         },
         kWholeTrials);
-    mendWith([&] { return FineTrials(net, tree, angles, order, whole); }, kFineTrials);
+    mendWith([&](std::vector<char>*) { return FineTrials(net, tree, angles, order, whole); },
+             kFineTrials);
     order.deepest = whole.deepest;
     return order;
 }
