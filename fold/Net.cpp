@@ -1034,8 +1034,8 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
                         break;
                     }
                 }
-                waste = waste || enclosed ||
-                        (!borders && InsideHull(reach, net.panels[i].centroid));
+                waste =
+                    waste || enclosed || (!borders && InsideHull(reach, net.panels[i].centroid));
             }
             if (!waste) placeOf[i] = kept++;
         }
