@@ -59,7 +59,7 @@ struct MessageRequest {
     Caption caption;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
-    std::vector<Passing> passing;  // a warning's values that pass it; empty for most boxes
+    std::vector<Passing> passing = {};  // a warning's values that pass it; empty for most boxes
 };
 
 // ---- common dialogs -----------------------------------------------------------------------
