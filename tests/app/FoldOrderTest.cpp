@@ -2383,17 +2383,7 @@ TEST(FoldOrder, CornerFlapsSwingInOnTheirFlatWallsInsideDoubleEndWalls) {
 // comes down onto its opening from inside: clean all along.
 TEST(FoldOrder, ADisplaysShelvesLeanOutOnTheirWallsAsTheWallsRise) {
     Rig rig(CorrugatedCatalogue());
-    const std::vector<std::string> styles = rig.Styles();
-    const auto at = std::find(styles.begin(), styles.end(), "Stand_03");
-    ASSERT_NE(at, styles.end());
-    Size size{300, 200, 260, -1, -1, 0};
-    ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
-    const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-    ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
-    const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
-    EXPECT_EQ(order.deepest.depth, 0)
-        << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
-        << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100 << " %";
+    FoldsCleanAlongItsOrder(rig, rig.Styles(), "Stand_03", {300, 200, 260, -1, -1, 0});
 }
 
 // A folder whose lid, hinged to the back wall, carries side flaps that close inside end walls
