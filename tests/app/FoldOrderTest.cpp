@@ -2442,13 +2442,8 @@ TEST(FoldOrder, AnOctagonalBoxsWallFlapsTurnInBeforeTheirCornerWallStands) {
     const std::vector<std::string> styles = rig.Styles();
     for (const auto& [name, start] : kOctagonalBoxes) {
         SCOPED_TRACE(testing::Message() << name << " at " << start.L << " on " << start.thickness);
-        const auto at = std::find(styles.begin(), styles.end(), name);
-        ASSERT_NE(at, styles.end());
-        Size size = start;
-        rig.NewDrawing();
-        ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
-        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, name, start, net));
         const std::vector<double> angles = fold::AnglesOf(net);
         const fold::HingeTree tree = fold::TreeOf(net, net.base);
         // The bottom's corners: the flap's panel and its corner wall's, each the side of its
