@@ -669,7 +669,9 @@ void HoldOnTheirNeighboursCrease(std::vector<Hinge>& hinges, const std::vector<c
             // own there (a lid's tab in its wall's perforations) closes a ring the search closes.
             const int other = panel == h.a ? h.b : h.a;
             const auto at = onLine.find(key(h, panel));
-            if (at == onLine.end() || onLine[key(h, other)].size() > 1) continue;
+            const auto others = onLine.find(key(h, other));
+            if (at == onLine.end() || (others != onLine.end() && others->second.size() > 1))
+                continue;
             for (std::size_t j : at->second) {
                 const Hinge& g = hinges[j];
                 if (j != i && !pieced[j] && g.a != other && g.b != other) h.angle = 0;
