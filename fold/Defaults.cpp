@@ -14,6 +14,7 @@
 #include "doc/Document.h"
 #include "doc/Records.h"
 #include "fold/BackToBack.h"
+#include "fold/Bags.h"
 #include "fold/BevelledCorners.h"
 #include "fold/Centre.h"
 #include "fold/CornerFlapTray.h"
@@ -650,6 +651,7 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused,
     };
 
     if (FoldTaperedTube(net)) return StackPanels(net);  // a frustum, whatever L x W x H says
+    if (FoldAsBag(net, tear, kClosed)) return;  // a bag opened, its boards laid (fold/Bags.h)
     if (FoldFlaredTray(net)) return StackPanels(net);  // walls leaning out, whatever L x W x H says
     if (FoldCornerFlapTray(net)) return;  // the same, flaps closing the corners, stacked
     // A glued tube of other than four walls stands as its polygon, whatever L x W x H says;

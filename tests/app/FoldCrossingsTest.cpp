@@ -2036,3 +2036,37 @@ TEST(FoldCrossings, AnOctagonalBoxsCornerWallsStandWithTheWallsFlapsInside) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A paper bag, folded as it stands opened: the walls square round the bottom, each gusset open
+// flat as a side wall (its middle crease at 0), the bottom's flaps closed under the tube with
+// their corners doubled in, the turn-over down inside the walls. Searched toward L x W x H as
+// any box, the gussets' and the bottom's creases all stood at 90 and the bag's boards passed
+// through each other by 123 boards, its creases torn by up to 93 mm.
+TEST(FoldCrossings, APaperBagStandsOpenedOnItsClosedBottom) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"PaperBag_01", "PaperBag_02", "PaperBag_03", "PaperBag_04"})
+        for (const Size& size : {Size{200, 100, 300, -1, -1, 0}, Size{136, 68, 204, -1, -1, 0}}) {
+            SCOPED_TRACE(testing::Message()
+                         << name << " at " << size.L << " x " << size.W << " x " << size.H);
+            fold::Net net;
+            std::vector<fold::Pose> poses;
+            ASSERT_NO_FATAL_FAILURE(DrawFoldedStyle(rig, styles, name, size, net, poses));
+            const FoldVerdict v = JudgeFoldAt(net, 1);
+            EXPECT_TRUE(v.crossings.empty())
+                << "panels " << v.crossings.front().a << " and " << v.crossings.front().b;
+            EXPECT_TRUE(std::none_of(v.notes.begin(), v.notes.end(), [](const fold::FoldNote& n) {
+                return n.kind == fold::FoldNoteKind::Tear;
+            }));
+            // H x L x W and the boards round them (half a bag: its face a millimetre short of L
+            // and open at its end, a board less).
+            const double t = net.thickness;
+            EXPECT_NEAR(v.sides[0], size.H + t, t / 2);
+            EXPECT_NEAR(v.sides[1], size.L + 2 * t, 1 + 1.5 * t);
+            EXPECT_NEAR(v.sides[2], size.W + 2 * t, t / 2);
+        }
+}
+
+}  // namespace veltrano::sweep

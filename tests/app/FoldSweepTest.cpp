@@ -159,15 +159,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // Folded wrong as a whole, halves or wraps through each other by 10 to 60 boards.
     "BrevikBookWrapper_01",
     "Kormat Hamburger_01",
-    // Reached at an advised size (the sizes the dialog shows for them).
-    // PaperBag_01: panels 7 and 26 by 123 t
-    "PaperBag_01",
-    // PaperBag_02: panels 0 and 25 by 123 t
-    "PaperBag_02",
-    // PaperBag_03: panels 1 and 13 by 123 t
-    "PaperBag_03",
-    // PaperBag_04: panels 0 and 25 by 123 t
-    "PaperBag_04",
 };
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Box+Insert_01",
@@ -208,13 +199,11 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     // Reached at an advised size (the sizes the dialog shows for them).
     // Elmsgard NORLO_Wrap_01: panels 1 and 7 by 0.12 t at 97 %
     "Elmsgard NORLO_Wrap_01",
-    // PaperBag_01: panels 4 and 19 by 79 t at 89 %
+    // PaperBag_01: panels 5 and 6 by 3.7 t at 62 %
     "PaperBag_01",
-    // PaperBag_02: panels 10 and 32 by 45 t at 73 %
+    // PaperBag_02: panels 3 and 5 by 4.4 t at 93 %
     "PaperBag_02",
-    // PaperBag_03: panels 4 and 12 by 70 t at 87 %
-    "PaperBag_03",
-    // PaperBag_04: panels 13 and 14 by 44 t at 71 %
+    // PaperBag_04: panels 4 and 5 by 3.7 t at 78 %
     "PaperBag_04",
     // Pizzabox_01: panels 6 and 20 by 2.0 t at 53 %
     "Pizzabox_01",
