@@ -24,6 +24,7 @@
 #include "fold/FaceTriangles.h"
 #include "fold/FlaredTray.h"
 #include "fold/FootFlaps.h"
+#include "fold/GableOrder.h"
 #include "fold/Handle.h"
 #include "fold/HingeLines.h"
 #include "fold/InnerLid.h"
@@ -2039,6 +2040,19 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             FoldOrder deep = MendOrder(net, tree, angles, plain->first, judge, kMendAttempts, true);
             if (JudgeOrder(net, tree, deep, angles, judge).named.depth < was)
                 order = std::move(deep);
+        }
+    }
+    // Still crossing: a gable top closed once its tube stands, along the way its rings keep
+    // shut (fold/GableOrder.h), kept where the box's judge then finds it crossing less deep.
+    if (order.deepest.depth > 0 && judge) {
+        FoldOrder top = CloseGableTopAlongItsRings(net, tree, angles, order);
+        if (!top.steps.empty()) {
+            const OrderVerdict was = JudgeOrder(net, tree, order, angles, judge);
+            const OrderVerdict now = JudgeOrder(net, tree, top, angles, judge);
+            if (now.named.depth < was.named.depth) {
+                top.deepest = now.deepest;
+                order = std::move(top);
+            }
         }
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded

@@ -2421,6 +2421,39 @@ TEST(FoldOrder, AGableTopsOrderIsSearchedByHowDeepItCrosses) {
     }
 }
 
+// A gable top turned from flat with its tube, each crease of the top in proportion, tears its
+// rings on the way: a gusset's side, doubled under its roof, turns under it four times as many
+// degrees as the roof leans in, and passes through the gusset's middle (2.7 boards at 95 % on
+// the .75 tops at 120 x 40 x 160; 3.9 at 35 % on A55.70.01.00 at 122 x 54 x 212). Closed once
+// its tube stands, its middles pushed in as the roofs lean and its rings kept shut share by
+// share, it crosses less deep: the gusset's side held on the glue flap's run-on still meets it
+// while their rises come in (two boards), so these stay listed.
+TEST(FoldOrder, AGableTopClosesAfterItsTubeAlongItsRings) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    struct Row {
+        const char* style;
+        Size size;
+        double boards;  // the deepest the order may cross
+    };
+    for (const Row& row : {Row{"A55.75.01.03", {120, 40, 160, -1, -1, 0.5}, 2.3},
+                           Row{"A60.75.00.03", {120, 40, 160, -1, -1, 0.5}, 2.3},
+                           Row{"A60.75.00.03 v2", {120, 40, 160, -1, -1, 0.5}, 2.3},
+                           Row{"A55.70.01.00", {122, 54, 212, -1, -1, 0.71}, 3.3}}) {
+        SCOPED_TRACE(row.style);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, row.style, row.size, net));
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_LT(order.deepest.depth, row.boards * net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+        EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+    }
+}
+
 // A gable top whose glue flap's run-on is glued under the far gusset's half: the half and its
 // fin, hung from the gusset's middle on the wall the tube's last corner turns, turned with the
 // rest of the top while that corner lay flat, and came round with the corner into the back

@@ -1,0 +1,24 @@
+#pragma once
+// A gable top closed as a hand closes it: the tube first, then the top along the way its rings
+// keep shut.
+#include <span>
+
+#include "fold/Order.h"
+
+namespace fold {
+
+// The order from first with every crease of the top (the panels marked gable) taken out of its
+// steps and turned after them, once the tube stands, in steps that follow the way the top's rings
+// keep shut: the two roofs (the top's largest panels) and the fins (panels of the top carrying
+// nothing, creased parallel to the roofs' line and off it) at a share of their turn a step, and
+// the rest of the top (the gussets' middles and sides) at the angles that shut the rings through
+// it, each crease on its own side of flat, worked back from the folded top so that the way ends
+// where it folds; a side on no such ring is held where the folded box lays it on another board of
+// the top. The gussets fold in along their middles as the roofs come together, the sides of each
+// turning with the roof they lie under, and the roofs meet at the fin last. Empty where the net
+// has no top of two roofs, the first order turns none of it, or the top has no crease to shut
+// its rings with or more than a hand's top has.
+FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
+                                     std::span<const double> angles, const FoldOrder& first);
+
+}  // namespace fold
