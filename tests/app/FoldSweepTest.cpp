@@ -38,9 +38,7 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     // The rosette tops, each flap over the next round the hexagon.
     "C10.40.55.90",
     "C10.40.90.90",
-    // Reached at an advised size (the sizes the dialog's rules take): a half to a whole board.
-    // B14.02.00.00 NonGluedBufferWallTray: panels 16 and 18 by 1 t
-    "B14.02.00.00 NonGluedBufferWallTray",
+    // Reached at an advised size (the sizes the dialog's rules take): a whole board.
     // B21.05.00.00 GluedBufferWallTray: panels 0 and 6, 9 and 22 by 1 t
     "B21.05.00.00 GluedBufferWallTray",
     // Reached at an advised size (the values the dialog's warning names as passing it).
