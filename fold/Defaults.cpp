@@ -30,6 +30,7 @@
 #include "fold/Headers.h"
 #include "fold/HeldBoards.h"
 #include "fold/HingeLines.h"
+#include "fold/HollowWalls.h"
 #include "fold/Judge.h"
 #include "fold/Linings.h"
 #include "fold/Order.h"
@@ -1143,6 +1144,17 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused,
     stack(apart, true);
     if (CrossedDepth(apart) < crossed - 1e-9) net = std::move(apart), crossed = CrossedDepth(net);
     if (crossed <= 0) return;
+    // Where that still crosses, hollow double walls folded in, their feet on the bottom
+    // (fold/HollowWalls.h), kept where the box then crosses nothing once its corners are
+    // pressed apart (as the box found is after this search) and tears its rings no more.
+    if (Net hollow = open; FoldHollowWallsIn(hollow)) {
+        stack(hollow, false);
+        StepSquareCornersApart(hollow);
+        if (CrossedDepth(hollow) <= 0 && tear(hollow) <= tear(net) + kClosed) {
+            net = std::move(hollow);
+            return;
+        }
+    }
     // Where that still crosses, the boards closing a face on rings torn anyway (partitions
     // joined in a ring they cannot close, round top flaps lapping each other in turn), or on
     // rings whose closing creases they slide along (an insert's partitions joined up their

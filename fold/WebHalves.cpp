@@ -273,7 +273,10 @@ void LayWebHalves(Net& net) {
     }
     double depth = SummedDepth(crossings);
     const CreaseGaps gaps = CreaseGapsOf(net, poses);
-    const BoxExtent extent = ExtentLessGables(net, poses);
+    // The box the halves lie within: as it stands, grown by each move kept that stands a wall
+    // on the base out over its web as a lid, so that the other webs' halves still have room to
+    // slide in off the walls (a lid over the walls' tops grows no box its webs slide within).
+    BoxExtent extent = ExtentLessGables(net, poses);
     // A web's diagonal, folded flat, wraps the two halves' boards: its ends may lie those two
     // boards apart across the halves, and no farther in their plane than the die set them (the
     // lid's crease a board above the wall's top, where the diagonal ends).
@@ -344,10 +347,25 @@ void LayWebHalves(Net& net) {
             }
         }
         if (bestDepth >= depth - room) break;
+        // A wall standing on the base read as the web's lid (it carries no more than its half,
+        // a strip and an inner wall) and stood out over it.
+        bool wallOut = false;
+        for (std::size_t p = 0; p < n && !wallOut; ++p) {
+            const int h = tree.hinge[p];
+            wallOut = h >= 0 && tree.parent[p] == net.base &&
+                      best.hinges[static_cast<std::size_t>(h)].rise !=
+                          laid.hinges[static_cast<std::size_t>(h)].rise;
+        }
         laid = std::move(best);
         poses = FoldPoses(laid, tree, AnglesOf(laid), 1);
         crossings = judge.Crossings(poses, tolerance);
         depth = SummedDepth(crossings);
+        if (!wallOut) continue;
+        const BoxExtent now = ExtentLessGables(laid, poses);
+        extent.lo = {std::min(extent.lo.x, now.lo.x), std::min(extent.lo.y, now.lo.y),
+                     std::min(extent.lo.z, now.lo.z)};
+        extent.hi = {std::max(extent.hi.x, now.hi.x), std::max(extent.hi.y, now.hi.y),
+                     std::max(extent.hi.z, now.hi.z)};
     }
     // Kept where every web then lies clear: a web laid part way (a half's tip still in a wall's
     // board) folds no better, and its halves' new places change the order it closes in.

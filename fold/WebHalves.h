@@ -16,9 +16,9 @@ namespace fold {
 // under (a lid over its webs) stands out by a board or two so that they lie under it: the hinges'
 // rises carry the moves (Hinge::rise). Each round keeps the move that crosses least, where no
 // crease then opens beyond its give more than it did and the box grows by no more than a lid's
-// move. Then a web whose halves hang one from the other (the crease between them in
-// the tree, the ring closing at a square crease to the panel beside): the inner half slides onto
-// the outer, out of the wall's board.
+// move beyond the box as the moves kept left it. Then a web whose halves hang one from the other
+// (the crease between them in the tree, the ring closing at a square crease to the panel beside):
+// the inner half slides onto the outer, out of the wall's board.
 void LayWebHalvesOnEachOther(Net& net);
 
 // The creases (by hinge) that are a lid's web's diagonal: a web one half of which is doubled flat

@@ -2035,6 +2035,42 @@ TEST(FoldCrossings, AnOctagonalBoxsCornerWallsStandWithTheWallsFlapsInside) {
     }
 }
 
+// A glued tray with buffer walls (ECMA B21.05): each wall a hollow double wall (a strip ten
+// millimetres across its top, the inner wall down inside it, its foot on the bottom), its
+// corners webbed, the side walls' inner walls carrying flaps that lie in the end walls' hollows.
+// The search doubled the inner walls' feet up onto them, through the side flaps' corners, and
+// of the four webs laid only the first: its side wall, carrying no more than its web, strip and
+// inner wall, was read as a lid over the web and stood out two boards, and the other webs' halves
+// could then no longer slide in off the walls within the box as it stood before. Every foot now
+// lies in on the bottom, each web's halves slide in on their walls within the box so grown, and
+// the box is its bottom and a few boards round it, as high as its walls.
+TEST(FoldCrossings, ABufferWallTraysFeetLieInAndItsWebsLieOnTheirWalls) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size& size : {Size{160, 120, 40, -1, -1, 0.5}, Size{175, 131, 43, -1, -1, 0.67},
+                             Size{160, 120, 40, -1, -1, 0.3}, Size{240, 180, 60, -1, -1, 0.8}}) {
+        SCOPED_TRACE(testing::Message()
+                     << size.L << " x " << size.W << " x " << size.H << " on " << size.thickness);
+        fold::Net net;
+        std::vector<fold::Pose> poses;
+        ASSERT_NO_FATAL_FAILURE(
+            DrawFoldedStyle(rig, styles, "B21.05.00.00 GluedBufferWallTray", size, net, poses));
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        for (const fold::BoardCrossing& c : v.crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                          << c.depth / net.thickness << " boards";
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        for (const fold::Vec2& p : net.panels[static_cast<std::size_t>(net.base)].outline)
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
+            y1 = std::max(y1, p.y);
+        // The walls' board, and the two boards the front wall stands out over its web.
+        const double t = net.thickness, over = 4 * t + 1e-6;
+        EXPECT_LE(v.sides[0], std::max(x1 - x0, y1 - y0) + over);
+        EXPECT_LE(v.sides[1], std::min(x1 - x0, y1 - y0) + over);
+        EXPECT_LE(v.sides[2], size.H + over);
+    }
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {

@@ -2505,4 +2505,32 @@ TEST(FoldOrder, AnOctagonalBoxsWallFlapsTurnInBeforeTheirCornerWallStands) {
     }
 }
 
+// A tray whose four walls are hollow double walls (ECMA B14.02: each wall, a strip ten
+// millimetres across its top, the inner wall down inside it, its foot on the bottom; the end
+// walls' strips run on beside their inner walls over the side walls' tops, and the side walls'
+// corner flaps close the corners in the end walls' hollows). Searched toward the tray's sizes,
+// the box laid its end walls flat on the bottom and its side walls' inner walls out over the top
+// as lids, crossing by a board, or stood the end walls' inner walls up on them, twice the tray's
+// height: now every inner wall comes down inside its wall with its foot turned in, the end
+// walls' strips lie over the side walls' and their inner walls come down last, between the
+// others. Clean folded and along its order, the box its bottom and a few boards round it.
+TEST(FoldOrder, ABufferWallTraysInnerWallsComeDownInsideTheirWallsFeetIn) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size& size : {Size{160, 120, 40, -1, -1, 0.5}, Size{216, 162, 54, -1, -1, 0.3},
+                             Size{216, 162, 54, -1, -1, 0.6}, Size{300, 200, 80, -1, -1, 0.8}})
+        FoldsCleanAlongItsOrder(
+            rig, styles, "B14.02.00.00 NonGluedBufferWallTray", size, [&](const fold::Net& net) {
+                double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+                for (const fold::Vec2& v : net.panels[static_cast<std::size_t>(net.base)].outline)
+                    x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y),
+                    y1 = std::max(y1, v.y);
+                const double t = net.thickness;
+                const FoldVerdict v = JudgeFoldAt(net, 1);
+                EXPECT_LE(v.sides[0], std::max(x1 - x0, y1 - y0) + 4 * t);
+                EXPECT_LE(v.sides[1], std::min(x1 - x0, y1 - y0) + 4 * t);
+                EXPECT_LE(v.sides[2], size.H + 4 * t);
+            });
+}
+
 }  // namespace veltrano::sweep

@@ -38,11 +38,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     // The rosette tops, each flap over the next round the hexagon.
     "C10.40.55.90",
     "C10.40.90.90",
-    // Reached at an advised size (the sizes the dialog's rules take): a half to a whole board.
-    // B14.02.00.00 NonGluedBufferWallTray: panels 16 and 18 by 1 t
-    "B14.02.00.00 NonGluedBufferWallTray",
-    // B21.05.00.00 GluedBufferWallTray: panels 0 and 6, 9 and 22 by 1 t
-    "B21.05.00.00 GluedBufferWallTray",
     // Reached at an advised size (the values the dialog's warning names as passing it).
     // 0773: panels 3 and 10 by 0.54 t
     "0773",
@@ -87,8 +82,8 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0872",
     "0885",
     // Reached at the start's sides longest first (the sizes the dialog's rules take), the
-    // dialog chosen on a new drawing. B21.05.00.00 GluedBufferWallTray: panels 5 and 6 by
-    // 0.37 t at 26 %
+    // dialog chosen on a new drawing. B21.05.00.00 GluedBufferWallTray, folded clean, its
+    // hollow walls' order not yet found: panels 7 and 18 by 12 t at 87 %
     "B21.05.00.00 GluedBufferWallTray",
     // Reached at an advised size (the sizes the dialog's rules take).
     // B20.01.00.50 TurnOverEndHingedLid B: panels 4 and 10 by 0.98 t at 61 %
