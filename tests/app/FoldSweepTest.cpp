@@ -157,7 +157,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // the other (a third of a board to a board).
     "Tolmar Bartube_01",
     // Folded wrong as a whole, halves or wraps through each other by 10 to 60 boards.
-    "BrevikBookWrapper_01",
     "Kormat Hamburger_01",
     // Reached at an advised size (the sizes the dialog shows for them).
     // PaperBag_01: panels 7 and 26 by 123 t
