@@ -45,6 +45,7 @@
 #include "fold/Stack.h"
 #include "fold/StandingPartitions.h"
 #include "fold/StraightLinings.h"
+#include "fold/Straps.h"
 #include "fold/Strips.h"
 #include "fold/Taper.h"
 #include "fold/TearStrips.h"
@@ -626,8 +627,11 @@ void SearchAngles(Net& net, bool noStyle) {
     StandBevelledCorners(net);
 }
 
-void FoldToBox(Net& net, std::array<double, 3> box, Net* refused,
-               const std::vector<char>* upright) {
+namespace {
+
+// The search of FoldToBox, the straps as they are.
+void SearchToBox(Net& net, std::array<double, 3> box, Net* refused,
+                 const std::vector<char>* upright) {
     std::sort(box.begin(), box.end(), std::greater<>());
     // A polygonal tube under its polygon lid folds around it and stands as the lid's box.
     if (const auto tube = FoldPolygonalTube(net)) box = *tube;
@@ -1203,6 +1207,28 @@ void FoldToBox(Net& net, std::array<double, 3> box, Net* refused,
         if (const double c = CrossedDepth(trial); c < crossed - 1e-9)
             net = std::move(trial), crossed = c;
     }
+}
+
+}  // namespace
+
+void FoldToBox(Net& net, std::array<double, 3> box, Net* refused,
+               const std::vector<char>* upright) {
+    const Net open = net;
+    SearchToBox(net, box, refused, upright);
+    // A strap turning what it carries square, laid flat over its two creases, where the box
+    // searched so crosses less and stands as near its sizes (within the slack of a roll's).
+    std::sort(box.begin(), box.end(), std::greater<>());
+    auto off = [&](const Net& n) {
+        const auto sides = FoldedSides(n, AnglesOf(n));
+        double o = 0;
+        for (std::size_t k = 0; k < 3; ++k) o += std::abs(sides[k] - box[k]);
+        return o;
+    };
+    LayTurningStrapsFlat(
+        net, open, [&](Net& n) { SearchToBox(n, box, nullptr, upright); },
+        [&](const Net& trial, const Net& before) {
+            return off(trial) <= off(before) + 8 * net.thickness;
+        });
 }
 
 }  // namespace fold

@@ -13,6 +13,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "fold/CreaseSide.h"
 #include "fold/HingeLines.h"
 
 #if defined(__SSE2__)
@@ -824,8 +825,8 @@ std::vector<BoardCrossing> BoardJudge::Judged(std::span<const Pose> poses, doubl
                 const auto k = static_cast<std::size_t>(g.a == static_cast<int>(x) ? g.b : g.a);
                 if (k == y) {
                     const double m = marginOf(x, y);
-                    cx.push_back({g.p, g.q, SideOf(net_.panels[x], g.p, g.q), m});
-                    cy.push_back({g.p, g.q, SideOf(net_.panels[y], g.p, g.q), m});
+                    cx.push_back({g.p, g.q, BoardSideAlong(net_.panels[x], g.p, g.q), m});
+                    cy.push_back({g.p, g.q, BoardSideAlong(net_.panels[y], g.p, g.q), m});
                     continue;
                 }
                 if (!liesOn(y, k) || widerThan(x, y, k, g)) continue;

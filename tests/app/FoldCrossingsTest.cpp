@@ -18,6 +18,7 @@
 #include "fold/HingeLines.h"
 #include "fold/Layers.h"
 #include "fold/Order.h"
+#include "fold/Straps.h"
 #include "models/corrugated/FluteGenerator.h"
 #include "models/standard/FefcoModels.h"
 
@@ -2103,6 +2104,49 @@ TEST(FoldCrossings, APaperBagStandsOpenedOnItsClosedBottom) {
             EXPECT_NEAR(v.sides[1], size.L + 2 * t, 1 + 1.5 * t);
             EXPECT_NEAR(v.sides[2], size.W + 2 * t, t / 2);
         }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A book wrapper: one wrap round the bottom across it (walls and the flaps over the top), and a
+// second hung from the bottom on a strap whose far crease slants at 45 degrees to its near one.
+// The search doubled the first wrap's flaps onto the bottom and stood the second wrap as a wall
+// through them (10 to 62 boards); a hand lays the strap flat over both creases, which turns the
+// second wrap square onto the bottom, its end walls closing the book's ends inside the first.
+// At both sizes the second wrap lies flat on the strap, two boards over the bottom, facing as
+// it does, and the box is clean folded and along its order.
+TEST(FoldCrossings, ABookWrappersSecondWrapLiesTurnedSquareOnItsStrap) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size& size : {Size{300, 200, 150, -1, -1, 0}, Size{299, 199, 178, -1, -1, 0.32}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        fold::Net net;
+        std::vector<fold::Pose> poses;
+        ASSERT_NO_FATAL_FAILURE(
+            DrawFoldedStyle(rig, styles, "BrevikBookWrapper_01", size, net, poses));
+        const std::vector<std::size_t> strap = fold::TurningStrapHinges(net);
+        ASSERT_EQ(strap.size(), 2u) << "one strap, its two creases";
+        const fold::Hinge &near = net.hinges[strap[0]], &far = net.hinges[strap[1]];
+        const int bottom = near.a == far.a || near.a == far.b ? near.b : near.a;
+        const int wrap = far.a == near.a || far.a == near.b ? far.b : far.a;
+        EXPECT_EQ(bottom, net.base);
+        const fold::Vec3 up = poses[static_cast<std::size_t>(bottom)].Turn({0, 0, 1});
+        const fold::Vec2 b = net.panels[static_cast<std::size_t>(bottom)].centroid,
+                         w = net.panels[static_cast<std::size_t>(wrap)].centroid;
+        const fold::Vec3 over =
+            fold::Minus(poses[static_cast<std::size_t>(wrap)].Apply({w.x, w.y, 0}),
+                        poses[static_cast<std::size_t>(bottom)].Apply({b.x, b.y, 0}));
+        EXPECT_GT(fold::Dot(poses[static_cast<std::size_t>(wrap)].Turn({0, 0, 1}), up), 0.999);
+        EXPECT_NEAR(fold::Dot(over, up), 2 * net.thickness, 0.01);
+        const FoldVerdict v = JudgeFoldAt(net, 1);
+        for (const fold::FoldNote& note : v.notes)
+            ADD_FAILURE() << "panels " << note.a << " and " << note.b << " by " << note.mm << " mm";
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_EQ(order.deepest.depth, 0) << "panels " << order.deepest.a << " and "
+                                          << order.deepest.b << " at " << order.deepest.at;
+    }
 }
 
 }  // namespace veltrano::sweep

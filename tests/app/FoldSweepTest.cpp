@@ -152,7 +152,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // the other (a third of a board to a board).
     "Tolmar Bartube_01",
     // Folded wrong as a whole, halves or wraps through each other by 10 to 60 boards.
-    "BrevikBookWrapper_01",
     "Kormat Hamburger_01",
 };
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
