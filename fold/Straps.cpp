@@ -67,10 +67,11 @@ std::vector<std::size_t> TurningStrapHinges(const Net& net) {
 
 bool LayTurningStrapsFlat(Net& net, const Net& open, const std::function<void(Net&)>& search,
                           const std::function<bool(const Net&, const Net&)>& keep) {
-    const double crossed = CrossedDepth(net);
-    if (crossed <= 0) return false;
+    // The straps first: a net without one (most) is not judged here at all.
     const std::vector<std::size_t> straps = TurningStrapHinges(open);
     if (straps.empty()) return false;
+    const double crossed = CrossedDepth(net);
+    if (crossed <= 0) return false;
     Net trial = open;
     for (std::size_t h : straps) trial.hinges[h].angle = 180;
     search(trial);
