@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "fold/Judge.h"
 #include "fold/Tube.h"
 
 namespace fold {
@@ -185,6 +186,10 @@ struct End {
     bool planar = false;
     std::vector<std::pair<std::size_t, double>> angles;
     std::vector<int> panels;  // the flaps, webs and pieces the twist lays in the plane
+    // The webs between flaps j and j + 1 from flap j on; at the glued corner, what hangs from the
+    // first flap and from the last, each from its flap on.
+    std::vector<std::vector<int>> between;
+    std::vector<int> fromFirst, fromLast;
     bool twists = false;
 };
 
@@ -194,6 +199,138 @@ double EndwardOf(Vec2 p, Vec2 along, double e) {
 // A crease's end on the side e (+1 the far end along the creases, -1 the near one).
 Vec2 EndOf(const Hinge& h, Vec2 along, double e) {
     return EndwardOf(h.p, along, e) >= EndwardOf(h.q, along, e) ? h.p : h.q;
+}
+
+constexpr std::size_t kMostLayered = 16;  // flaps round an end laid in layers at most
+
+// Where an end's flaps, laid in the rim's plane, lap each over the next round the ring (each
+// corner's web doubled between the two), flaps over and under in turn: a doubled web stands the
+// same turned either way, so each flap may lie under both its neighbours or over both, and the
+// ring is no ring. Each board of the end is laid at a whole number of boards out from the rim's
+// plane (its hinge's rise), the lowest clear of the boards laid before it: the flaps under
+// first, one a board out from the one before; then each corner's webs from the flap under
+// on, each a board out from the one before it; then the flaps over, a board out from the webs at
+// both their corners. The creases that close the corners' rings give what their boards then
+// stand apart. Kept only where the box then crosses less; an odd ring is left as it is.
+void LayInLayers(Net& net, const End& end) {
+    const std::size_t n = end.flaps.size();
+    if (n < 4 || n % 2 != 0 || n > kMostLayered || end.between.size() + 1 != n) return;
+    const HingeTree tree = TreeOf(net, net.base);
+    const double t = net.thickness;
+    const Net before = net;
+    // The rim's plane and its outward direction, from the first flap as it lies.
+    auto posed = [&] { return FoldPoses(net, AnglesOf(net), 1, net.base); };
+    std::vector<Pose> poses = posed();
+    const auto first = static_cast<std::size_t>(end.flaps.front());
+    const Vec3 out = Minus({}, poses[first].Turn({0, 0, 1}));
+    const Hinge& rim = net.hinges[end.rims.front()];
+    const double plane = Dot(poses[first].Apply(Flat(rim.p)), out);
+    // A board's level: how many boards out of the rim's plane its face nearer the box lies.
+    auto levelOf = [&](const std::vector<Pose>& at, int b) {
+        const Pose& p = at[static_cast<std::size_t>(b)];
+        const Vec2 c = PanelOf(net, b).centroid;
+        const double inside = Dot(p.Apply(Flat(c)), out) - plane;
+        const double facing = Dot(p.Turn({0, 0, 1}), out);
+        return (facing < 0 ? inside : inside - t) / t;
+    };
+    // The boards in the order laid, each a board out from the one or two it lies on.
+    struct Laid {
+        int board;
+        int after;  // the board it lies a board out from, -1 none (the rim's plane)
+        int afterToo = -1;
+    };
+    std::vector<Laid> order;
+    int under = -1;
+    for (std::size_t j = 1; j < n; j += 2) {
+        order.push_back({end.flaps[j], under});
+        under = end.flaps[j];
+    }
+    // Each corner's webs from its flap under on; the glued corner's from the last flap (under)
+    // on: what hangs from it, then what hangs from the first flap, from that one's far end back.
+    // At each flap's corners, the one before it and the one after, the last web laid there (-1:
+    // none, the neighbouring flap itself).
+    std::vector<int> top(n, -1), topAfter(n, -1);
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+        const bool fromUnder = j % 2 == 1;
+        std::vector<int> webs = end.between[j];
+        if (!fromUnder) std::reverse(webs.begin(), webs.end());
+        int at = end.flaps[fromUnder ? j : j + 1];
+        for (int w : webs) order.push_back({w, at}), at = w;
+        (fromUnder ? top[j + 1] : topAfter[j]) = at;
+    }
+    {
+        std::vector<int> webs = end.fromLast;
+        webs.insert(webs.end(), end.fromFirst.rbegin(), end.fromFirst.rend());
+        int at = end.flaps.back();
+        for (int w : webs) order.push_back({w, at}), at = w;
+        top[0] = at;
+    }
+    for (std::size_t j = 0; j < n; j += 2) {
+        const int a = top[j] >= 0 ? top[j] : end.flaps[(j + n - 1) % n];
+        const int b = topAfter[j] >= 0 ? topAfter[j] : end.flaps[j + 1];
+        order.push_back({end.flaps[j], a, b});
+    }
+    // Lay each board: the rises of the boards given a level set, the tree's way down, so that
+    // each stands at its level (a board hung from another moves with it), judged against the
+    // boards laid before it.
+    const BoardJudge judge(net);
+    std::vector<int> level(net.panels.size(), 0);
+    std::vector<char> given(net.panels.size(), 0);
+    auto stand = [&] {
+        for (int b : tree.order) {
+            const auto i = static_cast<std::size_t>(b);
+            if (!given[i]) continue;
+            Hinge& own = net.hinges[static_cast<std::size_t>(tree.hinge[i])];
+            poses = posed();
+            const double facing = Dot(poses[i].Turn({0, 0, 1}), out);
+            own.rise -= (level[i] - levelOf(poses, b)) * t / facing;
+        }
+        poses = posed();
+    };
+    std::vector<int> laid;
+    for (const Laid& l : order) {
+        const auto b = static_cast<std::size_t>(l.board);
+        if (tree.hinge[b] < 0) {
+            net = before;
+            return;
+        }
+        int lowest = 0;
+        for (int a : {l.after, l.afterToo})
+            if (a >= 0) lowest = std::max(lowest, level[static_cast<std::size_t>(a)] + 1);
+        given[b] = 1;
+        bool placed = false;
+        for (int at = lowest; at <= lowest + static_cast<int>(2 * n) && !placed; ++at) {
+            level[b] = at;
+            stand();
+            placed = std::none_of(laid.begin(), laid.end(), [&](int o) {
+                return judge.PairCrossing(poses, l.board, o, CrossingTolerance(net)).has_value();
+            });
+        }
+        if (!placed) {
+            net = before;
+            return;
+        }
+        laid.push_back(l.board);
+    }
+    // Every crease among the end's boards that closes a ring gives what they stand apart.
+    poses = posed();
+    std::vector<char> in(net.panels.size(), 0);
+    for (int b : laid) in[static_cast<std::size_t>(b)] = 1;
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        Hinge& g = net.hinges[h];
+        if (!Valid(net, g)) continue;
+        const auto a = static_cast<std::size_t>(g.a), b = static_cast<std::size_t>(g.b);
+        if (!in[a] || !in[b] || tree.hinge[a] == static_cast<int>(h) ||
+            tree.hinge[b] == static_cast<int>(h))
+            continue;
+        double apart = 0;
+        for (Vec2 v : {g.p, g.q})
+            apart = std::max(apart, Norm(Minus(poses[a].Apply(Flat(v)), poses[b].Apply(Flat(v)))));
+        g.rise = 0;
+        const double give = DoubledGive(net, poses, g);
+        if (apart > give + kClosed) g.rise = apart - give;
+    }
+    if (CrossedDepth(net) >= CrossedDepth(before) - 1e-9) net = before;
 }
 
 }  // namespace
@@ -372,10 +509,12 @@ bool FoldTwistClosures(Net& net) {
                     break;
                 }
                 Pose p = pose[static_cast<std::size_t>(from)];
+                end.between.emplace_back();
                 for (std::size_t i = 0; i < k; ++i) {
                     end.angles.emplace_back(walk->hinges[i], (*found)[i]);
                     used[walk->hinges[i]] = 1;
                     if (i + 1 < k) {
+                        end.between.back().push_back(walk->panels[i]);
                         p = Turned(net, net.hinges[walk->hinges[i]], walk->panels[i], (*found)[i],
                                    p);
                         pose[static_cast<std::size_t>(walk->panels[i])] = p;
@@ -412,6 +551,7 @@ bool FoldTwistClosures(Net& net) {
                     pose[static_cast<std::size_t>(walk->panels[i])] = p;
                     barred[static_cast<std::size_t>(walk->panels[i])] = 1;
                     end.panels.push_back(walk->panels[i]);
+                    (first ? end.fromFirst : end.fromLast).push_back(walk->panels[i]);
                 }
             }
             if (closes) {
@@ -455,6 +595,8 @@ bool FoldTwistClosures(Net& net) {
                 return false;
             }
     }
+    for (const End& end : ends)
+        if (end.twists) LayInLayers(net, end);
     // Nothing left to search where every other panel is a flap on one wall alone, beyond an end
     // of it, already in that end's plane.
     for (std::size_t i = 0; i < count; ++i) {

@@ -16,7 +16,9 @@ namespace fold {
 // hanging from the first and the last flap fold as their like at the corner beside (there the
 // glue piece of the one lies on the other's flap). The angles are kept only where every hinge
 // among the tube's panels and its closures then meets (within 0.05 mm, a doubled web within the
-// board's give); otherwise the net is left as it was.
+// board's give); otherwise the net is left as it was. An even ring of flaps is then laid in
+// layers, flaps over and under in turn with the webs between (LayInLayers, fold/Twist.cpp), where
+// the box then crosses less.
 //
 // Returns true where nothing is then left to search: every panel is the tube's, a closure's, or
 // a flap hung from one wall alone that lies in its end's rim plane already (a snap-lock base's

@@ -35,9 +35,6 @@ namespace {
 // Styles whose folded box still has boards in one place at some sizes: noted, as the 3-D window
 // and veltrano-cli say it, until they fold as a hand would (README: what the fold does not do).
 const std::set<std::string, std::less<>> kStillCrossing = {
-    // The rosette tops, each flap over the next round the hexagon.
-    "C10.40.55.90",
-    "C10.40.90.90",
     // Reached at an advised size (the values the dialog's warning names as passing it).
     // 0773: panels 3 and 10 by 0.54 t
     "0773",

@@ -330,6 +330,33 @@ TEST(FoldedBox, RegularSlottedCaseOnEveryBoard) {
 // first), is no smaller than it and at most the row's allowance larger (the walls' and flaps'
 // board, the crease allowances the style draws, the flaps that stand past the box). Where the
 // style has an allowance in FoldAllowances.h, that gives its box and how far past it it stands.
+// Hexagonal tubes twisted shut (ECMA C10.40.55.90, C10.40.90.90 at both ends), their flaps
+// lapping round the hexagon with each corner's web doubled between two of them: laid in layers,
+// flaps over and under in turn, no two boards share a place, every crease within its give, at the
+// start size and at a larger one on a thicker board.
+TEST(FoldedBox, TwistedTopsLayTheirFlapsInLayers) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"C10.40.55.90", "C10.40.90.90"}) {
+        const auto at = std::find(styles.begin(), styles.end(), name);
+        ASSERT_NE(at, styles.end());
+        for (const Size& size :
+             {Size{120, 40, 160, -1, -1, 0.5}, Size{178, 59, 206, -1, -1, 0.8}}) {
+            SCOPED_TRACE(std::string(name) + " at L " + std::to_string(size.L));
+            rig.NewDrawing();
+            ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            const auto poses = fold::FoldPoses(net, Defaults(net), 1, net.base);
+            EXPECT_TRUE(fold::BoardCrossings(net, poses, fold::CrossingTolerance(net)).empty());
+            EXPECT_TRUE(foldtest::Joined(net, poses, 0.05, true));
+            // The layers stand out of the rims by no more than eight boards a top.
+            const auto sides = Folded(net, poses).Sides();
+            EXPECT_LE(sides[2], size.H + 16 * net.thickness + 2);
+        }
+    }
+}
+
 TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
     struct Row {
         const Catalogue& (*catalogue)();
@@ -600,9 +627,10 @@ TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
         // Hexagonal tubes twisted shut: the flaps in the rim's plane, the webs round each corner
         // doubled flat between them, the glued corner's pieces on the flaps they are glued to.
         // The first stands on its snap-lock base's middle flap (its largest panel), the second
-        // on a wall, the other walls a whole number of 60 degrees round it.
-        {EcmaCatalogue, "C10.40.55.90", ecma, 3, 1, 1, {240, 120 * std::sqrt(3.0), 160}, 60},
-        {EcmaCatalogue, "C10.40.90.90", ecma, 3, 1, 1, {240, 120 * std::sqrt(3.0), 160}, 60},
+        // on a wall, the other walls a whole number of 60 degrees round it. A top's flaps lie
+        // in layers, over and under in turn, some seven boards deep.
+        {EcmaCatalogue, "C10.40.55.90", ecma, 5.5, 1, 1, {240, 120 * std::sqrt(3.0), 160}, 60},
+        {EcmaCatalogue, "C10.40.90.90", ecma, 8, 1, 1, {240, 120 * std::sqrt(3.0), 160}, 60},
         // Walls taller than the bottom is wide: the largest panel, left flat, is a wall, but the
         // rings close from the bottom (walls upright, webs doubled), and each lining's tab folds
         // with the other tabs, not with the strips over the walls of its length.
