@@ -6,6 +6,7 @@
 #include "fold/StripFlaps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -61,17 +62,50 @@ Flaps StripDoubledFlaps(const Net& net) {
     return out;
 }
 
+// The panels' folded boxes along x, sorted by their low ends: the boards whose box may hold a
+// point are those whose low end lies under it, read up to there.
+struct BoxesAlongX {
+    std::vector<std::array<double, 6>> box;  // each panel's, both faces
+    std::vector<std::size_t> byLow;
+
+    BoxesAlongX(const Net& net, const std::vector<Pose>& poses) : box(net.panels.size()) {
+        for (std::size_t i = 0; i < net.panels.size(); ++i) {
+            auto& b = box[i];
+            b = {1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+            for (const Vec2& v : net.panels[i].outline)
+                for (double z : {0.0, -net.thickness}) {
+                    const Vec3 q = poses[i].Apply({v.x, v.y, z});
+                    const double at[3] = {q.x, q.y, q.z};
+                    for (std::size_t k = 0; k < 3; ++k)
+                        b[k] = std::min(b[k], at[k]), b[3 + k] = std::max(b[3 + k], at[k]);
+                }
+            if (!net.panels[i].outline.empty()) byLow.push_back(i);
+        }
+        std::sort(byLow.begin(), byLow.end(),
+                  [&](std::size_t i, std::size_t j) { return box[i][0] < box[j][0]; });
+    }
+};
+
 // Whether the panel, as posed, lies on another board's face: parallel to it, within two boards
 // of its plane, its centroid over that board's outline.
-bool LiesOnABoard(const Net& net, const std::vector<Pose>& poses, int panel, int wall) {
+bool LiesOnABoard(const Net& net, const std::vector<Pose>& poses, const BoxesAlongX& boxes,
+                  int panel, int wall) {
     const std::size_t f = static_cast<std::size_t>(panel);
+    const double near = 2 * net.thickness + 1e-6;
     const Vec3 normal = poses[f].Turn({0, 0, 1});
     const Vec3 centre = poses[f].Apply({net.panels[f].centroid.x, net.panels[f].centroid.y, 0});
-    for (std::size_t q = 0; q < net.panels.size(); ++q) {
+    const double at[3] = {centre.x, centre.y, centre.z};
+    const auto end = std::upper_bound(boxes.byLow.begin(), boxes.byLow.end(), centre.x + near,
+                                      [&](double x, std::size_t i) { return x < boxes.box[i][0]; });
+    for (auto it = boxes.byLow.begin(); it != end; ++it) {
+        const std::size_t q = *it;
         if (q == f || static_cast<int>(q) == wall) continue;
-        if (std::abs(Dot(normal, poses[q].Turn({0, 0, 1}))) < 0.999) continue;
+        bool within = true;
+        for (std::size_t k = 0; k < 3 && within; ++k)
+            within = at[k] >= boxes.box[q][k] - near && at[k] <= boxes.box[q][3 + k] + near;
+        if (!within || std::abs(Dot(normal, poses[q].Turn({0, 0, 1}))) < 0.999) continue;
         const Vec3 local = poses[q].Inverse().Apply(centre);
-        if (std::abs(local.z) > 2 * net.thickness + 1e-6) continue;
+        if (std::abs(local.z) > near) continue;
         if (InsideRing(net.panels[q].outline, {local.x, local.y})) return true;
     }
     return false;
@@ -106,8 +140,9 @@ bool TurnStripDoubledFlapsSquare(Net& net, const Net& open, const StripFlapMeasu
     if (m.off(trial) > m.off(open) + 2 * open.thickness || m.tear(trial) > m.tear(open) + closed)
         return false;
     const std::vector<Pose> poses = FoldPoses(trial, AnglesOf(trial), 1, trial.base);
+    const BoxesAlongX boxes(trial, poses);
     for (const auto& [wall, flap] : turned)
-        if (!LiesOnABoard(trial, poses, flap, wall)) return false;
+        if (!LiesOnABoard(trial, poses, boxes, flap, wall)) return false;
     m.stack(trial);
     if (CrossedDepth(trial) > 0 || !KeepsAClearOrder(net, trial)) return false;
     net = std::move(trial);
