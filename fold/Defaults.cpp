@@ -46,6 +46,7 @@
 #include "fold/StandingPartitions.h"
 #include "fold/StraightLinings.h"
 #include "fold/Straps.h"
+#include "fold/StripFlaps.h"
 #include "fold/Strips.h"
 #include "fold/Taper.h"
 #include "fold/TearStrips.h"
@@ -1181,6 +1182,12 @@ void SearchToBox(Net& net, std::array<double, 3> box, Net* refused,
     LayRingedFlapsUnderTheirWalls(net);
     crossed = CrossedDepth(net);
     if (crossed <= 0) return;
+    // Where that still crosses, flaps on strips the search doubled back onto their walls turned
+    // square off them, along the walls beside, kept where nothing then crosses
+    // (fold/StripFlaps.h).
+    if (TurnStripDoubledFlapsSquare(net, open, {off, tear, [&](Net& n) { stack(n, false); }},
+                                    kClosed))
+        return;
     // Where that still crosses, a glued tube's bottom flaps the search doubled onto their walls
     // closed across the tube, stacked, if the box then crosses less, its rings torn no more and
     // an order that closed clean still clean (fold/Order.h).

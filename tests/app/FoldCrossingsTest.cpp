@@ -2150,3 +2150,22 @@ TEST(FoldCrossings, ABookWrappersSecondWrapLiesTurnedSquareOnItsStrap) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// FEFCO 0773 at 300 x 200 x 100 (the height its dialog's warning names as passing): each corner
+// flap hangs from its end wall's side edge by two strips either side of a slot. The angles'
+// search met the box's sizes as well with the flap doubled back over the strips onto the end
+// wall, and on B and on the 4 mm board left it so, its foot (cut to stand on the bottom beside
+// the side wall) then a strip's width below the end wall's, in the bottom's board and the end
+// wall's strip (half a board deep, eight crossings). Turned square off the end wall it lies along
+// the side wall, and the box folds clean on every board.
+TEST(FoldCrossings, ACornerFlapOnStripsLiesAlongTheSideWallNotDoubledOntoItsEndWall) {
+    OnEveryBoard("0773", {Size{300, 200, 100, 0, -1, 0}}, [](const Size&, const fold::Net& net) {
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                          << c.depth / net.thickness << " boards";
+    });
+}
+
+}  // namespace veltrano::sweep

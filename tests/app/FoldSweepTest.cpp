@@ -36,8 +36,6 @@ namespace {
 // and veltrano-cli say it, until they fold as a hand would (README: what the fold does not do).
 const std::set<std::string, std::less<>> kStillCrossing = {
     // Reached at an advised size (the values the dialog's warning names as passing it).
-    // 0773: panels 3 and 10 by 0.54 t
-    "0773",
     // 0774: panels 0 and 7 by 11 t
     "0774",
     // Drawn at a seeded size of the sanitizer build's sample: 0226 at 244 x 244 x 103, panels 0
