@@ -55,6 +55,7 @@
 #include "fold/Tube.h"
 #include "fold/TubeBottoms.h"
 #include "fold/Twist.h"
+#include "fold/WallBase.h"
 #include "fold/Webs.h"
 #include "fold/WrapWalls.h"
 #include "fold/Wraps.h"
@@ -460,22 +461,35 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     std::array<double, 3> box =
         BoxAsDrawn(d.m_strModelName, d.m_dLength, d.m_dWidth, d.m_dHeight, d.m_dTopWidth);
     box[2] += TongueDepth(net);
-    Net closed;
-    FoldToBox(net, box, &closed);
-    // Boards meeting square at a corner, the one's edge in the other's face, pressed apart.
-    StepSquareCornersApart(net);
-    // Still crossing where the bottom flaps stayed doubled for the order's sake: closed across
-    // the tube, if its corners pressed apart then fold it clean. A clean order is no reason to
-    // keep boards in one another in the folded box.
-    if (!closed.panels.empty() && CrossedDepth(net) > 0) {
-        StepSquareCornersApart(closed);
-        if (CrossedDepth(closed) <= 0) net = std::move(closed);
-    }
-    // Flaps doubled onto a wall's inside where the wall's partitions turn in, outside it
-    // (fold/ReadyGlued.h).
-    DoubleFlapsOutsideWallsTheyWouldBlock(net);
-    // A face's corners cut across between its walls stand as corner walls (an octagonal box).
-    StandBevelledCorners(net);
+    const auto fold = [&box](Net& n) {
+        Net closed;
+        FoldToBox(n, box, &closed);
+        // Boards meeting square at a corner, the one's edge in the other's face, pressed apart.
+        StepSquareCornersApart(n);
+        // Still crossing where the bottom flaps stayed doubled for the order's sake: closed
+        // across the tube, if its corners pressed apart then fold it clean. A clean order is no
+        // reason to keep boards in one another in the folded box.
+        if (!closed.panels.empty() && CrossedDepth(n) > 0) {
+            StepSquareCornersApart(closed);
+            if (CrossedDepth(closed) <= 0) n = std::move(closed);
+        }
+        // Flaps doubled onto a wall's inside where the wall's partitions turn in, outside it
+        // (fold/ReadyGlued.h).
+        DoubleFlapsOutsideWallsTheyWouldBlock(n);
+        // A face's corners cut across between its walls stand as corner walls (an octagonal
+        // box).
+        StandBevelledCorners(n);
+    };
+    // Where the base is a flap larger than the walls and the box so crosses, it is folded from
+    // the tube's wall (fold/WallBase.h).
+    std::array<double, 3> sorted = box;
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    FoldFromTheWallWhereItCrosses(net, fold, [&sorted](const Net& n) {
+        const auto sides = FoldedSides(n, AnglesOf(n));
+        double o = 0;
+        for (std::size_t k = 0; k < 3; ++k) o += std::abs(sides[k] - sorted[k]);
+        return o;
+    });
 }
 
 void SearchAngles(Net& net, bool noStyle) {

@@ -271,6 +271,12 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {FefcoCatalogue, "0226", {300, 200, 150, 0, -1, 0}},
         {FefcoCatalogue, "0226", {300, 200, 150, 3, -1, 0}},
         {FefcoCatalogue, "0226", {300, 200, 150, 5, -1, 0}},
+        // The same box lower than its flaps are deep (W / 2 over H): a flap is the largest panel,
+        // and folded from it the gussets' rings close over their halves and the stacks leave
+        // the end's boards in each other. Folded from the tube's wall, each lies board on board.
+        {FefcoCatalogue, "0226", {244, 244, 103, 0, -1, 0}},
+        {FefcoCatalogue, "0226", {244, 244, 103, 3, -1, 0}},
+        {FefcoCatalogue, "0226", {244, 244, 103, 4, -1, 0}},
         // A slotted floor on its thickest board, the W panels' flaps doubled on their walls: the
         // L panel's floor flap between them, a board in from its creases, not through them.
         {FefcoCatalogue, "0321 v2", {300, 200, 150, 5, -1, 0}},

@@ -38,9 +38,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {
     // Reached at an advised size (the values the dialog's warning names as passing it).
     // 0774: panels 0 and 7 by 11 t
     "0774",
-    // Drawn at a seeded size of the sanitizer build's sample: 0226 at 244 x 244 x 103, panels 0
-    // and 10 by 1 t (a board deep on every board).
-    "0226",
 };
 
 // Styles whose fold's order still passes a board through another on the way at some sizes or
