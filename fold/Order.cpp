@@ -36,6 +36,7 @@
 #include "fold/Pieces.h"
 #include "fold/Pockets.h"
 #include "fold/PolygonOrder.h"
+#include "fold/SlotGive.h"
 #include "fold/Slotted.h"
 #include "fold/StraightLinings.h"
 #include "fold/Taper.h"
@@ -1513,6 +1514,7 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
         std::vector<std::vector<std::size_t>> hinges;  // of each panel
         std::vector<std::size_t> piece;                // of each panel
         std::unique_ptr<BoardJudge> whole;             // each board cut once, for every pair
+        std::unique_ptr<SlotGives> slots;              // the tabs entering slots, and their give
         // Each panel's outline placed at both faces, its box, its inside normal and face, as
         // last placed, and the pose it was placed at (a panel that stays is not placed again).
         struct Placed {
@@ -1683,6 +1685,8 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
         auto record = [&](int a, int b) {
             double depth = judgePair(poses, a, b);
             if (depth <= tol) return;
+            if (state->slots) depth -= state->slots->At(poses, a, b);
+            if (depth <= tol) return;
             const auto end = state->atEnd.find({a, b});
             if (end != state->atEnd.end()) depth -= end->second;
             if (depth <= tol) return;
@@ -1742,6 +1746,7 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
     };
     // What crosses in the folded box is the box's own.
     const std::vector<Pose> folded = FoldPoses(net, tree, FullAngles(net, angles), 1.0);
+    state->slots = std::make_unique<SlotGives>(net, folded);
     for (const OrderCrossing& c : judgeAll(folded, {})) state->atEnd[{c.a, c.b}] = c.depth;
     return judgeAll;
 }

@@ -26,6 +26,7 @@
 #include "fold/LidLast.h"
 #include "fold/Notes.h"
 #include "fold/Order.h"
+#include "fold/SlotGive.h"
 #include "fold/TubeRoot.h"
 
 namespace veltrano::sweep {
@@ -2531,6 +2532,50 @@ TEST(FoldOrder, ABufferWallTraysInnerWallsComeDownInsideTheirWallsFeetIn) {
                 EXPECT_LE(v.sides[1], std::min(x1 - x0, y1 - y0) + 4 * t);
                 EXPECT_LE(v.sides[2], size.H + 4 * t);
             });
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// The wrap whose wall carries two tabs on its top edge, each turned in under the top and through
+// a slot one board high: the crease from the top to the panel hanging inside the wall is cut
+// round a tongue of the top, the hanging panel notched under it. Closing last, the wall carries
+// each rigid tab along the arc of its top into a slot of no clearance, through the notch's lips
+// by the arc's sagitta over the tab (at 300 x 100 x 100 on 2 mm, the tab 16 mm deep on a wall
+// 97 mm high: a third of a millimetre; 0.12 of a board at 97 %). The tab and the lips give by
+// that as it goes in, and only there: the order is clean, the folded box judged as strictly as
+// before. The same tab three boards in (two too deep) passes the hanging panel's board below
+// the notch: no slot is read, and the order is found crossing it by more than a board.
+TEST(FoldOrder, ATabEnteringASlotOneBoardHighGivesByItsArcsSagitta) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const char* const name = "Elmsgard NORLO_Wrap_01";
+    const Size size{300, 100, 100, -1, -1, 0};
+    fold::Net net;
+    ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, name, size, net));
+    ASSERT_EQ(net.thickness, 2);
+    const std::vector<double> angles = fold::AnglesOf(net);
+    const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+    const fold::SlotGives gives(net, fold::FoldPoses(net, tree, angles, 1.0));
+    ASSERT_EQ(gives.Slots().size(), 2u);
+    for (const fold::TabSlot& slot : gives.Slots()) {
+        EXPECT_EQ(slot.notched, 1);
+        EXPECT_EQ(slot.tongue, 3);
+        EXPECT_NEAR(slot.give, 16.0 * 16 / (8 * 97), 1e-6);
+    }
+    FoldsCleanAlongItsOrder(rig, styles, name, size);
+
+    fold::Net deep = net;
+    for (const fold::TabSlot& slot : gives.Slots())
+        for (fold::Hinge& g : deep.hinges)
+            if (g.a == slot.tab || g.b == slot.tab) g.rise = -3 * deep.thickness;
+    EXPECT_TRUE(fold::SlotGives(deep, fold::FoldPoses(deep, tree, angles, 1.0)).Slots().empty());
+    const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+    const fold::OrderVerdict v =
+        fold::JudgeOrder(deep, tree, order, angles, fold::OrderJudge(deep, tree, angles));
+    EXPECT_EQ(v.deepest.a, 1);
+    EXPECT_GT(v.deepest.depth, deep.thickness);
 }
 
 }  // namespace veltrano::sweep

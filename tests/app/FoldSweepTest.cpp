@@ -183,8 +183,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     // the wall's crease: half way they still pass into their neighbours by under two boards.
     "Castrel Videdov-Evevovazez_02",
     // Reached at an advised size (the sizes the dialog shows for them).
-    // Elmsgard NORLO_Wrap_01: panels 1 and 7 by 0.12 t at 97 %
-    "Elmsgard NORLO_Wrap_01",
     // PaperBag_01: panels 5 and 6 by 3.7 t at 62 %
     "PaperBag_01",
     // PaperBag_02: panels 3 and 5 by 4.4 t at 93 %
