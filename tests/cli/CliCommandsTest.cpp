@@ -298,35 +298,46 @@ TEST_F(CliTest, JsonObjectPerDrawing) {
 // run's language, and one for the boards its order still passes through each other on the way
 // (as the 3-D window names them); a box that folds has none, also at another --fold.
 TEST_F(CliTest, AModelThatCannotFoldIsWrittenWithNotes) {
-    Result run = RunCli(With(
-        {"--json", "draw", "folding", "PaperBag_01", "--fold", "40", "--out", File("bag.glb")}));
-    EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(ReadFile(File("bag.glb")).compare(0, 4, "glTF"), 0);
-    json j = json::parse(run.out);
-    ASSERT_FALSE(j["notes"].empty());
-    bool tear = false;
-    int way = 0;
-    for (const auto& n : j["notes"]) {
-        const std::string note = n.get<std::string>();
-        EXPECT_EQ(note.rfind(File("bag.glb") + ": ", 0), 0u) << note;
-        tear = tear || note.find("must tear or bend") != std::string::npos;
-        way += note.find(": On the way, panels ") != std::string::npos &&
-               note.find(" pass through each other by ") != std::string::npos;
-        EXPECT_NE(run.err.find("veltrano-cli: " + note), std::string::npos) << note;
-    }
-    EXPECT_TRUE(tear) << run.out;
-    EXPECT_EQ(way, 1) << run.out;
-    run =
-        RunCli(With({"--lang", "pl", "draw", "folding", "PaperBag_01", "--out", File("bag.stl")}));
+    // A bag box whose curved creases must bend, and a pillow pack whose order still passes two
+    // boards through each other on the way.
+    const auto notesOf = [&](const char* style, const char* model) {
+        Result run = RunCli(
+            With({"--json", "draw", "folding", style, "--fold", "40", "--out", File(model)}));
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(ReadFile(File(model)).compare(0, 4, "glTF"), 0);
+        json j = json::parse(run.out);
+        EXPECT_FALSE(j["notes"].empty()) << style;
+        int tear = 0, way = 0;
+        for (const auto& n : j["notes"]) {
+            const std::string note = n.get<std::string>();
+            EXPECT_EQ(note.rfind(File(model) + ": ", 0), 0u) << note;
+            tear += note.find("must tear or bend") != std::string::npos;
+            way += note.find(": On the way, panels ") != std::string::npos &&
+                   note.find(" pass through each other by ") != std::string::npos;
+            EXPECT_NE(run.err.find("veltrano-cli: " + note), std::string::npos) << note;
+        }
+        return std::pair{tear, way};
+    };
+    EXPECT_GT(notesOf("Kormat Beutelschachtel_01", "bag.glb").first, 0);
+    EXPECT_EQ(notesOf("Kormat Pillowbox_01", "pillow.glb").second, 1);
+    Result run = RunCli(With({"--lang", "pl", "draw", "folding", "Kormat Beutelschachtel_01",
+                              "--out", File("bag.stl")}));
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(fs::exists(File("bag.stl")));
     EXPECT_NE(run.err.find("musi się rozerwać lub wygiąć"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(File("bag.stl") + ": W drodze panele "), std::string::npos) << run.err;
+    run = RunCli(With({"--lang", "pl", "draw", "folding", "Kormat Pillowbox_01", "--fold", "40",
+                       "--out", File("pillow.stl")}));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find(File("pillow.stl") + ": W drodze panele "), std::string::npos)
+        << run.err;
     // The die read back from a file says the same of its model, on standard error and in --json.
-    ASSERT_EQ(RunCli(With({"draw", "folding", "PaperBag_01", "--out", File("bag.dxf")})).code, 0);
+    ASSERT_EQ(
+        RunCli(With({"draw", "folding", "Kormat Beutelschachtel_01", "--out", File("bag.dxf")}))
+            .code,
+        0);
     run = RunCli(With({"--json", "convert", File("bag.dxf"), File("bag-read.glb")}));
     EXPECT_EQ(run.code, 0) << run.err;
-    j = json::parse(run.out);
+    json j = json::parse(run.out);
     ASSERT_FALSE(j["notes"].empty()) << run.out;
     for (const auto& n : j["notes"])
         EXPECT_NE(run.err.find("veltrano-cli: " + n.get<std::string>()), std::string::npos) << n;

@@ -66,9 +66,11 @@ Twisted TwistedTube(int n, double L = 100, double H = 150, double G = 15) {
 }
 
 // Pentagonal, hexagonal and octagonal tubes twist shut: the walls round as the polygon, every
-// flap, web and the glue piece in the plane of the rim and inside the polygon, every ring met.
-// The webs lie doubled between the flaps they join, each flap lapping over the next; the first
-// web and the glue piece, on the glued corner, fold as the webs of the corner beside.
+// flap, web and the glue piece parallel to the rim and inside the polygon, every ring met (each
+// crease within what its boards give). The webs lie doubled between the flaps they join, each
+// flap lapping over the next; the first web and the glue piece, on the glued corner, fold as the
+// webs of the corner beside. An odd ring lies in the rim's plane; an even one in layers, flaps
+// over and under in turn, each board a whole number of boards out of that plane, at most eight.
 TEST(TwistClosures, PolygonalTubesTwistShutAtTheRim) {
     for (int n : {5, 6, 8}) {
         SCOPED_TRACE(n);
@@ -83,7 +85,7 @@ TEST(TwistClosures, PolygonalTubesTwistShutAtTheRim) {
         }
         const auto poses = fold::FoldPoses(t.net, fold::AnglesOf(t.net), 1, t.net.base);
         EXPECT_TRUE(Rigid(t.net, poses));
-        EXPECT_TRUE(Joined(t.net, poses, 1e-6));
+        EXPECT_TRUE(Joined(t.net, poses, 1e-6, true));
         // The tube's axis: along the walls' creases, its middle at the polygon's centre.
         const Vec3 axis = poses[static_cast<std::size_t>(t.walls[0])].Turn({0, 1, 0});
         const double L = 100, H = 150;
@@ -103,7 +105,10 @@ TEST(TwistClosures, PolygonalTubesTwistShutAtTheRim) {
             for (const Vec2& v : t.net.panels[static_cast<std::size_t>(p)].outline) {
                 const Vec3 off = fold::Minus(pose.Apply(Flat(v)), middle);
                 const double up = fold::Dot(off, axis);
-                EXPECT_NEAR(up, 0, 1e-6);  // in the rim's plane
+                const double boards = std::abs(up) / t.net.thickness;
+                if (n % 2) EXPECT_NEAR(up, 0, 1e-6);            // in the rim's plane
+                EXPECT_NEAR(boards, std::round(boards), 1e-6);  // a whole number of boards out
+                EXPECT_LE(boards, 8 + 1e-6);
                 // Within the polygon: no farther out than its corners.
                 const Vec3 across{off.x - axis.x * up, off.y - axis.y * up, off.z - axis.z * up};
                 EXPECT_LE(std::sqrt(fold::Dot(across, across)),
