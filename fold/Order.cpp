@@ -27,6 +27,7 @@
 #include "fold/GableOrder.h"
 #include "fold/Handle.h"
 #include "fold/HingeLines.h"
+#include "fold/HollowOrder.h"
 #include "fold/InnerLid.h"
 #include "fold/Judge.h"
 #include "fold/LidLast.h"
@@ -2060,6 +2061,11 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             }
         }
     }
+    // Still crossing: hollow double walls closed once they stand, their feet turned in first
+    // (fold/HollowOrder.h), mended, kept where the box's judge then finds it crossing less deep.
+    if (order.deepest.depth > 0 && judge)
+        KeepHollowWallsClosedAfterTheirFeet(net, tree, angles, judge, order,
+                                            plain ? &plain->first : nullptr);
     // What the order is said to cross: what the whole box's judge finds too (the search folded
     // clear of every pair it found, and chose among its orders by those).
     auto named = [&](FoldOrder o) {

@@ -21,6 +21,7 @@
 #include "fold/Fold.h"
 #include "fold/FootFlaps.h"
 #include "fold/HingeLines.h"
+#include "fold/HollowWalls.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
 #include "fold/LidLast.h"
@@ -2532,6 +2533,40 @@ TEST(FoldOrder, ABufferWallTraysInnerWallsComeDownInsideTheirWallsFeetIn) {
                 EXPECT_LE(v.sides[1], std::min(x1 - x0, y1 - y0) + 4 * t);
                 EXPECT_LE(v.sides[2], size.H + 4 * t);
             });
+}
+
+// A glued tray of hollow double walls (ECMA B21.05: each wall a strip ten millimetres across its
+// top, the inner wall down inside it, its foot on the bottom, the corners webbed, the side walls'
+// inner walls carrying flaps that lie in the end walls' hollows). The search raised each wall
+// with its strip and inner wall in one step and turned the feet after, so a side wall's foot came
+// down through the bottom (12 boards at 87 %). Now the walls stand with their webs, every foot
+// turns in while its inner wall still stands up over its wall, and the hollows close after: the
+// side walls' with their flaps, then the end walls' over them. Folded so, two boards brush by
+// less than a board (a side strip on an end flap, an end foot down along a side inner wall).
+TEST(FoldOrder, ABufferWallTraysFeetTurnInBeforeItsHollowsClose) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size& size : {Size{160, 120, 40, -1, -1, 0.5}, Size{175, 131, 43, -1, -1, 0.67},
+                             Size{160, 120, 40, -1, -1, 0.3}, Size{240, 180, 60, -1, -1, 0.8}}) {
+        SCOPED_TRACE(testing::Message()
+                     << size.L << " x " << size.W << " x " << size.H << " on " << size.thickness);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(
+            DrawnNet(rig, styles, "B21.05.00.00 GluedBufferWallTray", size, net));
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_LT(order.deepest.depth, net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+        const std::vector<fold::HollowWall> hollows = fold::HollowWallsOf(net);
+        EXPECT_EQ(hollows.size(), 4u);
+        for (const fold::HollowWall& h : hollows)
+            EXPECT_LT(fold::LastStepTurning(order, static_cast<int>(h.foot)),
+                      fold::LastStepTurning(order, static_cast<int>(h.inner)))
+                << "the foot of wall P" << h.wall << " turns after its inner wall closes";
+    }
 }
 
 }  // namespace veltrano::sweep

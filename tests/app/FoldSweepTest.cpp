@@ -75,7 +75,7 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0885",
     // Reached at the start's sides longest first (the sizes the dialog's rules take), the
     // dialog chosen on a new drawing. B21.05.00.00 GluedBufferWallTray, folded clean, its
-    // hollow walls' order not yet found: panels 7 and 18 by 12 t at 87 %
+    // hollows closed after their feet: panels 5 and 6 by 0.51 t at 81 %
     "B21.05.00.00 GluedBufferWallTray",
     // Reached at an advised size (the sizes the dialog's rules take).
     // B20.01.00.50 TurnOverEndHingedLid B: panels 4 and 10 by 0.98 t at 61 %
