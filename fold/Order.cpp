@@ -45,6 +45,7 @@
 #include "fold/TubeRoot.h"
 #include "fold/TubeWalls.h"
 #include "fold/TuckGive.h"
+#include "fold/Twist.h"
 #include "fold/WallLaps.h"
 #include "fold/WebHalves.h"
 #include "fold/Wraps.h"
@@ -2066,6 +2067,21 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
     if (order.deepest.depth > 0 && judge)
         KeepHollowWallsClosedAfterTheirFeet(net, tree, angles, judge, order,
                                             plain ? &plain->first : nullptr);
+    // Still crossing: a tube's twisted ends closed last in their layers, the flaps under first,
+    // each flap's webs doubled on it together or one by one (fold/Twist.h), mended, kept where
+    // the box's judge then finds it crossing less deep.
+    for (const bool oneByOne : {false, true}) {
+        if (order.deepest.depth <= 0 || !judge) break;
+        FoldOrder layers = CloseTwistsInLayers(net, tree, angles, order, oneByOne);
+        if (layers.steps.empty()) break;
+        layers = MendOrder(net, tree, angles, std::move(layers), judge);
+        const OrderVerdict was = JudgeOrder(net, tree, order, angles, judge);
+        const OrderVerdict now = JudgeOrder(net, tree, layers, angles, judge);
+        if (now.named.depth < was.named.depth) {
+            layers.deepest = now.deepest;
+            order = std::move(layers);
+        }
+    }
     // What the order is said to cross: what the whole box's judge finds too (the search folded
     // clear of every pair it found, and chose among its orders by those).
     auto named = [&](FoldOrder o) {

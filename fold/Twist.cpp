@@ -203,42 +203,16 @@ Vec2 EndOf(const Hinge& h, Vec2 along, double e) {
 
 constexpr std::size_t kMostLayered = 16;  // flaps round an end laid in layers at most
 
-// Where an end's flaps, laid in the rim's plane, lap each over the next round the ring (each
-// corner's web doubled between the two), flaps over and under in turn: a doubled web stands the
-// same turned either way, so each flap may lie under both its neighbours or over both, and the
-// ring is no ring. Each board of the end is laid at a whole number of boards out from the rim's
-// plane (its hinge's rise), the lowest clear of the boards laid before it: the flaps under
-// first, one a board out from the one before; then each corner's webs from the flap under
-// on, each a board out from the one before it; then the flaps over, a board out from the webs at
-// both their corners. The creases that close the corners' rings give what their boards then
-// stand apart. Kept only where the box then crosses less; an odd ring is left as it is.
-void LayInLayers(Net& net, const End& end) {
+// The boards of an even ring's end in the order they are laid, each a board out from the one or
+// two it lies on.
+struct Laid {
+    int board;
+    int after;  // the board it lies a board out from, -1 none (the rim's plane)
+    int afterToo = -1;
+};
+
+std::vector<Laid> LaidOrder(const End& end) {
     const std::size_t n = end.flaps.size();
-    if (n < 4 || n % 2 != 0 || n > kMostLayered || end.between.size() + 1 != n) return;
-    const HingeTree tree = TreeOf(net, net.base);
-    const double t = net.thickness;
-    const Net before = net;
-    // The rim's plane and its outward direction, from the first flap as it lies.
-    auto posed = [&] { return FoldPoses(net, AnglesOf(net), 1, net.base); };
-    std::vector<Pose> poses = posed();
-    const auto first = static_cast<std::size_t>(end.flaps.front());
-    const Vec3 out = Minus({}, poses[first].Turn({0, 0, 1}));
-    const Hinge& rim = net.hinges[end.rims.front()];
-    const double plane = Dot(poses[first].Apply(Flat(rim.p)), out);
-    // A board's level: how many boards out of the rim's plane its face nearer the box lies.
-    auto levelOf = [&](const std::vector<Pose>& at, int b) {
-        const Pose& p = at[static_cast<std::size_t>(b)];
-        const Vec2 c = PanelOf(net, b).centroid;
-        const double inside = Dot(p.Apply(Flat(c)), out) - plane;
-        const double facing = Dot(p.Turn({0, 0, 1}), out);
-        return (facing < 0 ? inside : inside - t) / t;
-    };
-    // The boards in the order laid, each a board out from the one or two it lies on.
-    struct Laid {
-        int board;
-        int after;  // the board it lies a board out from, -1 none (the rim's plane)
-        int afterToo = -1;
-    };
     std::vector<Laid> order;
     int under = -1;
     for (std::size_t j = 1; j < n; j += 2) {
@@ -270,6 +244,40 @@ void LayInLayers(Net& net, const End& end) {
         const int b = topAfter[j] >= 0 ? topAfter[j] : end.flaps[j + 1];
         order.push_back({end.flaps[j], a, b});
     }
+    return order;
+}
+
+// Where an end's flaps, laid in the rim's plane, lap each over the next round the ring (each
+// corner's web doubled between the two), flaps over and under in turn: a doubled web stands the
+// same turned either way, so each flap may lie under both its neighbours or over both, and the
+// ring is no ring. Each board of the end is laid at a whole number of boards out from the rim's
+// plane (its hinge's rise), the lowest clear of the boards laid before it: the flaps under
+// first, one a board out from the one before; then each corner's webs from the flap under
+// on, each a board out from the one before it; then the flaps over, a board out from the webs at
+// both their corners. The creases that close the corners' rings give what their boards then
+// stand apart. Kept only where the box then crosses less; an odd ring is left as it is.
+void LayInLayers(Net& net, const End& end) {
+    const std::size_t n = end.flaps.size();
+    if (n < 4 || n % 2 != 0 || n > kMostLayered || end.between.size() + 1 != n) return;
+    const HingeTree tree = TreeOf(net, net.base);
+    const double t = net.thickness;
+    const Net before = net;
+    // The rim's plane and its outward direction, from the first flap as it lies.
+    auto posed = [&] { return FoldPoses(net, AnglesOf(net), 1, net.base); };
+    std::vector<Pose> poses = posed();
+    const auto first = static_cast<std::size_t>(end.flaps.front());
+    const Vec3 out = Minus({}, poses[first].Turn({0, 0, 1}));
+    const Hinge& rim = net.hinges[end.rims.front()];
+    const double plane = Dot(poses[first].Apply(Flat(rim.p)), out);
+    // A board's level: how many boards out of the rim's plane its face nearer the box lies.
+    auto levelOf = [&](const std::vector<Pose>& at, int b) {
+        const Pose& p = at[static_cast<std::size_t>(b)];
+        const Vec2 c = PanelOf(net, b).centroid;
+        const double inside = Dot(p.Apply(Flat(c)), out) - plane;
+        const double facing = Dot(p.Turn({0, 0, 1}), out);
+        return (facing < 0 ? inside : inside - t) / t;
+    };
+    const std::vector<Laid> order = LaidOrder(end);
     // Lay each board: the rises of the boards given a level set, the tree's way down, so that
     // each stands at its level (a board hung from another moves with it), judged against the
     // boards laid before it.
@@ -333,11 +341,20 @@ void LayInLayers(Net& net, const End& end) {
     if (CrossedDepth(net) >= CrossedDepth(before) - 1e-9) net = before;
 }
 
-}  // namespace
+// A tube found with its ends: the walls' and the closures' poses as the twist lays them, which
+// panels are the tube's and which are settled by it.
+struct Found {
+    Tube tube;
+    std::vector<End> ends;
+    std::vector<Pose> pose;
+    std::vector<char> tubePanel, settled;
+    std::vector<std::vector<std::size_t>> hingesOf;
+    double turn = 0;
+};
 
-bool FoldTwistClosures(Net& net) {
+std::optional<Found> FindTwist(const Net& net) {
     const std::optional<Tube> found = FindTube(net);
-    if (!found) return false;
+    if (!found) return std::nullopt;
     const Tube& tube = *found;
     const std::size_t n = tube.walls.size(), count = net.panels.size();
     std::vector<std::vector<std::size_t>> hingesOf(count);
@@ -379,7 +396,7 @@ bool FoldTwistClosures(Net& net) {
         free = pose[static_cast<std::size_t>(last)].Apply(Scaled(free, 1.0 / on));
         const Vec3 glued = pose[static_cast<std::size_t>(tube.walls[0])].Apply(
             Flat({(g.p.x + g.q.x) / 2, (g.p.y + g.q.y) / 2}));
-        if (Norm(Minus(free, glued)) > 2 * net.thickness + 1) return false;
+        if (Norm(Minus(free, glued)) > 2 * net.thickness + 1) return std::nullopt;
     }
     // The corners of the rim at each end, in the flat: the glue flap's crease's end on the first
     // wall, then the creases' between the walls.
@@ -572,8 +589,30 @@ bool FoldTwistClosures(Net& net) {
         }
         ends.push_back(std::move(end));
     }
-    if (std::none_of(ends.begin(), ends.end(), [](const End& e) { return e.twists; })) return false;
+    if (std::none_of(ends.begin(), ends.end(), [](const End& e) { return e.twists; }))
+        return std::nullopt;
+    return Found{tube,
+                 std::move(ends),
+                 std::move(pose),
+                 std::move(tubePanel),
+                 std::move(settled),
+                 std::move(hingesOf),
+                 turn};
+}
 
+}  // namespace
+
+bool FoldTwistClosures(Net& net) {
+    std::optional<Found> found = FindTwist(net);
+    if (!found) return false;
+    const Tube& tube = found->tube;
+    const std::vector<End>& ends = found->ends;
+    const std::vector<Pose>& pose = found->pose;
+    const std::vector<char>& tubePanel = found->tubePanel;
+    const std::vector<char>& settled = found->settled;
+    const std::vector<std::vector<std::size_t>>& hingesOf = found->hingesOf;
+    const double turn = found->turn;
+    const std::size_t count = net.panels.size();
     const Net before = net;
     net.hinges[tube.glueCrease].angle = turn;
     for (std::size_t k : tube.creases) net.hinges[k].angle = turn;
@@ -616,6 +655,90 @@ bool FoldTwistClosures(Net& net) {
         if (std::abs(Dot(p.Turn({0, 0, 1}), end.normal)) < kInPlane) return false;
     }
     return true;
+}
+
+FoldOrder CloseTwistsInLayers(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                              const FoldOrder& order, bool oneByOne) {
+    const std::optional<Found> found = FindTwist(net);
+    if (!found || tree.order.empty()) return {};
+    const std::vector<Pose> folded = FoldPoses(net, tree, FullAngles(net, angles), 1.0);
+    std::vector<char> top(net.hinges.size(), 0);
+    std::vector<FoldStep> closing;
+    for (const End& end : found->ends) {
+        const std::size_t n = end.flaps.size();
+        if (!end.twists || n < 4 || n % 2 != 0 || n > kMostLayered || end.between.size() + 1 != n)
+            continue;
+        std::vector<char> flap(net.panels.size(), 0), in(net.panels.size(), 0);
+        for (int f : end.flaps) flap[static_cast<std::size_t>(f)] = 1;
+        const std::vector<Laid> laid = LaidOrder(end);
+        for (const Laid& l : laid) in[static_cast<std::size_t>(l.board)] = 1;
+        // Each board's flap: the one it hangs from in the tree, through boards of the end.
+        std::vector<std::vector<int>> hung(net.panels.size());
+        for (const Laid& l : laid) {
+            const auto b = static_cast<std::size_t>(l.board);
+            if (tree.hinge[b] < 0) return {};
+            int at = l.board;
+            while (at >= 0 && !flap[static_cast<std::size_t>(at)]) {
+                at = tree.parent[static_cast<std::size_t>(at)];
+                if (at >= 0 && !in[static_cast<std::size_t>(at)]) return {};
+            }
+            if (at < 0) return {};
+            if (at != l.board) hung[static_cast<std::size_t>(at)].push_back(l.board);
+            top[static_cast<std::size_t>(tree.hinge[b])] = 1;
+        }
+        // Each flap's webs from the flap out, a web before what hangs from it.
+        std::vector<int> reached(net.panels.size(), 0);
+        for (std::size_t k = 0; k < tree.order.size(); ++k)
+            reached[static_cast<std::size_t>(tree.order[k])] = static_cast<int>(k);
+        for (std::vector<int>& webs : hung) {
+            std::sort(webs.begin(), webs.end(), [&](int a, int b) {
+                return reached[static_cast<std::size_t>(a)] < reached[static_cast<std::size_t>(b)];
+            });
+            for (int& w : webs) w = tree.hinge[static_cast<std::size_t>(w)];
+        }
+        // How far out of the rim's plane each flap lies in the box, from the first flap's face.
+        const Pose& first = folded[static_cast<std::size_t>(end.flaps.front())];
+        const Vec3 out = Minus({}, first.Turn({0, 0, 1}));
+        const Hinge& rim = net.hinges[end.rims.front()];
+        const double plane = Dot(first.Apply(Flat(rim.p)), out);
+        auto level = [&](int f) {
+            const auto i = static_cast<std::size_t>(f);
+            return Dot(folded[i].Apply(Flat(PanelOf(net, f).centroid)), out) - plane;
+        };
+        // The flaps under both neighbours first, then those over both, each lowest first: each
+        // with the webs it carries doubled on it as it stands, then turned in.
+        for (std::size_t parity : {1u, 0u}) {
+            std::vector<int> turn;
+            for (std::size_t j = parity; j < n; j += 2) turn.push_back(end.flaps[j]);
+            std::stable_sort(turn.begin(), turn.end(),
+                             [&](int a, int b) { return level(a) < level(b); });
+            for (int f : turn) {
+                const auto i = static_cast<std::size_t>(f);
+                if (oneByOne)
+                    for (int h : hung[i]) closing.push_back({{{h, 1}}, 0});
+                else if (!hung[i].empty()) {
+                    FoldStep webs;
+                    for (int h : hung[i]) webs.turns.push_back({h, 1});
+                    closing.push_back(std::move(webs));
+                }
+                closing.push_back({{{tree.hinge[i], 1}}, 0});
+            }
+        }
+    }
+    if (closing.empty()) return {};
+    // The order as it stands without the ends' boards, then the ends closed in their layers.
+    FoldOrder layered = order;
+    for (FoldStep& step : layered.steps)
+        std::erase_if(step.turns, [&](const Turn& t) {
+            return t.hinge >= 0 && top[static_cast<std::size_t>(t.hinge)];
+        });
+    std::erase_if(layered.steps, [](const FoldStep& s) {
+        return s.turns.empty() && s.placed < 0 && s.raises.empty() && s.leans.empty();
+    });
+    for (FoldStep& step : closing) layered.steps.push_back(std::move(step));
+    ShareByTurn(net, angles, layered);
+    layered.deepest = {};
+    return layered;
 }
 
 }  // namespace fold

@@ -1,7 +1,10 @@
 #pragma once
 // A search stage of the default angles: a glued polygonal tube closed at its ends by a twist of
 // flaps on the rim.
+#include <span>
+
 #include "fold/Fold.h"
+#include "fold/Order.h"
 
 namespace fold {
 
@@ -24,5 +27,13 @@ namespace fold {
 // a flap hung from one wall alone that lies in its end's rim plane already (a snap-lock base's
 // flaps at 90).
 bool FoldTwistClosures(Net& net);
+
+// The order with each twisted end of a tube (as FoldTwistClosures lays an even ring of flaps in
+// layers) closed last as hands close it, once the tube stands: the flaps under both their
+// neighbours first, then those over both, each lowest in the box first, each with the webs it
+// carries doubled on it before it turns in, together or one by one from the flap out (oneByOne;
+// the rises its boards stand at come in as they turn). Empty where the net has no such end.
+FoldOrder CloseTwistsInLayers(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                              const FoldOrder& order, bool oneByOne);
 
 }  // namespace fold

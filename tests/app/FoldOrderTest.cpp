@@ -2614,3 +2614,38 @@ TEST(FoldOrder, ATabEnteringASlotOneBoardHighGivesByItsArcsSagitta) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A hexagonal tube twisted shut, its flaps laid over and under in turn with the webs doubled
+// between (fold/Twist.cpp): turned as when they lay in one plane, the flaps and webs passed
+// through each other by 20 to 24 boards at 50 to 75 %. Closed once the tube stands, the flaps
+// under both neighbours first and those over last, each lowest first with the webs it carries
+// doubled on it before it turns in, the order crosses some four boards deep: the glued corner's
+// web and glue piece, doubled on the first flap, still pass through it as it closes.
+TEST(FoldOrder, ATwistedTopClosesItsFlapsUnderFirstAndOverLast) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    struct Row {
+        const char* style;
+        Size size;
+    };
+    for (const Row& row : {Row{"C10.40.55.90", {120, 40, 160, -1, -1, 0.5}},
+                           Row{"C10.40.55.90", {178, 59, 206, -1, -1, 0.78}},
+                           Row{"C10.40.90.90", {120, 40, 160, -1, -1, 0.5}},
+                           Row{"C10.40.90.90", {149, 29, 190, -1, -1, 0.54}}}) {
+        SCOPED_TRACE(std::string(row.style) + " at L " + std::to_string(row.size.L));
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, row.style, row.size, net));
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_LT(order.deepest.depth, 5.5 * net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+        EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+    }
+}
+
+}  // namespace veltrano::sweep
