@@ -455,7 +455,8 @@ namespace {
 // The first order; where given, gluedWalls: each glue flap and the wall that carries it (a tube
 // glued shut, which stands whole before its ends close); tubeWalls: each wall of the tube.
 FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                       std::vector<char>* gluedWalls, std::vector<char>* tubeWalls) {
+                       std::vector<char>* gluedWalls, std::vector<char>* tubeWalls,
+                       bool lidCorners = false) {
     FoldOrder order;
     const std::size_t n = net.panels.size(), hinges = net.hinges.size();
     if (tree.order.size() < 2 || tree.hinge.size() != n) return order;
@@ -637,15 +638,17 @@ FoldOrder FirstOrderOf(const Net& net, const HingeTree& tree, std::span<const do
     // A wall's end flap lying along a bevelled corner's wall turns in with its wall, before the
     // corner wall stands outside it: turned after, it comes in through the corner wall. Laid
     // first, so that a lining folded down over the flaps (under them as the laps read it) leaves
-    // its corner wall where this puts it. Only on walls standing on a piece's base: a lid's walls
-    // stand as the lid's own order puts them. withWall: each such flap's crease, its wall's.
+    // its corner wall where this puts it. Only on walls standing on a piece's base, unless
+    // lidCorners: a lid's walls stand as the lid's own order puts them. withWall: each such
+    // flap's crease, its wall's.
     std::vector<int> withWall(hinges, -1);
     for (const CornerFlap& c : BevelledCornerFlaps(net, angles)) {
         const int f = unitOf[static_cast<std::size_t>(c.flap)],
                   w = unitOf[static_cast<std::size_t>(c.wall)],
                   k = unitOf[static_cast<std::size_t>(c.corner)];
         const Hinge& wall = net.hinges[static_cast<std::size_t>(c.wall)];
-        if (f < 0 || w < 0 || k < 0 || f == w || f == k || !(root(wall.a) || root(wall.b)))
+        if (f < 0 || w < 0 || k < 0 || f == w || f == k ||
+            (!lidCorners && !(root(wall.a) || root(wall.b))))
             continue;
         if (graph.Add(f, k, 1)) withWall[static_cast<std::size_t>(c.flap)] = c.wall;
     }
@@ -2080,6 +2083,22 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         if (now.named.depth < was.named.depth) {
             layers.deepest = now.deepest;
             order = std::move(layers);
+        }
+    }
+    // Still crossing: a lid's walls' flaps at its bevelled corners turned in with their walls
+    // too, before the lid's corner walls stand (fold/BevelledCorners.h), from the first order so
+    // read, mended, kept where the box's judge then finds it crossing less deep.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
+        FoldOrder lid = FirstOrderOf(net, tree, angles, nullptr, nullptr, true);
+        if (!lid.steps.empty() && plain && !SameSteps(lid, plain->first)) {
+            lid.deepest = JudgeOrder(net, tree, lid, angles, judge).deepest;
+            if (lid.deepest.depth > 0) lid = MendOrder(net, tree, angles, std::move(lid), judge);
+            const OrderVerdict was = JudgeOrder(net, tree, order, angles, judge);
+            const OrderVerdict now = JudgeOrder(net, tree, lid, angles, judge);
+            if (now.named.depth < was.named.depth) {
+                lid.deepest = now.deepest;
+                order = std::move(lid);
+            }
         }
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded

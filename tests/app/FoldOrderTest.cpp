@@ -2648,4 +2648,55 @@ TEST(FoldOrder, ATwistedTopClosesItsFlapsUnderFirstAndOverLast) {
     }
 }
 
+// The lid's corners likewise: its walls stand on the open lid, and each of their flaps at a
+// bevelled corner turned in after the lid's corner wall stood came in through it (_01 and _02
+// at 300 x 300 x 50 on 2 mm: the lid's front wall's flaps and their corner walls, 1.9 boards at
+// 56 %, just before the lid came down). Turned in with their walls first, where the order then
+// crosses less deep, no lid corner's flap comes through its corner wall before the lid closes.
+TEST(FoldOrder, AnOctagonalBoxsLidFlapsTurnInBeforeTheLidsCornerWallStands) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const auto& [name, start] : kOctagonalBoxes) {
+        SCOPED_TRACE(testing::Message() << name << " at " << start.L << " on " << start.thickness);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, name, start, net));
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        auto beyond = [&](int h) {
+            const fold::Hinge& g = net.hinges[static_cast<std::size_t>(h)];
+            return tree.hinge[static_cast<std::size_t>(g.a)] == h ? g.a : g.b;
+        };
+        // The lid's corners: the flap's panel and its corner wall's; and the crease the lid
+        // closes on, its face's own.
+        std::vector<std::pair<int, int>> pairs;
+        int lid = -1;
+        for (const fold::CornerFlap& c : fold::BevelledCornerFlaps(net, angles)) {
+            const fold::Hinge& wall = net.hinges[static_cast<std::size_t>(c.wall)];
+            if (wall.a == net.base || wall.b == net.base) continue;
+            pairs.emplace_back(std::minmax(beyond(c.flap), beyond(c.corner)));
+            const int face = beyond(c.wall) == wall.a ? wall.b : wall.a;
+            lid = tree.hinge[static_cast<std::size_t>(face)];
+        }
+        ASSERT_EQ(pairs.size(), 4u);  // two corners, the front wall's and a side wall's flap each
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        // Until the lid starts down, by more than the brush of a tenth of a board a flap still
+        // gives its corner wall as they turn in side by side.
+        double closes = 1;
+        for (std::size_t k = 0; k < order.steps.size() && closes == 1; ++k)
+            for (const fold::Turn& t : order.steps[k].turns)
+                if (t.hinge == lid) closes = fold::StepStart(order, k);
+        for (int pc = 0; pc < closes * fold::kOrderSamples; ++pc) {
+            const auto crossing = CrossingsAt(
+                net, fold::PosesAlong(net, tree, order, angles, pc / double(fold::kOrderSamples)));
+            for (const auto& pair : pairs)
+                if (const auto c = crossing.find(pair);
+                    c != crossing.end() && c->second > net.thickness / 2)
+                    ADD_FAILURE() << "lid flap P" << pair.first << " and corner wall P"
+                                  << pair.second << " cross by " << c->second / net.thickness
+                                  << " boards at " << pc << " %, the lid closing from "
+                                  << closes * 100 << " %";
+        }
+    }
+}
+
 }  // namespace veltrano::sweep

@@ -189,9 +189,9 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "PaperBag_02",
     // PaperBag_04: panels 4 and 5 by 3.7 t at 78 %
     "PaperBag_04",
-    // Pizzabox_01: panels 6 and 20 by 2.0 t at 53 %
+    // Pizzabox_01: panels 17 and 18 by 5.4 t at 69 %
     "Pizzabox_01",
-    // Pizzabox_02: panels 26 and 29 by 1.9 t at 71 %
+    // Pizzabox_02: panels 8 and 29 by 2.0 t at 99 %
     "Pizzabox_02",
 };
 
