@@ -26,6 +26,7 @@
 #include "fold/DoubledFlaps.h"
 #include "fold/FlaredTray.h"
 #include "fold/FoldedBack.h"
+#include "fold/GluedCornerTrays.h"
 #include "fold/Handle.h"
 #include "fold/Headers.h"
 #include "fold/HeldBoards.h"
@@ -1138,6 +1139,11 @@ void SearchToBox(Net& net, std::array<double, 3> box, Net* refused,
     // rest less (fold/Strips.h): the lid's rim flaps over the bottom's may stand the box up to
     // the slack past its sizes, as a roll's boards do.
     StandStripsOtherWays(best, [&](const Net& trial, const Net& before) {
+        return off(trial) <= off(before) + 8 * net.thickness &&
+               tear(trial) <= tear(before) + kClosed;
+    });
+    // A tray's walls its glued corners lean out stand at that lean (fold/GluedCornerTrays.h).
+    LeanGluedCornerTrays(best, [&](const Net& trial, const Net& before) {
         return off(trial) <= off(before) + 8 * net.thickness &&
                tear(trial) <= tear(before) + kClosed;
     });

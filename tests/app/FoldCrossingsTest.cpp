@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <numbers>
 #include <span>
 #include <string>
 
@@ -1843,8 +1844,10 @@ namespace veltrano::sweep {
 // A clamshell: two trays of half the height, their back walls joined by one crease, so that the
 // two walls make the hinge strip. The search folded the strip back on itself and swung the lid
 // under it into the bottom's place, the two trays through each other by fifteen boards; a hand
-// stands the strip and closes the lid over the bottom. At both sizes the lid's floor lies a
-// box's height over the bottom, square over it, the strip standing in one plane.
+// stands the strip and closes the lid over the bottom. At both sizes the lid's floor lies square
+// over the bottom, as high as the two trays' walls (each H / 2 up its slant) reach leaning out as
+// their glued corners give (2 dl / H the sine of the lean, dl the bottom's inset, H / 6 in whole
+// millimetres).
 TEST(FoldCrossings, AClamshellsLidClosesOverItsBottom) {
     Rig rig(FoldingCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -1868,8 +1871,38 @@ TEST(FoldCrossings, AClamshellsLidClosesOverItsBottom) {
         const fold::Vec2 c = net.panels[lid].centroid, b = net.panels[bottom].centroid;
         const fold::Vec3 up = poses[lid].Apply({c.x, c.y, 0});
         const fold::Vec3 down = poses[bottom].Apply({b.x, b.y, 0});
-        EXPECT_NEAR(std::abs(up.z - down.z), size.H, 4 * net.thickness);
+        const double dl = std::trunc(std::trunc(size.H) / 6);
+        EXPECT_NEAR(std::abs(up.z - down.z), std::sqrt(size.H * size.H - 4 * dl * dl),
+                    4 * net.thickness);
         EXPECT_NEAR(std::hypot(up.x - down.x, up.y - down.y), 0, 2 * net.thickness);
+    }
+}
+
+// A clamshell's trays lean out: each side wall's ends and each end wall's corner flap crease
+// splay from the bottom's corners by atan(2 dl / H) (dl the inset of the bottom, H / 6 in whole
+// millimetres), so that two walls meet along their corner only leaning out by asin(2 dl / H).
+// Folded square, every corner's walls ran into each other by 9.5 boards; at the lean they meet,
+// and what is left is a board at most (a glue flap doubled on its wall under the front flap).
+TEST(FoldCrossings, AClamshellsTraysLeanAsTheirGluedCornersGive) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "Kormat Hamburger_01");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    for (const Size& size : {Size{200, 150, 50, -1, -1, 0}, Size{263, 123, 54, -1, -1, 0}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        fold::Net net;
+        std::vector<fold::Pose> poses;
+        ASSERT_NO_FATAL_FAILURE(DrawFolded(rig, style, size, net, poses));
+        const double dl = std::trunc(std::trunc(size.H) / 6);
+        const double lean = std::asin(2 * dl / size.H) * 180 / std::numbers::pi;
+        const auto of = fold::HingesOfPanels(net);
+        ASSERT_EQ(of[static_cast<std::size_t>(net.base)].size(), 4u);
+        for (std::size_t h : of[static_cast<std::size_t>(net.base)])
+            EXPECT_NEAR(std::abs(net.hinges[h].angle), 90 - lean, 0.2) << "hinge " << h;
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            EXPECT_LE(c.depth, 1.01 * net.thickness) << "panels " << c.a << " and " << c.b << " by "
+                                                     << c.depth / net.thickness << " boards";
     }
 }
 

@@ -38,10 +38,6 @@ const std::set<std::string, std::less<>> kImportedFoldsWorse = {
     "Solid_Cone",
     "Solid_TruncatedCone",
     "Wendal No00898",
-    // The same box as the style's, its boards a part of a board deeper in each other: a
-    // clamshell's trays, their walls folded square where they lean (the lid's back wall in its
-    // side flap, 10.2 boards against the style's 9.5).
-    "Kormat Hamburger_01",
     // Milled scores run on past the blank along its cut edges: a die of no style whose score
     // runs past its blank is refused as the window's Check die refuses it (a slip, drawn by
     // hand), and not folded.

@@ -1,0 +1,21 @@
+#pragma once
+// A tray whose walls lean out, its corners closed by flaps glued to the next wall: the lean read
+// from the corners as the die cuts them.
+#include <functional>
+
+#include "fold/Fold.h"
+
+namespace fold {
+
+// Finds each tray whose bottom is hinged to four walls at square corners, every corner a flap on
+// one wall (on a crease from the bottom's corner) against the other wall's cut end, both walls'
+// ends splayed out from the bottom's corner in the flat. Such walls stand leaning out until their
+// ends meet in one line: with a and b how far each wall's end splays past square, the wall whose
+// neighbour splays by b leans by atan(sin b / sqrt(1 - sin^2 a - sin^2 b)). A crease joining
+// two such trays' walls (a clamshell's hinge strip) turns by both walls' leans, so that each tray
+// keeps its turn, and a flap along a leaning wall's top left square over the tray is also tried
+// doubled down inside its wall. Kept where keep(trial, before) says so and the box then crosses
+// less (summed). Returns whether the walls were stood so.
+bool LeanGluedCornerTrays(Net& net, const std::function<bool(const Net&, const Net&)>& keep);
+
+}  // namespace fold
