@@ -139,9 +139,10 @@ double SharedArea(std::vector<Vec2> a, const std::vector<Vec2>& b) {
 // the faces' flaps (those carrying a corner on a slanting crease), by their walls' layers and
 // the larger outside, each with its corners doubled on it, then the gussets' flaps over them
 // all. A panel lies over every board of its plane it shares area with that is laid before it.
-// Each panel's move rides its crease's rise, the creases closing a ring giving by as much;
-// false where a move would take a wall along its own plane (the tree reaches it across a
-// moved panel).
+// Each panel's move rides its crease's rise, the creases closing a ring giving by as much, a
+// corner hung doubled from its gusset's flap turned round to the face it is laid on; false
+// where a move would take a wall along its own plane (the tree reaches it across a moved
+// panel).
 bool LayBag(Net& net, const std::vector<Kind>& kind, const std::vector<Role>& role, bool smallerOut,
             bool smallerUnder) {
     const std::size_t n = net.panels.size();
@@ -396,6 +397,13 @@ bool LayBag(Net& net, const std::vector<Kind>& kind, const std::vector<Role>& ro
         }
         g.rise = std::abs(r) > 1e-9 ? r : 0;
         went[i] = {from.x + out.x * g.rise, from.y + out.y * g.rise, from.z + out.z * g.rise};
+        // A corner hung doubled from its gusset's flap whose rise lays it on that flap's outer
+        // face comes round that way: turned the other way, it swings in through the flap.
+        if (kind[static_cast<std::size_t>(h)] == Kind::Ring && std::abs(g.angle) == 180) {
+            const std::size_t q = static_cast<std::size_t>(p);
+            const Vec3 gap = Minus(Minus(at[i], at[q]), Minus(went[q], went[i]));
+            if (Dot(gap, in[q]) < 0) g.angle = -g.angle;
+        }
     }
     // A crease closing a ring gives by what its two panels moved apart.
     std::vector<char> inTree(net.hinges.size(), 0);

@@ -2145,6 +2145,36 @@ TEST(FoldCrossings, APaperBagStandsOpenedOnItsClosedBottom) {
         }
 }
 
+// A corner of a bag's bottom hangs from its gusset's flap across the crease joining them, doubled,
+// and the layers lay it on that flap's outer face, between the flap and its face's flap. Turned
+// round the flap's inside it came in through the flap as it rose to its layer (PaperBag_01:
+// panels 5 and 6 by 3.7 boards from 17 % on); round its outer face, no board along the order
+// passes through the board it hangs from.
+TEST(FoldCrossings, ABagsCornerComesRoundItsGussetsFlapOnTheFaceItLiesOn) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"PaperBag_01", "PaperBag_02", "PaperBag_04"}) {
+        SCOPED_TRACE(name);
+        fold::Net net;
+        std::vector<fold::Pose> poses;
+        ASSERT_NO_FATAL_FAILURE(
+            DrawFoldedStyle(rig, styles, name, Size{200, 100, 300, -1, -1, 0}, net, poses));
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        for (int pc = 1; pc < 100; ++pc) {
+            const std::vector<fold::Pose> along =
+                fold::PosesAlong(net, tree, order, angles, pc / 100.0);
+            for (const fold::BoardCrossing& c :
+                 fold::BoardCrossings(net, along, fold::CrossingTolerance(net)))
+                if (tree.parent[static_cast<std::size_t>(c.a)] == c.b ||
+                    tree.parent[static_cast<std::size_t>(c.b)] == c.a)
+                    ADD_FAILURE() << "panels " << c.a << " and " << c.b << " by "
+                                  << c.depth / net.thickness << " boards at " << pc << " %";
+        }
+    }
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {
