@@ -33,6 +33,7 @@
 #include "fold/HingeLines.h"
 #include "fold/HollowWalls.h"
 #include "fold/Judge.h"
+#include "fold/LinearSolve.h"
 #include "fold/Linings.h"
 #include "fold/Order.h"
 #include "fold/Overlap.h"
@@ -110,30 +111,6 @@ double Largest(const std::vector<double>& r, const std::vector<double>* give = n
     for (std::size_t i = 0; i + 2 < r.size(); i += 3)
         most = std::max(most, std::hypot(r[i], r[i + 1], r[i + 2]) - (give ? (*give)[i / 3] : 0));
     return most;
-}
-
-// Solves a x = b for the symmetric positive definite a (n x n, row-major), in place.
-bool Solve(std::vector<double>& a, std::vector<double>& b, std::size_t n) {
-    for (std::size_t k = 0; k < n; ++k) {
-        std::size_t pivot = k;
-        for (std::size_t i = k + 1; i < n; ++i)
-            if (std::abs(a[i * n + k]) > std::abs(a[pivot * n + k])) pivot = i;
-        if (std::abs(a[pivot * n + k]) < 1e-12) return false;
-        if (pivot != k) {
-            for (std::size_t j = 0; j < n; ++j) std::swap(a[k * n + j], a[pivot * n + j]);
-            std::swap(b[k], b[pivot]);
-        }
-        for (std::size_t i = k + 1; i < n; ++i) {
-            const double f = a[i * n + k] / a[k * n + k];
-            for (std::size_t j = k; j < n; ++j) a[i * n + j] -= f * a[k * n + j];
-            b[i] -= f * b[k];
-        }
-    }
-    for (std::size_t k = n; k-- > 0;) {
-        for (std::size_t j = k + 1; j < n; ++j) b[k] -= a[k * n + j] * b[j];
-        b[k] /= a[k * n + k];
-    }
-    return true;
 }
 
 // The angle the poses leave between a hinge's two panels, measured as FoldPoses turns it:
@@ -257,7 +234,7 @@ void CloseRingsWithin(Net& net, int steps) {
         for (int tries = 0; tries < 8 && !better; ++tries) {
             std::vector<double> m = a, d = g;
             for (std::size_t j = 0; j < n; ++j) m[j * n + j] *= 1 + damping;
-            if (!Solve(m, d, n)) break;
+            if (!SolveLinear(m, d, n)) break;
             std::vector<double> next = angles;
             for (std::size_t j = 0; j < n; ++j)
                 next[free[j]] = std::clamp(next[free[j]] + d[j], -180.0, 180.0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fold/HingeLines.h"
+#include "fold/LinearSolve.h"
 
 namespace fold {
 namespace {
@@ -26,30 +27,6 @@ constexpr double kPull = 0.02;
 constexpr std::size_t kMostFree = 32;
 // Two boards face to face: their normals within a degree.
 const double kFacing = std::cos(std::numbers::pi / 180);
-
-// Solves a x = b (n x n, row-major) in place, partial pivoting; false where a is singular.
-bool SolveSmall(std::vector<double>& a, std::vector<double>& b, std::size_t n) {
-    for (std::size_t k = 0; k < n; ++k) {
-        std::size_t pivot = k;
-        for (std::size_t i = k + 1; i < n; ++i)
-            if (std::abs(a[i * n + k]) > std::abs(a[pivot * n + k])) pivot = i;
-        if (std::abs(a[pivot * n + k]) < 1e-12) return false;
-        if (pivot != k) {
-            for (std::size_t j = 0; j < n; ++j) std::swap(a[k * n + j], a[pivot * n + j]);
-            std::swap(b[k], b[pivot]);
-        }
-        for (std::size_t i = k + 1; i < n; ++i) {
-            const double f = a[i * n + k] / a[k * n + k];
-            for (std::size_t j = k; j < n; ++j) a[i * n + j] -= f * a[k * n + j];
-            b[i] -= f * b[k];
-        }
-    }
-    for (std::size_t k = n; k-- > 0;) {
-        for (std::size_t j = k + 1; j < n; ++j) b[k] -= a[k * n + j] * b[j];
-        b[k] /= a[k * n + k];
-    }
-    return true;
-}
 
 // A board of the top on no ring of its own, held where the folded box lays it on another (a
 // gusset's side glued on the glue flap's run-on): points of its own, and where they lie in the
@@ -134,7 +111,7 @@ void CloseTheRings(const Net& net, const HingeTree& tree, std::vector<double>& a
         for (int tries = 0; tries < 8 && !better; ++tries) {
             std::vector<double> m = a, d = g;
             for (std::size_t j = 0; j < n; ++j) m[j * n + j] *= 1 + damping;
-            if (!SolveSmall(m, d, n)) break;
+            if (!SolveLinear(m, d, n)) break;
             std::vector<double> next = angles;
             for (std::size_t j = 0; j < n; ++j) {
                 // Each crease folds its own way all along (a gusset's middle pushed in).
