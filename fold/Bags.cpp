@@ -509,8 +509,6 @@ bool FoldAsBag(Net& net, const std::function<double(const Net&)>& tear, double c
                 a = over ? -90 : 90;
                 break;
             case Kind::Middle:
-                a = 0;
-                break;
             case Kind::Slant:
                 a = 0;
                 break;

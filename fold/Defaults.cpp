@@ -150,6 +150,14 @@ std::array<double, 3> FoldedSides(const Net& net, const std::vector<double>& ang
     return s;
 }
 
+// How far a fold stands from the sizes given longest first, side by side.
+double OffTheSizes(const Net& n, const std::array<double, 3>& sorted) {
+    const auto sides = FoldedSides(n, AnglesOf(n));
+    double o = 0;
+    for (std::size_t k = 0; k < 3; ++k) o += std::abs(sides[k] - sorted[k]);
+    return o;
+}
+
 }  // namespace
 
 namespace {
@@ -462,12 +470,8 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     // the tube's wall (fold/WallBase.h).
     std::array<double, 3> sorted = box;
     std::sort(sorted.begin(), sorted.end(), std::greater<>());
-    FoldFromTheWallWhereItCrosses(net, fold, [&sorted](const Net& n) {
-        const auto sides = FoldedSides(n, AnglesOf(n));
-        double o = 0;
-        for (std::size_t k = 0; k < 3; ++k) o += std::abs(sides[k] - sorted[k]);
-        return o;
-    });
+    FoldFromTheWallWhereItCrosses(net, fold,
+                                  [&sorted](const Net& n) { return OffTheSizes(n, sorted); });
 }
 
 void SearchAngles(Net& net, bool noStyle) {
@@ -629,12 +633,7 @@ void SearchToBox(Net& net, std::array<double, 3> box, Net* refused,
     // A polygonal tube under its polygon lid folds around it and stands as the lid's box.
     if (const auto tube = FoldPolygonalTube(net)) box = *tube;
     // How far a fold stands from the style's sizes, side by side, and how far its rings tear.
-    auto off = [&](const Net& n) {
-        const auto sides = FoldedSides(n, AnglesOf(n));
-        double o = 0;
-        for (std::size_t k = 0; k < 3; ++k) o += std::abs(sides[k] - box[k]);
-        return o;
-    };
+    auto off = [&](const Net& n) { return OffTheSizes(n, box); };
     auto tear = [&](const Net& n) {
         std::vector<double> give;
         const std::vector<double> r = Tears(n, TreeHinges(n), AnglesOf(n), &give);
@@ -1217,21 +1216,17 @@ void SearchToBox(Net& net, std::array<double, 3> box, Net* refused,
 
 void FoldToBox(Net& net, std::array<double, 3> box, Net* refused,
                const std::vector<char>* upright) {
+    // A net with no strap turning what it carries (most) is searched as it is, not kept open.
+    if (TurningStrapHinges(net).empty()) return SearchToBox(net, box, refused, upright);
     const Net open = net;
     SearchToBox(net, box, refused, upright);
     // A strap turning what it carries square, laid flat over its two creases, where the box
     // searched so crosses less and stands as near its sizes (within the slack of a roll's).
     std::sort(box.begin(), box.end(), std::greater<>());
-    auto off = [&](const Net& n) {
-        const auto sides = FoldedSides(n, AnglesOf(n));
-        double o = 0;
-        for (std::size_t k = 0; k < 3; ++k) o += std::abs(sides[k] - box[k]);
-        return o;
-    };
     LayTurningStrapsFlat(
         net, open, [&](Net& n) { SearchToBox(n, box, nullptr, upright); },
         [&](const Net& trial, const Net& before) {
-            return off(trial) <= off(before) + 8 * net.thickness;
+            return OffTheSizes(trial, box) <= OffTheSizes(before, box) + 8 * net.thickness;
         });
 }
 

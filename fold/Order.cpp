@@ -2041,64 +2041,61 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         FoldOrder laid = LayPassingBoardsFirst(net, tree, angles, order, judge);
         if (!laid.steps.empty()) order = std::move(laid);
     }
+    // The order as it stands, by the box's judge (the depth it names), judged again only once
+    // the order is replaced; and a candidate order kept where that judge finds it crossing less
+    // deep.
+    std::optional<double> standing;
+    auto standingDepth = [&] {
+        if (!standing) standing = JudgeOrder(net, tree, order, angles, judge).named.depth;
+        return *standing;
+    };
+    auto keepWhereLessDeep = [&](FoldOrder candidate) {
+        const OrderVerdict now = JudgeOrder(net, tree, candidate, angles, judge);
+        if (now.named.depth >= standingDepth()) return;
+        candidate.deepest = now.deepest;
+        order = std::move(candidate);
+        standing = now.named.depth;
+    };
     // Still crossing, and no rule's order taken: the first order mended by how deep its samples
     // cross rather than how many (a fin through a gusset for a few degrees is worse than a
     // board's brush for many), kept where the box's judge then finds it crossing less deep.
-    if (order.deepest.depth > 0 && plain && SameSteps(order, plain->second)) {
-        const double was = JudgeOrder(net, tree, order, angles, judge).named.depth;
-        if (was > 0) {
-            FoldOrder deep = MendOrder(net, tree, angles, plain->first, judge, kMendAttempts, true);
-            if (JudgeOrder(net, tree, deep, angles, judge).named.depth < was)
-                order = std::move(deep);
-        }
+    if (order.deepest.depth > 0 && plain && SameSteps(order, plain->second) &&
+        standingDepth() > 0) {
+        FoldOrder deep = MendOrder(net, tree, angles, plain->first, judge, kMendAttempts, true);
+        if (const double depth = JudgeOrder(net, tree, deep, angles, judge).named.depth;
+            depth < standingDepth())
+            order = std::move(deep), standing = depth;
     }
     // Still crossing: a gable top closed once its tube stands, along the way its rings keep
-    // shut (fold/GableOrder.h), kept where the box's judge then finds it crossing less deep.
+    // shut (fold/GableOrder.h).
     if (order.deepest.depth > 0 && judge) {
         FoldOrder top = CloseGableTopAlongItsRings(net, tree, angles, order);
-        if (!top.steps.empty()) {
-            const OrderVerdict was = JudgeOrder(net, tree, order, angles, judge);
-            const OrderVerdict now = JudgeOrder(net, tree, top, angles, judge);
-            if (now.named.depth < was.named.depth) {
-                top.deepest = now.deepest;
-                order = std::move(top);
-            }
-        }
+        if (!top.steps.empty()) keepWhereLessDeep(std::move(top));
     }
     // Still crossing: hollow double walls closed once they stand, their feet turned in first
     // (fold/HollowOrder.h), mended, kept where the box's judge then finds it crossing less deep.
-    if (order.deepest.depth > 0 && judge)
-        KeepHollowWallsClosedAfterTheirFeet(net, tree, angles, judge, order,
-                                            plain ? &plain->first : nullptr);
+    if (order.deepest.depth > 0 && judge) {
+        if (KeepHollowWallsClosedAfterTheirFeet(net, tree, angles, judge, order,
+                                                plain ? &plain->first : nullptr))
+            standing.reset();
+    }
     // Still crossing: a tube's twisted ends closed last in their layers, the flaps under first,
-    // each flap's webs doubled on it together or one by one (fold/Twist.h), mended, kept where
-    // the box's judge then finds it crossing less deep.
+    // each flap's webs doubled on it together or one by one (fold/Twist.h), mended.
     for (const bool oneByOne : {false, true}) {
         if (order.deepest.depth <= 0 || !judge) break;
         FoldOrder layers = CloseTwistsInLayers(net, tree, angles, order, oneByOne);
         if (layers.steps.empty()) break;
-        layers = MendOrder(net, tree, angles, std::move(layers), judge);
-        const OrderVerdict was = JudgeOrder(net, tree, order, angles, judge);
-        const OrderVerdict now = JudgeOrder(net, tree, layers, angles, judge);
-        if (now.named.depth < was.named.depth) {
-            layers.deepest = now.deepest;
-            order = std::move(layers);
-        }
+        keepWhereLessDeep(MendOrder(net, tree, angles, std::move(layers), judge));
     }
     // Still crossing: a lid's walls' flaps at its bevelled corners turned in with their walls
     // too, before the lid's corner walls stand (fold/BevelledCorners.h), from the first order so
-    // read, mended, kept where the box's judge then finds it crossing less deep.
+    // read, mended.
     if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
         FoldOrder lid = FirstOrderOf(net, tree, angles, nullptr, nullptr, true);
         if (!lid.steps.empty() && plain && !SameSteps(lid, plain->first)) {
             lid.deepest = JudgeOrder(net, tree, lid, angles, judge).deepest;
             if (lid.deepest.depth > 0) lid = MendOrder(net, tree, angles, std::move(lid), judge);
-            const OrderVerdict was = JudgeOrder(net, tree, order, angles, judge);
-            const OrderVerdict now = JudgeOrder(net, tree, lid, angles, judge);
-            if (now.named.depth < was.named.depth) {
-                lid.deepest = now.deepest;
-                order = std::move(lid);
-            }
+            keepWhereLessDeep(std::move(lid));
         }
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded
