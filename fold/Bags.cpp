@@ -15,6 +15,7 @@
 
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
+#include "fold/Order.h"
 #include "fold/Stack.h"
 
 namespace fold {
@@ -421,9 +422,19 @@ bool LayBag(Net& net, const std::vector<Kind>& kind, const std::vector<Role>& ro
     return true;
 }
 
-}  // namespace
+// A bag as its die reads: each crease's kind (used: read at all), where each panel lies, the
+// turn-over's height over the bottom line (-1 none), and the bottom line's foot and way down.
+struct Bag {
+    std::vector<Kind> kind;
+    std::vector<char> used;
+    std::vector<Role> role;
+    double top = -1;
+    Vec2 foot, down;
+    double Up(Vec2 v) const { return DotOf(Sub(foot, v), down); }
+};
 
-bool FoldAsBag(Net& net, const std::function<double(const Net&)>& tear, double closed) {
+// The bag of the die (fold/Bags.h, FoldAsBag); false where the die is no bag's.
+bool ReadBag(const Net& net, Bag& bag) {
     const std::vector<Vee> vees = VeesOf(net);
     if (vees.empty()) return false;
     // Every V on one bottom line, pointing one way.
@@ -433,16 +444,19 @@ bool FoldAsBag(Net& net, const std::function<double(const Net&)>& tear, double c
         if (DotOf(v.down, down) < 1 - kSine ||
             std::abs(DotOf(Sub(v.foot, first.foot), down)) > kNear)
             return false;
+    bag.foot = first.foot, bag.down = down;
     // Up from the bottom line, into the walls; along it.
-    auto up = [&](Vec2 v) { return DotOf(Sub(first.foot, v), down); };
+    auto up = [&](Vec2 v) { return bag.Up(v); };
     auto middle = [&](Vec2 v) {
         return std::any_of(vees.begin(), vees.end(), [&](const Vee& e) {
             return std::abs(DotOf(Sub(v, e.foot), along)) <= kNear;
         });
     };
     // The creases square to the line, along it and slanting, and where they lie.
-    std::vector<Kind> kind(net.hinges.size(), Kind::Across);
-    std::vector<char> used(net.hinges.size(), 0);
+    std::vector<Kind>& kind = bag.kind;
+    std::vector<char>& used = bag.used;
+    kind.assign(net.hinges.size(), Kind::Across);
+    used.assign(net.hinges.size(), 0);
     double bottomLength = 0;
     std::size_t bottomCreases = 0, cuts = 0;
     std::map<long long, double> levels;  // the creases along the line above it, by height
@@ -481,14 +495,31 @@ bool FoldAsBag(Net& net, const std::function<double(const Net&)>& tear, double c
     if (bottomCreases < 3 || cuts == 0) return false;
     // The turn-over: the crease along the line above it that runs as far across as the bottom
     // line does, the highest such.
-    double top = -1;
+    double& top = bag.top;
     for (const auto& [level, length] : levels)
         if (length >= 0.9 * bottomLength) top = std::max(top, static_cast<double>(level) * kNear);
-    std::vector<Role> role(net.panels.size(), Role::Wall);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h)
+        if (used[h] && kind[h] == Kind::Across && top > 0 &&
+            std::abs(std::min(up(net.hinges[h].p), up(net.hinges[h].q)) - top) <= kNear)
+            kind[h] = Kind::Top;
+    bag.role.assign(net.panels.size(), Role::Wall);
     for (std::size_t i = 0; i < net.panels.size(); ++i) {
         const double h = up(net.panels[i].centroid);
-        role[i] = h < 0 ? Role::Bottom : top > 0 && h > top ? Role::Over : Role::Wall;
+        bag.role[i] = h < 0 ? Role::Bottom : top > 0 && h > top ? Role::Over : Role::Wall;
     }
+    return true;
+}
+
+}  // namespace
+
+bool FoldAsBag(Net& net, const std::function<double(const Net&)>& tear, double closed) {
+    Bag bag;
+    if (!ReadBag(net, bag)) return false;
+    const std::vector<Kind>& kind = bag.kind;
+    const std::vector<char>& used = bag.used;
+    const std::vector<Role>& role = bag.role;
+    const double top = bag.top;
+    auto up = [&](Vec2 v) { return bag.Up(v); };
     Net folded = net;
     std::vector<std::size_t> rings;
     for (std::size_t h = 0; h < net.hinges.size(); ++h) {
@@ -502,8 +533,10 @@ bool FoldAsBag(Net& net, const std::function<double(const Net&)>& tear, double c
                 a = 90;
                 break;
             case Kind::Across:
-                a = top > 0 && std::abs(lo - top) <= kNear ? 180 : 0;
-                kind[h] = a == 180 ? Kind::Top : Kind::Across;
+                a = 0;
+                break;
+            case Kind::Top:
+                a = 180;
                 break;
             case Kind::Corner:
                 a = over ? -90 : 90;
@@ -551,6 +584,29 @@ bool FoldAsBag(Net& net, const std::function<double(const Net&)>& tear, double c
     }
     net = std::move(folded);
     return true;
+}
+
+FoldOrder CloseBagBottomFlat(const Net& net, std::span<const double> angles, bool topFirst) {
+    Bag bag;
+    if (!ReadBag(net, bag)) return {};
+    const std::vector<double> full = FullAngles(net, angles);
+    // The bottom's creases, the turn-over's, the rest (the tube's corners, the turn-over's).
+    std::vector<FoldStep> steps(3);
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& g = net.hinges[h];
+        if (full[h] == 0 || g.a < 0 || g.b < 0 || g.a == g.b) continue;
+        const bool bottom = bag.role[static_cast<std::size_t>(g.a)] == Role::Bottom ||
+                            bag.role[static_cast<std::size_t>(g.b)] == Role::Bottom;
+        const std::size_t k = bag.used[h] && bag.kind[h] == Kind::Top ? 1 : bottom ? 0 : 2;
+        steps[k].turns.push_back({static_cast<int>(h), 1});
+    }
+    if (steps[0].turns.empty()) return {};
+    if (topFirst) std::swap(steps[0], steps[1]);
+    FoldOrder order;
+    for (FoldStep& s : steps)
+        if (!s.turns.empty()) order.steps.push_back(std::move(s));
+    ShareByTurn(net, angles, order);
+    return order;
 }
 
 }  // namespace fold

@@ -1,8 +1,10 @@
 #pragma once
 // A gusseted bag's tube and block bottom, folded as the bag stands opened.
 #include <functional>
+#include <span>
 
 #include "fold/Fold.h"
+#include "fold/Order.h"
 
 namespace fold {
 
@@ -23,5 +25,13 @@ namespace fold {
 // walls), each move on its crease's rise, where the box then crosses less than the stacking
 // lays it. Returns whether it folded.
 bool FoldAsBag(Net& net, const std::function<double(const Net&)>& tear, double closed);
+
+// The order a bag closes in, read from its die as FoldAsBag reads it: with the blank still flat,
+// the bottom's flaps closed square under the bottom line, each corner doubled onto the flap the
+// tree hangs it from, the turn-over doubled down; then the tube opened round its corners, the
+// bottom's flaps turning with their walls in the bottom's plane, each in the layer the bag's
+// laying gave it, so that none passes another. topFirst: the turn-over before the bottom.
+// Empty where the die is no bag's.
+FoldOrder CloseBagBottomFlat(const Net& net, std::span<const double> angles, bool topFirst);
 
 }  // namespace fold

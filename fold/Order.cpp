@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "fold/Bags.h"
 #include "fold/BevelledCorners.h"
 #include "fold/Ears.h"
 #include "fold/FaceTriangles.h"
@@ -2086,6 +2087,14 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         FoldOrder layers = CloseTwistsInLayers(net, tree, angles, order, oneByOne);
         if (layers.steps.empty()) break;
         keepWhereLessDeep(MendOrder(net, tree, angles, std::move(layers), judge));
+    }
+    // Still crossing: a bag's bottom closed on the flat blank, then its tube opened
+    // (fold/Bags.h), mended, kept where the box's judge then finds it crossing less deep.
+    for (const bool topFirst : {false, true}) {
+        if (order.deepest.depth <= 0 || !judge) break;
+        FoldOrder bag = CloseBagBottomFlat(net, angles, topFirst);
+        if (bag.steps.empty()) break;
+        keepWhereLessDeep(MendOrder(net, tree, angles, std::move(bag), judge));
     }
     // Still crossing: a lid's walls' flaps at its bevelled corners turned in with their walls
     // too, before the lid's corner walls stand (fold/BevelledCorners.h), from the first order so

@@ -2175,6 +2175,40 @@ TEST(FoldCrossings, ABagsCornerComesRoundItsGussetsFlapOnTheFaceItLiesOn) {
     }
 }
 
+// A bag's bottom closed on the flat blank, its corners doubled in, then its tube opened round
+// its corners, the bottom's flaps turning with their walls in the bottom's plane, each in its
+// layer. In the orders found before, a corner hung from its gusset's flap stood off the face's
+// flap it lies on as the two turned apart (PaperBag_01: panels 4 and 5 by 2.3 boards at 57 %),
+// and with the glue flap stood first its bottom flap came up from outside through the face's
+// flap it lies inside (02 and 04: 8 and 10 by 2.6 boards at 66 %; 02 on 0.3 mm a gusset's flap
+// through the face's flap under it, 3 and 5 by 4.3 boards at 99 %).
+TEST(FoldCrossings, ABagsBottomClosesOnTheFlatBlankThenItsTubeOpens) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* name : {"PaperBag_01", "PaperBag_02", "PaperBag_04"})
+        for (const Size& size : {Size{200, 100, 300, -1, -1, 0}, Size{136, 68, 204, -1, -1, 0.3}}) {
+            SCOPED_TRACE(testing::Message()
+                         << name << " at " << size.L << " x " << size.W << " x " << size.H);
+            fold::Net net;
+            std::vector<fold::Pose> poses;
+            ASSERT_NO_FATAL_FAILURE(DrawFoldedStyle(rig, styles, name, size, net, poses));
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const fold::HingeTree tree = fold::TreeOf(net, net.base);
+            const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+            EXPECT_EQ(order.deepest.depth, 0)
+                << "panels " << order.deepest.a << " and " << order.deepest.b << " by "
+                << order.deepest.depth / net.thickness << " boards at " << order.deepest.at;
+            for (int pc = 1; pc < 100; ++pc) {
+                const std::vector<fold::Pose> along =
+                    fold::PosesAlong(net, tree, order, angles, pc / 100.0);
+                for (const fold::BoardCrossing& c :
+                     fold::BoardCrossings(net, along, fold::CrossingTolerance(net)))
+                    ADD_FAILURE() << "panels " << c.a << " and " << c.b << " by "
+                                  << c.depth / net.thickness << " boards at " << pc << " %";
+            }
+        }
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {

@@ -184,12 +184,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     // the wall's crease: half way they still pass into their neighbours by under two boards.
     "Castrel Videdov-Evevovazez_02",
     // Reached at an advised size (the sizes the dialog shows for them).
-    // PaperBag_01: panels 4 and 5 by 2.3 t at 57 %
-    "PaperBag_01",
-    // PaperBag_02: panels 3 and 5 by 4.3 t at 99 %
-    "PaperBag_02",
-    // PaperBag_04: panels 8 and 10 by 2.6 t at 66 %
-    "PaperBag_04",
     // Pizzabox_01: panels 17 and 18 by 5.4 t at 69 %
     "Pizzabox_01",
     // Pizzabox_02: panels 8 and 29 by 2.0 t at 99 %
