@@ -17,6 +17,7 @@
 #include "fold/Bags.h"
 #include "fold/BevelledCorners.h"
 #include "fold/Centre.h"
+#include "fold/Coils.h"
 #include "fold/CornerFlapTray.h"
 #include "fold/Crossings.h"
 #include "fold/DefaultsSearchGable.h"
@@ -1094,6 +1095,12 @@ void SearchToBox(Net& net, std::array<double, 3> box, Net* refused,
     SquareWrapWalls(best, off, tear, kClosed);
     // A hanging header stands above its wall, whatever the sizes say (fold/Headers.h).
     StandHangingHeaders(best);
+    // A run of strips a few boards wide, rolled by hand, curls (fold/Coils.h).
+    CurlCoils(best, [&](const Net& curled, const Net& before) {
+        return off(curled) <= off(before) + 2 * net.thickness &&
+               tear(curled) <= tear(before) + kClosed &&
+               CrossedDepth(curled) < CrossedDepth(before) - 1e-9;
+    });
     // Last, the panels the fold closes over each other rest on each other, and a double wall's
     // lining on what it holds (over a strip, or folded straight over its wall's top).
     const auto stack = [](Net& n, bool keepApart, bool freeTorn = false) {

@@ -16,6 +16,7 @@
 #include "OutlineSweep.h"
 #include "doc/ModelData.h"
 #include "doc/Records.h"
+#include "fold/Coils.h"
 #include "fold/HingeLines.h"
 #include "fold/Layers.h"
 #include "fold/Order.h"
@@ -2269,6 +2270,69 @@ TEST(FoldCrossings, ACornerFlapOnStripsLiesAlongTheSideWallNotDoubledOntoItsEndW
             ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
                           << c.depth / net.thickness << " boards";
     });
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A rolled end (Tolmar Bartube_01): the top's end and its flap are cut-creased into strips 3 mm
+// apart, seven, then an 18 mm panel, seven more and the tuck. Turned square, the strips coiled as
+// a square of their own width, the second turn in the first one's planes (a board each on 0.58
+// mm). Read from the die as two runs of strips, they curl: the first closes a ring that lays the
+// 18 mm panel back on the top's inside, face to face, its creases less than square; the second,
+// whose tuck runs on as the 18 mm panel does, lies flat. Clean folded and along the order, on
+// boards from a fifth to a half of the strips' width.
+TEST(FoldCrossings, ARolledEndsStripsCurlTheirPanelBackOntoTheOneBefore) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size& size : {Size{300, 200, 150, -1, -1, 0}, Size{259, 241, 165, -1, -1, 0.58},
+                             Size{300, 200, 150, -1, -1, 0.8}, Size{300, 200, 150, -1, -1, 1.2}}) {
+        SCOPED_TRACE(testing::Message()
+                     << size.L << " x " << size.W << " x " << size.H << " on " << size.thickness);
+        fold::Net net;
+        std::vector<fold::Pose> poses;
+        ASSERT_NO_FATAL_FAILURE(
+            DrawFoldedStyle(rig, styles, "Tolmar Bartube_01", size, net, poses));
+        const std::vector<fold::CoilRun> runs = fold::CoilRuns(net);
+        ASSERT_EQ(runs.size(), 2u);
+        const bool ringFirst = runs[0].after == runs[1].before;
+        ASSERT_TRUE(ringFirst || runs[1].after == runs[0].before);
+        const fold::CoilRun &ring = runs[ringFirst ? 0 : 1], &flat = runs[ringFirst ? 1 : 0];
+        for (const fold::CoilRun* run : {&ring, &flat}) {
+            ASSERT_EQ(run->widths.size(), 7u);
+            for (double w : run->widths) EXPECT_NEAR(w, 3, 1e-6);
+        }
+        // Where the panel after lies against the panel before: the turn of its face, and how far
+        // its inside face stands off the other's plane.
+        auto against = [&](const fold::CoilRun& run, double& facing, double& off) {
+            const auto b = static_cast<std::size_t>(run.before),
+                       a = static_cast<std::size_t>(run.after);
+            const fold::Vec3 n = poses[b].Turn({0, 0, 1});
+            const fold::Vec2 c = net.panels[a].centroid, o = net.panels[b].centroid;
+            facing = fold::Dot(poses[a].Turn({0, 0, 1}), n);
+            off = fold::Dot(
+                fold::Minus(poses[a].Apply({c.x, c.y, 0}), poses[b].Apply({o.x, o.y, 0})), n);
+        };
+        double facing = 0, off = 0;
+        against(ring, facing, off);
+        EXPECT_LT(facing, -0.999) << "laid back";
+        EXPECT_NEAR(off, 0, 0.1 * net.thickness) << "face to face";
+        for (std::size_t i = 1; i + 1 < ring.creases.size(); ++i) {
+            const double a = net.hinges[ring.creases[i]].angle;
+            EXPECT_GT(a, 0);
+            EXPECT_LT(a, 89);
+        }
+        against(flat, facing, off);
+        EXPECT_GT(facing, 0.999) << "run on";
+        EXPECT_NEAR(off, 0, 0.1 * net.thickness) << "in the 18 mm panel's plane";
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " by " << c.depth / net.thickness
+                          << " boards";
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_EQ(order.deepest.depth, 0) << "panels " << order.deepest.a << " and "
+                                          << order.deepest.b << " at " << order.deepest.at;
+    }
 }
 
 }  // namespace veltrano::sweep

@@ -140,9 +140,6 @@ const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
 // shrink: a listed sample the whole sweep folds clean must leave its list. Many samples are no
 // box of L x W x H (inserts, displays, wraps, carriers) and fold as the angles' search finds them.
 const std::set<std::string, std::less<>> kCustomStillCrossing = {
-    // Boards in one plane, closing one face, a whole board in each other with neither risen off
-    // the other (a third of a board to a board).
-    "Tolmar Bartube_01",
     // A glue flap doubled on its wall under the wall's doubled top flap, in the wall's board (a
     // board): a clamshell's trays, their walls at the lean their glued corners give.
     "Kormat Hamburger_01",
@@ -178,7 +175,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "NORLO_SpareParts_05",
     "NORLO_TuckLid_01",
     "Stand_01",
-    "Tolmar Bartube_01",
     "Tray_01",
     // A flared tray whose pleats fold in as closed rings with the walls, the halves doubled on
     // the wall's crease: half way they still pass into their neighbours by under two boards.
