@@ -1975,6 +1975,38 @@ TEST(FoldCrossings, NorloBoxesWiderThanLongFoldClean) {
             }
 }
 
+// A gusseted box wider than it is long (the dialog warns, and draws it when asked to): its ends'
+// middles, each W / 2 deep, pass each other over a top shorter than they are. Folded from its
+// largest panel, an end wall (or, lower, a side wall's flap), the ring of each end's gussets
+// closed so that the stacks left the middles in the side flaps' boards, the two ends' gussets
+// in each other and the glue flap in its wall's. Folded from the side wall that carries the
+// largest flaps, each board lies on the one before on every board.
+TEST(FoldCrossings, AGussetedBoxWiderThanLongFoldsFromTheWallOfItsLargestFlaps) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0226");
+    ASSERT_NE(at, styles.end());
+    const int style = static_cast<int>(at - styles.begin());
+    const int boards = static_cast<int>(rig.Boards(style).size());
+    ASSERT_GT(boards, 0);
+    const std::array<double, 3> sizes[] = {{200, 244, 103}, {200, 300, 200}, {300, 400, 120}};
+    for (const auto& lwh : sizes)
+        for (int board = 0; board < boards; ++board) {
+            SCOPED_TRACE(testing::Message()
+                         << lwh[0] << " x " << lwh[1] << " x " << lwh[2] << " board " << board);
+            const Size size{lwh[0], lwh[1], lwh[2], board, -1, 0};
+            rig.NewDrawing();
+            // "Length must be at least the width": drawn anyway.
+            rig.host.SetDefaultMessageAnswer(platform::ui::Buttons::OkCancel, platform::ui::kOk);
+            ASSERT_TRUE(rig.Draw(style, &size).taken);
+            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+            for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+                ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                              << c.depth / net.thickness << " boards";
+        }
+}
+
 // A tray whose lid's front flap is wider than the front wall (FEFCO 0885: the box's width at
 // the end walls' creases, the front wall's side flaps going in behind the end walls). On every
 // board nothing crosses folded; on 4, 5 and 7 mm, where the flap closes over the front wall, the
