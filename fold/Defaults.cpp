@@ -668,7 +668,7 @@ void SearchToBox(Net& net, std::array<double, 3> box, Net* refused,
         if (tube == net.panels.size()) return StackPanels(net);
         box = FoldedSides(net, AnglesOf(net));
     }
-    if (FoldTwistClosures(net)) return StackPanels(net);  // a tube twisted shut, nothing left
+    if (FoldTwistClosures(net)) return StackTwistedTube(net);  // a tube twisted shut, nothing left
     Net best = settled(net);
     // Rings the closing left torn, or closed only with the box's faces turned off square, may
     // close square with creases turned the other way (fold/RingTurns.h).

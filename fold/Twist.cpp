@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fold/Judge.h"
+#include "fold/Stack.h"
 #include "fold/Tube.h"
 
 namespace fold {
@@ -655,6 +656,45 @@ bool FoldTwistClosures(Net& net) {
         if (std::abs(Dot(p.Turn({0, 0, 1}), end.normal)) < kInPlane) return false;
     }
     return true;
+}
+
+void StackTwistedTube(Net& net) {
+    StackPanels(net);
+    const std::optional<Found> found = FindTwist(net);
+    if (!found) return;
+    const HingeTree tree = TreeOf(net, net.base);
+    const double t = net.thickness;
+    for (const End& end : found->ends) {
+        const std::size_t n = end.flaps.size();
+        if (!end.twists || n < 4 || n % 2 != 0 || n > kMostLayered || end.fromFirst.empty() ||
+            !end.fromLast.empty())
+            continue;
+        // The glue piece: the board farthest from the first flap, hung from the one before it.
+        const int glue = end.fromFirst.back();
+        const int hung =
+            end.fromFirst.size() > 1 ? end.fromFirst[end.fromFirst.size() - 2] : end.flaps.front();
+        const auto g = static_cast<std::size_t>(glue);
+        if (tree.hinge[g] < 0 || tree.parent[g] != hung) continue;
+        const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+        const auto first = static_cast<std::size_t>(end.flaps.front());
+        const Vec3 out = Minus({}, poses[first].Turn({0, 0, 1}));
+        const double plane = Dot(poses[first].Apply(Flat(net.hinges[end.rims.front()].p)), out);
+        auto levelOf = [&](int b) {
+            const Pose& p = poses[static_cast<std::size_t>(b)];
+            const double inside = Dot(p.Apply(Flat(PanelOf(net, b).centroid)), out) - plane;
+            return (Dot(p.Turn({0, 0, 1}), out) < 0 ? inside : inside - t) / t;
+        };
+        // On the last flap's outside, where the board it hangs from leaves it a board's room.
+        const double onto = levelOf(end.flaps.back()) + 1;
+        const double facing = Dot(poses[g].Turn({0, 0, 1}), out);
+        if (std::abs(facing) < kInPlane || levelOf(hung) < onto + 1 - 0.05 ||
+            std::abs(levelOf(glue) - onto) < 0.05)
+            continue;
+        const Net before = net;
+        net.hinges[static_cast<std::size_t>(tree.hinge[g])].rise -=
+            (onto - levelOf(glue)) * t / facing;
+        if (CrossedDepth(net) > CrossedDepth(before) + 1e-9) net = before;
+    }
 }
 
 FoldOrder CloseTwistsInLayers(const Net& net, const HingeTree& tree, std::span<const double> angles,

@@ -28,6 +28,13 @@ namespace fold {
 // flaps at 90).
 bool FoldTwistClosures(Net& net);
 
+// StackPanels, then the glue piece at each twisted end's glued corner (the board the first flap
+// carries there, glued on the last flap) laid back on the last flap's outside, between it and the
+// board it hangs from, as the layers lay it: under the flap, the glue piece and its web would
+// wrap round the flap's edge, which no hand can fold once the glue holds the piece to the
+// standing flap. Kept where the box crosses no more.
+void StackTwistedTube(Net& net);
+
 // The order with each twisted end of a tube (as FoldTwistClosures lays an even ring of flaps in
 // layers) closed last as hands close it, once the tube stands: the flaps under both their
 // neighbours first, then those over both, each lowest in the box first, each with the webs it

@@ -2621,8 +2621,10 @@ namespace veltrano::sweep {
 // between (fold/Twist.cpp): turned as when they lay in one plane, the flaps and webs passed
 // through each other by 20 to 24 boards at 50 to 75 %. Closed once the tube stands, the flaps
 // under both neighbours first and those over last, each lowest first with the webs it carries
-// doubled on it before it turns in, the order crosses some four boards deep: the glued corner's
-// web and glue piece, doubled on the first flap, still pass through it as it closes.
+// doubled on it before it turns in, the order crossed some four boards deep: the glued corner's
+// glue piece, laid in under the last flap, passed through the first flap as it closed. Laid on
+// the last flap's outside, under its web, it still brushes the first flap near the corner, under
+// three boards.
 TEST(FoldOrder, ATwistedTopClosesItsFlapsUnderFirstAndOverLast) {
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -2639,7 +2641,7 @@ TEST(FoldOrder, ATwistedTopClosesItsFlapsUnderFirstAndOverLast) {
         ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, row.style, row.size, net));
         const std::vector<double> angles = fold::AnglesOf(net);
         const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
-        EXPECT_LT(order.deepest.depth, 5.5 * net.thickness)
+        EXPECT_LT(order.deepest.depth, 3 * net.thickness)
             << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
             << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
             << " %";
