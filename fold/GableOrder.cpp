@@ -16,8 +16,15 @@
 namespace fold {
 namespace {
 
-// The shares of their turn the roofs stand at along the way, folded last.
+// The shares of their turn the roofs stand at along the way, folded last: (k / kShares) to the
+// kSpacing, closer together where the roofs first lean and the gussets turn fastest.
 constexpr int kShares = 12;
+constexpr double kSpacing = 2;
+// A held board's points: its corners, at most so many.
+constexpr std::size_t kCorners = 8;
+// What a millimetre off a held board's place costs, square to the board it lies on and away
+// from it, against a millimetre toward it or along it.
+constexpr double kAway = 0.1;
 // A crease turned less than this (degrees) turns in the last share alone.
 constexpr double kLeast = 0.5;
 // The least squares' steps, and a millimetre of gap worth so many degrees off the start.
@@ -44,13 +51,19 @@ std::vector<double> Gaps(const Net& net, const HingeTree& tree, std::span<const 
     const std::vector<Pose> poses = FoldPoses(net, tree, angles, 1);
     std::vector<double> r;
     r.reserve(rings.size() * 6);
-    for (const Held& k : held)
+    for (const Held& k : held) {
+        const Pose back = poses[static_cast<std::size_t>(k.on)].Inverse();
         for (std::size_t i = 0; i < k.points.size(); ++i) {
             const Vec2 e = k.points[i];
-            const Vec3 d = Minus(poses[static_cast<std::size_t>(k.panel)].Apply({e.x, e.y, 0}),
-                                 poses[static_cast<std::size_t>(k.on)].Apply(k.there[i]));
-            r.insert(r.end(), {d.x, d.y, d.z});
+            const Vec3 d =
+                Minus(back.Apply(poses[static_cast<std::size_t>(k.panel)].Apply({e.x, e.y, 0})),
+                      k.there[i]);
+            // Square to the board it lies on, only nearer it than the folded box lays it: farther
+            // off, a board's worth of the die's own give costs little.
+            const double toward = k.there[i].z < 0 ? d.z : -d.z;
+            r.insert(r.end(), {d.x, d.y, toward > 0 ? d.z : kAway * d.z});
         }
+    }
     for (int k : rings) {
         const Hinge& g = net.hinges[static_cast<std::size_t>(k)];
         for (Vec2 e : {g.p, g.q}) {
@@ -131,6 +144,15 @@ void CloseTheRings(const Net& net, const HingeTree& tree, std::vector<double>& a
         }
         if (!better) break;
     }
+}
+
+// The crease of the top g runs on from c, on its line and from one of its ends.
+bool RunsOn(const Hinge& c, const Hinge& g) {
+    constexpr double kOn = 0.1;  // mm
+    if (!Parallel(c, g, 1e-3) || std::abs(Across(c, g.p)) > kOn || std::abs(Across(c, g.q)) > kOn)
+        return false;
+    auto near = [](Vec2 u, Vec2 v) { return std::hypot(u.x - v.x, u.y - v.y) <= 0.5; };
+    return near(c.p, g.p) || near(c.p, g.q) || near(c.q, g.p) || near(c.q, g.q);
 }
 
 }  // namespace
@@ -248,7 +270,11 @@ FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
         Held k{p, on, {}, {}};
         const Pose back = folded[static_cast<std::size_t>(on)].Inverse();
         const std::vector<Vec2>& o = net.panels[pp].outline;
-        for (Vec2 e : {net.panels[pp].centroid, o[0], o[o.size() / 2]}) {
+        // Its middle and its corners (at most kCorners of them, evenly round).
+        std::vector<Vec2> points{net.panels[pp].centroid};
+        const std::size_t every = (o.size() + kCorners - 1) / kCorners;
+        for (std::size_t i = 0; i < o.size(); i += every) points.push_back(o[i]);
+        for (Vec2 e : points) {
             k.points.push_back(e);
             k.there.push_back(back.Apply(folded[pp].Apply({e.x, e.y, 0})));
         }
@@ -263,7 +289,7 @@ FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
     std::vector<std::vector<double>> way;  // the angles at each share, folded first
     way.push_back(full);
     for (int k = kShares - 1; k >= 1; --k) {
-        const double share = static_cast<double>(k) / kShares;
+        const double share = std::pow(static_cast<double>(k) / kShares, kSpacing);
         // From the share after's (the first: every crease at its share, off the folded top's
         // boards flat on each other), the roofs and fins at this share.
         std::vector<double> a = k == kShares - 1 ? full : way.back();
@@ -272,11 +298,49 @@ FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
         CloseTheRings(net, tree, a, full, free, rings, held);
         way.push_back(std::move(a));
     }
-    // Flat to folded: each share a step turning every crease of the top to its angle there.
+    // The top as the tube stands under it, its roofs and fins upright: a crease of the top on the
+    // line of a crease of the tube (a corner's, run on up through the gusset) turns with it, so
+    // that the rings through the corners stay shut as the tube closes.
+    std::vector<double> upright = way.back();
+    for (std::size_t h = 0; h < nh; ++h)
+        if (top[h] && (roof[h] || finCrease[h])) upright[h] = 0;
+    CloseTheRings(net, tree, upright, full, free, rings, held);
+    for (int h : free) {
+        const std::size_t hh = static_cast<std::size_t>(h);
+        if (std::abs(upright[hh]) < kLeast) continue;
+        const Hinge& g = net.hinges[hh];
+        std::vector<FoldStep*> steps;
+        int on = -1;
+        for (FoldStep& s : order.steps)
+            for (const Turn& t : s.turns) {
+                if (t.hinge < 0 || static_cast<std::size_t>(t.hinge) >= nh ||
+                    top[static_cast<std::size_t>(t.hinge)])
+                    continue;
+                const Hinge& c = net.hinges[static_cast<std::size_t>(t.hinge)];
+                if (on >= 0 && t.hinge != on) continue;
+                if (on < 0 && !RunsOn(c, g)) continue;
+                on = t.hinge;
+                steps.push_back(&s);
+            }
+        if (on < 0) continue;
+        // As far as the tube's crease has turned, no further than upright.
+        const double tube = std::abs(full[static_cast<std::size_t>(on)]);
+        for (FoldStep* s : steps)
+            for (std::size_t i = 0; i < s->turns.size(); ++i)
+                if (s->turns[i].hinge == on) {
+                    const double by = std::min(1.0, s->turns[i].to * tube / std::abs(upright[hh]));
+                    s->turns.push_back({h, by * upright[hh] / full[hh]});
+                    break;
+                }
+    }
+    way.push_back(std::move(upright));
+    // Flat to folded: each share a step turning every crease of the top to its angle there (upright
+    // first, the creases the tube turned on from where it left them).
     for (std::size_t k = way.size(); k-- > 0;) {
         FoldStep step;
         for (std::size_t h = 0; h < nh; ++h) {
             if (!top[h] || (k > 0 && std::abs(full[h]) < kLeast)) continue;
+            if (k + 1 == way.size() && std::abs(way[k][h]) < kLeast) continue;
             step.turns.push_back({static_cast<int>(h), k == 0 ? 1.0 : way[k][h] / full[h]});
         }
         if (!step.turns.empty()) order.steps.push_back(std::move(step));

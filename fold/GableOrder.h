@@ -14,10 +14,13 @@ namespace fold {
 // the rest of the top (the gussets' middles and sides) at the angles that shut the rings through
 // it, each crease on its own side of flat, worked back from the folded top so that the way ends
 // where it folds; a side on no such ring is held where the folded box lays it on another board of
-// the top. The gussets fold in along their middles as the roofs come together, the sides of each
-// turning with the roof they lie under, and the roofs meet at the fin last. Empty where the net
-// has no top of two roofs, the first order turns none of it, or the top has no crease to shut
-// its rings with or more than a hand's top has.
+// the top, kept off it rather than tilted into it. Before the roofs lean, a crease of the top on
+// the line of a crease of the tube (a corner run on up through a gusset) turns with that crease,
+// so that the rings through the corners stay shut as the tube stands. The gussets fold in along
+// their middles as the roofs come together, the sides of each turning with the roof they lie
+// under, and the roofs meet at the fin last. Empty where the net has no top of two roofs, the
+// first order turns none of it, or the top has no crease to shut its rings with or more than a
+// hand's top has.
 FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
                                      std::span<const double> angles, const FoldOrder& first);
 

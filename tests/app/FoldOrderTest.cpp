@@ -2428,8 +2428,10 @@ TEST(FoldOrder, AGableTopsOrderIsSearchedByHowDeepItCrosses) {
 // degrees as the roof leans in, and passes through the gusset's middle (2.7 boards at 95 % on
 // the .75 tops at 120 x 40 x 160; 3.9 at 35 % on A55.70.01.00 at 122 x 54 x 212). Closed once
 // its tube stands, its middles pushed in as the roofs lean and its rings kept shut share by
-// share, it crosses less deep: the gusset's side held on the glue flap's run-on still meets it
-// while their rises come in (two boards), so these stay listed.
+// share, it crosses less deep. The rings through the tube's corners are kept shut as the tube
+// stands too (the top's creases on a corner's line turning with it), the shares close together
+// where the roofs first lean, and the gusset's side held on the glue flap's run-on is kept off
+// it rather than tilted into it (two boards before, under one now), so these stay listed.
 TEST(FoldOrder, AGableTopClosesAfterItsTubeAlongItsRings) {
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -2438,9 +2440,10 @@ TEST(FoldOrder, AGableTopClosesAfterItsTubeAlongItsRings) {
         Size size;
         double boards;  // the deepest the order may cross
     };
-    for (const Row& row : {Row{"A55.75.01.03", {120, 40, 160, -1, -1, 0.5}, 2.3},
-                           Row{"A60.75.00.03", {120, 40, 160, -1, -1, 0.5}, 2.3},
-                           Row{"A60.75.00.03 v2", {120, 40, 160, -1, -1, 0.5}, 2.3},
+    for (const Row& row : {Row{"A55.75.01.03", {120, 40, 160, -1, -1, 0.5}, 1},
+                           Row{"A55.75.01.03 v2", {120, 40, 160, -1, -1, 0.5}, 1},
+                           Row{"A60.75.00.03", {120, 40, 160, -1, -1, 0.5}, 1},
+                           Row{"A60.75.00.03 v2", {120, 40, 160, -1, -1, 0.5}, 1},
                            Row{"A55.70.01.00", {122, 54, 212, -1, -1, 0.71}, 3.3}}) {
         SCOPED_TRACE(row.style);
         fold::Net net;
