@@ -317,8 +317,23 @@ void StackFacing(Net& net, bool keepApart, bool freeTorn, bool turned = false) {
     // Asked to, two boards their creases already set a board or more apart (a lid's side flap
     // hung a board outside the wall it closes over) keep the order they stand in: the outer one
     // after the inner, whatever their sizes.
+    // Unasked, so does a flap hung from a strip a few boards wide (a panel on two parallel
+    // creases alone, as a comfort flap turned through a handle's two plies): the strip sets it
+    // past the boards it spans, and laid in under them it would leave its strip through them.
     const double apart = t - CrossingTolerance(net);
-    for (std::size_t round = 0; keepApart && round < n; ++round) {
+    auto onStrip = [&](std::size_t f) {
+        const int s = tree.parent[f];
+        if (s < 0 || own[static_cast<std::size_t>(s)].size() != 2) return false;
+        const Hinge& g = net.hinges[own[static_cast<std::size_t>(s)][0]];
+        const Hinge& h = net.hinges[own[static_cast<std::size_t>(s)][1]];
+        const double wide = std::max(std::abs(Across(g, h.p)), std::abs(Across(g, h.q)));
+        return Parallel(g, h, 1e-3) && wide > apart && wide <= 3 * t;
+    };
+    bool anyOnStrip = false;
+    for (const Overlap& o : overlaps)
+        anyOnStrip = anyOnStrip || onStrip(static_cast<std::size_t>(o.i)) ||
+                     onStrip(static_cast<std::size_t>(o.j));
+    for (std::size_t round = 0; (keepApart || anyOnStrip) && round < n; ++round) {
         bool moved = false;
         for (const Overlap& o : overlaps) {
             const std::size_t i = static_cast<std::size_t>(o.i), j = static_cast<std::size_t>(o.j);
@@ -327,7 +342,8 @@ void StackFacing(Net& net, bool keepApart, bool freeTorn, bool turned = false) {
                 Dot(normal[j], Minus(origin[j], o.middle)) / Dot(normal[j], normal[i]);
             const std::size_t inner = gap >= apart ? j : gap <= -apart ? i : n;
             const std::size_t outer = inner == i ? j : i;
-            if (inner == n || rank[outer] > rank[inner]) continue;
+            if (inner == n || rank[outer] > rank[inner] || (!keepApart && !onStrip(outer)))
+                continue;
             order.erase(order.begin() + static_cast<std::ptrdiff_t>(rank[outer]));
             order.insert(order.begin() + static_cast<std::ptrdiff_t>(rank[inner]), outer);
             for (std::size_t k = 0; k < n; ++k) rank[order[k]] = k;

@@ -33,11 +33,36 @@ void DrawHandHole(const Pen& pen, double cx, double yM, double Lh, double T, boo
     // The flap's creases end on the end circles, where the end arcs stop.
     const double a = std::acos((15.0 - T / 2.0) / 15.0) * 180.0 / d;
     const double c1 = std::sqrt(225.0 - (15.0 - T / 2.0) * (15.0 - T / 2.0));
-    const double c2 = std::sqrt(225.0 - (15.0 - 2.5 * T) * (15.0 - 2.5 * T));
+    const double y2 = yM + 15.0 - 2.5 * T;
+    const double c2 = std::sqrt(225.0 - (y2 - yM) * (y2 - yM));
     pen.Line(kCrease, xl - c1, yM + 15.0 - T / 2.0, xr + c1, yM + 15.0 - T / 2.0);
-    pen.Line(kCrease, xl - c2, yM + 15.0 - 2.5 * T, xr + c2, yM + 15.0 - 2.5 * T);
     pen.Arc(kKnife, xl, yM, 15.0, 90.0 + a, 270.0);
     pen.Arc(kKnife, xr, yM, 15.0, 270.0, 90.0 - a);
+    // Turned up about its first crease, the flap's far outline (the hole's lower half) swings
+    // its board's far face past the line it was cut on, by as much as the diagonal of the flap's
+    // length and the board is longer than the flap, into the hole's edge. Where that is more than
+    // a cut edge crushes (a tenth of the board), the outline is cut again as far up as keeps the
+    // swing inside it, from where the two outlines meet, the sliver between falling out. On a
+    // board whose second crease lies lower than that (7 mm), the crease keeps its ends and the
+    // new outline starts from each end, a knife down to it as far below the crease.
+    const double reach = 30.0 - T / 2.0;
+    const bool clear = reach > T && std::sqrt(reach * reach + T * T) - reach > T / 10.0;
+    const double back = clear ? reach - std::sqrt(reach * reach - T * T) : 0.0;
+    // A board too thick for the second crease loses only that crease.
+    const bool second = y2 > yM - 15.0 + 2.0 * back;
+    const bool lower = clear && second && y2 < yM + back / 2.0;
+    if (second) pen.Line(kCrease, xl - c2, y2, xr + c2, y2);
+    if (!clear) return;
+    pen.Line(kKnife, xl, yM - 15.0 + back, xr, yM - 15.0 + back);
+    const double from = lower ? y2 - back : yM + back / 2.0;
+    const double dy = yM + back - from;
+    const double cs = std::sqrt(225.0 - dy * dy), turn = std::asin(dy / 15.0) * 180.0 / d;
+    if (lower) {
+        pen.Line(kKnife, xl - c2, y2, xl - cs, from);
+        pen.Line(kKnife, xr + c2, y2, xr + cs, from);
+    }
+    pen.Arc(kKnife, xl, yM + back, 15.0, 180.0 + turn, 270.0);
+    pen.Arc(kKnife, xr, yM + back, 15.0, 270.0, 360.0 - turn);
 }
 
 // A handle panel between xa and xb rising from yF to yHd with corners of radius 30.

@@ -664,6 +664,44 @@ TEST(FoldOrder, AFlapDoubledOverItsWallsPartitionsLiesOutsideTheWall) {
         }
 }
 
+// The carrier's comfort flap hangs in the hand hole of one handle half on a strip two boards
+// wide, and turned up through both halves' holes it lies on the other half's outside: stacked
+// by size it went in under that half, through both plies (four boards in, its strip's crease
+// torn), and the order found no way to it, so the bottom flaps stayed inside over the
+// partitions (FEFCO 0723 on C and EB, 1.9 and 2 boards). On BC the flap's far edge, turned up
+// about its first crease, swung its board's far face past the hole's edge (0.12 of a board)
+// until that edge was cut back. On C, EB and BC the carrier folds clean at both sizes of the
+// sweep, its comfort flap laid no more than a board in off its strip.
+TEST(FoldOrder, AComfortFlapOnItsStripLiesOutsideTheHandlesOtherPly) {
+    Rig rig(FefcoCatalogue());
+    for (int board : {3, 4, 5})
+        for (Size size : {Size{300, 200, 150, 0, -1, 0}, Size{248, 149, 182, 0, -1, 0}}) {
+            size.board = board;
+            SCOPED_TRACE(testing::Message()
+                         << size.L << " x " << size.W << " x " << size.H << " board " << board);
+            const std::optional<fold::Net> net = FefcoNetAt(rig, "0723", size);
+            ASSERT_TRUE(net);
+            ExpectCleanAndBackInPlace(*net);
+            // The strip: a panel on two parallel creases alone, two boards apart; the flap
+            // hangs from its far crease, turned square on it.
+            const auto own = fold::HingesOfPanels(*net);
+            int flaps = 0;
+            for (const auto& creases : own) {
+                if (creases.size() != 2) continue;
+                const fold::Hinge &g = net->hinges[creases[0]], &h = net->hinges[creases[1]];
+                if (!fold::Parallel(g, h, 1e-3) ||
+                    std::abs(std::abs(fold::Across(g, h.p)) - 2 * net->thickness) > 1e-6)
+                    continue;
+                for (const fold::Hinge* far : {&g, &h})
+                    if (std::abs(far->rise) > 1e-9) {
+                        ++flaps;
+                        EXPECT_LE(std::abs(far->rise), net->thickness + 1e-9);
+                    }
+            }
+            EXPECT_EQ(flaps, 1);
+        }
+}
+
 // A board laid first alone turns without the ring it closes: FEFCO 0717's end partitions hang
 // between the handle half and an end wall, and doubled onto the wall alone, before the tube's
 // step, one would carry the handle half over with it and tear every other crease of the half on

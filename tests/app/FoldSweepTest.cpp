@@ -70,7 +70,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0715",
     "0715 v2",
     "0717",
-    "0723",
     "0872",
     "0885",
     // Reached at the start's sides longest first (the sizes the dialog's rules take), the

@@ -706,6 +706,35 @@ TEST(CrashLockTrays, HandHoleLengthByLongPanel) {
     }
 }
 
+// Turned up about its first crease, a comfort flap's far outline swings its board's far face
+// past the line it was cut on by sqrt(d^2 + T^2) - d, d = 30 - T / 2: 0.29 on 4 mm, under the
+// tenth of a board a cut edge crushes, and left as drawn; on 6 and 7 mm past it, and cut again
+// d - sqrt(d^2 - T^2) higher. Their second crease lies below where the two outlines meet (on 6
+// mm by a third of a millimetre; no rule of no length near it): it keeps its ends, and from each
+// a knife runs down to the new outline as far below the crease.
+TEST(CrashLockTrays, AComfortFlapsFarOutlineIsCutClearOfItsSwing) {
+    for (const float T : {4.0f, 6.0f, 7.0f}) {
+        SCOPED_TRACE(T);
+        TestDoc t;
+        doc::ModelParams p(t.d);
+        Carrier60(p);
+        p.Thickness = T;
+        Generate(t.d, "FEFCO 0723");
+        const LayerProbe probe(t.d);
+        EXPECT_EQ(probe.outlineProblem(), "");
+        const bool cut = T > 5;
+        const double yM = 354 + (T - 4), d = 30 - T / 2.0, y2 = yM + 15 - 2.5 * T;
+        const double back = d - std::sqrt(d * d - T * T);
+        EXPECT_EQ(probe.arcCountByKind(1), cut ? 14 : 12);
+        EXPECT_EQ(probe.hasSegment(1, 138, yM - 15 + back, 188, yM - 15 + back, 1e-6), cut);
+        const double c2 = std::sqrt(225 - (y2 - yM) * (y2 - yM)), dy = yM - y2 + 2 * back;
+        EXPECT_TRUE(probe.hasSegment(2, 138 - c2, y2, 188 + c2, y2, 1e-6));
+        EXPECT_EQ(
+            probe.hasSegment(1, 138 - c2, y2, 138 - std::sqrt(225 - dy * dy), y2 - back, 1e-6),
+            cut);
+    }
+}
+
 // Geometry that has no defined corner still yields a finite drawing and finite results: the
 // 0773 fillet whose offset circle misses the side edge (H tiny against E) sits at the arc's
 // height, and a board too thick for the comfort flap's inner crease loses only that crease.
