@@ -50,6 +50,7 @@
 #include "fold/StraightLinings.h"
 #include "fold/Straps.h"
 #include "fold/StripFlaps.h"
+#include "fold/StripWalls.h"
 #include "fold/Strips.h"
 #include "fold/Taper.h"
 #include "fold/TearStrips.h"
@@ -1190,6 +1191,10 @@ void SearchToBox(Net& net, std::array<double, 3> box, Net* refused,
     // (fold/StripFlaps.h).
     if (TurnStripDoubledFlapsSquare(net, open, {off, tear, [&](Net& n) { stack(n, false); }},
                                     kClosed))
+        return;
+    // Where that still crosses, a tray's walls on strips stood square together, their linings
+    // down inside them, kept where nothing then crosses (fold/StripWalls.h).
+    if (StandStripWallsSquare(net, open, {off, tear, [&](Net& n) { stack(n, false); }}, kClosed))
         return;
     // Where that still crosses, a glued tube's bottom flaps the search doubled onto their walls
     // closed across the tube, stacked, if the box then crosses less, its rings torn no more and

@@ -2304,6 +2304,23 @@ TEST(FoldCrossings, ACornerFlapOnStripsLiesAlongTheSideWallNotDoubledOntoItsEndW
     });
 }
 
+// A tray whose end walls stand on strips of the bottom outside the side walls' ends, a lining
+// doubled down inside each and corner flaps on strips along the side walls: all its walls stand
+// to one side together, none doubled flat on the bottom, and nothing crosses.
+TEST(FoldCrossings, ATraysWallsOnStripsStandTogetherTheirLiningsDownInside) {
+    OnEveryBoard("0774", {Size{300, 200, 100, 0, -1, 0}}, [](const Size&, const fold::Net& net) {
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                          << c.depth / net.thickness << " boards";
+        // Every wall stands: no crease of the bottom doubled flat onto it.
+        for (const fold::Hinge& h : net.hinges) {
+            if (h.a == net.base || h.b == net.base) {
+                EXPECT_LT(std::abs(h.angle), 135) << "panels " << h.a << " and " << h.b;
+            }
+        }
+    });
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {

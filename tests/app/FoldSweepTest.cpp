@@ -34,11 +34,7 @@ namespace {
 
 // Styles whose folded box still has boards in one place at some sizes: noted, as the 3-D window
 // and veltrano-cli say it, until they fold as a hand would (README: what the fold does not do).
-const std::set<std::string, std::less<>> kStillCrossing = {
-    // Reached at an advised size (the values the dialog's warning names as passing it).
-    // 0774: panels 0 and 7 by 11 t
-    "0774",
-};
+const std::set<std::string, std::less<>> kStillCrossing = {};
 
 // Styles whose fold's order still passes a board through another on the way at some sizes or
 // boards (judged at every 1 %, less what crosses in the folded box itself): named in the 3-D
@@ -94,7 +90,7 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0772",
     // 0773: panels 2 and 10 by 4.3 t at 69 %
     "0773",
-    // 0774: panels 2 and 6 by 17 t at 8 %
+    // 0774: panels 2 and 13 by 2.7 t at 98 %
     "0774",
 };
 
