@@ -143,9 +143,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // Boards in one plane, closing one face, a whole board in each other with neither risen off
     // the other (a third of a board to a board).
     "Tolmar Bartube_01",
-    // A glue flap doubled on its wall under the wall's doubled top flap, in the wall's board (a
-    // board): a clamshell's trays, their walls at the lean their glued corners give.
-    "Kormat Hamburger_01",
 };
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Box+Insert_01",
