@@ -452,6 +452,8 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
     const auto fold = [&box](Net& n) {
         Net closed;
         FoldToBox(n, box, &closed);
+        // A glued-corner tray's boards on each wall in the order the die glues them.
+        LayGluedCornerTrayWalls(n);
         // Boards meeting square at a corner, the one's edge in the other's face, pressed apart.
         StepSquareCornersApart(n);
         // Still crossing where the bottom flaps stayed doubled for the order's sake: closed
@@ -618,6 +620,7 @@ void SearchAngles(Net& net, bool noStyle) {
     box[0] += t, box[1] += t;
     box[2] += noStyle ? net.thickness + TongueDepth(net) : t;
     FoldToBox(net, box, nullptr, noStyle ? &upright : nullptr);
+    LayGluedCornerTrayWalls(net);  // fold/GluedCornerTrays.h
     // Boards meeting square at a corner, the one's edge in the other's face, pressed apart, and
     // flaps doubled over a wall's partitions outside it and a face's corners cut across
     // standing as corner walls, as on a style's blank.
@@ -1127,10 +1130,16 @@ void SearchToBox(Net& net, std::array<double, 3> box, Net* refused,
                tear(trial) <= tear(before) + kClosed;
     });
     // A tray's walls its glued corners lean out stand at that lean (fold/GluedCornerTrays.h).
-    LeanGluedCornerTrays(best, [&](const Net& trial, const Net& before) {
-        return off(trial) <= off(before) + 8 * net.thickness &&
-               tear(trial) <= tear(before) + kClosed;
-    });
+    LeanGluedCornerTrays(
+        best,
+        [&](const Net& trial, const Net& before) {
+            return off(trial) <= off(before) + 8 * net.thickness &&
+                   tear(trial) <= tear(before) + kClosed;
+        },
+        [&](Net& n) {
+            stack(n, false);
+            LayGluedCornerTrayWalls(n);
+        });
     for (std::size_t h = 0; h < net.hinges.size(); ++h) net.hinges[h].angle = best.hinges[h].angle;
     for (std::size_t i = 0; i < net.panels.size(); ++i) net.panels[i].gable = best.panels[i].gable;
     net.base = best.base;  // off a carrier's handle or a low gable's roof

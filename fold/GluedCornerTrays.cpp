@@ -3,15 +3,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
+#include "fold/SquareCorners.h"
 
 namespace fold {
 namespace {
 
 constexpr double kDeg = 180 / std::numbers::pi;
+// Two boards lie parallel where their normals lie within a degree of each other.
+const double kFacing = std::cos(std::numbers::pi / 180);
 
 bool Same(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y) <= 0.05;
@@ -56,18 +60,26 @@ double Between(double a, double b) {
     return std::acos(std::sin(a / kDeg) * std::sin(b / kDeg)) * kDeg;
 }
 
-}  // namespace
+std::size_t Other(const Net& net, std::size_t h, std::size_t panel) {
+    const Hinge& g = net.hinges[h];
+    return static_cast<std::size_t>(static_cast<std::size_t>(g.a) == panel ? g.b : g.a);
+}
 
-bool LeanGluedCornerTrays(Net& net, const std::function<bool(const Net&, const Net&)>& keep) {
-    const std::size_t np = net.panels.size(), nh = net.hinges.size();
-    const std::vector<std::vector<std::size_t>> of = HingesOfPanels(net);
-    auto other = [&](std::size_t h, std::size_t panel) {
-        const Hinge& g = net.hinges[h];
-        return static_cast<std::size_t>(static_cast<std::size_t>(g.a) == panel ? g.b : g.a);
-    };
+// The trays of the net (of: each panel's hinges), with each panel's tray (-1: no tray's wall)
+// and its place among that tray's walls.
+struct Trays {
     std::vector<Tray> trays;
-    std::vector<int> trayOf(np, -1);  // the tray whose wall a panel is
-    std::vector<std::size_t> wallAt(np, nh);
+    std::vector<int> trayOf;
+    std::vector<std::size_t> wallAt;
+};
+
+Trays FindTrays(const Net& net, const std::vector<std::vector<std::size_t>>& of) {
+    const std::size_t np = net.panels.size(), nh = net.hinges.size();
+    auto other = [&](std::size_t h, std::size_t panel) { return Other(net, h, panel); };
+    Trays found{{}, std::vector<int>(np, -1), std::vector<std::size_t>(np, nh)};
+    std::vector<Tray>& trays = found.trays;
+    std::vector<int>& trayOf = found.trayOf;
+    std::vector<std::size_t>& wallAt = found.wallAt;
     for (std::size_t b = 0; b < np; ++b) {
         if (of[b].size() != 4 || trayOf[b] >= 0) continue;
         Tray tray;
@@ -130,6 +142,17 @@ bool LeanGluedCornerTrays(Net& net, const std::function<bool(const Net&, const N
         for (std::size_t i = 0; i < 4; ++i) trayOf[tray.walls[i]] = t, wallAt[tray.walls[i]] = i;
         trays.push_back(std::move(tray));
     }
+    return found;
+}
+
+}  // namespace
+
+bool LeanGluedCornerTrays(Net& net, const std::function<bool(const Net&, const Net&)>& keep,
+                          const std::function<void(Net&)>& settle) {
+    const std::size_t np = net.panels.size(), nh = net.hinges.size();
+    const std::vector<std::vector<std::size_t>> of = HingesOfPanels(net);
+    auto other = [&](std::size_t h, std::size_t panel) { return Other(net, h, panel); };
+    const auto [trays, trayOf, wallAt] = FindTrays(net, of);
     if (trays.empty()) return false;
 
     Net trial = net;
@@ -196,6 +219,14 @@ bool LeanGluedCornerTrays(Net& net, const std::function<bool(const Net&, const N
     if (before <= 0) return false;
     Net best = net;
     double least = before;
+    // The trials that cross less than before, by their choices (doubled, corners, tops' corners).
+    struct Trial {
+        Net net;
+        bool doubled;
+        int corners, tops;
+    };
+    std::vector<Trial> kept;
+    std::size_t chosen = 0;
     // Either as found or turned onto the next wall: a corner's flap turns in by the angle, a
     // doubled top's flap back by it (the doubled flap faces the other way).
     for (bool doubled : {false, true}) {
@@ -213,11 +244,134 @@ bool LeanGluedCornerTrays(Net& net, const std::function<bool(const Net&, const N
                 if (s2 != 0)
                     for (const auto& [h, e] : topCorners) n.hinges[h].angle = s2 * e;
                 const double d = CrossedDepth(n);
-                if (d < least - 1e-9 && keep(n, net)) best = std::move(n), least = d;
+                if (d >= before - 1e-9 || !keep(n, net)) continue;
+                if (d < least - 1e-9) best = n, least = d, chosen = kept.size();
+                kept.push_back({std::move(n), doubled, s1, s2});
             }
     }
     if (least >= before - 1e-9) return false;
+    // The corners' flaps the other way (on their own walls, or on the next), where the boards,
+    // laid on each other, then cross less: the stacks decide where a corner's flap has room (a
+    // board left for it under the next wall's doubled flap).
+    if (settle)
+        for (Trial& other : kept) {
+            const Trial& c = kept[chosen];
+            if (other.doubled != c.doubled || other.tops != c.tops || other.corners == c.corners)
+                continue;
+            Net a = best, b = other.net;
+            settle(a);
+            settle(b);
+            if (CrossedDepth(b) < CrossedDepth(a) - 1e-9) best = std::move(other.net);
+            break;
+        }
     for (std::size_t h = 0; h < nh; ++h) net.hinges[h].angle = best.hinges[h].angle;
+    return true;
+}
+
+bool LayGluedCornerTrayWalls(Net& net) {
+    const std::size_t np = net.panels.size();
+    if (net.base < 0 || static_cast<std::size_t>(net.base) >= np) return false;
+    const std::vector<std::vector<std::size_t>> of = HingesOfPanels(net);
+    const auto [trays, trayOf, wallAt] = FindTrays(net, of);
+    if (trays.empty()) return false;
+    const double t = net.thickness;
+    const HingeTree tree = TreeOf(net, net.base);
+    std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+    auto normal = [&](std::size_t p) { return poses[p].Turn({0, 0, 1}); };
+    // Each wall's boards and the level (in boards inside the wall's face) each is laid at.
+    struct Laid {
+        std::size_t wall, panel;
+        int level;
+    };
+    std::vector<Laid> laid;
+    for (const Tray& tray : trays)
+        for (std::size_t w = 0; w < 4; ++w) {
+            const std::size_t wall = tray.walls[w];
+            const Vec3 n = normal(wall);
+            const Vec3 o = poses[wall].Apply({0, 0, 0});
+            // Lying on the wall (facing as it does, or back to back), within three boards of it.
+            auto lies = [&](std::size_t p, bool facing) {
+                const double d = Dot(normal(p), n);
+                if (facing ? d < kFacing : d > -kFacing) return false;
+                for (const Vec2& v : net.panels[p].outline)
+                    if (std::abs(Dot(n, Minus(poses[p].Apply({v.x, v.y, 0}), o))) > 3 * t)
+                        return false;
+                return true;
+            };
+            // The flap doubled down over the wall's top, on a crease along its foot.
+            auto doubledTop = [&](std::size_t on, std::size_t foot) {
+                const Hinge& f = net.hinges[foot];
+                for (std::size_t h : of[on]) {
+                    const Hinge& g = net.hinges[h];
+                    const std::size_t q = Other(net, h, on);
+                    if (h != foot && trayOf[q] < 0 && std::abs(std::abs(g.angle) - 180) < 1 &&
+                        std::abs(Across(Unit(f.p, f.q), Unit(g.p, g.q))) < 1e-3)
+                        return std::pair{h, q};
+                }
+                return std::pair{net.hinges.size(), np};
+            };
+            std::vector<std::size_t> glued, tabs;
+            for (std::size_t k = 0; k < tray.flaps.size(); ++k) {
+                const auto [i, j] = tray.flapWalls[k];
+                if (i != w && j != w) continue;
+                const std::size_t next = tray.walls[i == w ? j : i];
+                const Hinge& crease = net.hinges[tray.flaps[k]];
+                // The next wall's corner flap, turned onto this wall.
+                if (static_cast<std::size_t>(crease.a) == next ||
+                    static_cast<std::size_t>(crease.b) == next) {
+                    const std::size_t g = Other(net, tray.flaps[k], next);
+                    if (lies(g, true)) glued.push_back(g);
+                }
+                // The flaps of the next wall's doubled top turned onto this wall.
+                const auto [top, over] = doubledTop(next, tray.hinges[i == w ? j : i]);
+                if (over == np) continue;
+                for (std::size_t h : of[over]) {
+                    const std::size_t q = Other(net, h, over);
+                    if (h != top && trayOf[q] < 0 && lies(q, false)) tabs.push_back(q);
+                }
+            }
+            int level = 0;
+            for (std::size_t g : glued) laid.push_back({wall, g, level});
+            level += glued.empty() ? 0 : 1;
+            for (std::size_t q : tabs) laid.push_back({wall, q, level});
+            level += tabs.empty() ? 0 : 1;
+            const auto [top, over] = doubledTop(wall, tray.hinges[w]);
+            if (over != np && lies(over, false) && level > 0) laid.push_back({wall, over, level});
+        }
+    if (laid.empty()) return false;
+    // Each board moved square to the wall onto its level, its crease giving by as much; a second
+    // round takes up what the boards they hang from carried them.
+    Net moved = net;
+    bool any = false;
+    for (int round = 0; round < 3; ++round) {
+        bool again = false;
+        for (const Laid& l : laid) {
+            const Vec3 n = normal(l.wall);
+            const Vec3 o = poses[l.wall].Apply({0, 0, 0});
+            double lo = std::numeric_limits<double>::infinity();
+            for (const Vec2& v : net.panels[l.panel].outline)
+                for (double z : {0.0, -t})
+                    lo = std::min(lo, Dot(n, Minus(poses[l.panel].Apply({v.x, v.y, z}), o)));
+            const double by = l.level * t - lo;
+            const int h = tree.hinge[l.panel];
+            if (std::abs(by) < 1e-3 * t || h < 0) continue;
+            moved.hinges[static_cast<std::size_t>(h)].rise -= by * Dot(normal(l.panel), n);
+            again = any = true;
+        }
+        if (!again) break;
+        poses = FoldPoses(moved, AnglesOf(moved), 1, moved.base);
+    }
+    if (!any) return false;
+    // Kept where, pressed apart at their corners, the boards cross less than they do as stacked
+    // (pressed apart too, unless the laid ones then cross nothing).
+    StepSquareCornersApart(moved);
+    const double crossed = CrossedDepth(moved);
+    if (crossed > 0) {
+        Net stacked = net;
+        StepSquareCornersApart(stacked);
+        if (crossed >= CrossedDepth(stacked) - 1e-9) return false;
+    }
+    net = std::move(moved);
     return true;
 }
 

@@ -15,7 +15,20 @@ namespace fold {
 // two such trays' walls (a clamshell's hinge strip) turns by both walls' leans, so that each tray
 // keeps its turn, and a flap along a leaning wall's top left square over the tray is also tried
 // doubled down inside its wall. Kept where keep(trial, before) says so and the box then crosses
-// less (summed). Returns whether the walls were stood so.
-bool LeanGluedCornerTrays(Net& net, const std::function<bool(const Net&, const Net&)>& keep);
+// less (summed); where settle is given, the least crossing trial and the same with the corners'
+// flaps the other way are judged again once settle has laid their boards (stacked, as
+// LayGluedCornerTrayWalls), and the other kept where it then crosses less. Returns whether the
+// walls were stood so.
+bool LeanGluedCornerTrays(Net& net, const std::function<bool(const Net&, const Net&)>& keep,
+                          const std::function<void(Net&)>& settle = {});
+
+// Lays the boards on each wall of such a tray in the order the die glues them, from the wall's
+// inside face in: the next walls' corner flaps turned onto it, then the flaps of a next wall's
+// doubled top turned onto it (their creases set in from the wall by a board, for the corner
+// flap under them), then the wall's own doubled top flap over all of them. Each board keeps
+// its angle; its crease's rise carries the move. Kept where, the boards pressed apart at their
+// corners (StepSquareCornersApart), the box crosses less than stacked as it was (then returned
+// pressed apart). Returns whether the boards were laid so.
+bool LayGluedCornerTrayWalls(Net& net);
 
 }  // namespace fold

@@ -1882,8 +1882,12 @@ TEST(FoldCrossings, AClamshellsLidClosesOverItsBottom) {
 // A clamshell's trays lean out: each side wall's ends and each end wall's corner flap crease
 // splay from the bottom's corners by atan(2 dl / H) (dl the inset of the bottom, H / 6 in whole
 // millimetres), so that two walls meet along their corner only leaning out by asin(2 dl / H).
-// Folded square, every corner's walls ran into each other by 9.5 boards; at the lean they meet,
-// and what is left is a board at most (a glue flap doubled on its wall under the front flap).
+// Folded square, every corner's walls ran into each other by 9.5 boards. At the lean they meet,
+// and each corner flap lies glued on the next wall, turned short of flat by the angle between
+// the two walls' planes, acos(sin^2 of the lean), a board inside it: under the front flap's tab,
+// whose crease the die sets a board in from the wall for it, and the side wall's doubled top
+// over both. Doubled on its own wall under the front flap, the corner flap lay in the wall's
+// board (a board deep); now nothing crosses.
 TEST(FoldCrossings, AClamshellsTraysLeanAsTheirGluedCornersGive) {
     Rig rig(FoldingCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -1899,11 +1903,29 @@ TEST(FoldCrossings, AClamshellsTraysLeanAsTheirGluedCornersGive) {
         const double lean = std::asin(2 * dl / size.H) * 180 / std::numbers::pi;
         const auto of = fold::HingesOfPanels(net);
         ASSERT_EQ(of[static_cast<std::size_t>(net.base)].size(), 4u);
-        for (std::size_t h : of[static_cast<std::size_t>(net.base)])
+        std::vector<fold::Vec2> corners;  // the bottom's
+        for (std::size_t h : of[static_cast<std::size_t>(net.base)]) {
             EXPECT_NEAR(std::abs(net.hinges[h].angle), 90 - lean, 0.2) << "hinge " << h;
+            corners.push_back(net.hinges[h].p), corners.push_back(net.hinges[h].q);
+        }
+        // Each corner flap's crease runs from a corner of the bottom, on no hinge of it.
+        const double between = std::acos(std::pow(std::sin(lean * std::numbers::pi / 180), 2));
+        int flaps = 0;
+        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+            const fold::Hinge& g = net.hinges[h];
+            if (g.a == net.base || g.b == net.base) continue;
+            const bool fromCorner = std::any_of(corners.begin(), corners.end(), [&](fold::Vec2 c) {
+                return std::hypot(c.x - g.p.x, c.y - g.p.y) < 0.05 ||
+                       std::hypot(c.x - g.q.x, c.y - g.q.y) < 0.05;
+            });
+            if (!fromCorner) continue;
+            ++flaps;
+            EXPECT_NEAR(std::abs(g.angle), between * 180 / std::numbers::pi, 0.2) << "hinge " << h;
+        }
+        EXPECT_EQ(flaps, 4);
         for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
-            EXPECT_LE(c.depth, 1.01 * net.thickness) << "panels " << c.a << " and " << c.b << " by "
-                                                     << c.depth / net.thickness << " boards";
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " by " << c.depth / net.thickness
+                          << " boards";
     }
 }
 

@@ -134,11 +134,7 @@ const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
 // their sizes and boards: named alike in the 3-D window and by veltrano-cli. Both lists can only
 // shrink: a listed sample the whole sweep folds clean must leave its list. Many samples are no
 // box of L x W x H (inserts, displays, wraps, carriers) and fold as the angles' search finds them.
-const std::set<std::string, std::less<>> kCustomStillCrossing = {
-    // A glue flap doubled on its wall under the wall's doubled top flap, in the wall's board (a
-    // board): a clamshell's trays, their walls at the lean their glued corners give.
-    "Kormat Hamburger_01",
-};
+const std::set<std::string, std::less<>> kCustomStillCrossing = {};
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Box+Insert_01",
     "Box+Insert_02",
