@@ -56,6 +56,7 @@
 #include "fold/TriangleTube.h"
 #include "fold/Tube.h"
 #include "fold/TubeBottoms.h"
+#include "fold/TurnOvers.h"
 #include "fold/Twist.h"
 #include "fold/WallBase.h"
 #include "fold/Webs.h"
@@ -1094,6 +1095,8 @@ void SearchToBox(Net& net, std::array<double, 3> box, Net* refused,
     SquareWrapWalls(best, off, tear, kClosed);
     // A hanging header stands above its wall, whatever the sizes say (fold/Headers.h).
     StandHangingHeaders(best);
+    // A turn-over end goes down its wall's inside, its tabs into the slots (fold/TurnOvers.h).
+    DoubleTurnOversIntoTheirSlots(best);
     // Last, the panels the fold closes over each other rest on each other, and a double wall's
     // lining on what it holds (over a strip, or folded straight over its wall's top).
     const auto stack = [](Net& n, bool keepApart, bool freeTorn = false) {
