@@ -58,6 +58,7 @@
 #include "fold/TriangleTube.h"
 #include "fold/Tube.h"
 #include "fold/TubeBottoms.h"
+#include "fold/TurnOvers.h"
 #include "fold/Twist.h"
 #include "fold/WallBase.h"
 #include "fold/Webs.h"
@@ -1105,6 +1106,8 @@ void SearchToBox(Net& net, std::array<double, 3> box, Net* refused,
                tear(curled) <= tear(before) + kClosed &&
                CrossedDepth(curled) < CrossedDepth(before) - 1e-9;
     });
+    // A turn-over end goes down its wall's inside, its tabs into the slots (fold/TurnOvers.h).
+    DoubleTurnOversIntoTheirSlots(best);
     // Last, the panels the fold closes over each other rest on each other, and a double wall's
     // lining on what it holds (over a strip, or folded straight over its wall's top).
     const auto stack = [](Net& n, bool keepApart, bool freeTorn = false) {

@@ -27,6 +27,9 @@ struct TurnOver {
     // Bottom locks of each end: n locks of length Lw, centred in n equal parts of W.
     int n;
     double Lw, P, K, Ytop, Ds;
+    // The slots cut square to their full depth (else narrowing as the tabs beyond do): the
+    // turn-over's tabs, doubled down a board or two inside the end wall, go in at full width.
+    bool squareSlots = false;
 };
 
 // xo: the turned-over panel's free edge; ds: the bottom slots' depth.
@@ -84,8 +87,9 @@ void BottomLockRow(const Pen& pen, const TurnOver& g) {
     if (!(P > 0.0)) return;
     int passes = 0;
     for (double y = -g.K - Lw / 2.0; y < g.Ytop && passes < kMaxPasses; y += P, ++passes) {
-        pen.Polyline(kKnife,
-                     {g.Xb, y + Lw, g.Xb - g.Ds, y + Lw - 2 * T, g.Xb - g.Ds, y + 2 * T, g.Xb, y});
+        const double narrow = g.squareSlots ? 0.0 : 2 * T;
+        pen.Polyline(
+            kKnife, {g.Xb, y + Lw, g.Xb - g.Ds, y + Lw - narrow, g.Xb - g.Ds, y + narrow, g.Xb, y});
         pen.Line(kKnife, g.Xo, y, g.Xt, y + 2 * T);
         pen.Line(kKnife, g.Xo, y + Lw, g.Xt, y + Lw - 2 * T);
         pen.Line(kKnife, g.Xt, y + 2 * T, g.Xt, y + Lw - 2 * T);
@@ -237,7 +241,8 @@ void WriteHingedLidResults(doc::CVeltranoDoc& d, int style, const TurnOver& g, c
 void TurnOverEndHingedLidA(doc::CVeltranoDoc& d) {
     doc::ModelParams p0(d);
     const double T0 = static_cast<double>(p0.Thickness);
-    const TurnOver g = MakeTurnOver(d, p0.L / 2.0 + 2.0 * p0.H - T0 / 2.0, 2.0 * T0 + 1.0);
+    TurnOver g = MakeTurnOver(d, p0.L / 2.0 + 2.0 * p0.H - T0 / 2.0, 2.0 * T0 + 1.0);
+    g.squareSlots = true;
     const HingedLid k = MakeHingedLid(d, g, LidStyle::A);
     const Pen pen(d);
     const PenSink sink(pen);

@@ -2058,6 +2058,35 @@ TEST(FoldOrder, AHangingHeaderStandsAndTheLidsTuckGoesInBehindItsFoot) {
         });
 }
 
+// A turn-over end carries locking tabs on its free edge for the slots its end wall's own tabs
+// leave in the bottom. Laid square across the tray's top, a ledge under the hinged lid, the lid's
+// side flaps came down through it (hidden in the folded box, where the ledge lies on the lid) and
+// no order was clean: the lid first and the end walls last dropped the turn-overs in under it
+// (B by 0.98 of a board at 61 %, A by 1.7 at 85 %). Doubled down the wall's inside, the walls
+// stand and the lid closes over them; the plain tray's turn-over, deeper than its wall, is no
+// such panel and lies across the top as before.
+TEST(FoldOrder, ATurnOverEndIsDoubledDownItsWallUnderAHingedLid) {
+    const struct Row {
+        const char* style;
+        Size size;
+        int doubled;
+    } rows[] = {
+        {"B20.01.00.50 TurnOverEndHingedLid B", {160, 120, 40, -1, -1, 0.5}, 2},
+        {"B20.01.00.50 TurnOverEndHingedLid B", {155, 116, 38, -1, -1, 0.47}, 2},
+        {"B20.01.00.53 TurnOverEndHingedLid A", {160, 120, 40, -1, -1, 0.5}, 2},
+        {"B20.01.00.53 TurnOverEndHingedLid A", {116, 87, 29, -1, -1, 0.54}, 2},
+        {"B20.01.00.00 TurnOverEndTray", {160, 120, 40, -1, -1, 0.5}, 0},
+    };
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Row& row : rows)
+        FoldsCleanAlongItsOrder(rig, styles, row.style, row.size, [&](const fold::Net& net) {
+            int doubled = 0;
+            for (const fold::Hinge& h : net.hinges) doubled += std::abs(h.angle) == 180;
+            EXPECT_EQ(doubled, row.doubled) << row.style;
+        });
+}
+
 // A snap- or crash-lock tuck end's tuck comes down behind its wall at a slant: with the dust
 // flaps' ends a board off that wall and against the lid's panel it passed through their ends by a
 // board and more (0.57 mm at 59 % on 0.5 mm, the cosmetics lid's 0.84 at 79 %), and they had no

@@ -73,10 +73,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     // hollows closed after their feet: panels 5 and 6 by 0.51 t at 81 %
     "B21.05.00.00 GluedBufferWallTray",
     // Reached at an advised size (the sizes the dialog's rules take).
-    // B20.01.00.50 TurnOverEndHingedLid B: panels 4 and 10 by 0.98 t at 61 %
-    "B20.01.00.50 TurnOverEndHingedLid B",
-    // B20.01.00.53 TurnOverEndHingedLid A: panels 3 and 8 by 1.7 t at 85 %
-    "B20.01.00.53 TurnOverEndHingedLid A",
     // B54.20.00.61 FourCornerHingedLid B: panels 12 and 15 by 2 t at 99 %
     "B54.20.00.61 FourCornerHingedLid B",
     // Reached at an advised size (the values the dialog's warning names as passing it).
