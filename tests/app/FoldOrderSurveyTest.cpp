@@ -149,7 +149,8 @@ TEST(FoldOrderSurvey, DISABLED_CatalogueStyles) {
 namespace veltrano::sweep {
 
 // One style (VELTRANO_ORDER_SURVEY) along its order: at each percent the two boards that cross
-// deepest, and each panel's place at VELTRANO_ORDER_SURVEY_AT percent.
+// deepest (with VELTRANO_ORDER_SURVEY_ALL=1 every pair that crosses), and each panel's place at
+// VELTRANO_ORDER_SURVEY_AT percent.
 TEST(FoldOrderSurvey, DISABLED_Along) {
     const char* filter = std::getenv("VELTRANO_ORDER_SURVEY");
     if (!filter) return;
@@ -243,6 +244,10 @@ TEST(FoldOrderSurvey, DISABLED_Along) {
                 std::printf("  %3d %%: P%d P%d %.2f mm at (%.0f, %.0f, %.0f), %zu pairs\n", pc,
                             c.front().a, c.front().b, c.front().depth, c.front().at.x,
                             c.front().at.y, c.front().at.z, c.size());
+            if (std::getenv("VELTRANO_ORDER_SURVEY_ALL"))
+                for (const auto& x : c)
+                    std::printf("          P%d P%d %.2f mm at (%.0f, %.0f, %.0f)\n", x.a, x.b,
+                                x.depth, x.at.x, x.at.y, x.at.z);
         }
         if (const char* at = std::getenv("VELTRANO_ORDER_SURVEY_AT")) {
             const auto poses = fold::PosesAlong(net, tree, order, angles, std::atof(at) / 100);
