@@ -334,7 +334,10 @@ TEST(FoldedBox, RegularSlottedCaseOnEveryBoard) {
 // lapping round the hexagon with each corner's web doubled between two of them: laid in layers,
 // flaps over and under in turn, no two boards share a place, every crease within its give, at the
 // start size and at a larger one on a thicker board.
-TEST(FoldedBox, TwistedTopsLayTheirFlapsInLayers) {
+// Folds both twisted tops at the start size and at a larger one on a thicker board, and hands
+// each folded net to check.
+template <class Check>
+void FoldEachTwistedTop(Check check) {
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
     for (const char* name : {"C10.40.55.90", "C10.40.90.90"}) {
@@ -347,14 +350,19 @@ TEST(FoldedBox, TwistedTopsLayTheirFlapsInLayers) {
             ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
             const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
             ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
-            const auto poses = fold::FoldPoses(net, Defaults(net), 1, net.base);
-            EXPECT_TRUE(fold::BoardCrossings(net, poses, fold::CrossingTolerance(net)).empty());
-            EXPECT_TRUE(foldtest::Joined(net, poses, 0.05, true));
-            // The layers stand out of the rims by no more than eight boards a top.
-            const auto sides = Folded(net, poses).Sides();
-            EXPECT_LE(sides[2], size.H + 16 * net.thickness + 2);
+            check(net, fold::FoldPoses(net, Defaults(net), 1, net.base), size);
         }
     }
+}
+
+TEST(FoldedBox, TwistedTopsLayTheirFlapsInLayers) {
+    FoldEachTwistedTop([](const fold::Net& net, const auto& poses, const Size& size) {
+        EXPECT_TRUE(fold::BoardCrossings(net, poses, fold::CrossingTolerance(net)).empty());
+        EXPECT_TRUE(foldtest::Joined(net, poses, 0.05, true));
+        // The layers stand out of the rims by no more than eight boards a top.
+        const auto sides = Folded(net, poses).Sides();
+        EXPECT_LE(sides[2], size.H + 16 * net.thickness + 2);
+    });
 }
 
 // At the glued corner of those tops the first flap carries a web and, on the web's far crease,
@@ -364,63 +372,50 @@ TEST(FoldedBox, TwistedTopsLayTheirFlapsInLayers) {
 // web, as the layers lay it: every board the piece lies on, but its web and the first flap, lies
 // inside it.
 TEST(FoldedBox, ATwistedTopsGluePieceLiesOnItsFlapsOutside) {
-    Rig rig(EcmaCatalogue());
-    const std::vector<std::string> styles = rig.Styles();
-    for (const char* name : {"C10.40.55.90", "C10.40.90.90"}) {
-        const auto at = std::find(styles.begin(), styles.end(), name);
-        ASSERT_NE(at, styles.end());
-        for (const Size& size :
-             {Size{120, 40, 160, -1, -1, 0.5}, Size{178, 59, 206, -1, -1, 0.8}}) {
-            SCOPED_TRACE(std::string(name) + " at L " + std::to_string(size.L));
-            rig.NewDrawing();
-            ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
-            const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
-            ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
-            const auto poses = fold::FoldPoses(net, Defaults(net), 1, net.base);
-            const fold::HingeTree tree = fold::TreeOf(net, net.base);
-            const double t = net.thickness;
-            // The glue piece: one perforated crease, to a web of two creases whose other panel
-            // (the first flap) hangs from a wall; the top's (the bottom of C10.40.90.90 glues its
-            // piece on a web instead).
-            int glue = -1;
-            for (std::size_t i = 0; i < net.panels.size() && glue < 0; ++i) {
-                const int web = tree.parent[i];
-                if (tree.hinge[i] < 0 || web < 0 ||
-                    !net.hinges[static_cast<std::size_t>(tree.hinge[i])].perforated)
-                    continue;
-                int creases = 0;
-                for (const fold::Hinge& h : net.hinges)
-                    creases += (h.a == static_cast<int>(i) || h.b == static_cast<int>(i)) ? 1 : 0;
-                int webCreases = 0;
-                for (const fold::Hinge& h : net.hinges) webCreases += (h.a == web || h.b == web);
-                const int flap = tree.parent[static_cast<std::size_t>(web)];
-                if (creases == 1 && webCreases == 2 && flap >= 0 && net.panels[i].centroid.y > 0)
-                    glue = static_cast<int>(i);
-            }
-            ASSERT_GE(glue, 0);
-            const auto g = static_cast<std::size_t>(glue);
-            const int web = tree.parent[g];
+    FoldEachTwistedTop([](const fold::Net& net, const auto& poses, const Size&) {
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const double t = net.thickness;
+        // The glue piece: one perforated crease, to a web of two creases whose other panel
+        // (the first flap) hangs from a wall; the top's (the bottom of C10.40.90.90 glues its
+        // piece on a web instead).
+        int glue = -1;
+        for (std::size_t i = 0; i < net.panels.size() && glue < 0; ++i) {
+            const int web = tree.parent[i];
+            if (tree.hinge[i] < 0 || web < 0 ||
+                !net.hinges[static_cast<std::size_t>(tree.hinge[i])].perforated)
+                continue;
+            int creases = 0;
+            for (const fold::Hinge& h : net.hinges)
+                creases += (h.a == static_cast<int>(i) || h.b == static_cast<int>(i)) ? 1 : 0;
+            int webCreases = 0;
+            for (const fold::Hinge& h : net.hinges) webCreases += (h.a == web || h.b == web);
             const int flap = tree.parent[static_cast<std::size_t>(web)];
-            const fold::Vec3 out = fold::Minus({}, poses[g].Turn({0, 0, 1}));
-            const fold::Vec3 c =
-                poses[g].Apply({net.panels[g].centroid.x, net.panels[g].centroid.y, 0});
-            int under = 0;
-            for (std::size_t i = 0; i < net.panels.size(); ++i) {
-                const int p = static_cast<int>(i);
-                if (p == glue || p == web || p == flap) continue;
-                if (std::abs(fold::Dot(poses[i].Turn({0, 0, 1}), out)) < 0.999) continue;
-                const fold::Vec3 local = poses[i].Inverse().Apply(c);
-                if (std::abs(local.z) > 4 * t ||
-                    !fold::InsideRing(net.panels[i].outline, {local.x, local.y}))
-                    continue;
-                ++under;
-                EXPECT_LT(fold::Dot(fold::Minus(poses[i].Apply({local.x, local.y, 0}), c), out),
-                          0.5 * t)
-                    << "panel " << p << " lies over glue piece " << glue;
-            }
-            EXPECT_GE(under, 1);  // the last flap
+            if (creases == 1 && webCreases == 2 && flap >= 0 && net.panels[i].centroid.y > 0)
+                glue = static_cast<int>(i);
         }
-    }
+        ASSERT_GE(glue, 0);
+        const auto g = static_cast<std::size_t>(glue);
+        const int web = tree.parent[g];
+        const int flap = tree.parent[static_cast<std::size_t>(web)];
+        const fold::Vec3 out = fold::Minus({}, poses[g].Turn({0, 0, 1}));
+        const fold::Vec3 c =
+            poses[g].Apply({net.panels[g].centroid.x, net.panels[g].centroid.y, 0});
+        int under = 0;
+        for (std::size_t i = 0; i < net.panels.size(); ++i) {
+            const int p = static_cast<int>(i);
+            if (p == glue || p == web || p == flap) continue;
+            if (std::abs(fold::Dot(poses[i].Turn({0, 0, 1}), out)) < 0.999) continue;
+            const fold::Vec3 local = poses[i].Inverse().Apply(c);
+            if (std::abs(local.z) > 4 * t ||
+                !fold::InsideRing(net.panels[i].outline, {local.x, local.y}))
+                continue;
+            ++under;
+            EXPECT_LT(fold::Dot(fold::Minus(poses[i].Apply({local.x, local.y, 0}), c), out),
+                      0.5 * t)
+                << "panel " << p << " lies over glue piece " << glue;
+        }
+        EXPECT_GE(under, 1);  // the last flap
+    });
 }
 
 TEST(FoldedBox, CatalogueStylesFoldToTheirBox) {
