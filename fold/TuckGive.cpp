@@ -561,26 +561,40 @@ FoldOrder LeastGiven(const Net& net, const HingeTree& tree, std::span<const doub
 // and still empty: the first order of the search that the whole box's judge finds clean along
 // its way though the order's own judge does not (boards doubled under a lid face to face on the
 // wall it hangs from as it closes), at the least give that the box's judge still finds so.
+// byLids: the tucks of one lid searched as one, each taking the same turn and roll.
 FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const double> angles,
                      const FoldOrder& order, const std::vector<Passage>& passages,
                      const CrossingJudge& judge, std::span<const double> rolls,
                      std::span<const std::vector<double>> tried, std::span<const double> from = {},
-                     std::vector<double>* kept = nullptr, FoldOrder* byTheBox = nullptr) {
+                     std::vector<double>* kept = nullptr, FoldOrder* byTheBox = nullptr,
+                     bool byLids = false) {
     const double most = kGives[std::size(kGives) - 1];
     std::vector<double> overs(passages.size(), 1), rolled(passages.size(), 1);
     if (tried.size() != passages.size()) return {};
     if (from.size() == overs.size()) overs.assign(from.begin(), from.end());
     double now = 1e300;
     FoldOrder clean;
+    std::map<int, std::vector<std::size_t>> ofLid;  // the passages by their lid's hinge
+    if (byLids)
+        for (std::size_t i = 0; i < passages.size(); ++i) ofLid[passages[i].lidHinge].push_back(i);
     for (int round = 0; round < 2 && clean.steps.empty(); ++round)
         for (std::size_t i = 0; i < passages.size() && clean.steps.empty(); ++i) {
+            // byLids: the tucks of one lid as one, searched at the first, each its turn and roll.
+            std::vector<std::size_t> group{i};
+            if (byLids) {
+                group = ofLid[passages[i].lidHinge];
+                if (group.size() < 2 || group.front() != i) continue;
+            }
+            auto setAll = [&](std::vector<double>& of, double to) {
+                for (std::size_t j : group) of[j] = to;
+            };
             double keptOver = overs[i], keptRoll = rolled[i];
             for (std::size_t r = 0; r < rolls.size() && clean.steps.empty(); ++r) {
-                rolled[i] = rolls[r];
+                setAll(rolled, rolls[r]);
                 double last = 1e300;
                 int worse = 0;
                 for (double over : tried[i]) {
-                    overs[i] = over;
+                    setAll(overs, over);
                     FoldOrder leaned = Leaned(net, order, passages, most, overs, rolled);
                     if (leaned.steps.empty()) return {};
                     const OrderVerdict v = JudgeOrder(net, tree, leaned, angles, judge, true);
@@ -600,7 +614,7 @@ FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const doub
                     if (worse >= 2) break;
                 }
             }
-            overs[i] = keptOver, rolled[i] = keptRoll;
+            setAll(overs, keptOver), setAll(rolled, keptRoll);
         }
     if (kept) *kept = overs;
     if (clean.steps.empty()) return {};
@@ -727,6 +741,12 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
             given = GivenAlong(net, tree, angles, ends[e], passages, judge, kRolls,
                                FineAbout(best[1 + e]), best[1 + e], nullptr, &byTheBox);
     }
+    // Still crossing: the tucks of one lid (a lid's two locking tabs) turned on as one and
+    // rolled back onto their wall as one while the lid closes the rest of the way, as one hand
+    // brings them in together.
+    if (given.steps.empty())
+        given = GivenAlong(net, tree, angles, order, passages, judge, kRolls, coarse, {}, nullptr,
+                           &byTheBox, true);
     // Nothing clean by the order's own judge: the first order the box's judge finds clean, where
     // it finds the order as it came crossing.
     if (given.steps.empty() && !byTheBox.steps.empty() &&

@@ -33,11 +33,12 @@ void LeanWallsAlong(const Net& net, const FoldOrder& order, double t, std::vecto
 // each lid in a step of its own, its tuck back and its boards upright before the next end's
 // give, the lid closing most of the way with its tuck turned on and the rest with the tuck
 // rolling back onto its wall (how far searched), and then with a tuck the order turns on ahead of
-// its lid's step turned on just before its own lid. Where nothing comes clean by judge but one
-// of these orders is by the whole box's judge (OrderVerdict::named: boards doubled under a lid
-// meet its wall face to face as it closes, a laminate) and order crosses by it, the first such,
-// at the least give it still finds clean. Empty where no tuck lies against such a wall, or
-// nothing comes clean. glued: the panels the order reads as a tube's glue flaps and the walls
+// its lid's step turned on just before its own lid. Still crossing, the tucks of one lid (a lid's
+// two tabs) turned on as one, and rolled back as one, how far searched. Where nothing comes clean
+// by judge but one of these orders is by the whole box's judge (OrderVerdict::named: boards doubled
+// under a lid meet its wall face to face as it closes, a laminate) and order crosses by it, the
+// first such, at the least give it still finds clean. Empty where no tuck lies against such a wall,
+// or nothing comes clean. glued: the panels the order reads as a tube's glue flaps and the walls
 // that carry them (a glue flap lies inside the wall across from its own's neighbour as a tuck
 // does, but is no tuck: its wall stands glued on it and gives to nothing).
 FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<const double> angles,

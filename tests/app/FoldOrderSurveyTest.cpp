@@ -177,7 +177,12 @@ TEST(FoldOrderSurvey, DISABLED_Along) {
         if (const char* lwh = std::getenv("VELTRANO_ORDER_SURVEY_SIZE"))
             std::sscanf(lwh, "%lfx%lfx%lf", &size.L, &size.W, &size.H);
         rig.NewDrawing();
-        if (!rig.Draw(static_cast<int>(s), &size).taken) continue;
+        // Where the dialog only warns, typed again with the values its warning names.
+        if (!rig.Draw(static_cast<int>(s), &size).taken) {
+            rig.NewDrawing();
+            const Rig::Advised a = rig.DrawAsAdvised(static_cast<int>(s), size, {}, true);
+            if (!a.first.taken && !a.second.taken) continue;
+        }
         fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
         // VELTRANO_ORDER_SURVEY_SET="h:angle:rise,...": hinges set by hand before the order.
         if (const char* set = std::getenv("VELTRANO_ORDER_SURVEY_SET"))
@@ -236,6 +241,17 @@ TEST(FoldOrderSurvey, DISABLED_Along) {
             std::printf("  judged: deepest P%d P%d %.2f mm at %.0f %%, named P%d P%d %.2f mm\n",
                         v.deepest.a, v.deepest.b, v.deepest.depth, v.deepest.at * 100, v.named.a,
                         v.named.b, v.named.depth);
+        }
+        // VELTRANO_ORDER_SURVEY_JUDGE=1: every pair the order's judge finds crossing at each
+        // percent (the deepest sample hides a shallower pair crossing for longer).
+        if (std::getenv("VELTRANO_ORDER_SURVEY_JUDGE")) {
+            const fold::CrossingJudge j = fold::OrderJudge(net, tree, angles);
+            for (int pc = 0; pc <= 100; ++pc) {
+                const auto poses = fold::PosesAlong(net, tree, order, angles, pc / 100.0);
+                for (const fold::OrderCrossing& c : j(poses, {}))
+                    std::printf("  J %3d %%: P%d P%d %.2f%s\n", pc, c.a, c.b, c.depth,
+                                c.alone ? " alone" : "");
+            }
         }
         for (int pc = 0; pc <= 100; ++pc) {
             const auto poses = fold::PosesAlong(net, tree, order, angles, pc / 100.0);

@@ -1666,6 +1666,49 @@ TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
 
 namespace veltrano::sweep {
 
+// A lid's two locking tabs go into their slots as one: a cup holder's top (hung from its taller
+// wall, rising with it) carries two tabs into slots at its other wall's top crease, each read as a
+// tuck behind that wall. Searched one after the other, the first tab's turn left the second
+// square, which then crossed the wall beside its slot (by 0.8 of a board at 97 % on BC, by 1.0
+// with the walls leaning), and the order kept crossed by it. Turned on together, the lid closing
+// most of the way before they roll back onto the wall, both pass (a hand brings them in as one).
+TEST(FoldOrder, ALidsTwoTabsGoIntoTheirSlotsAsOne) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0752");
+    ASSERT_NE(at, styles.end());
+    for (int board : {3, 4}) {
+        SCOPED_TRACE(board);
+        rig.NewDrawing();
+        // The size the dialog's warning names as passing it (the cups as it starts them).
+        const Rig::Advised a = rig.DrawAsAdvised(static_cast<int>(at - styles.begin()),
+                                                 {300, 200, 150, board, -1, 0}, {}, true);
+        ASSERT_TRUE(a.first.taken || a.second.taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_EQ(order.deepest.depth, 0)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross at "
+            << order.deepest.at * 100 << " %";
+        // The two tabs (the flaps on one crease each hung from one lid) turn on past their angle
+        // in one step, by the same turn.
+        const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+        bool together = false;
+        for (const fold::FoldStep& step : order.steps) {
+            std::map<int, std::vector<double>> overByLid;
+            for (const fold::Turn& t : step.turns) {
+                const fold::Hinge& h = net.hinges[static_cast<std::size_t>(t.hinge)];
+                const int tab = tree.hinge[static_cast<std::size_t>(h.a)] == t.hinge ? h.a : h.b;
+                if (t.to > 1) overByLid[tree.parent[static_cast<std::size_t>(tab)]].push_back(t.to);
+            }
+            for (const auto& [lid, overs] : overByLid)
+                together = together || (overs.size() == 2 && overs[0] == overs[1]);
+        }
+        EXPECT_TRUE(together);
+    }
+}
+
 // A tube's glue flap lies against the inside of the wall across from the wall beside its own, as
 // a tuck lies against the wall its lid closes it behind: the same-panel tuck ends' glue flap was
 // read as a tuck, the front its lid, and the side wall it is glued to leaned out (with the tucks,

@@ -78,7 +78,7 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     // Reached at an advised size (the values the dialog's warning names as passing it).
     // 0416: panels 4 and 8 by 1 t at 97 %
     "0416",
-    // 0752: panels 1 and 8 by 1.1 t at 97 %
+    // 0752: panels 0 and 7 by 0.58 t at 99 % (7 mm)
     "0752",
     // 0761: panels 0 and 3 by 1.7 t at 66 %
     "0761",
