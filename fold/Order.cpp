@@ -21,6 +21,7 @@
 
 #include "fold/Bags.h"
 #include "fold/BevelledCorners.h"
+#include "fold/CornerLocks.h"
 #include "fold/Ears.h"
 #include "fold/FaceTriangles.h"
 #include "fold/FlaredTray.h"
@@ -2105,6 +2106,18 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             lid.deepest = JudgeOrder(net, tree, lid, angles, judge).deepest;
             if (lid.deepest.depth > 0) lid = MendOrder(net, tree, angles, std::move(lid), judge);
             keepWhereLessDeep(std::move(lid));
+        }
+    }
+    // Still crossing: a tray's corner flaps turned in flat, their locks pushed in after them and
+    // the inner walls down last (fold/CornerLocks.h), kept where the box's judge then finds it
+    // crossing less deep, and then mended by depth where it still crosses.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
+        FoldOrder locks = PushCornerLocksAfterTheirFlaps(net, angles, order);
+        if (!locks.steps.empty()) {
+            const double before = standingDepth();
+            keepWhereLessDeep(locks);
+            if (standingDepth() < before && standingDepth() > 0)
+                keepWhereLessDeep(MendOrder(net, tree, angles, locks, judge, kMendAttempts, true));
         }
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded

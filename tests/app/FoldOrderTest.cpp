@@ -17,6 +17,7 @@
 #include "doc/Records.h"
 #include "export/ModelExport.h"
 #include "fold/BevelledCorners.h"
+#include "fold/CornerLocks.h"
 #include "fold/DoubleWalls.h"
 #include "fold/Fold.h"
 #include "fold/FootFlaps.h"
@@ -2812,6 +2813,39 @@ TEST(FoldOrder, AnOctagonalBoxsLidFlapsTurnInBeforeTheLidsCornerWallStands) {
                                   << closes * 100 << " %";
         }
     }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A tray's corner flaps on strips, each with a lock (a tab on two strips of its own) that steps
+// through the side wall's slots: turned in with the lock already stepped, the tab swept through
+// the side wall (1.3 boards on 5 mm, 1.2 on 4 mm). Read from the die, the locks turn in a step of
+// their own after the last corner flap, the double side walls' inner walls down after them; the
+// order then folds clean on 5 mm and stays clean on the boards that already were.
+TEST(FoldOrder, ACornerFlapsLockIsPushedInAfterItsFlap) {
+    int board = 0;
+    OnEveryBoard("0774", {Size{300, 200, 100, 0, -1, 0}}, [&](const fold::Net& net) {
+        const int b = board++;
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        if (b == 3) {
+            // Still 0.13 boards, the lock's tab against the bottom as it steps in (1.2 before).
+            EXPECT_LT(order.deepest.depth, 0.2 * net.thickness);
+        } else {
+            ExpectCleanAndBackInPlace(net);
+        }
+        // The rule's own order: every lock's turn after every corner flap's, and the inner
+        // walls' after those.
+        const fold::FoldOrder pushed = fold::PushCornerLocksAfterTheirFlaps(net, angles, order);
+        if (b < 3 && pushed.steps.empty()) return;  // already clean: not asked
+        ASSERT_FALSE(pushed.steps.empty());
+        EXPECT_EQ(fold::AnglesAlong(pushed, angles, 1), angles);
+        double total = 0;
+        for (const fold::FoldStep& s : pushed.steps) total += s.share;
+        EXPECT_NEAR(total, 1, 1e-9);
+    });
 }
 
 }  // namespace veltrano::sweep

@@ -86,7 +86,7 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0772",
     // 0773: panels 2 and 10 by 4.3 t at 69 %
     "0773",
-    // 0774: panels 2 and 13 by 2.7 t at 98 %
+    // 0774: panels 10 and 14 by 0.13 t at 81 % (its corner lock's tab against the bottom)
     "0774",
 };
 
