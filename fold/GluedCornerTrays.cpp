@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 
@@ -373,6 +374,120 @@ bool LayGluedCornerTrayWalls(Net& net) {
     }
     net = std::move(moved);
     return true;
+}
+
+std::vector<FoldOrder> CloseGluedCornerTraysAsRings(const Net& net,
+                                                    std::span<const double> angles) {
+    const std::size_t np = net.panels.size(), nh = net.hinges.size();
+    if (net.base < 0 || static_cast<std::size_t>(net.base) >= np || !net.otherBases.empty())
+        return {};
+    const std::vector<std::vector<std::size_t>> of = HingesOfPanels(net);
+    const auto [trays, trayOf, wallAt] = FindTrays(net, of);
+    if (trays.empty() || trays.size() > 2) return {};
+    auto angle = [&](std::size_t h) { return h < angles.size() ? angles[h] : net.hinges[h].angle; };
+    // The base's tray first, then the one hinged to it.
+    std::vector<std::size_t> turn;
+    for (std::size_t t = 0; t < trays.size(); ++t)
+        if (trays[t].bottom == static_cast<std::size_t>(net.base)) turn.push_back(t);
+    if (turn.empty()) return {};
+    if (trays.size() == 2) turn.push_back(1 - turn[0]);
+    // The strip: the crease joining the two trays' walls.
+    std::size_t strip = nh;
+    for (std::size_t h = 0; h < nh && trays.size() == 2; ++h) {
+        const Hinge& g = net.hinges[h];
+        const int ta = trayOf[static_cast<std::size_t>(g.a)],
+                  tb = trayOf[static_cast<std::size_t>(g.b)];
+        if (ta >= 0 && tb >= 0 && ta != tb) {
+            if (strip != nh) return {};
+            strip = h;
+        }
+    }
+    if (trays.size() == 2 && strip == nh) return {};
+    // Each tray's ring (its walls, corner flaps and the tabs laid on them) and its covering tops;
+    // the tops carrying tabs, of every tray.
+    std::vector<std::vector<std::size_t>> rings(trays.size()), covers(trays.size());
+    std::vector<std::size_t> carrying;
+    std::vector<char> taken(nh, 0);
+    for (std::size_t t = 0; t < trays.size(); ++t) {
+        const Tray& tray = trays[t];
+        for (std::size_t h : tray.hinges) rings[t].push_back(h);
+        for (std::size_t h : tray.flaps) rings[t].push_back(h);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::size_t w = tray.walls[i];
+            const Hinge& foot = net.hinges[tray.hinges[i]];
+            for (std::size_t h : of[w]) {
+                const Hinge& g = net.hinges[h];
+                const std::size_t over = Other(net, h, w);
+                if (h == tray.hinges[i] || trayOf[over] >= 0 ||
+                    std::abs(std::abs(angle(h)) - 180) > 1 ||
+                    std::abs(Across(Unit(foot.p, foot.q), Unit(g.p, g.q))) >= 1e-3)
+                    continue;
+                std::vector<std::size_t> tabs;
+                for (std::size_t k : of[over])
+                    if (k != h && trayOf[Other(net, k, over)] < 0) tabs.push_back(k);
+                (tabs.empty() ? covers[t] : carrying).push_back(h);
+                rings[t].insert(rings[t].end(), tabs.begin(), tabs.end());
+            }
+        }
+    }
+    for (const auto* hs : {&rings, &covers})
+        for (const std::vector<std::size_t>& list : *hs)
+            for (std::size_t h : list) taken[h] = 1;
+    for (std::size_t h : carrying) taken[h] = 1;
+    if (strip != nh) taken[strip] = 1;
+    // Only such trays and their flaps.
+    if (std::find(taken.begin(), taken.end(), 0) != taken.end()) return {};
+    // The strip's turn keeping a board of the other tray as it lay (flat), with the hinges of
+    // from turned: the way that leaves it facing as the base does.
+    auto keeping = [&](std::size_t board, std::initializer_list<std::size_t> from) {
+        double by = 0;
+        for (std::size_t h : from) by += angle(h);
+        double best = 0, most = -2;
+        for (double way : {-1.0, 1.0}) {
+            std::vector<double> a(nh, 0);
+            for (std::size_t h : from) a[h] = angle(h);
+            a[strip] = way * by;
+            const std::vector<Pose> poses = FoldPoses(net, a, 1, net.base);
+            const double d = Dot(poses[board].Turn({0, 0, 1}),
+                                 poses[static_cast<std::size_t>(net.base)].Turn({0, 0, 1}));
+            if (d > most) most = d, best = way * by;
+        }
+        return angle(strip) != 0 ? best / angle(strip) : 0.0;
+    };
+    auto step = [](const std::vector<std::size_t>& hs) {
+        FoldStep s;
+        for (std::size_t h : hs) s.turns.push_back({static_cast<int>(h), 1});
+        return s;
+    };
+    std::vector<FoldOrder> orders;
+    for (const bool onItsFloor : {false, true}) {
+        if (strip == nh && onItsFloor) break;
+        FoldOrder order;
+        if (!carrying.empty()) order.steps.push_back(step(carrying));
+        for (std::size_t k = 0; k < turn.size(); ++k) {
+            const std::size_t t = turn[k];
+            FoldStep ring = step(rings[t]);
+            if (strip != nh) {
+                const Hinge& g = net.hinges[strip];
+                const std::size_t first = static_cast<std::size_t>(
+                    trayOf[static_cast<std::size_t>(g.a)] == static_cast<int>(turn[0]) ? g.a : g.b);
+                const std::size_t second = Other(net, strip, first);
+                const std::size_t foot0 = trays[turn[0]].hinges[wallAt[first]];
+                const std::size_t foot1 = trays[turn[1]].hinges[wallAt[second]];
+                if (k == 0)
+                    ring.turns.push_back({static_cast<int>(strip), keeping(second, {foot0})});
+                else if (onItsFloor)
+                    ring.turns.push_back(
+                        {static_cast<int>(strip), keeping(trays[t].bottom, {foot0, foot1})});
+            }
+            order.steps.push_back(std::move(ring));
+            if (!covers[t].empty()) order.steps.push_back(step(covers[t]));
+        }
+        if (strip != nh) order.steps.push_back(step({strip}));
+        ShareByTurn(net, angles, order);
+        orders.push_back(std::move(order));
+    }
+    return orders;
 }
 
 }  // namespace fold

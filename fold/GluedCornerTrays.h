@@ -2,8 +2,11 @@
 // A tray whose walls lean out, its corners closed by flaps glued to the next wall: the lean read
 // from the corners as the die cuts them.
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "fold/Fold.h"
+#include "fold/Order.h"
 
 namespace fold {
 
@@ -30,5 +33,15 @@ bool LeanGluedCornerTrays(Net& net, const std::function<bool(const Net&, const N
 // corners (StepSquareCornersApart), the box crosses less than stacked as it was (then returned
 // pressed apart). Returns whether the boards were laid so.
 bool LayGluedCornerTrayWalls(Net& net);
+
+// The order such trays close in by hand, each a ring: first the doubled tops that carry flaps
+// of their own (the tabs laid on the next walls), then the base's tray, its walls standing
+// together with their corner flaps and those tabs, then its tops that cover the others' flaps
+// doubled over them; then the tray hinged to its wall's top (a clamshell's lid, over the strip
+// the two trays' walls make) the same, lying open beside the first while it closes, and last
+// the strip turning it over onto the first. The lid stands open either on its own wall left
+// flat or on its floor; an order for each. Empty where the net is not such trays (at most two,
+// the base's one of them) and their flaps alone.
+std::vector<FoldOrder> CloseGluedCornerTraysAsRings(const Net& net, std::span<const double> angles);
 
 }  // namespace fold

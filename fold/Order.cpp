@@ -27,6 +27,7 @@
 #include "fold/FlaredTray.h"
 #include "fold/FootFlaps.h"
 #include "fold/GableOrder.h"
+#include "fold/GluedCornerTrays.h"
 #include "fold/Handle.h"
 #include "fold/HingeLines.h"
 #include "fold/HollowOrder.h"
@@ -2120,6 +2121,12 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
                 keepWhereLessDeep(MendOrder(net, tree, angles, locks, judge, kMendAttempts, true));
         }
     }
+    // Still crossing: trays whose corners are glued closed each as a ring, a clamshell's lid open
+    // beside its bottom until its strip turns it over (fold/GluedCornerTrays.h), kept where the
+    // box's judge then finds it crossing less deep.
+    if (order.deepest.depth > 0 && judge)
+        for (FoldOrder rings : CloseGluedCornerTraysAsRings(net, angles))
+            keepWhereLessDeep(std::move(rings));
     // What the order is said to cross: what the whole box's judge finds too (the search folded
     // clear of every pair it found, and chose among its orders by those).
     auto named = [&](FoldOrder o) {

@@ -1879,6 +1879,61 @@ TEST(FoldCrossings, AClamshellsLidClosesOverItsBottom) {
     }
 }
 
+// A clamshell closes as a hand closes it: each tray a ring, its walls standing together with the
+// corner flaps glued to the next wall and the front flap's tabs laid on them, its side walls'
+// doubled tops over those after; the lid stands open beside the bottom, and the strip the two
+// back walls make turns it over last. The search doubled the side walls' tops first, so the
+// front walls brought their tabs in under flaps already down (2.5 boards at 70 %, 2.6 at 94 %).
+// What still crosses is the board's thickness at the strip's ends, where the two back walls'
+// corner flaps meet (about a board).
+TEST(FoldCrossings, AClamshellsTraysCloseAsRingsTheLidOpenBesideItsBottom) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size& size : {Size{200, 150, 50, -1, -1, 0}, Size{263, 123, 54, -1, -1, 0}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        fold::Net net;
+        std::vector<fold::Pose> poses;
+        ASSERT_NO_FATAL_FAILURE(
+            DrawFoldedStyle(rig, styles, "Kormat Hamburger_01", size, net, poses));
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_LT(order.deepest.depth, 1.5 * net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
+            << order.deepest.at;
+        // The strip: the crease joining the two back walls (two walls, no floor), the only
+        // crease the last step turns.
+        const auto of = fold::HingesOfPanels(net);
+        const int last = static_cast<int>(order.steps.size()) - 1;
+        ASSERT_GE(last, 0);
+        ASSERT_EQ(order.steps.back().turns.size(), 1u);
+        const fold::Hinge& strip =
+            net.hinges[static_cast<std::size_t>(order.steps.back().turns[0].hinge)];
+        const double floor = net.panels[static_cast<std::size_t>(net.base)].area;
+        for (const int end : {strip.a, strip.b}) {
+            EXPECT_EQ(of[static_cast<std::size_t>(end)].size(), 4u);
+            EXPECT_LT(net.panels[static_cast<std::size_t>(end)].area, floor / 2);
+        }
+        // Each doubled top over a side wall (a crease of 180 whose flap carries nothing) turns
+        // after the walls of its tray stand.
+        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+            const fold::Hinge& g = net.hinges[h];
+            if (std::abs(std::abs(g.angle) - 180) > 1) continue;
+            const std::size_t flap = of[static_cast<std::size_t>(g.a)].size() == 1
+                                         ? static_cast<std::size_t>(g.a)
+                                         : static_cast<std::size_t>(g.b);
+            if (of[flap].size() != 1) continue;
+            const std::size_t wall = flap == static_cast<std::size_t>(g.a)
+                                         ? static_cast<std::size_t>(g.b)
+                                         : static_cast<std::size_t>(g.a);
+            for (std::size_t k : of[wall])
+                if (k != h)
+                    EXPECT_LT(fold::LastStepTurning(order, static_cast<int>(k)),
+                              fold::LastStepTurning(order, static_cast<int>(h)))
+                        << "top " << h << " before crease " << k;
+        }
+    }
+}
+
 // A clamshell's trays lean out: each side wall's ends and each end wall's corner flap crease
 // splay from the bottom's corners by atan(2 dl / H) (dl the inset of the bottom, H / 6 in whole
 // millimetres), so that two walls meet along their corner only leaning out by asin(2 dl / H).
