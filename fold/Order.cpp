@@ -35,6 +35,7 @@
 #include "fold/Judge.h"
 #include "fold/LidLast.h"
 #include "fold/LidOverlaps.h"
+#include "fold/LidSwing.h"
 #include "fold/LidWalls.h"
 #include "fold/Linings.h"
 #include "fold/Pieces.h"
@@ -2127,6 +2128,19 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
     if (order.deepest.depth > 0 && judge)
         for (FoldOrder rings : CloseGluedCornerTraysAsRings(net, angles))
             keepWhereLessDeep(std::move(rings));
+    // Still crossing: a lid whose walls stand on it swung over the bottom's rim on its wall
+    // leaned back, then brought straight down (fold/LidSwing.h), from the first order read with
+    // the lid's corners or as it was, mended, kept where the box's judge then finds less.
+    for (const bool lidCorners : {true, false}) {
+        if (order.deepest.depth <= 0 || !judge || !net.otherBases.empty() || !plain) break;
+        FoldOrder swung = SwingLidsOverTheirRims(
+            net, tree, angles,
+            lidCorners ? FirstOrderOf(net, tree, angles, nullptr, nullptr, true) : plain->first);
+        if (swung.steps.empty()) continue;
+        swung.deepest = JudgeOrder(net, tree, swung, angles, judge).deepest;
+        if (swung.deepest.depth > 0) swung = MendOrder(net, tree, angles, std::move(swung), judge);
+        keepWhereLessDeep(std::move(swung));
+    }
     // What the order is said to cross: what the whole box's judge finds too (the search folded
     // clear of every pair it found, and chose among its orders by those).
     auto named = [&](FoldOrder o) {

@@ -2815,6 +2815,72 @@ TEST(FoldOrder, AnOctagonalBoxsLidFlapsTurnInBeforeTheLidsCornerWallStands) {
     }
 }
 
+// An octagonal box's lid, its walls standing on it, swings over the bottom on its wall leaned
+// back and comes down straight: no board of the lid passes through one of the bottom at any 1 %
+// (swung rigidly about its crease with its wall square, the lid's walls' feet swung out through
+// the bottom's walls and corner walls as it came down), the wall stands short of square while
+// the lid turns over on it and comes up last, and nothing crosses along the whole order.
+TEST(FoldOrder, AnOctagonalBoxsLidSwingsOverTheRimWithItsWallLeanedBack) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const auto& [name, start] : kOctagonalBoxes) {
+        SCOPED_TRACE(testing::Message() << name << " at " << start.L << " on " << start.thickness);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, name, start, net));
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const std::size_t n = net.panels.size();
+        // The lid: hinged beyond a wall of the base, nearly as large as the base; then all that
+        // hangs from it.
+        int lid = -1;
+        for (std::size_t p = 0; p < n && lid < 0; ++p) {
+            const int up = tree.parent[p];
+            if (up >= 0 && tree.parent[static_cast<std::size_t>(up)] == net.base &&
+                net.panels[p].area > 0.5 * net.panels[static_cast<std::size_t>(net.base)].area)
+                lid = static_cast<int>(p);
+        }
+        ASSERT_GE(lid, 0);
+        std::vector<char> ofLid(n, 0);
+        for (int p : tree.order) {
+            const int up = tree.parent[static_cast<std::size_t>(p)];
+            ofLid[static_cast<std::size_t>(p)] =
+                static_cast<char>(p == lid || (up >= 0 && ofLid[static_cast<std::size_t>(up)]));
+        }
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_LE(order.deepest.depth, 0) << "P" << order.deepest.a << " and P" << order.deepest.b
+                                          << " at " << order.deepest.at * 100 << " %";
+        for (int pc = 0; pc <= fold::kOrderSamples; ++pc) {
+            const double t = pc / double(fold::kOrderSamples);
+            for (const auto& [pair, depth] :
+                 CrossingsAt(net, fold::PosesAlong(net, tree, order, angles, t))) {
+                if (ofLid[static_cast<std::size_t>(pair.first)] ==
+                    ofLid[static_cast<std::size_t>(pair.second)])
+                    continue;
+                ADD_FAILURE() << "P" << pair.first << " and P" << pair.second << " cross by "
+                              << depth / net.thickness << " boards at " << pc << " %";
+            }
+        }
+        // The lid's wall, while the lid's crease turns, and at the end of the fold.
+        const int crease = tree.hinge[static_cast<std::size_t>(lid)];
+        const int wall =
+            tree.hinge[static_cast<std::size_t>(tree.parent[static_cast<std::size_t>(lid)])];
+        const double square = angles[static_cast<std::size_t>(wall)];
+        bool turned = false;
+        for (std::size_t k = 0; k < order.steps.size(); ++k) {
+            if (std::none_of(order.steps[k].turns.begin(), order.steps[k].turns.end(),
+                             [&](const fold::Turn& t) { return t.hinge == crease; }))
+                continue;
+            turned = true;
+            const double mid = (fold::StepStart(order, k) + fold::StepStart(order, k + 1)) / 2;
+            EXPECT_LT(
+                std::abs(fold::AnglesAlong(order, angles, mid)[static_cast<std::size_t>(wall)]),
+                std::abs(square) - 1)
+                << "the lid's wall stands square while the lid turns over on it (step " << k << ")";
+        }
+        EXPECT_TRUE(turned);
+    }
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {

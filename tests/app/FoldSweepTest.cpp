@@ -166,11 +166,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     // A flared tray whose pleats fold in as closed rings with the walls, the halves doubled on
     // the wall's crease: half way they still pass into their neighbours by under two boards.
     "Castrel Videdov-Evevovazez_02",
-    // Reached at an advised size (the sizes the dialog shows for them).
-    // Pizzabox_01: panels 17 and 18 by 5.4 t at 69 %
-    "Pizzabox_01",
-    // Pizzabox_02: panels 8 and 29 by 2.0 t at 99 %
-    "Pizzabox_02",
 };
 
 const fold::BoardCrossing& c0(const FoldVerdict& v) {
