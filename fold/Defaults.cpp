@@ -1171,6 +1171,10 @@ void SearchToBox(Net& net, std::array<double, 3> box, Net* refused,
     if (Net hollow = open; FoldHollowWallsIn(hollow)) {
         stack(hollow, false);
         StepSquareCornersApart(hollow);
+        // The walls the closing hollows' feet come down between stood clear of them.
+        if (Net clear = hollow;
+            StandHollowsClearOfTheLiningsBetween(clear) && CrossedDepth(clear) <= 0)
+            hollow = std::move(clear);
         if (CrossedDepth(hollow) <= 0 && tear(hollow) <= tear(net) + kClosed) {
             net = std::move(hollow);
             return;

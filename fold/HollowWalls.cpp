@@ -139,4 +139,42 @@ bool FoldHollowWallsIn(Net& net) {
     return changed;
 }
 
+bool StandHollowsClearOfTheLiningsBetween(Net& net) {
+    const std::vector<HollowWall> hollows = HollowWallsOf(net);
+    if (hollows.empty()) return false;
+    const double t = net.thickness, tol = 0.1 * t;
+    const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+    // A closing hollow's lining and its foot: the boards that come down between the others.
+    std::vector<std::size_t> between;
+    for (const HollowWall& h : hollows) {
+        if (net.hinges[h.top].rise <= 0) continue;
+        between.push_back(static_cast<std::size_t>(h.lining));
+        between.push_back(static_cast<std::size_t>(OtherOf(net.hinges[h.foot], h.lining)));
+    }
+    if (between.empty()) return false;
+    bool changed = false;
+    for (const HollowWall& h : hollows) {
+        if (net.hinges[h.top].rise > 0) continue;
+        const std::size_t lp = static_cast<std::size_t>(h.lining);
+        LiningFrame f;
+        f.normal = poses[lp].Turn({0, 0, 1});
+        f.origin = poses[lp].Apply({0, 0, 0});
+        f.u = poses[lp].Turn({1, 0, 0});
+        f.v = poses[lp].Turn({0, 1, 0});
+        const BoardExtent self = BoardExtentIn(net, poses[lp], lp, f);
+        double reach = 0;
+        for (std::size_t b : between) {
+            const BoardExtent e = BoardExtentIn(net, poses[b], b, f);
+            const double du = std::min(e.u1, self.u1) - std::max(e.u0, self.u0);
+            const double dv = std::min(e.v1, self.v1) - std::max(e.v0, self.v0);
+            if (du > tol && dv > tol && e.n0 < self.n0 && e.n1 > self.n0 + tol)
+                reach = std::max(reach, e.n1 - self.n0);
+        }
+        if (reach <= 0 || reach > t) continue;
+        net.hinges[h.base].rise += t;
+        changed = true;
+    }
+    return changed;
+}
+
 }  // namespace fold

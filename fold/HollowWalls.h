@@ -29,4 +29,12 @@ std::vector<HollowWall> HollowWallsOf(const Net& net);
 // board (Hinge::rise). Every other hinge as it was. Whether anything changed.
 bool FoldHollowWallsIn(Net& net);
 
+// The hollows that close between the others (their top crease giving: Hinge::rise) come down
+// with their linings and feet reaching across to the other hollows' linings; where the folded
+// box puts such a lining or foot into another hollow's lining by up to a board (the die's lining
+// as wide as the tray between the strips), that hollow's wall stands out by a board (its crease
+// to the base giving), so the foot coming down passes inside it rather than through it. Whether
+// any moved.
+bool StandHollowsClearOfTheLiningsBetween(Net& net);
+
 }  // namespace fold

@@ -2213,10 +2213,12 @@ TEST(FoldCrossings, ABufferWallTraysFeetLieInAndItsWebsLieOnTheirWalls) {
         for (const fold::Vec2& p : net.panels[static_cast<std::size_t>(net.base)].outline)
             x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
             y1 = std::max(y1, p.y);
-        // The walls' board, and the two boards the front wall stands out over its web.
+        // The walls' board, and the two boards the front wall stands out over its web; across,
+        // a board more: the back wall stands out by it, so that the end walls' inner walls (as
+        // wide as the tray) come down between the side walls' inner walls.
         const double t = net.thickness, over = 4 * t + 1e-6;
         EXPECT_LE(v.sides[0], std::max(x1 - x0, y1 - y0) + over);
-        EXPECT_LE(v.sides[1], std::min(x1 - x0, y1 - y0) + over);
+        EXPECT_LE(v.sides[1], std::min(x1 - x0, y1 - y0) + over + t);
         EXPECT_LE(v.sides[2], size.H + over);
     }
 }

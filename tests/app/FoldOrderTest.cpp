@@ -2680,7 +2680,32 @@ TEST(FoldOrder, ABufferWallTraysFeetTurnInBeforeItsHollowsClose) {
             EXPECT_LT(fold::LastStepTurning(order, static_cast<int>(h.foot)),
                       fold::LastStepTurning(order, static_cast<int>(h.inner)))
                 << "the foot of wall P" << h.wall << " turns after its inner wall closes";
+        // The end walls' feet come down between the side walls' inner walls, not through them:
+        // the inner walls, reached across by the end walls' (as wide as the tray), stand clear.
+        std::vector<char> foot(net.panels.size(), 0), lining(net.panels.size(), 0);
+        for (const fold::HollowWall& h : hollows) {
+            const fold::Hinge& g = net.hinges[h.foot];
+            foot[static_cast<std::size_t>(g.a == h.lining ? g.b : g.a)] = 1;
+            lining[static_cast<std::size_t>(h.lining)] = 1;
+        }
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const fold::CrossingJudge judge = fold::OrderJudge(net, tree, angles);
+        for (int i = 0; i <= fold::kOrderSamples; ++i) {
+            const double at = static_cast<double>(i) / fold::kOrderSamples;
+            for (const fold::OrderCrossing& c :
+                 judge(fold::PosesAlong(net, tree, order, angles, at), {})) {
+                const auto a = static_cast<std::size_t>(c.a), b = static_cast<std::size_t>(c.b);
+                EXPECT_FALSE((foot[a] && lining[b]) || (foot[b] && lining[a]))
+                    << "foot and inner wall P" << c.a << " and P" << c.b << " cross by "
+                    << c.depth / net.thickness << " boards at " << i << " %";
+            }
+        }
     }
+    // On the thinnest board nothing else crosses on the way.
+    fold::Net thin;
+    ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, "B21.05.00.00 GluedBufferWallTray",
+                                     Size{160, 120, 40, -1, -1, 0.3}, thin));
+    EXPECT_EQ(fold::FoldOrderOf(thin, fold::AnglesOf(thin), thin.base).deepest.depth, 0);
 }
 
 }  // namespace veltrano::sweep
