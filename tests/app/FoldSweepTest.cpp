@@ -114,8 +114,9 @@ const std::set<std::string, std::less<>> kOffItsOuterSize = {
 // measured against the outer size from the sizes as drawn and the style's own second sizes and
 // cells: a slide's sleeve or tray, a case that folds flat glued and then erects, a fitting's
 // partition or wrap. Reached at an advised size (the values the dialog's warning names as
-// passing it): the cup holder 0752 and the tray 0761 under two boards over, 0773 and 0774 six to
-// seven; 0772 five boards over, its double end walls standing out from their creases.
+// passing it): the cup holder 0752 and the tray 0761 under two boards over, 0773 three to
+// six, 0774 (its walls standing) one and a half to four; 0772 five boards over, its double end
+// walls standing out from their creases.
 const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
     "0501",    "0502",    "0503",    "0504", "0505",    "0507", "0701", "0701 bottom+lid",
     "0701 v2", "0703 v2", "0714",    "0715", "0715 v2", "0717", "0723", "0759",
