@@ -335,3 +335,39 @@ TEST(BoardCrossings, AnEarTurningBesideAFlatWallsCornerMeetsItAtItsCreaseAlone) 
         for (const auto& x : crossings) EXPECT_EQ(std::pair(x.a, x.b), std::pair(1, 3));
     }
 }
+
+// A loose board laid flat on a lid's inside face, where the lid's side flap stands square from
+// that face: reaching past the flap's crease by more than a board it runs through the flap
+// (however far past, and still where the lid's other side has no flap to reach); laid up to the
+// crease, or less than a board past it (the crease's corner, crushed round the laminate), it is
+// a laminate with the lid that the flap folds round, and crosses nothing. The judge still takes
+// a board past the crease as the lid's laminate unless it reaches past the lid's other side's
+// crease as well, so the flap is cut clear of it: judged whole past a board, 11 catalogue styles
+// (FEFCO 0323, 0436, 0444, 0471, 0715, 0761, 0885; ECMA A20.20.01.01, .01.03, .03.01, .03.03)
+// and 8 custom samples newly cross, folded or on the way (docs/decisions.md).
+TEST(BoardCrossings, DISABLED_ABoardLyingOnALidRunsThroughTheLidsSideFlap) {
+    for (double t : {0.5, 3.0}) {
+        SCOPED_TRACE(t);
+        fold::Net net;
+        net.thickness = t;
+        net.base = 0;
+        struct Case {
+            double to;  // where the loose board ends (the flap's crease at 100)
+            bool crosses;
+        } cases[] = {
+            {95, false}, {100, false}, {100 + t / 2, false}, {100 + 2 * t, true}, {120, true}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.to);
+            net.panels = {Rect(0, 0, 100, 60), Rect(100, 0, 130, 60), Rect(20, 10, c.to, 50)};
+            net.hinges = {{0, 1, {100, 0}, {100, 60}}};
+            std::vector<Pose> poses = fold::FoldPoses(net, std::vector<double>{90}, 1, 0);
+            ASSERT_GT(poses[1].Apply({115, 30, 0}).z, 10);  // the flap stands on the inside
+            poses[2] = Shifted({0, 0, t});                  // on the lid's inside face
+            const auto crossings = fold::BoardCrossings(net, poses, t / 10);
+            ASSERT_EQ(crossings.size(), c.crosses ? 1u : 0u);
+            if (!c.crosses) continue;
+            EXPECT_EQ(std::pair(crossings[0].a, crossings[0].b), std::pair(1, 2));
+            EXPECT_NEAR(crossings[0].depth, t, 1e-6);
+        }
+    }
+}
