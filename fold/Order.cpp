@@ -37,6 +37,7 @@
 #include "fold/LidOverlaps.h"
 #include "fold/LidSwing.h"
 #include "fold/LidWalls.h"
+#include "fold/LiningSwing.h"
 #include "fold/Linings.h"
 #include "fold/Pieces.h"
 #include "fold/Pockets.h"
@@ -2201,7 +2202,9 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
             if (glued.deepest.depth < order.deepest.depth) order = std::move(glued);
         }
     }
-    return order;
+    // Still crossing: each lining held short of square on its rim while the rim turns it over
+    // its wall (fold/LiningSwing.h), kept where less then crosses.
+    return SwungLiningsWhereClearer(net, angles, base, std::move(order));
 }
 
 bool KeepsAClearOrder(const Net& before, const Net& after) {

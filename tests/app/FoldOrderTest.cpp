@@ -1663,6 +1663,38 @@ TEST(FoldOrder, TheBoardsATuckPassesGiveWhileItPasses) {
     }
 }
 
+// A double front's lining on a rim of two and a half boards (Elmsgard NORLO_TuckLid_04, its
+// foot in tabs over the bottom's slots): squared on the rim before the rim turns, its foot swept
+// a quarter board through the bottom on the last of the rim's arc. Held short of square on the
+// rim and pressed home with it, it comes down clean, every hinge at its angle at the end.
+TEST(FoldOrder, ALiningHeldShortOfSquareOnItsRimComesDownOntoTheBottom) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "Elmsgard NORLO_TuckLid_04");
+    ASSERT_NE(at, styles.end());
+    rig.NewDrawing();
+    Size size{300, 200, 150, -1, -1, 0};
+    ASSERT_TRUE(rig.Draw(static_cast<int>(at - styles.begin()), &size).taken);
+    const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+    ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+    const std::vector<double> angles = fold::AnglesOf(net);
+    const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+    EXPECT_EQ(order.deepest.depth, 0) << "panels " << order.deepest.a << " and " << order.deepest.b
+                                      << " at " << order.deepest.at * 100;
+    EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+    // The lining's crease turns in two steps: short of its angle, then the rest with its rim.
+    int held = 0;
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        int steps = 0;
+        std::size_t with = 0;  // the turns of the last step turning h
+        for (const fold::FoldStep& s : order.steps)
+            for (const fold::Turn& t : s.turns)
+                if (t.hinge == static_cast<int>(h)) ++steps, with = s.turns.size();
+        held += steps > 1 && with > 1;
+    }
+    EXPECT_GE(held, 1);
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {

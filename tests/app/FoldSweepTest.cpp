@@ -142,7 +142,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Elmsgard KADU_TuckLid_01",
     "Elmsgard NORLO_0403",
     "Elmsgard NORLO_Glimmark_02",
-    "Elmsgard NORLO_TuckLid_04",
     "FoldingLid_01",
     "Inlay_01",
     "Kormat Geschenkebox_01",
@@ -162,7 +161,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "NORLO_SpareParts_01",
     "NORLO_SpareParts_05",
     "NORLO_TuckLid_01",
-    "Stand_01",
     "Tray_01",
     // A flared tray whose pleats fold in as closed rings with the walls, the halves doubled on
     // the wall's crease: half way they still pass into their neighbours by under two boards.
