@@ -142,7 +142,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Elmsgard NORLO_0403",
     "Elmsgard NORLO_Glimmark_02",
     "Elmsgard NORLO_TuckLid_04",
-    "FoldingLid_01",
     "Inlay_01",
     "Kormat Geschenkebox_01",
     "Kormat Geschenkebox_02",
