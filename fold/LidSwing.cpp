@@ -67,7 +67,8 @@ FoldOrder SwingLidsOverTheirRims(const Net& net, const HingeTree& tree,
             continue;
         }
         const int h = hingeOf(p);
-        if (tree.parent[static_cast<std::size_t>(up)] != root || !turns(h) || !walled[i] ||
+        // Carrying boards of its own: walls, or a tuck on a crease along its own.
+        if (tree.parent[static_cast<std::size_t>(up)] != root || !turns(h) || children[i] == 0 ||
             children[static_cast<std::size_t>(up)] != 1)
             continue;
         const int hw = hingeOf(up);
@@ -107,15 +108,42 @@ FoldOrder SwingLidsOverTheirRims(const Net& net, const HingeTree& tree,
     for (int lid : lids)
         lidWall[static_cast<std::size_t>(hingeOf(tree.parent[static_cast<std::size_t>(lid)]))] = 1;
 
+    // Flaps lying flat over the rim on the tops of the bottom's walls (a wall's top tuck: no
+    // board of its own, on a crease along its wall's, folded level with the bottom, closing no
+    // ring): they turn once the rest has closed, the linings coming down inside the walls past
+    // where they lie.
+    const std::vector<Pose> folded = FoldPoses(net, tree, full, 1.0);
+    const Vec3 level = folded[static_cast<std::size_t>(root)].Turn({0, 0, 1});
+    std::vector<char> offRing(n, 1), rim(hinges, 0);
+    for (std::size_t h = 0; h < hinges; ++h) {
+        const Hinge& g = net.hinges[h];
+        if (onTree[h]) continue;
+        if (g.a >= 0) offRing[static_cast<std::size_t>(g.a)] = 0;
+        if (g.b >= 0) offRing[static_cast<std::size_t>(g.b)] = 0;
+    }
+    for (std::size_t c = 0; c < n; ++c) {
+        const int up = tree.parent[c], h = tree.hinge[c];
+        if (up < 0 || tree.parent[static_cast<std::size_t>(up)] != root || children[c] != 0 ||
+            !offRing[c] || lidOf[c] >= 0 || !turns(h) || !turns(hingeOf(up)) ||
+            !Parallel(net.hinges[static_cast<std::size_t>(h)],
+                      net.hinges[static_cast<std::size_t>(hingeOf(up))]) ||
+            std::abs(Dot(folded[c].Turn({0, 0, 1}), level)) < 0.9998)
+            continue;
+        rim[static_cast<std::size_t>(h)] = 1;
+    }
+
     FoldOrder out;
     std::vector<FoldStep> onLids;
+    FoldStep rims;
     for (const FoldStep& s : order.steps) {
         FoldStep rest, lid;
         for (const Turn& t : s.turns) {
             const std::size_t h = static_cast<std::size_t>(t.hinge);
             if (t.hinge < 0 || h >= hinges) continue;
             if (lidWall[h]) continue;
-            if (hingeLid[h] < 0) {
+            if (rim[h]) {
+                rims.turns.push_back(t);
+            } else if (hingeLid[h] < 0) {
                 rest.turns.push_back(t);
             } else if (t.hinge != hingeOf(hingeLid[h])) {
                 lid.turns.push_back(t);
@@ -125,6 +153,7 @@ FoldOrder SwingLidsOverTheirRims(const Net& net, const HingeTree& tree,
         if (!lid.turns.empty()) onLids.push_back(std::move(lid));
     }
     if (out.steps.empty()) return {};
+    if (!rims.turns.empty()) out.steps.push_back(std::move(rims));
     for (FoldStep& s : onLids) out.steps.push_back(std::move(s));
     for (int lid : lids) {
         const int wall = tree.parent[static_cast<std::size_t>(lid)];
@@ -135,8 +164,10 @@ FoldOrder SwingLidsOverTheirRims(const Net& net, const HingeTree& tree,
         const double height = walls[static_cast<std::size_t>(lid)];
         // Walls reaching down to the root, the lid closed, as deep as its wall is wide: a lid
         // that closes down inside the bottom's walls, not a bottom closing up under a lid's
-        // flaps (a box read from its lid, whose walls stand short of that).
-        if (height + 3 * net.thickness < Reach(net.hinges[static_cast<std::size_t>(hw)],
+        // flaps (a box read from its lid, whose walls stand short of that). A tuck is no wall:
+        // it comes down inside the front wall's top whatever its depth.
+        if (walled[static_cast<std::size_t>(lid)] &&
+            height + 3 * net.thickness < Reach(net.hinges[static_cast<std::size_t>(hw)],
                                                net.panels[static_cast<std::size_t>(wall)]))
             return {};
         const double stands = std::abs(full[static_cast<std::size_t>(hw)]);

@@ -12,9 +12,11 @@ namespace fold {
 
 // The order with each such lid (a panel hinged to the top of a wall of the tree's root, on a
 // crease running as that wall's own, folding the same way, covering at least half the root and
-// no more, carrying walls of its own that reach down as far as the wall is wide, the wall
-// carrying nothing else, and closing no ring) and all that hangs from it taken out of the steps
-// order turns them in, as is the wall's own turn: the rest closes first; then the lid's walls
+// no more, carrying walls of its own that reach down as far as the wall is wide or flaps on
+// creases along its own (a front tuck), the wall carrying nothing else, and closing no ring) and
+// all that hangs from it taken out of the steps order turns them in, as is the wall's own turn:
+// the rest closes first, the flaps lying flat over the rim on the tops of the bottom's walls
+// last of it (the linings come down inside the walls past them); then the lid's walls
 // and what hangs from them, in the steps and order they had, on the lid lying flat; then the
 // wall stands leaned back by the angle at which the lid's walls' feet, the lid closed on it,
 // stand a few boards over the rim; the lid closes on the wall; and the wall comes up square. The

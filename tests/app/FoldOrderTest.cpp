@@ -2938,6 +2938,53 @@ TEST(FoldOrder, AnOctagonalBoxsLidSwingsOverTheRimWithItsWallLeanedBack) {
     }
 }
 
+// A tray whose lid carries a front tuck alone (no walls of its own) and whose front wall has a
+// lining hung from a strip along its top: the lid swings over on its wall leaned back, its tuck
+// standing, and the flaps lying over the side walls' tops turn once the lining is down inside the
+// front wall (else it sweeps through them, and the lid closed early sits in the lining's way).
+TEST(FoldOrder, ATuckedLidSwingsOverTheRimOnceTheLiningsAreDown) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    fold::Net net;
+    ASSERT_NO_FATAL_FAILURE(
+        DrawnNet(rig, styles, "FoldingLid_01", {300, 200, 150, -1, -1, 0}, net));
+    const std::vector<double> angles = fold::AnglesOf(net);
+    const fold::HingeTree tree = fold::TreeOf(net, net.base);
+    const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+    EXPECT_LE(order.deepest.depth, 0) << "P" << order.deepest.a << " and P" << order.deepest.b
+                                      << " at " << order.deepest.at * 100 << " %";
+    for (int pc = 0; pc <= fold::kOrderSamples; ++pc)
+        for (const auto& [pair, depth] : CrossingsAt(
+                 net, fold::PosesAlong(net, tree, order, angles, pc / double(fold::kOrderSamples))))
+            ADD_FAILURE() << "P" << pair.first << " and P" << pair.second << " cross by "
+                          << depth / net.thickness << " boards at " << pc << " %";
+    // The lid: hinged beyond a wall of the base, nearly as large as the base; its wall leans back
+    // while it turns over.
+    int lid = -1;
+    for (std::size_t p = 0; p < net.panels.size() && lid < 0; ++p) {
+        const int up = tree.parent[p];
+        if (up >= 0 && tree.parent[static_cast<std::size_t>(up)] == net.base &&
+            net.panels[p].area > 0.5 * net.panels[static_cast<std::size_t>(net.base)].area)
+            lid = static_cast<int>(p);
+    }
+    ASSERT_GE(lid, 0);
+    const int crease = tree.hinge[static_cast<std::size_t>(lid)];
+    const int wall =
+        tree.hinge[static_cast<std::size_t>(tree.parent[static_cast<std::size_t>(lid)])];
+    bool turned = false;
+    for (std::size_t k = 0; k < order.steps.size(); ++k) {
+        if (std::none_of(order.steps[k].turns.begin(), order.steps[k].turns.end(),
+                         [&](const fold::Turn& t) { return t.hinge == crease; }))
+            continue;
+        turned = true;
+        const double mid = (fold::StepStart(order, k) + fold::StepStart(order, k + 1)) / 2;
+        EXPECT_LT(std::abs(fold::AnglesAlong(order, angles, mid)[static_cast<std::size_t>(wall)]),
+                  std::abs(angles[static_cast<std::size_t>(wall)]) - 1)
+            << "the lid's wall stands square while the lid turns over on it (step " << k << ")";
+    }
+    EXPECT_TRUE(turned);
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {

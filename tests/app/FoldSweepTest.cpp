@@ -142,7 +142,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Elmsgard KADU_TuckLid_01",
     "Elmsgard NORLO_0403",
     "Elmsgard NORLO_Glimmark_02",
-    "FoldingLid_01",
     "Inlay_01",
     "Kormat Geschenkebox_01",
     "Kormat Geschenkebox_02",
