@@ -11,6 +11,12 @@ struct LiningFrame {
     Vec3 normal, origin, u, v;
 };
 
+// A board's frame as it is posed: its normal, its origin and its two axes.
+inline LiningFrame FrameOf(const Pose& pose) {
+    return {pose.Turn({0, 0, 1}), pose.Apply({0, 0, 0}), pose.Turn({1, 0, 0}),
+            pose.Turn({0, 1, 0})};
+}
+
 // A panel's board seen in a lining's frame: its extent along u and v, and across the lining
 // along the normal, both faces.
 struct BoardExtent {

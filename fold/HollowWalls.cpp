@@ -39,11 +39,7 @@ std::vector<std::size_t> HeldInTheHollow(const Net& net,
                                          std::span<const Pose> poses, const HollowWall& h) {
     const double t = net.thickness;
     const std::size_t lp = static_cast<std::size_t>(h.lining);
-    LiningFrame f;
-    f.normal = poses[lp].Turn({0, 0, 1});
-    f.origin = poses[lp].Apply({0, 0, 0});
-    f.u = poses[lp].Turn({1, 0, 0});
-    f.v = poses[lp].Turn({0, 1, 0});
+    const LiningFrame f = FrameOf(poses[lp]);
     const BoardExtent self = BoardExtentIn(net, poses[lp], lp, f);
     const std::size_t wp = static_cast<std::size_t>(h.wall);
     const BoardExtent wallAt = BoardExtentIn(net, poses[wp], wp, f);
@@ -156,11 +152,7 @@ bool StandHollowsClearOfTheLiningsBetween(Net& net) {
     for (const HollowWall& h : hollows) {
         if (net.hinges[h.top].rise > 0) continue;
         const std::size_t lp = static_cast<std::size_t>(h.lining);
-        LiningFrame f;
-        f.normal = poses[lp].Turn({0, 0, 1});
-        f.origin = poses[lp].Apply({0, 0, 0});
-        f.u = poses[lp].Turn({1, 0, 0});
-        f.v = poses[lp].Turn({0, 1, 0});
+        const LiningFrame f = FrameOf(poses[lp]);
         const BoardExtent self = BoardExtentIn(net, poses[lp], lp, f);
         double reach = 0;
         for (std::size_t b : between) {

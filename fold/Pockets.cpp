@@ -25,11 +25,6 @@ bool From(const HingeTree& tree, std::size_t panel, std::size_t of) {
     return false;
 }
 
-LiningFrame FrameOf(const Pose& pose) {
-    return {pose.Turn({0, 0, 1}), pose.Apply({0, 0, 0}), pose.Turn({1, 0, 0}),
-            pose.Turn({0, 1, 0})};
-}
-
 // Marks the hinges on the tree's way between panels a and b (up from each to the panel both
 // hang from).
 void MarkWayBetween(const HingeTree& tree, std::size_t a, std::size_t b, std::vector<char>& way) {

@@ -74,16 +74,6 @@ std::vector<std::size_t> HeldBetween(const Net& net, const HingeTree& tree,
     return held;
 }
 
-// The lining's frame: its inside normal (toward its wall), a point of it and two axes in it.
-LiningFrame FrameOf(const std::vector<Pose>& poses, std::size_t lining) {
-    LiningFrame f;
-    f.normal = poses[lining].Turn({0, 0, 1});
-    f.origin = poses[lining].Apply({0, 0, 0});
-    f.u = poses[lining].Turn({1, 0, 0});
-    f.v = poses[lining].Turn({0, 1, 0});
-    return f;
-}
-
 // Each lining doubled straight over the top of a wall standing on the base, and its wall.
 std::vector<std::pair<std::size_t, std::size_t>> StraightLiningsOf(const Net& net,
                                                                    const HingeTree& tree,
@@ -117,7 +107,7 @@ bool LayOne(const Net& net, const HingeTree& tree, const std::vector<Pose>& pose
     const std::size_t n = net.panels.size();
     const double t = net.thickness, eps = 0.05 * t;
     auto normalOf = [&](std::size_t i) { return poses[i].Turn({0, 0, 1}); };
-    const LiningFrame f = FrameOf(poses, lining);
+    const LiningFrame f = FrameOf(poses[lining]);
     std::vector<BoardExtent> at(n);
     for (std::size_t b = 0; b < n; ++b) at[b] = BoardExtentIn(net, poses[b], b, f);
     const BoardExtent wallAt = at[wall];
@@ -311,7 +301,7 @@ FoldOrder FoldHeldFlapsInTurn(const Net& net, const HingeTree& tree, std::span<c
     std::vector<char> held(n, 0);
     for (const auto& [lining, wall] : StraightLiningsOf(net, tree, poses)) {
         const std::vector<std::size_t> between =
-            HeldBetween(net, tree, poses, lining, wall, FrameOf(poses, lining));
+            HeldBetween(net, tree, poses, lining, wall, FrameOf(poses[lining]));
         for (const Hinge& h : net.hinges) {
             if (h.a < 0 || h.b < 0 || h.a == h.b || std::abs(h.angle) < 179) continue;
             const std::size_t a = static_cast<std::size_t>(h.a), b = static_cast<std::size_t>(h.b);

@@ -21,23 +21,6 @@ int OtherPanel(const Hinge& h, int p) {
     return h.a == p ? h.b : h.a;
 }
 
-// Whether panel s is a strip: on exactly two creases, parallel and a few boards apart.
-bool IsStrip(const Net& net, const std::vector<std::vector<std::size_t>>& on, int s) {
-    const auto& mine = on[static_cast<std::size_t>(s)];
-    if (mine.size() != 2) return false;
-    const Hinge& g = net.hinges[mine[0]];
-    const Hinge& k = net.hinges[mine[1]];
-    if (LengthOf(g) <= 0 || LengthOf(k) <= 0 || !Parallel(g, k, 1e-3)) return false;
-    const Vec2 mid{(k.p.x + k.q.x) / 2, (k.p.y + k.q.y) / 2};
-    return std::abs(Across(g, mid)) <= 3 * net.thickness + 1e-6;
-}
-
-// The strip's other crease.
-std::size_t OtherCrease(const std::vector<std::vector<std::size_t>>& on, int s, std::size_t h) {
-    const auto& mine = on[static_cast<std::size_t>(s)];
-    return mine[0] == h ? mine[1] : mine[0];
-}
-
 }  // namespace
 
 bool StandStripWallsSquare(Net& net, const Net& open, const StripFlapMeasures& m, double closed) {
