@@ -58,23 +58,11 @@ FoldOrder PushCornerLocksAfterTheirFlaps(const Net& net, std::span<const double>
             // A side edge's strip to a corner flap; its lock: what is reached from the flap past
             // other than its strips, the wall and what hangs from the wall.
             part[g] = part[far] = 1;
-            std::vector<int> reach{flap};
-            seen[static_cast<std::size_t>(flap)] = 1;
-            while (!reach.empty()) {
-                const int q = reach.back();
-                reach.pop_back();
-                for (std::size_t k : on[static_cast<std::size_t>(q)]) {
-                    const int r = OtherPanel(net.hinges[k], q);
-                    if (r < 0 || part[k] || r == wall || r == base) continue;
-                    bool strip = false;
-                    for (std::size_t j : on[static_cast<std::size_t>(r)])
-                        strip = strip || OtherPanel(net.hinges[j], r) == wall;
-                    if (strip) continue;
-                    part[k] = 2, locks = true;
-                    if (!seen[static_cast<std::size_t>(r)])
-                        seen[static_cast<std::size_t>(r)] = 1, reach.push_back(r);
-                }
-            }
+            WalkFrom(net, on, flap, seen, [&](std::size_t k, int r) {
+                if (part[k] || r == wall || r == base || HingedTo(net, on, r, wall)) return false;
+                part[k] = 2, locks = true;
+                return true;
+            });
         }
     }
     if (!locks) return {};

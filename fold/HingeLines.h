@@ -146,6 +146,36 @@ inline std::size_t OtherCrease(const std::vector<std::vector<std::size_t>>& on, 
     return mine[0] == h ? mine[1] : mine[0];
 }
 
+// Whether panel p is on a crease with panel q (on: HingesOfPanels).
+inline bool HingedTo(const Net& net, const std::vector<std::vector<std::size_t>>& on, int p,
+                     int q) {
+    for (std::size_t k : on[static_cast<std::size_t>(p)]) {
+        const Hinge& g = net.hinges[k];
+        if ((g.a == p ? g.b : g.a) == q) return true;
+    }
+    return false;
+}
+
+// Walks the net from panel from over its creases: take(k, r) says whether crease k, to panel r,
+// belongs to the walk; the walk goes on from each panel so reached, once (seen marks them).
+template <class Take>
+void WalkFrom(const Net& net, const std::vector<std::vector<std::size_t>>& on, int from,
+              std::vector<char>& seen, Take take) {
+    std::vector<int> reach{from};
+    seen[static_cast<std::size_t>(from)] = 1;
+    while (!reach.empty()) {
+        const int q = reach.back();
+        reach.pop_back();
+        for (std::size_t k : on[static_cast<std::size_t>(q)]) {
+            const Hinge& g = net.hinges[k];
+            const int r = g.a == q ? g.b : g.a;
+            if (r < 0 || !take(k, r)) continue;
+            if (!seen[static_cast<std::size_t>(r)])
+                seen[static_cast<std::size_t>(r)] = 1, reach.push_back(r);
+        }
+    }
+}
+
 // DoubledGive (fold/Fold.h), the web's creases read from each panel's hinges (HingesOfPanels)
 // rather than from every hinge of the net.
 double DoubledGive(const Net& net, std::span<const Pose> poses, const Hinge& h,

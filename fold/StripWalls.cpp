@@ -49,11 +49,6 @@ bool StandStripWallsSquare(Net& net, const Net& open, const StripFlapMeasures& m
         }
     }
     if (!onStrips) return false;
-    auto hingedTo = [&](int p, int q) {
-        for (std::size_t k : on[static_cast<std::size_t>(p)])
-            if (OtherPanel(open.hinges[k], p) == q) return true;
-        return false;
-    };
     // The flaps hung from a wall's side edge by strips alone, and their own flaps.
     std::vector<std::size_t> ownFlaps;
     std::vector<char> own(open.hinges.size(), 0), seen(open.panels.size(), 0);
@@ -86,20 +81,12 @@ bool StandStripWallsSquare(Net& net, const Net& open, const StripFlapMeasures& m
             if (flap == wall || flap == base) continue;
             turn(h, 90), turn(far, 0);
             // The flap's own flaps, reached from it past its strips.
-            std::vector<int> reach{flap};
-            seen[static_cast<std::size_t>(flap)] = 1;
-            while (!reach.empty()) {
-                const int q = reach.back();
-                reach.pop_back();
-                for (std::size_t k : on[static_cast<std::size_t>(q)]) {
-                    const int r = OtherPanel(open.hinges[k], q);
-                    if (r < 0 || set[k] || own[k] || r == wall || hingedTo(r, wall)) continue;
-                    own[k] = 1;
-                    ownFlaps.push_back(k);
-                    if (!seen[static_cast<std::size_t>(r)])
-                        seen[static_cast<std::size_t>(r)] = 1, reach.push_back(r);
-                }
-            }
+            WalkFrom(open, on, flap, seen, [&](std::size_t k, int r) {
+                if (set[k] || own[k] || r == wall || HingedTo(open, on, r, wall)) return false;
+                own[k] = 1;
+                ownFlaps.push_back(k);
+                return true;
+            });
         }
     }
     // The flaps' own flaps (a corner lock, on strips of its own) as the search left them, else
