@@ -46,6 +46,7 @@
 #include "fold/Slotted.h"
 #include "fold/StraightLinings.h"
 #include "fold/Taper.h"
+#include "fold/TopFlapsLast.h"
 #include "fold/TriangleTube.h"
 #include "fold/TubeRoot.h"
 #include "fold/TubeWalls.h"
@@ -2122,6 +2123,12 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             if (standingDepth() < before && standingDepth() > 0)
                 keepWhereLessDeep(MendOrder(net, tree, angles, locks, judge, kMendAttempts, true));
         }
+    }
+    // Still crossing: a tray's top flaps closed last, their own flaps squared on them first
+    // (fold/TopFlapsLast.h), kept where the box's judge then finds it crossing less deep.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
+        FoldOrder top = CloseTopFlapsLast(net, tree, angles, order);
+        if (!top.steps.empty()) keepWhereLessDeep(std::move(top));
     }
     // Still crossing: trays whose corners are glued closed each as a ring, a clamshell's lid open
     // beside its bottom until its strip turns it over (fold/GluedCornerTrays.h), kept where the

@@ -29,6 +29,7 @@
 #include "fold/Notes.h"
 #include "fold/Order.h"
 #include "fold/SlotGive.h"
+#include "fold/TopFlapsLast.h"
 #include "fold/TubeRoot.h"
 
 namespace veltrano::sweep {
@@ -3016,6 +3017,33 @@ TEST(FoldOrder, ACornerFlapsLockIsPushedInAfterItsFlap) {
         for (const fold::FoldStep& s : pushed.steps) total += s.share;
         EXPECT_NEAR(total, 1, 1e-9);
     });
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A ready-glued tray whose end walls carry top flaps over its open top, each with tucks that go
+// down into the double side walls' pockets: closed with its end wall as that wall stood, the
+// flap swept its tucks through the side walls' inner walls as they came down (1.3 to 1.8 boards).
+// Read from the die, the top flaps close last, their tucks squared on them first, once the tray
+// stands; the order then folds clean.
+TEST(FoldOrder, ATraysTopFlapsCloseLastTheirTucksSquaredFirst) {
+    OnEveryBoard(
+        "0773", {Size{300, 200, 100, 0, -1, 0}},
+        [&](const fold::Net& net) {
+            ExpectCleanAndBackInPlace(net);
+            const std::vector<double> angles = fold::AnglesOf(net);
+            const fold::HingeTree tree = fold::TreeOf(net, net.base);
+            const fold::FoldOrder plain = fold::FirstOrder(net, tree, angles);
+            const fold::FoldOrder last = fold::CloseTopFlapsLast(net, tree, angles, plain);
+            ASSERT_GE(last.steps.size(), 3u);
+            EXPECT_EQ(fold::AnglesAlong(last, angles, 1), angles);
+            // The last step closes the two top flaps, the one before squares their four tucks.
+            EXPECT_EQ(last.steps.back().turns.size(), 2u);
+            EXPECT_EQ(last.steps[last.steps.size() - 2].turns.size(), 4u);
+        },
+        5);
 }
 
 }  // namespace veltrano::sweep

@@ -84,7 +84,8 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0761",
     // 0772: panels 11 and 13 by 5 t at 91 %
     "0772",
-    // 0773: panels 2 and 10 by 4.3 t at 69 %
+    // 0773: a corner lock against the bottom as it steps in, panels 4 and 10 by 1.4 t at 42 %
+    // (2 mm at 442 x 295 x 147), 2 and 10 by 1.3 t at 14 % (7 mm)
     "0773",
     // 0774: panels 10 and 14 by 0.13 t at 81 % (its corner lock's tab against the bottom)
     "0774",
