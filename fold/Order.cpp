@@ -22,6 +22,7 @@
 #include "fold/Bags.h"
 #include "fold/BevelledCorners.h"
 #include "fold/CornerLocks.h"
+#include "fold/CornerPockets.h"
 #include "fold/Ears.h"
 #include "fold/FaceTriangles.h"
 #include "fold/FlaredTray.h"
@@ -2129,6 +2130,13 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
     if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
         FoldOrder top = CloseTopFlapsLast(net, tree, angles, order);
         if (!top.steps.empty()) keepWhereLessDeep(std::move(top));
+    }
+    // Still crossing: a tray whose double walls' pockets take each other's flaps at the corners
+    // folded wall by wall (fold/CornerPockets.h), kept where the box's judge then finds it
+    // crossing less deep.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty() && root == base) {
+        FoldOrder pockets = CloseCornerPocketsWallByWall(net, angles, base);
+        if (!pockets.steps.empty()) keepWhereLessDeep(std::move(pockets));
     }
     // Still crossing: trays whose corners are glued closed each as a ring, a clamshell's lid open
     // beside its bottom until its strip turns it over (fold/GluedCornerTrays.h), kept where the

@@ -18,6 +18,7 @@
 #include "export/ModelExport.h"
 #include "fold/BevelledCorners.h"
 #include "fold/CornerLocks.h"
+#include "fold/CornerPockets.h"
 #include "fold/DoubleWalls.h"
 #include "fold/Fold.h"
 #include "fold/FootFlaps.h"
@@ -702,6 +703,41 @@ TEST(FoldOrder, AComfortFlapOnItsStripLiesOutsideTheHandlesOtherPly) {
             }
             EXPECT_EQ(flaps, 1);
         }
+}
+
+// A tray of double walls whose pockets take each other's flaps at the corners (FEFCO 0872: the end
+// walls' corner flaps go into the long walls' pockets, the long walls' inner halves' end flaps
+// into the end walls'): the first order doubled the inner halves while their walls lay flat and
+// squared their end flaps last, out through the end walls (3.3 to 3.5 boards at 70 to 74 %).
+// Folded wall by wall, the end flaps squared on the upright inner halves before the end walls
+// rise, what is left is the end wall's top strip coming down under the long wall's at the
+// corner, under half a board; and the order's steps are the walls' in that sequence.
+TEST(FoldOrder, ATraysCornerPocketsCloseWallByWall) {
+    Rig rig(FefcoCatalogue());
+    for (int board : {0, 3, 5})
+        for (Size size : {Size{356, 279, 110, 0, -1, 0}, Size{300, 200, 150, 0, -1, 0}}) {
+            size.board = board;
+            SCOPED_TRACE(testing::Message()
+                         << size.L << " x " << size.W << " x " << size.H << " board " << board);
+            const std::optional<fold::Net> net = FefcoNetAt(rig, "0872", size);
+            ASSERT_TRUE(net);
+            const std::vector<double> angles = fold::AnglesOf(*net);
+            EXPECT_LT(fold::FoldOrderOf(*net, angles, net->base).deepest.depth,
+                      0.5 * net->thickness);
+            // The walls with end flaps, their end flaps, the corner flaps, the walls with corner
+            // flaps, each first wall's top, then the others' tops.
+            const fold::FoldOrder pockets =
+                fold::CloseCornerPocketsWallByWall(*net, angles, net->base);
+            ASSERT_EQ(pockets.steps.size(), 7u);
+            const std::size_t turns[] = {2, 4, 4, 2, 4, 4, 8};
+            for (std::size_t k = 0; k < 7; ++k)
+                EXPECT_EQ(pockets.steps[k].turns.size(), turns[k]) << "step " << k;
+        }
+    // A tray whose walls' tops carry nothing at the corners reads no such order.
+    const std::optional<fold::Net> plain = FefcoNetAt(rig, "0723", {300, 200, 150, 0, -1, 0});
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(fold::CloseCornerPocketsWallByWall(*plain, fold::AnglesOf(*plain), plain->base)
+                    .steps.empty());
 }
 
 // A board laid first alone turns without the ring it closes: FEFCO 0717's end partitions hang
