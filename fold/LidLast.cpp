@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <vector>
 
 #include "fold/HingeLines.h"
@@ -224,6 +225,90 @@ FoldOrder CloseLidsLast(const Net& net, const HingeTree& tree, std::span<const d
     });
     if (out.steps.empty()) return {};
     for (FoldStep& s : last) out.steps.push_back(std::move(s));
+    out.deepest = {};
+    ShareByTurn(net, angles, out);
+    return out;
+}
+
+FoldOrder CloseLidsLastTabsLow(const Net& net, const HingeTree& tree,
+                               std::span<const double> angles, const FoldOrder& order,
+                               std::span<const char> glued) {
+    FoldOrder out = CloseLidsLast(net, tree, angles, order, glued);
+    if (out.steps.empty()) return {};
+    const std::size_t n = net.panels.size(), hinges = net.hinges.size();
+    const std::vector<double> full = FullAngles(net, angles);
+    const std::vector<Pose> folded = FoldPoses(net, tree, full, 1.0);
+    const Lids found = LidsOf(net, tree, full, folded);
+    auto turns = [&](int h) {
+        return h >= 0 && static_cast<std::size_t>(h) < hinges &&
+               std::abs(full[static_cast<std::size_t>(h)]) >= 1;
+    };
+    auto crease = [&](std::size_t p) -> const Hinge& {
+        return net.hinges[static_cast<std::size_t>(tree.hinge[p])];
+    };
+    std::vector<char> carries(n, 0);
+    for (std::size_t c = 0; c < n; ++c)
+        if (tree.parent[c] >= 0 && turns(tree.hinge[c]))
+            carries[static_cast<std::size_t>(tree.parent[c])] = 1;
+    // Each panel's children on turning creases.
+    std::vector<std::vector<std::size_t>> children(n);
+    for (std::size_t c = 0; c < n; ++c)
+        if (tree.parent[c] >= 0 && turns(tree.hinge[c]))
+            children[static_cast<std::size_t>(tree.parent[c])].push_back(c);
+    bool any = false;
+    for (int lid : found.lids) {
+        const std::size_t l = static_cast<std::size_t>(lid);
+        const int hl = tree.hinge[l];
+        // The tuck (a flap on a crease along the lid's, carrying boards) and its tabs (on a
+        // crease along the tuck's, carrying nothing).
+        std::vector<int> tabs;
+        double tuckDepth = 0, tabReach = 0;
+        for (std::size_t c : children[l]) {
+            if (!carries[c] || !Parallel(crease(c), crease(l))) continue;
+            for (std::size_t t : children[c]) {
+                if (carries[t] || !Parallel(crease(t), crease(c))) continue;
+                tabs.push_back(tree.hinge[t]);
+                tabReach = std::max(tabReach, Depth(net.panels[t], crease(t)));
+                tuckDepth = std::max(tuckDepth, Depth(net.panels[c], crease(c)));
+            }
+        }
+        if (tabs.empty()) continue;
+        const double depth = Depth(net.panels[l], crease(l));
+        const double over = tabReach + 2 * net.thickness;
+        // The lid's angle short of shut at which its tuck's far crease stands over the floor by
+        // that much: depth sin a + tuckDepth (1 - cos a), rising with a.
+        auto height = [&](double a) { return depth * std::sin(a) + tuckDepth * (1 - std::cos(a)); };
+        if (height(std::numbers::pi / 2) <= over) continue;
+        double lo = 0, hi = std::numbers::pi / 2;
+        for (int k = 0; k < 60; ++k) (height((lo + hi) / 2) < over ? lo : hi) = (lo + hi) / 2;
+        const double stands = std::abs(full[static_cast<std::size_t>(hl)]);
+        const double shortOf = hi * 180 / std::numbers::pi;
+        if (shortOf >= stands) continue;
+        // The tabs out of the lid's flaps' step, and the lid's own step split round them.
+        std::vector<char> tab(hinges, 0);
+        for (int h : tabs) tab[static_cast<std::size_t>(h)] = 1;
+        for (FoldStep& s : out.steps)
+            std::erase_if(s.turns, [&](const Turn& t) {
+                return t.hinge >= 0 && static_cast<std::size_t>(t.hinge) < hinges &&
+                       tab[static_cast<std::size_t>(t.hinge)];
+            });
+        std::size_t k = out.steps.size();
+        for (std::size_t i = 0; i < out.steps.size(); ++i)
+            for (const Turn& t : out.steps[i].turns)
+                if (t.hinge == hl) k = i;
+        if (k == out.steps.size()) return {};
+        FoldStep home;
+        for (int h : tabs) home.turns.push_back({h, 1});
+        FoldStep near;
+        near.turns.push_back({hl, (stands - shortOf) / stands});
+        out.steps.insert(out.steps.begin() + static_cast<std::ptrdiff_t>(k), std::move(home));
+        out.steps.insert(out.steps.begin() + static_cast<std::ptrdiff_t>(k), std::move(near));
+        any = true;
+    }
+    if (!any) return {};
+    std::erase_if(out.steps, [](const FoldStep& s) {
+        return s.turns.empty() && s.placed < 0 && s.raises.empty();
+    });
     out.deepest = {};
     ShareByTurn(net, angles, out);
     return out;

@@ -31,6 +31,17 @@ FoldOrder CloseLidsLast(const Net& net, const HingeTree& tree, std::span<const d
                         const FoldOrder& order, std::span<const char> glued,
                         bool tucksLast = false);
 
+// CloseLidsLast's order (its lid's flaps turned on it first), where the lid's front tuck carries
+// tabs on its far crease (locks for slots along the front): the tabs lie on in the tuck's plane
+// as the lid comes over, clear of the boards inside the walls' tops, until the lid stands short
+// of shut by the angle at which the tuck's far crease hangs a tab's reach and two boards over the
+// floor; there they turn home, sweeping down no further than the floor, and the lid closes with
+// them in. The angle is read from the die: the lid's depth from its crease, the tuck's and the
+// tabs' reach from theirs. Empty where no lid's tuck carries tabs.
+FoldOrder CloseLidsLastTabsLow(const Net& net, const HingeTree& tree,
+                               std::span<const double> angles, const FoldOrder& order,
+                               std::span<const char> glued);
+
 // The order with each lid whose side flaps close along walls of the root that stand in their
 // planes (a lid's dust flaps inside the end walls) leaned back out of the box, as far as it
 // closes, while those flaps square on it, before those walls stand: standing, the walls' tops

@@ -23,6 +23,7 @@
 #include "fold/BevelledCorners.h"
 #include "fold/CornerLocks.h"
 #include "fold/CornerPockets.h"
+#include "fold/DiagonalFlaps.h"
 #include "fold/Ears.h"
 #include "fold/FaceTriangles.h"
 #include "fold/FlaredTray.h"
@@ -1822,6 +1823,21 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
                 if (last.deepest.depth <= 0) order = std::move(last);
             }
         }
+        // Else with the tuck's tabs lying in its plane as the lid comes over, turned home once
+        // the tuck hangs low over the floor (fold/LidLast.h), from the first order or from the
+        // order as mended, kept where nothing then crosses.
+        if (order.deepest.depth > 0) {
+            const FoldOrder searched = order;
+            for (const FoldOrder* from : std::array<const FoldOrder*, 2>{&first, &searched}) {
+                FoldOrder low = CloseLidsLastTabsLow(net, tree, angles, *from, glued);
+                if (low.steps.empty()) break;
+                low = judgedOrMended(std::move(low));
+                if (low.deepest.depth <= 0) {
+                    order = std::move(low);
+                    break;
+                }
+            }
+        }
         // Still crossing: a lid's walls turned on it before it closes (fold/LidWalls.h), kept
         // where nothing then crosses.
         if (order.deepest.depth > 0) {
@@ -2156,6 +2172,17 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         swung.deepest = JudgeOrder(net, tree, swung, angles, judge).deepest;
         if (swung.deepest.depth > 0) swung = MendOrder(net, tree, angles, std::move(swung), judge);
         keepWhereLessDeep(std::move(swung));
+    }
+    // Still crossing: a flap across a panel's corner turned with the first crease its own meets
+    // at an end (fold/DiagonalFlaps.h), mended, kept where the box's judge then finds less.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
+        FoldOrder corners = TurnCornerFlapsWithTheCreasesTheyMeet(net, tree, angles, order);
+        if (!corners.steps.empty()) {
+            corners.deepest = JudgeOrder(net, tree, corners, angles, judge).deepest;
+            if (corners.deepest.depth > 0)
+                corners = MendOrder(net, tree, angles, std::move(corners), judge);
+            keepWhereLessDeep(std::move(corners));
+        }
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded
     // clear of every pair it found, and chose among its orders by those).

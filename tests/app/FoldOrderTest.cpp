@@ -19,6 +19,7 @@
 #include "fold/BevelledCorners.h"
 #include "fold/CornerLocks.h"
 #include "fold/CornerPockets.h"
+#include "fold/DiagonalFlaps.h"
 #include "fold/DoubleWalls.h"
 #include "fold/Fold.h"
 #include "fold/FootFlaps.h"
@@ -3020,6 +3021,92 @@ TEST(FoldOrder, ATuckedLidSwingsOverTheRimOnceTheLiningsAreDown) {
             << "the lid's wall stands square while the lid turns over on it (step " << k << ")";
     }
     EXPECT_TRUE(turned);
+}
+
+// A tray whose lid's front tuck ends in tabs that lock into slots along the front: closed on
+// its crease with the tabs turned in on the tuck, they swept through the side walls' doubled
+// tops' linings in the lid's last degrees (1.55 mm at 97 %); closed with them flat in the tuck's
+// plane, they came down through the floor. Read from the die, the tabs lie flat until the lid
+// stands short of shut by the angle at which the tuck's far crease hangs a tab's reach and two
+// boards over the floor, turn home there, and the lid closes with them in.
+TEST(FoldOrder, ALidsTuckTabsTurnHomeLowOverTheFloor) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    fold::Net net;
+    ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, "LockLid_05", {200, 150, 50, -1, -1, 0}, net));
+    const std::vector<double> angles = fold::AnglesOf(net);
+    EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+    const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+    ExpectClean(net, order);
+    EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+    // The lid (hung from a wall of the base, over half the base), its tuck (the flap it carries
+    // that carries boards) and the tuck's tabs.
+    const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+    const std::size_t n = net.panels.size();
+    const int root = tree.order.front();
+    auto childrenOf = [&](int p) {
+        std::vector<int> out;
+        for (std::size_t c = 0; c < n; ++c)
+            if (tree.parent[c] == p &&
+                std::abs(angles[static_cast<std::size_t>(tree.hinge[c])]) >= 1)
+                out.push_back(static_cast<int>(c));
+        return out;
+    };
+    int lid = -1, tuck = -1;
+    for (std::size_t p = 0; p < n && lid < 0; ++p) {
+        const int up = tree.parent[p];
+        if (up >= 0 && tree.parent[static_cast<std::size_t>(up)] == root &&
+            net.panels[p].area > 0.5 * net.panels[static_cast<std::size_t>(root)].area)
+            lid = static_cast<int>(p);
+    }
+    ASSERT_GE(lid, 0);
+    for (int c : childrenOf(lid))
+        if (!childrenOf(c).empty()) tuck = c;
+    ASSERT_GE(tuck, 0);
+    const std::vector<int> tabs = childrenOf(tuck);
+    ASSERT_FALSE(tabs.empty());
+    // While a tab turns, the lid stands within a few degrees of shut, but not shut.
+    const std::size_t crease = static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(lid)]);
+    for (int tab : tabs) {
+        const int h = tree.hinge[static_cast<std::size_t>(tab)];
+        for (std::size_t k = 0; k < order.steps.size(); ++k) {
+            if (std::none_of(order.steps[k].turns.begin(), order.steps[k].turns.end(),
+                             [&](const fold::Turn& t) { return t.hinge == h; }))
+                continue;
+            const double mid = (fold::StepStart(order, k) + fold::StepStart(order, k + 1)) / 2;
+            const double shortOf =
+                std::abs(angles[crease]) - std::abs(fold::AnglesAlong(order, angles, mid)[crease]);
+            EXPECT_GT(shortOf, 1) << "tab P" << tab << " turns with the lid shut (step " << k
+                                  << ")";
+            EXPECT_LT(shortOf, 15)
+                << "tab P" << tab << " turns with the lid open (step " << k << ")";
+        }
+    }
+}
+
+// A cube whose faces are octagons, each cut corner closed by a flap on the diagonal crease: the
+// top's and the bottom's corner flaps reach, lying flat, across the line of the front wall's
+// creases beside them. Turned after the front wall has stood (and carried the top over), they
+// swept through the front wall's corner pieces standing in its plane (5.45 mm at 57 %, then
+// 5.44 at 63 % with the top's turned first). Turned with the front wall's creases, each flap and
+// that wall move apart from the first degree.
+TEST(FoldOrder, ACornerFlapOnADiagonalTurnsWithTheCreaseItMeets) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size& size : {Size{200, 150, 50, -1, -1, 0}, Size{271, 201, 44, -1, -1, 0.65}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, "Dice_01", size, net));
+        const std::vector<double> angles = fold::AnglesOf(net);
+        EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        ExpectClean(net, order);
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+        // No corner flap left turning after a crease its own meets.
+        const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+        EXPECT_TRUE(
+            fold::TurnCornerFlapsWithTheCreasesTheyMeet(net, tree, angles, order).steps.empty());
+    }
 }
 
 }  // namespace veltrano::sweep
