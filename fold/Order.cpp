@@ -2103,10 +2103,11 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             standing.reset();
     }
     // Still crossing: a tube's twisted ends closed last in their layers, the flaps under first,
-    // each flap's webs doubled on it together or one by one (fold/Twist.h), mended.
-    for (const bool oneByOne : {false, true}) {
+    // each flap turned down a little and its webs doubled on it, together or one by one, in the
+    // ways fold/Twist.h tries, mended.
+    for (const TwistClosing& way : kTwistClosings) {
         if (order.deepest.depth <= 0 || !judge) break;
-        FoldOrder layers = CloseTwistsInLayers(net, tree, angles, order, oneByOne);
+        FoldOrder layers = CloseTwistsInLayers(net, tree, angles, order, way);
         if (layers.steps.empty()) break;
         keepWhereLessDeep(MendOrder(net, tree, angles, std::move(layers), judge));
     }

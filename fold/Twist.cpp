@@ -248,6 +248,28 @@ std::vector<Laid> LaidOrder(const End& end) {
     return order;
 }
 
+// Each board of an end doubled on the board it hangs from (its crease turned half a turn) turned
+// toward the face of that board it lies on in the box: a half turn stands the same either way,
+// but a board turned the other way swings round the far face and comes home through the board
+// it hangs from (a web laid under its flap, turned over its flap's outside; a glue piece laid
+// under its web, turned onto the web's face against the flap). The box stands as it stood.
+void TurnDoubledTowardTheirFaces(Net& net, const HingeTree& tree, const std::vector<Laid>& laid) {
+    const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
+    const double t = net.thickness;
+    for (const Laid& l : laid) {
+        const auto b = static_cast<std::size_t>(l.board);
+        if (tree.hinge[b] < 0 || tree.parent[b] < 0) continue;
+        Hinge& own = net.hinges[static_cast<std::size_t>(tree.hinge[b])];
+        if (std::abs(std::abs(own.angle) - 180) > 1e-9) continue;
+        // The board's middle in the frame of the board it hangs from: past that board's own
+        // middle toward its inside face (+z), it lies on the inside.
+        const Vec2 c = PanelOf(net, l.board).centroid;
+        const Vec3 middle = poses[static_cast<std::size_t>(tree.parent[b])].Inverse().Apply(
+            poses[b].Apply({c.x, c.y, -t / 2}));
+        own.angle = middle.z > -t / 2 ? 180 : -180;
+    }
+}
+
 // Where an end's flaps, laid in the rim's plane, lap each over the next round the ring (each
 // corner's web doubled between the two), flaps over and under in turn: a doubled web stands the
 // same turned either way, so each flap may lie under both its neighbours or over both, and the
@@ -339,7 +361,11 @@ void LayInLayers(Net& net, const End& end) {
         const double give = DoubledGive(net, poses, g);
         if (apart > give + kClosed) g.rise = apart - give;
     }
-    if (CrossedDepth(net) >= CrossedDepth(before) - 1e-9) net = before;
+    if (CrossedDepth(net) >= CrossedDepth(before) - 1e-9) {
+        net = before;
+        return;
+    }
+    TurnDoubledTowardTheirFaces(net, tree, order);
 }
 
 // A tube found with its ends: the walls' and the closures' poses as the twist lays them, which
@@ -695,10 +721,16 @@ void StackTwistedTube(Net& net) {
             (onto - levelOf(glue)) * t / facing;
         if (CrossedDepth(net) > CrossedDepth(before) + 1e-9) net = before;
     }
+    // The glue piece laid again may lie on its web's other face.
+    for (const End& end : found->ends) {
+        const std::size_t n = end.flaps.size();
+        if (end.twists && n >= 4 && n % 2 == 0 && n <= kMostLayered && end.between.size() + 1 == n)
+            TurnDoubledTowardTheirFaces(net, tree, LaidOrder(end));
+    }
 }
 
 FoldOrder CloseTwistsInLayers(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                              const FoldOrder& order, bool oneByOne) {
+                              const FoldOrder& order, TwistClosing way) {
     const std::optional<Found> found = FindTwist(net);
     if (!found || tree.order.empty()) return {};
     const std::vector<Pose> folded = FoldPoses(net, tree, FullAngles(net, angles), 1.0);
@@ -746,7 +778,7 @@ FoldOrder CloseTwistsInLayers(const Net& net, const HingeTree& tree, std::span<c
             return Dot(folded[i].Apply(Flat(PanelOf(net, f).centroid)), out) - plane;
         };
         // The flaps under both neighbours first, then those over both, each lowest first: each
-        // with the webs it carries doubled on it as it stands, then turned in.
+        // turned down by the way's lean, the webs it carries doubled on it there, then turned in.
         for (std::size_t parity : {1u, 0u}) {
             std::vector<int> turn;
             for (std::size_t j = parity; j < n; j += 2) turn.push_back(end.flaps[j]);
@@ -754,7 +786,9 @@ FoldOrder CloseTwistsInLayers(const Net& net, const HingeTree& tree, std::span<c
                              [&](int a, int b) { return level(a) < level(b); });
             for (int f : turn) {
                 const auto i = static_cast<std::size_t>(f);
-                if (oneByOne)
+                if (way.lean > 0 && !hung[i].empty())
+                    closing.push_back({{{tree.hinge[i], way.lean}}, 0});
+                if (way.oneByOne)
                     for (int h : hung[i]) closing.push_back({{{h, 1}}, 0});
                 else if (!hung[i].empty()) {
                     FoldStep webs;

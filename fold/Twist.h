@@ -35,12 +35,27 @@ bool FoldTwistClosures(Net& net);
 // standing flap. Kept where the box crosses no more.
 void StackTwistedTube(Net& net);
 
+// How a hand closes a twisted end's flap: turned down by lean (a share of its turn, 0 none), the
+// webs it carries doubled on it there, together or one by one from the flap out (oneByOne), then
+// turned home.
+struct TwistClosing {
+    bool oneByOne = false;
+    double lean = 0;
+};
+// The ways tried, in turn, while the order still crosses: each flap turned down a third of its
+// turn before its webs double (standing square, a web or a glue piece doubled at the rim's corner
+// brushes the neighbour already closed over the rim, where the corner's creases meet), else two
+// thirds, else a quarter.
+inline constexpr TwistClosing kTwistClosings[] = {{false, 1.0 / 3}, {true, 1.0 / 3},
+                                                  {false, 2.0 / 3}, {true, 2.0 / 3},
+                                                  {false, 0.25},    {true, 0.25}};
+
 // The order with each twisted end of a tube (as FoldTwistClosures lays an even ring of flaps in
 // layers) closed last as hands close it, once the tube stands: the flaps under both their
-// neighbours first, then those over both, each lowest in the box first, each with the webs it
-// carries doubled on it before it turns in, together or one by one from the flap out (oneByOne;
-// the rises its boards stand at come in as they turn). Empty where the net has no such end.
+// neighbours first, then those over both, each lowest in the box first, each turned down a little
+// and the webs it carries doubled on it before it turns home, as way says (the rises its boards
+// stand at come in as they turn). Empty where the net has no such end.
 FoldOrder CloseTwistsInLayers(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                              const FoldOrder& order, bool oneByOne);
+                              const FoldOrder& order, TwistClosing way);
 
 }  // namespace fold

@@ -2832,8 +2832,11 @@ namespace veltrano::sweep {
 // under both neighbours first and those over last, each lowest first with the webs it carries
 // doubled on it before it turns in, the order crossed some four boards deep: the glued corner's
 // glue piece, laid in under the last flap, passed through the first flap as it closed. Laid on
-// the last flap's outside, under its web, it still brushes the first flap near the corner, under
-// three boards.
+// the last flap's outside, under its web, it still brushed the first flap near the corner by two
+// to three boards, its web and it turned round the far faces of the boards they lie on; turned
+// toward the faces they lie on, a web doubled on a flap standing square still brushed the
+// neighbour closed over the rim at the corner by about a board. Each flap turned down a little
+// before its webs double on it, the top closes clean, thin boards and thick.
 TEST(FoldOrder, ATwistedTopClosesItsFlapsUnderFirstAndOverLast) {
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -2843,14 +2846,17 @@ TEST(FoldOrder, ATwistedTopClosesItsFlapsUnderFirstAndOverLast) {
     };
     for (const Row& row : {Row{"C10.40.55.90", {120, 40, 160, -1, -1, 0.5}},
                            Row{"C10.40.55.90", {178, 59, 206, -1, -1, 0.78}},
+                           Row{"C10.40.55.90", {231, 83, 232, -1, -1, 0.32}},
+                           Row{"C10.40.55.90", {105, 25, 257, -1, -1, 0.43}},
                            Row{"C10.40.90.90", {120, 40, 160, -1, -1, 0.5}},
-                           Row{"C10.40.90.90", {149, 29, 190, -1, -1, 0.54}}}) {
+                           Row{"C10.40.90.90", {149, 29, 190, -1, -1, 0.54}},
+                           Row{"C10.40.90.90", {107, 88, 134, -1, -1, 0.89}}}) {
         SCOPED_TRACE(std::string(row.style) + " at L " + std::to_string(row.size.L));
         fold::Net net;
         ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, row.style, row.size, net));
         const std::vector<double> angles = fold::AnglesOf(net);
         const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
-        EXPECT_LT(order.deepest.depth, 3 * net.thickness)
+        EXPECT_EQ(order.deepest.depth, 0)
             << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
             << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
             << " %";

@@ -60,8 +60,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "B10.04.00.00",
     "B10.04.00.00 bottom+lid",
     "B11.02.00.00 ShirtboxStyleTray",
-    "C10.40.55.90",
-    "C10.40.90.90",
     // The slides, ready-glued cases and interior fittings (FEFCO 05, 07, 08, 09).
     "0715",
     "0715 v2",

@@ -365,6 +365,34 @@ TEST(FoldedBox, TwistedTopsLayTheirFlapsInLayers) {
     });
 }
 
+// A board doubled on the one it hangs from (a web on its flap, a glue piece on its web) stands the
+// same turned half a turn either way, but only turned toward the face it lies on does it come
+// home without passing through that board: the glued corner's web, laid under the first flap,
+// was turned round the flap's outside, and its glue piece turned onto the web's face against the
+// flap, so that on the way the piece came through the flap by two to three boards.
+TEST(FoldedBox, ATwistedTopsDoubledBoardsTurnTowardTheFacesTheyLieOn) {
+    FoldEachTwistedTop([](const fold::Net& net, const auto& poses, const Size&) {
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const double t = net.thickness;
+        int doubled = 0;
+        for (std::size_t i = 0; i < net.panels.size(); ++i) {
+            if (tree.hinge[i] < 0) continue;
+            const fold::Hinge& h = net.hinges[static_cast<std::size_t>(tree.hinge[i])];
+            if (std::abs(h.angle) != 180) continue;
+            ++doubled;
+            // The board's middle in the frame of the board it hangs from: on its inside (+z)
+            // past that board's own middle, or on its outside.
+            const fold::Vec2 c = net.panels[i].centroid;
+            const fold::Vec3 m = poses[static_cast<std::size_t>(tree.parent[i])].Inverse().Apply(
+                poses[i].Apply({c.x, c.y, -t / 2}));
+            EXPECT_EQ(h.angle > 0, m.z > -t / 2)
+                << "panel " << i << " turned " << h.angle << " onto panel " << tree.parent[i]
+                << ", its middle " << m.z / t << " boards off that board's inside face";
+        }
+        EXPECT_GE(doubled, 6);  // a web at each corner
+    });
+}
+
 // At the glued corner of those tops the first flap carries a web and, on the web's far crease,
 // the glue piece glued on the last flap. Laid in under that flap (as a glue flap goes in under
 // its wall), the piece and its web wrapped round the flap's edge, and closing the first flap

@@ -70,20 +70,39 @@ Twisted TwistedTube(int n, double L = 100, double H = 150, double G = 15) {
 // crease within what its boards give). The webs lie doubled between the flaps they join, each
 // flap lapping over the next; the first web and the glue piece, on the glued corner, fold as the
 // webs of the corner beside. An odd ring lies in the rim's plane; an even one in layers, flaps
-// over and under in turn, each board a whole number of boards out of that plane, at most eight.
+// over and under in turn, each board a whole number of boards out of that plane, at most eight,
+// and each board doubled on the one it hangs from turned toward the face of it that it lies on
+// (the other way, it would swing round the far face and come home through that board).
 TEST(TwistClosures, PolygonalTubesTwistShutAtTheRim) {
     for (int n : {5, 6, 8}) {
         SCOPED_TRACE(n);
         Twisted t = TwistedTube(n);
         ASSERT_TRUE(fold::FoldTwistClosures(t.net));
         const auto& h = t.net.hinges;
+        const auto poses = fold::FoldPoses(t.net, fold::AnglesOf(t.net), 1, t.net.base);
+        const fold::HingeTree tree = fold::TreeOf(t.net, t.net.base);
         for (std::size_t c : t.creases) EXPECT_NEAR(h[c].angle, 360.0 / n, 1e-9);
         for (int i = 0; i < n; ++i) {
             EXPECT_NEAR(h[t.rims[i]].angle, 90, 1e-6);
-            EXPECT_EQ(h[t.perforations[i]].angle, 180);
-            EXPECT_EQ(h[t.diagonals[i]].angle, -180);
+            if (n % 2) {
+                EXPECT_EQ(h[t.perforations[i]].angle, 180);
+                EXPECT_EQ(h[t.diagonals[i]].angle, -180);
+                continue;
+            }
+            for (std::size_t k : {t.perforations[i], t.diagonals[i]}) {
+                EXPECT_EQ(std::abs(h[k].angle), 180);
+                // The board the crease turns (where the tree turns it) against the one it hangs
+                // from: its middle on that board's inside, past that board's own middle, or not.
+                const auto child = static_cast<std::size_t>(
+                    tree.hinge[static_cast<std::size_t>(h[k].a)] == static_cast<int>(k) ? h[k].a
+                                                                                        : h[k].b);
+                if (tree.hinge[child] != static_cast<int>(k)) continue;  // a ring's last crease
+                const Vec2 c = t.net.panels[child].centroid;
+                const Vec3 m = poses[static_cast<std::size_t>(tree.parent[child])].Inverse().Apply(
+                    poses[child].Apply({c.x, c.y, -t.net.thickness / 2}));
+                EXPECT_EQ(h[k].angle > 0, m.z > -t.net.thickness / 2) << "crease " << k;
+            }
         }
-        const auto poses = fold::FoldPoses(t.net, fold::AnglesOf(t.net), 1, t.net.base);
         EXPECT_TRUE(Rigid(t.net, poses));
         EXPECT_TRUE(Joined(t.net, poses, 1e-6, true));
         // The tube's axis: along the walls' creases, its middle at the polygon's centre.
