@@ -42,6 +42,7 @@
 #include "fold/Pieces.h"
 #include "fold/PolygonLid.h"
 #include "fold/ReadyGlued.h"
+#include "fold/RimEars.h"
 #include "fold/RingTurns.h"
 #include "fold/Square.h"
 #include "fold/SquareCorners.h"
@@ -470,6 +471,8 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         // A face's corners cut across between its walls stand as corner walls (an octagonal
         // box).
         StandBevelledCorners(n);
+        // The ears at rims' ends outside the walls they come down along (fold/RimEars.h).
+        LayEarsOutsideTheirWalls(n);
     };
     // Where the base is a flap larger than the walls and the box so crosses, it is folded from
     // the tube's wall (fold/WallBase.h).
@@ -622,12 +625,13 @@ void SearchAngles(Net& net, bool noStyle) {
     box[2] += noStyle ? net.thickness + TongueDepth(net) : t;
     FoldToBox(net, box, nullptr, noStyle ? &upright : nullptr);
     LayGluedCornerTrayWalls(net);  // fold/GluedCornerTrays.h
-    // Boards meeting square at a corner, the one's edge in the other's face, pressed apart, and
-    // flaps doubled over a wall's partitions outside it and a face's corners cut across
-    // standing as corner walls, as on a style's blank.
+    // Boards meeting square at a corner, the one's edge in the other's face, pressed apart,
+    // flaps doubled over a wall's partitions outside it, a face's corners cut across standing
+    // as corner walls and the ears at rims' ends outside their walls, as on a style's blank.
     StepSquareCornersApart(net);
     DoubleFlapsOutsideWallsTheyWouldBlock(net);
     StandBevelledCorners(net);
+    LayEarsOutsideTheirWalls(net);
 }
 
 namespace {

@@ -44,6 +44,7 @@
 #include "fold/Pieces.h"
 #include "fold/Pockets.h"
 #include "fold/PolygonOrder.h"
+#include "fold/RimEars.h"
 #include "fold/SlotGive.h"
 #include "fold/Slotted.h"
 #include "fold/StraightLinings.h"
@@ -2056,6 +2057,20 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             FoldOrder back = LeanLidsBackWhileTheirSideFlapsSquare(net, tree, angles, order, glued);
             if (!back.steps.empty() && ClearByTheBox(net, tree, angles, back, judge))
                 order = std::move(back);
+        }
+        // Still crossing: the ears at rims' ends brought down last outside their walls
+        // (fold/RimEars.h), from the first order as it is or with each hinge turned straight to
+        // its angle, mended, kept where nothing then crosses by the box's judge.
+        for (const bool straight : {false, true}) {
+            if (order.deepest.depth <= 0) break;
+            FoldOrder ears = BringEarsDownLast(net, angles, first, straight);
+            if (ears.steps.empty()) break;
+            bool clear = ClearByTheBox(net, tree, angles, ears, judge);
+            if (!clear) {
+                ears = MendOrder(net, tree, angles, std::move(ears), judge);
+                clear = ClearByTheBox(net, tree, angles, ears, judge);
+            }
+            if (clear) order = std::move(ears);
         }
     }
     // Still crossing: of two boards lying on each other, the one that passes through the other

@@ -30,6 +30,7 @@
 #include "fold/LidLast.h"
 #include "fold/Notes.h"
 #include "fold/Order.h"
+#include "fold/RimEars.h"
 #include "fold/SlotGive.h"
 #include "fold/TopFlapsLast.h"
 #include "fold/TubeRoot.h"
@@ -1110,6 +1111,25 @@ TEST(FoldOrder, BothSidesEarsGoIntoTheEndWallsPocketsOneBoardInsideTheOther) {
 // now ends 2 mm short of the side wall's top crease at every size, as it did on the thick boards.
 TEST(FoldOrder, AnEndWallsEarKeepsOutOfTheSideStripsRow) {
     OnEveryBoard("0425", {Size{448, 271, 219, 0, -1, 0}}, ExpectCleanAndBackInPlace);
+}
+
+// FEFCO 0431, a tray whose side walls' upper-edge flaps fold in over the top, each carrying an
+// ear at either end on a crease a board past the end wall's, the ear's arrow tab turning in at
+// the end wall's foot through the notches cut there in the end wall and in the side wall's
+// corner flap. The stacking laid each ear, smaller than the end wall, three boards inside it,
+// its tab flat on the bottom: along the order the ear then came down through the end wall's own
+// top flap, which lies under the rim (1.8 to 2.8 boards at 54 to 83 %, on every board). Each ear
+// now lies outside its end wall, on its crease, and comes down there once the rims are over,
+// its tab a tenth past square and easing back as it goes in under the wall's foot.
+TEST(FoldOrder, AnUpperEdgesEarsComeDownOutsideTheEndWallsTheirTabsIntoTheNotches) {
+    OnEveryBoard("0431", {Size{300, 200, 150, 0, -1, 0}, Size{433, 250, 131, 0, -1, 0}},
+                 [](const fold::Net& net) {
+                     const std::vector<fold::RimEar> ears = fold::RimEarsOf(net);
+                     EXPECT_EQ(ears.size(), 4u);
+                     for (const fold::RimEar& ear : ears)
+                         EXPECT_GE(net.hinges[static_cast<std::size_t>(ear.crease)].rise, 0);
+                     ExpectCleanAndBackInPlace(net);
+                 });
 }
 
 // FEFCO 0427, a mailer whose lid's tuck closes over the outside of the front wall: the tuck's

@@ -47,7 +47,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0418",
     "0427",
     "0427 v2",
-    "0431",
     "0433",
     "0469",
     "A01.70.00.00",
