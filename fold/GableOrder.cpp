@@ -22,6 +22,8 @@ constexpr int kShares = 12;
 constexpr double kSpacing = 2;
 // A held board's points: its corners, at most so many.
 constexpr std::size_t kCorners = 8;
+// A held board's point this near its own crease (mm) is on it.
+constexpr double kOnItsCrease = 0.1;
 // What a millimetre off a held board's place costs, square to the board it lies on and away
 // from it, against a millimetre toward it or along it.
 constexpr double kAway = 0.1;
@@ -271,11 +273,14 @@ FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
         Held k{p, on, {}, {}};
         const Pose back = folded[static_cast<std::size_t>(on)].Inverse();
         const std::vector<Vec2>& o = net.panels[pp].outline;
-        // Its middle and its corners (at most kCorners of them, evenly round).
+        // Its middle and its corners (at most kCorners of them, evenly round), but those on its
+        // own crease: the board it hangs from puts them, and holding them would only pull that
+        // board off the rings that set it (a gusset's middle at its tip).
         std::vector<Vec2> points{net.panels[pp].centroid};
         const std::size_t every = (o.size() + kCorners - 1) / kCorners;
         for (std::size_t i = 0; i < o.size(); i += every) points.push_back(o[i]);
         for (Vec2 e : points) {
+            if (std::abs(Across(g, e)) < kOnItsCrease) continue;
             k.points.push_back(e);
             k.there.push_back(back.Apply(folded[pp].Apply({e.x, e.y, 0})));
         }

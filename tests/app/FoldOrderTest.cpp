@@ -2608,7 +2608,8 @@ TEST(FoldOrder, AGableTopClosesAfterItsTubeAlongItsRings) {
 // turning with the flap's crease, came to lie in the half's board, and parted from it only as the
 // top closed (0.8 to 1.0 of a board at 64-74 % on the .75 tops at 120 x 40 x 160). Pressed in with
 // its flap and back out as the roofs close, it stays under the half: what is left crosses at the
-// gusset's tip, where its two halves meet at the ridge (under a third of a board).
+// gusset's tip, where its two halves meet at the ridge (under a quarter of a board; the half's
+// tip, on its crease, is not held on the run-on, which only pulled the gusset's middle).
 TEST(FoldOrder, AGlueFlapsRunOnGoesInWithItsFlapUnderTheHalfGluedOnIt) {
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -2619,7 +2620,7 @@ TEST(FoldOrder, AGlueFlapsRunOnGoesInWithItsFlapUnderTheHalfGluedOnIt) {
         ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, style, {120, 40, 160, -1, -1, 0.5}, net));
         const std::vector<double> angles = fold::AnglesOf(net);
         const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
-        EXPECT_LT(order.deepest.depth, net.thickness / 3)
+        EXPECT_LT(order.deepest.depth, net.thickness / 4)
             << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
             << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
             << " %";
