@@ -2105,10 +2105,13 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             order = std::move(deep), standing = depth;
     }
     // Still crossing: a gable top closed once its tube stands, along the way its rings keep
-    // shut (fold/GableOrder.h).
+    // shut (fold/GableOrder.h), its glue flap's run-on pressed in with the flap or not.
     if (order.deepest.depth > 0 && judge) {
         FoldOrder top = CloseGableTopAlongItsRings(net, tree, angles, order);
-        if (!top.steps.empty()) keepWhereLessDeep(std::move(top));
+        if (!top.steps.empty()) {
+            keepWhereLessDeep(Upright(top));
+            if (!top.leans.empty()) keepWhereLessDeep(std::move(top));
+        }
     }
     // Still crossing: hollow double walls closed once they stand, their feet turned in first
     // (fold/HollowOrder.h), mended, kept where the box's judge then finds it crossing less deep.

@@ -2660,6 +2660,36 @@ TEST(FoldOrder, AGableTopClosesAfterItsTubeAlongItsRings) {
     }
 }
 
+// A gable top's glue flap runs on up past the wall's top (its run-on, creased to the front roof on
+// the line of the glue flap's crease), and the last wall's top, the gusset's half over it, is
+// glued on it. The glue flap goes in under its wall by a board as the tube closes; the run-on,
+// turning with the flap's crease, came to lie in the half's board, and parted from it only as the
+// top closed (0.8 to 1.0 of a board at 64-74 % on the .75 tops at 120 x 40 x 160). Pressed in with
+// its flap and back out as the roofs close, it stays under the half: what is left crosses at the
+// gusset's tip, where its two halves meet at the ridge (under a quarter of a board; the half's
+// tip, on its crease, is not held on the run-on, which only pulled the gusset's middle).
+TEST(FoldOrder, AGlueFlapsRunOnGoesInWithItsFlapUnderTheHalfGluedOnIt) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* style :
+         {"A55.75.01.03", "A55.75.01.03 v2", "A60.75.00.03", "A60.75.00.03 v2"}) {
+        SCOPED_TRACE(style);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, style, {120, 40, 160, -1, -1, 0.5}, net));
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_LT(order.deepest.depth, net.thickness / 4)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+        // One board pressed in, by a board, and out again once folded.
+        ASSERT_EQ(order.leans.size(), 1u);
+        EXPECT_NEAR(order.leans[0].rise, -net.thickness, 1e-9);
+        EXPECT_EQ(fold::LeansAlong(order, 1), std::vector<double>{0});
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+    }
+}
+
 // A gable top whose glue flap's run-on is glued under the far gusset's half: the half and its
 // fin, hung from the gusset's middle on the wall the tube's last corner turns, turned with the
 // rest of the top while that corner lay flat, and came round with the corner into the back
