@@ -51,6 +51,7 @@
 #include "fold/Taper.h"
 #include "fold/TopFlapsLast.h"
 #include "fold/TriangleTube.h"
+#include "fold/TubeEnds.h"
 #include "fold/TubeRoot.h"
 #include "fold/TubeWalls.h"
 #include "fold/TuckGive.h"
@@ -2262,6 +2263,13 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
                 JudgeOrder(net, tree, glued, angles, OrderJudge(net, tree, angles)).named;
             if (glued.deepest.depth < order.deepest.depth) order = std::move(glued);
         }
+    }
+    // Still crossing: a tube's ends closed flap by flap, each flap's boards turned on it while
+    // it stands open (fold/TubeEnds.h), kept where less then crosses.
+    if (order.deepest.depth > 0) {
+        FoldOrder ends = TubeEndsFlapByFlap(net, angles, base);
+        if (!ends.steps.empty() && ends.deepest.depth < order.deepest.depth)
+            order = std::move(ends);
     }
     // Still crossing: each lining held short of square on its rim while the rim turns it over
     // its wall (fold/LiningSwing.h), kept where less then crosses.

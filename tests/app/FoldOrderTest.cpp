@@ -2624,6 +2624,21 @@ TEST(FoldOrder, AGableTopsOrderIsSearchedByHowDeepItCrosses) {
     }
 }
 
+// A gusseted end (FEFCO 0226: each end closed by the length walls' flaps over the width walls'
+// middles, a gusset doubled between at each corner, at the glue flap's corner a small triangle
+// and the first length flap's end piece) was folded with the rings' creases shared out over
+// steps that stood the tube with half the end's boards turned: a gusset on a length flap swung
+// round the tube's last corner through the wall and through its twin from the other end (11
+// boards at 83 % on the thinnest board at 300 x 200 x 150), or the glue flap's triangle through
+// the flap it lies under (2.4 boards at 90 %). The tube stood first, then each end closed flap
+// by flap, each flap's gussets turned on it while it stands open, and the last width wall's
+// middle held out of the way while the first length flap brings its end piece in past it:
+// nothing crosses on any board at either size the sweep folds it at.
+TEST(FoldOrder, AGussetedTubesEndsCloseFlapByFlapOnceItStands) {
+    OnEveryBoard("0226", {{300, 200, 150, 0, -1, 0}, {233, 155, 116, 0, -1, 0}},
+                 [](const fold::Net& net) { ExpectCleanAndBackInPlace(net); });
+}
+
 // A gable top turned from flat with its tube, each crease of the top in proportion, tears its
 // rings on the way: a gusset's side, doubled under its roof, turns under it four times as many
 // degrees as the roof leans in, and passes through the gusset's middle (2.7 boards at 95 % on
