@@ -2843,6 +2843,49 @@ TEST(FoldOrder, ABufferWallTraysFeetTurnInBeforeItsHollowsClose) {
     EXPECT_EQ(fold::FoldOrderOf(thin, fold::AnglesOf(thin), thin.base).deepest.depth, 0);
 }
 
+// The same tray's side walls' inner walls carry flaps that lie in the end walls' hollows, one
+// side's a board out over the other's; the side strips' corners run two boards past the inner
+// walls' creases, over the end hollows. Turned in while its inner wall still stood on its strip,
+// such a flap, a board out, lay in the strip's corner until the inner wall had turned half way
+// down (half a board at 81 %). Now the end walls' strips and inner walls first lie out flat
+// beyond their walls, the flaps that lie inner turn in before the feet, the ones a board out
+// once their inner wall is half way off its strip (the strip leaning out as far), in over the
+// end walls' tops; then the side hollows close and the end walls' come up from where they lie
+// and close over the flaps.
+TEST(FoldOrder, ABufferWallTraysEndHollowsLieOutWhileTheSideWallsFlapsComeIn) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const char* const name = "B21.05.00.00 GluedBufferWallTray";
+    for (const Size& size : {Size{160, 120, 40, -1, -1, 0.5}, Size{175, 131, 43, -1, -1, 0.67},
+                             Size{240, 180, 60, -1, -1, 0.8}, Size{300, 200, 50, -1, -1, 0.6}})
+        FoldsCleanAlongItsOrder(rig, styles, name, size);
+    fold::Net net;
+    ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, name, Size{160, 120, 40, -1, -1, 0.5}, net));
+    const std::vector<double> angles = fold::AnglesOf(net);
+    const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+    // Each flap a board out turns after its inner wall has started off its strip.
+    int out = 0, laidOut = 0;
+    for (const fold::HollowWall& h : fold::HollowWallsOf(net)) {
+        for (std::size_t k = 0; k < net.hinges.size(); ++k) {
+            const fold::Hinge& g = net.hinges[k];
+            if (g.rise >= 0 || (g.a != h.lining && g.b != h.lining) || k == h.foot || k == h.inner)
+                continue;
+            ++out;
+            int first = -1;
+            for (std::size_t s = 0; s < order.steps.size() && first < 0; ++s)
+                for (const fold::Turn& t : order.steps[s].turns)
+                    if (t.hinge == static_cast<int>(h.inner)) first = static_cast<int>(s);
+            EXPECT_GT(fold::LastStepTurning(order, static_cast<int>(k)), first)
+                << "the flap on H" << k << " turns before its inner wall leaves its strip";
+        }
+        for (const fold::FoldStep& s : order.steps)
+            for (const fold::Turn& t : s.turns)
+                laidOut += t.hinge == static_cast<int>(h.top) && t.to <= -1;
+    }
+    EXPECT_EQ(out, 2);
+    EXPECT_EQ(laidOut, 2) << "the end walls' strips lie out flat first";
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {

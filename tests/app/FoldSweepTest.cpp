@@ -61,10 +61,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0717",
     "0872",
     "0885",
-    // Reached at the start's sides longest first (the sizes the dialog's rules take), the
-    // dialog chosen on a new drawing. B21.05.00.00 GluedBufferWallTray, folded clean, its
-    // hollows closed after their feet: panels 5 and 6 by 0.51 t at 81 %
-    "B21.05.00.00 GluedBufferWallTray",
     // Reached at an advised size (the sizes the dialog's rules take).
     // B54.20.00.61 FourCornerHingedLid B: panels 12 and 15 by 2 t at 99 %
     "B54.20.00.61 FourCornerHingedLid B",
