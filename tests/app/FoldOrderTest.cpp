@@ -21,6 +21,7 @@
 #include "fold/CornerPockets.h"
 #include "fold/DiagonalFlaps.h"
 #include "fold/DoubleWalls.h"
+#include "fold/DoubledRims.h"
 #include "fold/Fold.h"
 #include "fold/FootFlaps.h"
 #include "fold/HingeLines.h"
@@ -31,6 +32,7 @@
 #include "fold/Notes.h"
 #include "fold/Order.h"
 #include "fold/RimEars.h"
+#include "fold/RootFlapsOver.h"
 #include "fold/SlotGive.h"
 #include "fold/TopFlapsLast.h"
 #include "fold/TubeRoot.h"
@@ -3241,6 +3243,57 @@ TEST(FoldOrder, ACornerFlapOnADiagonalTurnsWithTheCreaseItMeets) {
         const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
         EXPECT_TRUE(
             fold::TurnCornerFlapsWithTheCreasesTheyMeet(net, tree, angles, order).steps.empty());
+    }
+}
+
+// A lid whose four walls are each doubled over their tops, the long walls' inner layers carrying
+// a foot along their far edge (on the floor in the box) and a tab at each end (on the end walls),
+// the corners closed by gussets folded in against the long walls. Doubled on the flat die, the
+// long walls' layers lay over the gussets and the tabs swept through them as the walls rose
+// (1.5 mm at 55 %), and the feet, left in line with their layers, came down through the floor
+// (3.86 boards at 63 %). Read from the die, the layers lie flat until the walls stand, their
+// tabs and feet are squared on them, and they turn down over the walls' tops onto the gussets.
+TEST(FoldOrder, AWallsDoubledLayerTurnsDownOverItsTopOnceTheWallsStand) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size& size : {Size{200, 150, 50, -1, -1, 0}, Size{158, 165, 35, -1, -1, 0.54}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, "Kormat Slipcase_01", size, net));
+        const std::vector<double> angles = fold::AnglesOf(net);
+        EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        // Left: the gussets' corner a fraction of a board in the floor as the walls rise.
+        EXPECT_LT(order.deepest.depth, 0.5 * net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
+            << order.deepest.at * 100 << " %";
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+        // No layer left doubled before its wall rises.
+        const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+        EXPECT_TRUE(fold::DoubleRimsOnceTheirWallsStand(net, tree, angles, order).steps.empty());
+    }
+}
+
+// A tapered tube folded from one of its bottom flaps lying on the table, the wall hung from it
+// standing first: two of the other walls' flaps lie inside that flap in the box (half a board in
+// from their creases), and the last to close came down onto it and through it (1.87 boards at
+// 72 %). Read from the die, the tube stands and those flaps close first; then the flap the order
+// folds from turns up over them.
+TEST(FoldOrder, TheBottomFlapTheOrderFoldsFromClosesOverTheFlapsInsideIt) {
+    Rig rig(FoldingCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size& size : {Size{200, 150, 50, -1, -1, 0}, Size{295, 140, 69, -1, -1, 0}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, "Kormat Geschenkebox_02", size, net));
+        const std::vector<double> angles = fold::AnglesOf(net);
+        EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        ExpectClean(net, order);
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+        // No flap inside the root left to close after the root's crease has turned.
+        const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+        EXPECT_TRUE(fold::CloseTheRootOverTheFlapsInsideIt(net, tree, angles, order).steps.empty());
     }
 }
 

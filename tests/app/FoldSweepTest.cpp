@@ -165,7 +165,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Elmsgard NORLO_Glimmark_02",
     "Inlay_01",
     "Kormat Geschenkebox_01",
-    "Kormat Geschenkebox_02",
     "Kormat Hamburger_01",
     "Kormat Pillowbox_01",
     "Kormat Slipcase_01",
