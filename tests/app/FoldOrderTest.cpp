@@ -3304,30 +3304,27 @@ namespace veltrano::sweep {
 // A tray's corner flaps on strips, each with a lock (a tab on two strips of its own) that steps
 // through the side wall's slots: turned in with the lock already stepped, the tab swept through
 // the side wall (1.3 boards on 5 mm, 1.2 on 4 mm). Read from the die, the locks turn in a step of
-// their own after the last corner flap, the double side walls' inner walls down after them; the
-// order then folds clean on 5 mm and stays clean on the boards that already were.
+// their own after the last corner flap, the double side walls' inner walls down after them. The
+// lock's foot (the panel below its tab) stood a board below the bottom's face before the step,
+// and the strips on the flap's diagonal carried it in over the bottom's edge before they raised
+// it (0.13 boards on 4 mm at 300 x 200 x 100, 0.12 on 5 mm at 372 x 248 x 124); cut a quarter
+// board shorter, it clears: the order folds clean on every board at both sizes.
 TEST(FoldOrder, ACornerFlapsLockIsPushedInAfterItsFlap) {
-    int board = 0;
-    OnEveryBoard("0774", {Size{300, 200, 100, 0, -1, 0}}, [&](const fold::Net& net) {
-        const int b = board++;
-        const std::vector<double> angles = fold::AnglesOf(net);
-        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
-        if (b == 3) {
-            // Still 0.13 boards, the lock's tab against the bottom as it steps in (1.2 before).
-            EXPECT_LT(order.deepest.depth, 0.2 * net.thickness);
-        } else {
-            ExpectCleanAndBackInPlace(net);
-        }
-        // The rule's own order: every lock's turn after every corner flap's, and the inner
-        // walls' after those.
-        const fold::FoldOrder pushed = fold::PushCornerLocksAfterTheirFlaps(net, angles, order);
-        if (b < 3 && pushed.steps.empty()) return;  // already clean: not asked
-        ASSERT_FALSE(pushed.steps.empty());
-        EXPECT_EQ(fold::AnglesAlong(pushed, angles, 1), angles);
-        double total = 0;
-        for (const fold::FoldStep& s : pushed.steps) total += s.share;
-        EXPECT_NEAR(total, 1, 1e-9);
-    });
+    OnEveryBoard("0774", {Size{300, 200, 100, 0, -1, 0}, Size{372, 248, 124, 0, -1, 0}},
+                 [&](const fold::Net& net) {
+                     ExpectCleanAndBackInPlace(net);
+                     // The rule's own order: every lock's turn after every corner flap's, and
+                     // the inner walls' after those.
+                     const std::vector<double> angles = fold::AnglesOf(net);
+                     const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+                     const fold::FoldOrder pushed =
+                         fold::PushCornerLocksAfterTheirFlaps(net, angles, order);
+                     if (pushed.steps.empty()) return;  // the search's order already clean
+                     EXPECT_EQ(fold::AnglesAlong(pushed, angles, 1), angles);
+                     double total = 0;
+                     for (const fold::FoldStep& s : pushed.steps) total += s.share;
+                     EXPECT_NEAR(total, 1, 1e-9);
+                 });
 }
 
 }  // namespace veltrano::sweep
