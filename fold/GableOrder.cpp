@@ -160,7 +160,8 @@ bool RunsOn(const Hinge& c, const Hinge& g) {
 }  // namespace
 
 FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
-                                     std::span<const double> angles, const FoldOrder& first) {
+                                     std::span<const double> angles, const FoldOrder& first,
+                                     bool finsFirst) {
     const std::size_t np = net.panels.size(), nh = net.hinges.size();
     if (first.steps.empty() || tree.hinge.size() != np) return {};
     // The roofs: the top's two largest panels.
@@ -290,6 +291,9 @@ FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
     for (std::size_t p = 0; p < np; ++p)
         if (tree.hinge[p] >= 0 && fin(static_cast<int>(p)))
             finCrease[static_cast<std::size_t>(tree.hinge[p])] = 1;
+    if (finsFirst &&
+        std::none_of(finCrease.begin(), finCrease.end(), [](char f) { return f != 0; }))
+        return {};
     // Each share's angles: every crease of the top at that share of its turn, the free ones then
     // moved until those rings close.
     std::vector<std::vector<double>> way;  // the angles at each share, folded first
@@ -297,10 +301,12 @@ FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
     for (int k = kShares - 1; k >= 1; --k) {
         const double share = std::pow(static_cast<double>(k) / kShares, kSpacing);
         // From the share after's (the first: every crease at its share, off the folded top's
-        // boards flat on each other), the roofs and fins at this share.
+        // boards flat on each other), the roofs and fins at this share; the fins stood first at
+        // their whole turn from the roofs' first lean on.
         std::vector<double> a = k == kShares - 1 ? full : way.back();
         for (std::size_t h = 0; h < nh; ++h)
-            if (top[h] && (k == kShares - 1 || roof[h] || finCrease[h])) a[h] = full[h] * share;
+            if (top[h] && (k == kShares - 1 || roof[h] || finCrease[h]))
+                a[h] = full[h] * (finsFirst && finCrease[h] ? 1 : share);
         CloseTheRings(net, tree, a, full, free, rings, held);
         way.push_back(std::move(a));
     }

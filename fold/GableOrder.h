@@ -21,10 +21,13 @@ namespace fold {
 // pressed in with it by as much (a lean of the order), and comes back out as the roofs close,
 // none once folded. The gussets fold in along
 // their middles as the roofs come together, the sides of each turning with the roof they lie
-// under, and the roofs meet at the fin last. Empty where the net has no top of two roofs, the
-// first order turns none of it, or the top has no crease to shut its rings with or more than a
-// hand's top has.
+// under, and the roofs meet at the fin last. finsFirst: the fins stood on their panels as
+// they stand folded as soon as the roofs first lean (a filler breaks the fins' crease before it
+// pushes the gussets in), rather than share by share with the roofs; empty then where the top
+// has no fin. Empty where the net has no top of two roofs, the first order turns none of it, or
+// the top has no crease to shut its rings with or more than a hand's top has.
 FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
-                                     std::span<const double> angles, const FoldOrder& first);
+                                     std::span<const double> angles, const FoldOrder& first,
+                                     bool finsFirst = false);
 
 }  // namespace fold

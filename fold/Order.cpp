@@ -2108,10 +2108,13 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             order = std::move(deep), standing = depth;
     }
     // Still crossing: a gable top closed once its tube stands, along the way its rings keep
-    // shut (fold/GableOrder.h), its glue flap's run-on pressed in with the flap or not.
+    // shut (fold/GableOrder.h), its glue flap's run-on pressed in with the flap or not, its fins
+    // stood with the roofs or before them.
     if (order.deepest.depth > 0 && judge) {
-        FoldOrder top = CloseGableTopAlongItsRings(net, tree, angles, order);
-        if (!top.steps.empty()) {
+        const FoldOrder first = order;
+        for (const bool finsFirst : {false, true}) {
+            FoldOrder top = CloseGableTopAlongItsRings(net, tree, angles, first, finsFirst);
+            if (top.steps.empty() || (standing && *standing <= 0)) continue;
             keepWhereLessDeep(Upright(top));
             if (!top.leans.empty()) keepWhereLessDeep(std::move(top));
         }

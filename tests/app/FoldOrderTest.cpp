@@ -2668,7 +2668,11 @@ TEST(FoldOrder, AGussetedTubesEndsCloseFlapByFlapOnceItStands) {
 // share, it crosses less deep. The rings through the tube's corners are kept shut as the tube
 // stands too (the top's creases on a corner's line turning with it), the shares close together
 // where the roofs first lean, and the gusset's side held on the glue flap's run-on is kept off
-// it rather than tilted into it (two boards before, under one now), so these stay listed.
+// it rather than tilted into it (two boards before, under one now), so these stay listed. A
+// finned top's gussets' fins, stood share by share with the roofs on halves the rings turn at
+// their own pace, passed through each other over the gusset's middle (A55.70.01.00: 3.0 boards
+// at 87 %); stood on their halves as the roofs first lean, they stand clear of each other, and
+// what is left is the glue flap's run-on against the last half (2.1 boards at 82 %).
 TEST(FoldOrder, AGableTopClosesAfterItsTubeAlongItsRings) {
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -2681,7 +2685,7 @@ TEST(FoldOrder, AGableTopClosesAfterItsTubeAlongItsRings) {
                            Row{"A55.75.01.03 v2", {120, 40, 160, -1, -1, 0.5}, 1},
                            Row{"A60.75.00.03", {120, 40, 160, -1, -1, 0.5}, 1},
                            Row{"A60.75.00.03 v2", {120, 40, 160, -1, -1, 0.5}, 1},
-                           Row{"A55.70.01.00", {122, 54, 212, -1, -1, 0.71}, 3.3}}) {
+                           Row{"A55.70.01.00", {122, 54, 212, -1, -1, 0.71}, 2.5}}) {
         SCOPED_TRACE(row.style);
         fold::Net net;
         ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, row.style, row.size, net));
