@@ -373,3 +373,62 @@ TEST(BoardCrossings, ABoardLyingOnALidRunsThroughTheLidsSideFlap) {
         }
     }
 }
+
+// Two boards flat in one plane, joined by a crease (a crash lock's half and its patch), and a
+// loose board laid over that crease: turned away from them, its board on their inside face, it
+// lies on them face to face and crosses nothing (one board on each side of the shared plane, as
+// a lining on the flaps it holds); in their own place, turned either way, it crosses each by a
+// board. The judge takes it as their laminate there as well (a board parallel within two boards
+// of the one across the crease), cuts it off at the crease from both sides and passes it. Cut
+// only where it lies on them face to face, 24 catalogue styles and custom samples newly cross
+// (7 in the folded box: FEFCO 0885, ECMA A01.70.00.00, A55.70.01.00, A60.70.00.00, BoardSupport_01,
+// Kormat Hamburger_01, Pizzabox_02; the others on the way, among them 0226 and the A60.20
+// crash-lock bases), an imported Carrier_02 stands off its style's box, and a flat ear in its
+// base's board (AnEarTurningBesideAFlatWallsCornerMeetsItAtItsCreaseAlone) is found crossing the
+// base (docs/decisions.md).
+TEST(BoardCrossings, DISABLED_ABoardInTheOwnPlaceOfTwoFlatOnACreaseCrossesBoth) {
+    for (double t : {0.5, 3.0}) {
+        SCOPED_TRACE(t);
+        fold::Net net;
+        net.panels = {Rect(0, 0, 100, 60), Rect(100, 0, 140, 60), Rect(60, 0, 130, 60)};
+        net.hinges = {{0, 1, {100, 0}, {100, 60}}};
+        net.base = 0;
+        net.thickness = t;
+        // Turned over (y to -y, z to -z) onto the same outline, its board at z 0..t from z 0.
+        auto turned = [](double z) {
+            Pose p;
+            const double r[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1};
+            std::copy(r, r + 9, p.r);
+            p.t = {0, 60, z};
+            return p;
+        };
+        struct Case {
+            const char* what;
+            Pose pose;
+            bool crosses;
+        } cases[] = {
+            {"on their inside face", Shifted({0, 0, t}), false},
+            {"turned to face them", turned(0), false},
+            {"under their outside face", Shifted({0, 0, -t}), false},
+            {"in their place", Pose{}, true},
+            {"turned, in their place", turned(-t), true},
+            {"turned, half in their place", turned(-t / 2), true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            std::vector<Pose> poses = fold::FoldPoses(net, std::vector<double>{0}, 1, 0);
+            poses[2] = c.pose;
+            const auto crossings = fold::BoardCrossings(net, poses, t / 10);
+            if (!c.crosses) {
+                EXPECT_TRUE(crossings.empty());
+                continue;
+            }
+            ASSERT_EQ(crossings.size(), 2u);
+            const double depth = c.pose.t.z == -t / 2 ? t / 2 : t;
+            for (const auto& x : crossings) {
+                EXPECT_EQ(x.b, 2);
+                EXPECT_NEAR(x.depth, depth, 1e-6);
+            }
+        }
+    }
+}
