@@ -3196,3 +3196,22 @@ TEST(FoldOrder, ATraysTopFlapsCloseLastTheirTucksSquaredFirst) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+namespace {
+
+// A tray's corner flaps turned in one by one as the order read them: NORLO_SpareParts_05 at
+// 309 x 161 x 217 on 0.37 mm squared a front corner flap on its flat wall after the side wall
+// beside it had stood and its lining come down inside it, the flap's corner (cut 0.7 mm past its
+// crease, where the die's side walls are wider than its base) swinging through the lining's foot
+// by a fifth of a board at 56 %. Turned in together while their walls lie flat, nothing crosses;
+// at the start size, whose order stood the front and back walls first, it stays clean.
+TEST(FoldOrder, ATraysCornerFlapsTurnInTogetherOnTheirFlatWalls) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size& size : {Size{309, 161, 217, -1, -1, 0.37}, Size{300, 200, 150, -1, -1, 2}})
+        FoldsCleanAlongItsOrder(rig, styles, "NORLO_SpareParts_05", size);
+}
+
+}  // namespace
+}  // namespace veltrano::sweep

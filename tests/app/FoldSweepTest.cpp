@@ -154,7 +154,6 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Morvelli Display+Wieko_01",
     "NORLO_Bottom+Lid_02",
     "NORLO_SpareParts_01",
-    "NORLO_SpareParts_05",
     "NORLO_TuckLid_01",
     "Tray_01",
     // A flared tray whose pleats fold in as closed rings with the walls, the halves doubled on
