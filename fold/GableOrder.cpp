@@ -22,6 +22,8 @@ constexpr int kShares = 12;
 constexpr double kSpacing = 2;
 // A held board's points: its corners, at most so many.
 constexpr std::size_t kCorners = 8;
+// A held board's point this near its own crease (mm) is on it.
+constexpr double kOnItsCrease = 0.1;
 // What a millimetre off a held board's place costs, square to the board it lies on and away
 // from it, against a millimetre toward it or along it.
 constexpr double kAway = 0.1;
@@ -182,6 +184,7 @@ FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
     }
     const std::vector<double> full = FullAngles(net, angles);
     FoldOrder order;
+    order.leans = first.leans;
     bool any = false;
     for (const FoldStep& s : first.steps) {
         FoldStep kept = s;
@@ -270,11 +273,14 @@ FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
         Held k{p, on, {}, {}};
         const Pose back = folded[static_cast<std::size_t>(on)].Inverse();
         const std::vector<Vec2>& o = net.panels[pp].outline;
-        // Its middle and its corners (at most kCorners of them, evenly round).
+        // Its middle and its corners (at most kCorners of them, evenly round), but those on its
+        // own crease: the board it hangs from puts them, and holding them would only pull that
+        // board off the rings that set it (a gusset's middle at its tip).
         std::vector<Vec2> points{net.panels[pp].centroid};
         const std::size_t every = (o.size() + kCorners - 1) / kCorners;
         for (std::size_t i = 0; i < o.size(); i += every) points.push_back(o[i]);
         for (Vec2 e : points) {
+            if (std::abs(Across(g, e)) < kOnItsCrease) continue;
             k.points.push_back(e);
             k.there.push_back(back.Apply(folded[pp].Apply({e.x, e.y, 0})));
         }
@@ -305,6 +311,22 @@ FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
     for (std::size_t h = 0; h < nh; ++h)
         if (top[h] && (roof[h] || finCrease[h])) upright[h] = 0;
     CloseTheRings(net, tree, upright, full, free, rings, held);
+    // The boards pressed in with a glue flap (their leans), and what the tree hangs from each.
+    std::vector<int> pressed;
+    std::vector<std::vector<int>> children(np);
+    for (std::size_t p = 0; p < np; ++p)
+        if (tree.parent[p] >= 0)
+            children[static_cast<std::size_t>(tree.parent[p])].push_back(static_cast<int>(p));
+    auto beyond = [&](int p) {
+        std::vector<int> out, stack{p};
+        while (!stack.empty()) {
+            const int q = stack.back();
+            stack.pop_back();
+            for (int c : children[static_cast<std::size_t>(q)])
+                out.push_back(c), stack.push_back(c);
+        }
+        return out;
+    };
     for (int h : free) {
         const std::size_t hh = static_cast<std::size_t>(h);
         if (std::abs(upright[hh]) < kLeast) continue;
@@ -323,12 +345,26 @@ FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
                 steps.push_back(&s);
             }
         if (on < 0) continue;
+        // A tube's crease carrying a glue flap in under its wall (its rise): the board of the top
+        // on its line (the glue flap's run-on) goes in with it, pressed under the wall's top as
+        // the flap is under the wall, not in the board of the top laid over it.
+        int lean = -1;
+        if (const double rise = net.hinges[static_cast<std::size_t>(on)].rise; rise != 0) {
+            Lean l;
+            l.panel = tree.hinge[static_cast<std::size_t>(g.a)] == h ? g.a : g.b;
+            l.rise = rise;
+            l.with = beyond(l.panel);
+            lean = static_cast<int>(order.leans.size());
+            order.leans.push_back(std::move(l));
+            pressed.push_back(lean);
+        }
         // As far as the tube's crease has turned, no further than upright.
         const double tube = std::abs(full[static_cast<std::size_t>(on)]);
         for (FoldStep* s : steps)
             for (std::size_t i = 0; i < s->turns.size(); ++i)
                 if (s->turns[i].hinge == on) {
                     const double by = std::min(1.0, s->turns[i].to * tube / std::abs(upright[hh]));
+                    if (lean >= 0) s->leans.push_back({lean, s->turns[i].to});
                     s->turns.push_back({h, by * upright[hh] / full[hh]});
                     break;
                 }
@@ -343,6 +379,14 @@ FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
             if (k + 1 == way.size() && std::abs(way[k][h]) < kLeast) continue;
             step.turns.push_back({static_cast<int>(h), k == 0 ? 1.0 : way[k][h] / full[h]});
         }
+        // A pressed board comes back out as the roofs close (their share at this step), the
+        // folded top laying it apart from the board over it.
+        const double roofs =
+            k + 1 == way.size() ? 0.0
+            : k == 0
+                ? 1.0
+                : std::pow(static_cast<double>(kShares - static_cast<int>(k)) / kShares, kSpacing);
+        for (int l : pressed) step.leans.push_back({l, 1 - roofs});
         if (!step.turns.empty()) order.steps.push_back(std::move(step));
     }
     ShareByTurn(net, angles, order);

@@ -16,7 +16,10 @@ namespace fold {
 // where it folds; a side on no such ring is held where the folded box lays it on another board of
 // the top, kept off it rather than tilted into it. Before the roofs lean, a crease of the top on
 // the line of a crease of the tube (a corner run on up through a gusset) turns with that crease,
-// so that the rings through the corners stay shut as the tube stands. The gussets fold in along
+// so that the rings through the corners stay shut as the tube stands; where that crease carries a
+// glue flap in under its wall (its rise), the board of the top on its line (the flap's run-on) is
+// pressed in with it by as much (a lean of the order), and comes back out as the roofs close,
+// none once folded. The gussets fold in along
 // their middles as the roofs come together, the sides of each turning with the roof they lie
 // under, and the roofs meet at the fin last. Empty where the net has no top of two roofs, the
 // first order turns none of it, or the top has no crease to shut its rings with or more than a

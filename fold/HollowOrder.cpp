@@ -10,7 +10,7 @@ namespace fold {
 
 FoldOrder CloseHollowWallsAfterTheirFeet(const Net& net, const HingeTree& tree,
                                          std::span<const double> angles, const FoldOrder& from,
-                                         bool closingLast) {
+                                         bool closingLast, bool laidOut) {
     const std::vector<HollowWall> hollows = HollowWallsOf(net);
     if (hollows.empty() || from.steps.empty()) return {};
     const std::size_t n = net.panels.size();
@@ -58,25 +58,50 @@ FoldOrder CloseHollowWallsAfterTheirFeet(const Net& net, const HingeTree& tree,
     }
     if (!any) return {};
     // The feet, then the hollows closing: those whose top crease gives after the others where
-    // closingLast.
-    FoldStep feet, flaps, closing, last;
+    // closingLast. Where laidOut, those last are first laid out flat beyond their walls, their
+    // strips and inner walls clear of the others' flaps coming in over them; and a flap standing
+    // out from its inner wall's end (its crease giving outward) lies where the strip's corner
+    // reaches past the inner wall's crease over the hollow it closes: it turns once its inner
+    // wall is half way off the strip, the strip leaning out as far so that the inner wall stands
+    // upright outside its wall, the flap coming in high over the walls beside; the hollow closes
+    // after it.
+    FoldStep out, feet, flaps, half, held, closing, last;
+    std::vector<char> halved(hollows.size(), 0);
     for (std::size_t p = 0; p < n; ++p) {
         const int hollow = hollowOf[p];
         if (hollow < 0) continue;
         const int h = tree.hinge[p];
         if (static_cast<std::size_t>(h) < angles.size() && angles[static_cast<std::size_t>(h)] == 0)
             continue;
-        const HollowWall& w = hollows[static_cast<std::size_t>(hollow)];
-        if (beyondFoot[p])
+        const std::size_t k = static_cast<std::size_t>(hollow);
+        const HollowWall& w = hollows[k];
+        const bool lastOne = closingLast && net.hinges[w.top].rise > 0;
+        if (beyondFoot[p]) {
             feet.turns.push_back({h, 1});
-        else if (static_cast<std::size_t>(h) != w.top && static_cast<std::size_t>(h) != w.inner)
-            flaps.turns.push_back({h, 1});
-        else if (closingLast && net.hinges[w.top].rise > 0)
+        } else if (static_cast<std::size_t>(h) != w.top && static_cast<std::size_t>(h) != w.inner) {
+            if (laidOut && !lastOne && net.hinges[static_cast<std::size_t>(h)].rise < 0) {
+                held.turns.push_back({h, 1});
+                if (!halved[k]) {
+                    half.turns.push_back({static_cast<int>(w.inner), 0.5});
+                    half.turns.push_back({static_cast<int>(w.top), -0.5});
+                }
+                halved[k] = 1;
+            } else {
+                flaps.turns.push_back({h, 1});
+            }
+        } else if (lastOne) {
+            if (laidOut && static_cast<std::size_t>(h) == w.top) out.turns.push_back({h, -1});
             last.turns.push_back({h, 1});
-        else
+        } else {
             closing.turns.push_back({h, 1});
+        }
     }
-    for (FoldStep* s : {&feet, &flaps, &closing, &last})
+    if (laidOut && out.turns.empty() && held.turns.empty()) return {};
+    // Laid out, the flaps that do not wait turn in before the feet, clear of them.
+    const std::vector<FoldStep*> steps =
+        laidOut ? std::vector<FoldStep*>{&out, &flaps, &feet, &half, &held, &closing, &last}
+                : std::vector<FoldStep*>{&feet, &flaps, &closing, &last};
+    for (FoldStep* s : steps)
         if (!s->turns.empty()) order.steps.push_back(std::move(*s));
     ShareByTurn(net, angles, order);
     return order;
@@ -90,9 +115,10 @@ bool KeepHollowWallsClosedAfterTheirFeet(const Net& net, const HingeTree& tree,
     double was = -1;
     bool taken = false;
     for (const FoldOrder* from : {&mended, first})
-        for (bool closingLast : {true, false}) {
+        for (int way = 0; way < 3; ++way) {
             if (!from || was == 0) break;
-            FoldOrder hands = CloseHollowWallsAfterTheirFeet(net, tree, angles, *from, closingLast);
+            FoldOrder hands =
+                CloseHollowWallsAfterTheirFeet(net, tree, angles, *from, way != 1, way == 2);
             if (hands.steps.empty()) continue;
             if (was < 0) was = JudgeOrder(net, tree, order, angles, judge).named.depth;
             OrderVerdict v = JudgeOrder(net, tree, hands, angles, judge);

@@ -52,6 +52,7 @@
 #include "fold/Taper.h"
 #include "fold/TopFlapsLast.h"
 #include "fold/TriangleTube.h"
+#include "fold/TubeEnds.h"
 #include "fold/TubeRoot.h"
 #include "fold/TubeWalls.h"
 #include "fold/TuckGive.h"
@@ -2106,10 +2107,13 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             order = std::move(deep), standing = depth;
     }
     // Still crossing: a gable top closed once its tube stands, along the way its rings keep
-    // shut (fold/GableOrder.h).
+    // shut (fold/GableOrder.h), its glue flap's run-on pressed in with the flap or not.
     if (order.deepest.depth > 0 && judge) {
         FoldOrder top = CloseGableTopAlongItsRings(net, tree, angles, order);
-        if (!top.steps.empty()) keepWhereLessDeep(std::move(top));
+        if (!top.steps.empty()) {
+            keepWhereLessDeep(Upright(top));
+            if (!top.leans.empty()) keepWhereLessDeep(std::move(top));
+        }
     }
     // Still crossing: hollow double walls closed once they stand, their feet turned in first
     // (fold/HollowOrder.h), mended, kept where the box's judge then finds it crossing less deep.
@@ -2266,6 +2270,13 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
                 JudgeOrder(net, tree, glued, angles, OrderJudge(net, tree, angles)).named;
             if (glued.deepest.depth < order.deepest.depth) order = std::move(glued);
         }
+    }
+    // Still crossing: a tube's ends closed flap by flap, each flap's boards turned on it while
+    // it stands open (fold/TubeEnds.h), kept where less then crosses.
+    if (order.deepest.depth > 0) {
+        FoldOrder ends = TubeEndsFlapByFlap(net, angles, base);
+        if (!ends.steps.empty() && ends.deepest.depth < order.deepest.depth)
+            order = std::move(ends);
     }
     // Still crossing: each lining held short of square on its rim while the rim turns it over
     // its wall (fold/LiningSwing.h), kept where less then crosses.

@@ -60,6 +60,9 @@ struct Lean {
     double degrees = 0;
     Vec2 slide;
     std::vector<int> with;
+    // Millimetres it stands out of its face (toward -z; negative: in), a board pressed in under
+    // another as a glue flap under its wall.
+    double rise = 0;
 };
 
 // A pair of boards found crossing along the order: the panels, how deep (mm) and where (the

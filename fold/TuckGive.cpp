@@ -658,7 +658,7 @@ Pose LeanMotion(const Panel& panel, const Lean& lean, double share) {
     const double degrees = lean.degrees * share;
     if (!std::isfinite(share) || share == 0) return m;
     if (!(len > 0) || !std::isfinite(degrees) || degrees == 0) {
-        m.t = {lean.slide.x * share, lean.slide.y * share, 0};
+        m.t = {lean.slide.x * share, lean.slide.y * share, -lean.rise * share};
         return m;
     }
     const Vec3 u{(lean.q.x - lean.p.x) / len, (lean.q.y - lean.p.y) / len, 0};
@@ -671,7 +671,7 @@ Pose LeanMotion(const Panel& panel, const Lean& lean, double share) {
     const Vec3 at{lean.p.x, lean.p.y, lean.face};
     const Vec3 moved = m.Turn(at);
     m.t = {at.x - moved.x + lean.slide.x * share, at.y - moved.y + lean.slide.y * share,
-           at.z - moved.z};
+           at.z - moved.z - lean.rise * share};
     return m;
 }
 

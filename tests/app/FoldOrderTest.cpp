@@ -2624,6 +2624,21 @@ TEST(FoldOrder, AGableTopsOrderIsSearchedByHowDeepItCrosses) {
     }
 }
 
+// A gusseted end (FEFCO 0226: each end closed by the length walls' flaps over the width walls'
+// middles, a gusset doubled between at each corner, at the glue flap's corner a small triangle
+// and the first length flap's end piece) was folded with the rings' creases shared out over
+// steps that stood the tube with half the end's boards turned: a gusset on a length flap swung
+// round the tube's last corner through the wall and through its twin from the other end (11
+// boards at 83 % on the thinnest board at 300 x 200 x 150), or the glue flap's triangle through
+// the flap it lies under (2.4 boards at 90 %). The tube stood first, then each end closed flap
+// by flap, each flap's gussets turned on it while it stands open, and the last width wall's
+// middle held out of the way while the first length flap brings its end piece in past it:
+// nothing crosses on any board at either size the sweep folds it at.
+TEST(FoldOrder, AGussetedTubesEndsCloseFlapByFlapOnceItStands) {
+    OnEveryBoard("0226", {{300, 200, 150, 0, -1, 0}, {233, 155, 116, 0, -1, 0}},
+                 [](const fold::Net& net) { ExpectCleanAndBackInPlace(net); });
+}
+
 // A gable top turned from flat with its tube, each crease of the top in proportion, tears its
 // rings on the way: a gusset's side, doubled under its roof, turns under it four times as many
 // degrees as the roof leans in, and passes through the gusset's middle (2.7 boards at 95 % on
@@ -2657,6 +2672,36 @@ TEST(FoldOrder, AGableTopClosesAfterItsTubeAlongItsRings) {
             << " %";
         EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
         EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+    }
+}
+
+// A gable top's glue flap runs on up past the wall's top (its run-on, creased to the front roof on
+// the line of the glue flap's crease), and the last wall's top, the gusset's half over it, is
+// glued on it. The glue flap goes in under its wall by a board as the tube closes; the run-on,
+// turning with the flap's crease, came to lie in the half's board, and parted from it only as the
+// top closed (0.8 to 1.0 of a board at 64-74 % on the .75 tops at 120 x 40 x 160). Pressed in with
+// its flap and back out as the roofs close, it stays under the half: what is left crosses at the
+// gusset's tip, where its two halves meet at the ridge (under a quarter of a board; the half's
+// tip, on its crease, is not held on the run-on, which only pulled the gusset's middle).
+TEST(FoldOrder, AGlueFlapsRunOnGoesInWithItsFlapUnderTheHalfGluedOnIt) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const char* style :
+         {"A55.75.01.03", "A55.75.01.03 v2", "A60.75.00.03", "A60.75.00.03 v2"}) {
+        SCOPED_TRACE(style);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, style, {120, 40, 160, -1, -1, 0.5}, net));
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_LT(order.deepest.depth, net.thickness / 4)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+        // One board pressed in, by a board, and out again once folded.
+        ASSERT_EQ(order.leans.size(), 1u);
+        EXPECT_NEAR(order.leans[0].rise, -net.thickness, 1e-9);
+        EXPECT_EQ(fold::LeansAlong(order, 1), std::vector<double>{0});
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
     }
 }
 
@@ -2796,6 +2841,49 @@ TEST(FoldOrder, ABufferWallTraysFeetTurnInBeforeItsHollowsClose) {
     ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, "B21.05.00.00 GluedBufferWallTray",
                                      Size{160, 120, 40, -1, -1, 0.3}, thin));
     EXPECT_EQ(fold::FoldOrderOf(thin, fold::AnglesOf(thin), thin.base).deepest.depth, 0);
+}
+
+// The same tray's side walls' inner walls carry flaps that lie in the end walls' hollows, one
+// side's a board out over the other's; the side strips' corners run two boards past the inner
+// walls' creases, over the end hollows. Turned in while its inner wall still stood on its strip,
+// such a flap, a board out, lay in the strip's corner until the inner wall had turned half way
+// down (half a board at 81 %). Now the end walls' strips and inner walls first lie out flat
+// beyond their walls, the flaps that lie inner turn in before the feet, the ones a board out
+// once their inner wall is half way off its strip (the strip leaning out as far), in over the
+// end walls' tops; then the side hollows close and the end walls' come up from where they lie
+// and close over the flaps.
+TEST(FoldOrder, ABufferWallTraysEndHollowsLieOutWhileTheSideWallsFlapsComeIn) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const char* const name = "B21.05.00.00 GluedBufferWallTray";
+    for (const Size& size : {Size{160, 120, 40, -1, -1, 0.5}, Size{175, 131, 43, -1, -1, 0.67},
+                             Size{240, 180, 60, -1, -1, 0.8}, Size{300, 200, 50, -1, -1, 0.6}})
+        FoldsCleanAlongItsOrder(rig, styles, name, size);
+    fold::Net net;
+    ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, name, Size{160, 120, 40, -1, -1, 0.5}, net));
+    const std::vector<double> angles = fold::AnglesOf(net);
+    const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+    // Each flap a board out turns after its inner wall has started off its strip.
+    int out = 0, laidOut = 0;
+    for (const fold::HollowWall& h : fold::HollowWallsOf(net)) {
+        for (std::size_t k = 0; k < net.hinges.size(); ++k) {
+            const fold::Hinge& g = net.hinges[k];
+            if (g.rise >= 0 || (g.a != h.lining && g.b != h.lining) || k == h.foot || k == h.inner)
+                continue;
+            ++out;
+            int first = -1;
+            for (std::size_t s = 0; s < order.steps.size() && first < 0; ++s)
+                for (const fold::Turn& t : order.steps[s].turns)
+                    if (t.hinge == static_cast<int>(h.inner)) first = static_cast<int>(s);
+            EXPECT_GT(fold::LastStepTurning(order, static_cast<int>(k)), first)
+                << "the flap on H" << k << " turns before its inner wall leaves its strip";
+        }
+        for (const fold::FoldStep& s : order.steps)
+            for (const fold::Turn& t : s.turns)
+                laidOut += t.hinge == static_cast<int>(h.top) && t.to <= -1;
+    }
+    EXPECT_EQ(out, 2);
+    EXPECT_EQ(laidOut, 2) << "the end walls' strips lie out flat first";
 }
 
 }  // namespace veltrano::sweep

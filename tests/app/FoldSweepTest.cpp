@@ -42,7 +42,6 @@ const std::set<std::string, std::less<>> kStillCrossing = {};
 const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0207",
     "0217",
-    "0226",
     "0330",
     "0418",
     "0427",
@@ -51,11 +50,8 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0469",
     "A01.70.00.00",
     "A55.70.01.00",
-    "A55.75.01.03",
     "A55.75.01.03 v2",
     "A60.70.00.00",
-    "A60.75.00.03",
-    "A60.75.00.03 v2",
     "B10.04.00.00",
     "B10.04.00.00 bottom+lid",
     "B11.02.00.00 ShirtboxStyleTray",
@@ -65,10 +61,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0717",
     "0872",
     "0885",
-    // Reached at the start's sides longest first (the sizes the dialog's rules take), the
-    // dialog chosen on a new drawing. B21.05.00.00 GluedBufferWallTray, folded clean, its
-    // hollows closed after their feet: panels 5 and 6 by 0.51 t at 81 %
-    "B21.05.00.00 GluedBufferWallTray",
     // Reached at an advised size (the sizes the dialog's rules take).
     // B54.20.00.61 FourCornerHingedLid B: panels 12 and 15 by 2 t at 99 %
     "B54.20.00.61 FourCornerHingedLid B",
