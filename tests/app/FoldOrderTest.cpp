@@ -2697,11 +2697,13 @@ TEST(FoldOrder, AGlueFlapsRunOnGoesInWithItsFlapUnderTheHalfGluedOnIt) {
             << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
             << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
             << " %";
-        // One board pressed in, by a board, and out again once folded.
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+        // Where the ends, closed flap by flap once the tube stands, fold clean, nothing need be
+        // pressed; else one board pressed in, by a board, and out again once folded.
+        if (order.deepest.depth <= 0) continue;
         ASSERT_EQ(order.leans.size(), 1u);
         EXPECT_NEAR(order.leans[0].rise, -net.thickness, 1e-9);
         EXPECT_EQ(fold::LeansAlong(order, 1), std::vector<double>{0});
-        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
     }
 }
 
