@@ -740,10 +740,10 @@ std::vector<BoardCrossing> BoardJudge::Judged(std::span<const Pose> poses, doubl
             return Cut{p, q, side, margin};
         };
         // Whether y, lying on k, reaches past the crease g between k and x (off k's outline by
-        // more than the tolerance) where x stands square from the face of k that y lies on, y
+        // more than by) where x stands square from the face of k that y lies on, y
         // hung from neither; toward: across the crease to x, in k's flat frame.
         auto pastCrease = [&](std::size_t x, std::size_t y, std::size_t k, const Hinge& g,
-                              Vec2& toward) {
+                              Vec2& toward, double by) {
             if (std::abs(Dot(normal[x], normal[k])) > 1 - facing) return false;
             for (int h : hingesOf_[y]) {
                 const Hinge& e = net_.hinges[static_cast<std::size_t>(h)];
@@ -756,8 +756,7 @@ std::vector<BoardCrossing> BoardJudge::Judged(std::span<const Pose> poses, doubl
             };
             if (above(y, -t / 2) <= 0 || above(x, 0) <= t) return false;
             const Cut line = creaseIn(y, k, g, 0);
-            if (!ReachesPast(net_.panels[y].outline, line.p, line.q, line.side, tolerance))
-                return false;
+            if (!ReachesPast(net_.panels[y].outline, line.p, line.q, line.side, by)) return false;
             const double len = std::hypot(g.q.x - g.p.x, g.q.y - g.p.y);
             const double s = SideOf(net_.panels[k], g.p, g.q) > 0 ? -1 : 1;
             toward = {-s * (g.q.y - g.p.y) / len, s * (g.q.x - g.p.x) / len};
@@ -769,15 +768,23 @@ std::vector<BoardCrossing> BoardJudge::Judged(std::span<const Pose> poses, doubl
         // runs into.
         auto widerThan = [&](std::size_t x, std::size_t y, std::size_t k, const Hinge& g) {
             Vec2 a, b;
-            if (!pastCrease(x, y, k, g, a)) return false;
+            if (!pastCrease(x, y, k, g, a, tolerance)) return false;
             for (int h : hingesOf_[k]) {
                 const Hinge& e = net_.hinges[static_cast<std::size_t>(h)];
                 const auto o = static_cast<std::size_t>(e.a == static_cast<int>(k) ? e.b : e.a);
-                if (o != x && o != y && o < n && pastCrease(o, y, k, e, b) &&
+                if (o != x && o != y && o < n && pastCrease(o, y, k, e, b, tolerance) &&
                     a.x * b.x + a.y * b.y < -facing)
                     return true;
             }
             return false;
+        };
+        // A board lying on k that runs on past k's crease by more than two boards (the corner
+        // crushed round what lies in the crease takes up to two, as far as y lies off k's
+        // face) is no laminate with k there: the part past the corner is in the place of the
+        // panel x standing square on that crease, and is judged whole against it.
+        auto throughFlap = [&](std::size_t x, std::size_t y, std::size_t k, const Hinge& g) {
+            Vec2 a;
+            return pastCrease(x, y, k, g, a, 2 * t + tolerance);
         };
         // A board x turning about its crease swings its outside face out past the crease (by
         // its thickness times the sine of its turn, and by the rise the crease gives it); a
@@ -829,7 +836,7 @@ std::vector<BoardCrossing> BoardJudge::Judged(std::span<const Pose> poses, doubl
                     cy.push_back({g.p, g.q, BoardSideAlong(net_.panels[y], g.p, g.q), m});
                     continue;
                 }
-                if (!liesOn(y, k) || widerThan(x, y, k, g)) continue;
+                if (!liesOn(y, k) || widerThan(x, y, k, g) || throughFlap(x, y, k, g)) continue;
                 const double m = marginOf(x, k);
                 cx.push_back({g.p, g.q, SideOf(net_.panels[x], g.p, g.q), m});
                 cy.push_back(creaseIn(y, k, g, m));

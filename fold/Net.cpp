@@ -17,6 +17,7 @@
 #include "doc/DieIndex.h"
 #include "doc/Document.h"
 #include "doc/Records.h"
+#include "fold/CreaseGaps.h"
 #include "fold/Defaults.h"
 #include "fold/Fold.h"
 #include "fold/Pieces.h"
@@ -299,6 +300,18 @@ void ReachNearRules(std::vector<Seg>& segs, double thickness) {
             if (!met && best < reach) *e = to;
         }
     }
+}
+
+// A fold rule stopped up to a board short of a cut, along its line, parts its panels as if it
+// ran on to it (fold/CreaseGaps.h): the gap closed by a piece that splits the faces and is
+// neither hinge nor cut.
+constexpr int kGap = -1;
+
+void CloseCreaseGaps(std::vector<Seg>& segs, double thickness) {
+    std::vector<RulePiece> pieces(segs.size());
+    for (std::size_t i = 0; i < segs.size(); ++i)
+        pieces[i] = {segs[i].a, segs[i].b, FoldKind(segs[i].kind)};
+    for (const auto& [a, b] : CreaseGaps(pieces, thickness, kTol)) segs.push_back({a, b, kGap});
 }
 
 // A place (0..1) along a piece where it is to be split.
@@ -692,6 +705,7 @@ Net NetOf(const doc::DieShape& shape, double thickness, doc::OutlineKind kind, b
     std::vector<Seg> segs = Pieces(shape);
     ReadDashedKnives(segs);
     ReachNearRules(segs, net.thickness);
+    CloseCreaseGaps(segs, net.thickness);
     const Arrangement g = Arrange(segs);
     const std::vector<char> kept = Prune(g);
 

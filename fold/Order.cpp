@@ -24,6 +24,7 @@
 #include "fold/CornerLocks.h"
 #include "fold/CornerPockets.h"
 #include "fold/DiagonalFlaps.h"
+#include "fold/DoubledRims.h"
 #include "fold/Ears.h"
 #include "fold/FaceTriangles.h"
 #include "fold/FlaredTray.h"
@@ -46,6 +47,7 @@
 #include "fold/Pockets.h"
 #include "fold/PolygonOrder.h"
 #include "fold/RimEars.h"
+#include "fold/RootFlapsOver.h"
 #include "fold/SlotGive.h"
 #include "fold/Slotted.h"
 #include "fold/StraightLinings.h"
@@ -2203,6 +2205,30 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             if (corners.deepest.depth > 0)
                 corners = MendOrder(net, tree, angles, std::move(corners), judge);
             keepWhereLessDeep(std::move(corners));
+        }
+    }
+    // Still crossing: boards doubled over their walls' tops left flat until the walls stand,
+    // their flaps squared on them first (fold/DoubledRims.h), kept where the box's judge then
+    // finds less, and then mended where it still crosses.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
+        FoldOrder rims = DoubleRimsOnceTheirWallsStand(net, tree, angles, order);
+        if (!rims.steps.empty()) {
+            const double before = standingDepth();
+            keepWhereLessDeep(rims);
+            if (standingDepth() < before && standingDepth() > 0)
+                keepWhereLessDeep(MendOrder(net, tree, angles, rims, judge));
+        }
+    }
+    // Still crossing: the root turned up over the flaps that lie inside it once they have closed
+    // (fold/RootFlapsOver.h), kept where the box's judge then finds less, and then mended where
+    // it still crosses.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
+        FoldOrder over = CloseTheRootOverTheFlapsInsideIt(net, tree, angles, order);
+        if (!over.steps.empty()) {
+            const double before = standingDepth();
+            keepWhereLessDeep(over);
+            if (standingDepth() < before && standingDepth() > 0)
+                keepWhereLessDeep(MendOrder(net, tree, angles, over, judge));
         }
     }
     // Still crossing: a tray's corner flaps turned in together on their flat walls

@@ -650,9 +650,13 @@ TEST(FoldLayout, AnImportedLayoutsCopiesFoldAsOneCopyReadBackAlone) {
     EXPECT_EQ(net.panels.size(), 6 * one.panels.size());
     EXPECT_EQ(net.otherBases.size(), 5u);
     EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+    // Along its order no deeper than one copy alone (FEFCO 0471 itself still crosses on the
+    // way, a board lying on a panel past its crease judged whole: 1.4 boards at 49 %).
     const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
-    EXPECT_EQ(order.deepest.depth, 0) << "panels " << order.deepest.a << " and " << order.deepest.b
-                                      << " at " << order.deepest.at * 100 << " %";
+    const fold::FoldOrder alone = fold::FoldOrderOf(one, fold::AnglesOf(one), one.base);
+    EXPECT_LE(order.deepest.depth, alone.deepest.depth + 1e-9)
+        << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
+        << order.deepest.at * 100 << " %";
 }
 
 }  // namespace

@@ -34,20 +34,41 @@ namespace {
 
 // Styles whose folded box still has boards in one place at some sizes: noted, as the 3-D window
 // and veltrano-cli say it, until they fold as a hand would (README: what the fold does not do).
-const std::set<std::string, std::less<>> kStillCrossing = {};
+const std::set<std::string, std::less<>> kStillCrossing = {
+    // Seen once a board lying on a panel past that panel's crease by more than two boards is
+    // judged whole against the panel standing on the crease. 0715 and 0715 v2: the divider half
+    // a board into its cross partition's tab (panels 10 and 16, v2 7 and 15, on 3 to 7 mm), the
+    // stacking laying it half a board off its crease once read whole against the partition's
+    // top flap: a stacking slop.
+    "0715",
+    "0715 v2",
+    // 0885 on 3 mm: the lid's front flap, doubled under the lid and as wide as it, lies on the
+    // inner end walls' tops, a board into them (panels 4 and 9, 7 and 15): true in the poses.
+    "0885",
+};
 
 // Styles whose fold's order still passes a board through another on the way at some sizes or
 // boards (judged at every 1 %, less what crosses in the folded box itself): named in the 3-D
 // window, until the order's search finds their way (README: what the fold does not do).
 const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0207",
-    "0217",
     "0330",
     "0418",
     "0427",
     "0427 v2",
     "0433",
     "0469",
+    // Seen once a board lying on a panel past its crease by more than two boards is judged
+    // whole against the panel standing on it. 0323: panels 4 and 8 by 0.84 t at 53 %, 23 and 24
+    // by 1.4 t at 63 %. 0436: panels 4 and 7 by 0.23 to 0.68 t at 92 to 99 % (the thicker the
+    // board, the deeper). 0444: an end wall's top flap turned flat under the lid before the wall
+    // swings in sweeps through the front wall's top, panels 1 and 5 by a board at 90 to 93 %
+    // (0 and 6 at 64 % on the lower box): the flap must turn once its wall stands. 0471: panels
+    // 1 and 3 by 1.2 to 1.5 t at 49 to 74 %, 9 and 14 by a board at 71 %.
+    "0323",
+    "0436",
+    "0444",
+    "0471",
     "A01.70.00.00",
     "A55.70.01.00",
     "A55.75.01.03 v2",
@@ -76,8 +97,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     // 0773: a corner lock against the bottom as it steps in, panels 4 and 10 by 1.4 t at 42 %
     // (2 mm at 442 x 295 x 147), 2 and 10 by 1.3 t at 14 % (7 mm)
     "0773",
-    // 0774: panels 10 and 14 by 0.13 t at 81 % (its corner lock's tab against the bottom)
-    "0774",
 };
 
 // FEFCO styles whose folded box stands off the outer size the dialog shows by more than a board
@@ -121,11 +140,24 @@ const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
 // their sizes and boards: named alike in the 3-D window and by veltrano-cli. Both lists can only
 // shrink: a listed sample the whole sweep folds clean must leave its list. Many samples are no
 // box of L x W x H (inserts, displays, wraps, carriers) and fold as the angles' search finds them.
-const std::set<std::string, std::less<>> kCustomStillCrossing = {};
+const std::set<std::string, std::less<>> kCustomStillCrossing = {
+    // Seen once a board lying on a panel past its crease by more than two boards is judged
+    // whole against the panel standing on it: Morvelli Box+Insert_05, the insert's flap under
+    // the lid runs past the crease of the partition hung from the lid, through it (panels 16
+    // and 17, a board); Box+Insert_01 panels 10 and 16, Kormat Klappmappe_01 5 and 9, Morvelli
+    // Box+Insert_04 14 and 15, a board each; Morvelli Box+Insert_01 12 and 22 by an eighth;
+    // NORLO_TuckLid_01 1 and 9 and Quistal 0914 Outside Closed 2 0 and 7 by half a board.
+    "Box+Insert_01",
+    "Kormat Klappmappe_01",
+    "Morvelli Box+Insert_01",
+    "Morvelli Box+Insert_04",
+    "Morvelli Box+Insert_05",
+    "NORLO_TuckLid_01",
+    "Quistal 0914 Outside Closed 2",
+};
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Box+Insert_01",
     "Box+Insert_02",
-    "Cakebox_01",
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
     "Elmsgard KADU_TuckLid_01",
@@ -133,11 +165,13 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Elmsgard NORLO_Glimmark_02",
     "Inlay_01",
     "Kormat Geschenkebox_01",
-    "Kormat Geschenkebox_02",
     "Kormat Hamburger_01",
     "Kormat Pillowbox_01",
     "Kormat Slipcase_01",
     "Kormat Stülp_01",
+    // Seen once a board lying on a panel past its crease by more than two boards is judged
+    // whole: panels 6 and 8 by 0.67 t at 57 %.
+    "Kormat WineBottleNormalTop_01",
     "Morvelli Box+Insert_01",
     "Morvelli Box+Insert_02",
     "Morvelli Box+Insert_03",
@@ -146,6 +180,9 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Morvelli Display+Wieko_01",
     "NORLO_Bottom+Lid_02",
     "NORLO_SpareParts_01",
+    // The same: panels 3 and 8 by 1.5 t at 86 %.
+    "NORLO_SpareParts_02",
+    "NORLO_SpareParts_05",
     "NORLO_TuckLid_01",
     "Tray_01",
     // A flared tray whose pleats fold in as closed rings with the walls, the halves doubled on

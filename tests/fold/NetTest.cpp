@@ -138,12 +138,35 @@ TEST(BuildNet, OnlyRulesFromEdgeToEdgeDivide) {
          2, 1, 100, 0},
         {"relief crease", [](DieShape& s) { Line(s, C, 100, 20, 100, 80); }, 1, 0, 0, 0},
         {"partial crease", [](DieShape& s) { Line(s, C, 100, 0, 100, 60); }, 1, 0, 0, 0},
-        // A crease a hair short of the knives at both ends folds as one reaching them; one a
-        // millimetre short is a partial crease.
+        // A crease a hair short of the knives at both ends folds as one reaching them; one
+        // stopped a board short of them along its line (the rule's end kept off the knife) still
+        // parts the blank, its hinge as long as drawn; one a millimetre short is a partial crease.
         {"crease a hair short", [](DieShape& s) { Line(s, C, 100, 0.1, 100, 99.92); }, 2, 1, 100,
          0},
+        {"crease a board short at each end", [](DieShape& s) { Line(s, C, 100, 0.5, 100, 99.5); },
+         2, 1, 99, 0},
+        {"slanting crease a board short", [](DieShape& s) { Line(s, C, 100.3, 0.4, 174.7, 99.6); },
+         2, 1, 124, 0},
         {"crease a millimetre short", [](DieShape& s) { Line(s, C, 100, 1, 100, 100); }, 1, 0, 0,
          0},
+        // A nick in a crease line: two pieces a board apart are one hinge.
+        {"crease nicked in its middle",
+         [](DieShape& s) {
+             Line(s, C, 100, 0, 100, 49.75);
+             Line(s, C, 100, 50.25, 100, 100);
+         },
+         2, 1, 100, 0},
+        // A crease through a tab's slot, each piece stopped a board short of the cut across its
+        // line: the tongue the slot leaves stays on the far side.
+        {"crease a board short of a slot",
+         [](DieShape& s) {
+             Line(s, C, 0, 50, 99.5, 50);
+             Line(s, K, 99, 51, 101, 49);
+             Line(s, K, 101, 49, 119, 49);
+             Line(s, K, 121, 51, 119, 49);
+             Line(s, C, 120.5, 50, 200, 50);
+         },
+         2, 1, 200, 0},
         // One stopped a board's thickness short of a crossing crease folds as far as that.
         {"crease a board short of a crease",
          [](DieShape& s) {
