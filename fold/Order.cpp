@@ -28,6 +28,7 @@
 #include "fold/Ears.h"
 #include "fold/FaceTriangles.h"
 #include "fold/FlaredTray.h"
+#include "fold/FlatCornerFlaps.h"
 #include "fold/FootFlaps.h"
 #include "fold/GableOrder.h"
 #include "fold/GluedCornerTrays.h"
@@ -2232,6 +2233,12 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             if (standingDepth() < before && standingDepth() > 0)
                 keepWhereLessDeep(MendOrder(net, tree, angles, over, judge));
         }
+    }
+    // Still crossing: a tray's corner flaps turned in together on their flat walls
+    // (fold/FlatCornerFlaps.h), kept where the box's judge then finds less.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
+        FoldOrder flat = TurnCornerFlapsInTogether(net, tree, angles, order);
+        if (!flat.steps.empty()) keepWhereLessDeep(std::move(flat));
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded
     // clear of every pair it found, and chose among its orders by those).

@@ -3359,3 +3359,20 @@ TEST(FoldOrder, ATraysTopFlapsCloseLastTheirTucksSquaredFirst) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+namespace {
+
+// A tray's corner flaps turned in one by one as the order read them: NORLO_SpareParts_05 at
+// 309 x 161 x 217 on 0.37 mm squared a front corner flap on its flat wall after the side wall
+// beside it had stood and its lining come down inside it, the flap's corner (cut 0.7 mm past its
+// crease, where the die's side walls are wider than its base) swinging through the lining's foot
+// by a fifth of a board at 56 %. Turned in together while their walls lie flat, nothing crosses.
+TEST(FoldOrder, ATraysCornerFlapsTurnInTogetherOnTheirFlatWalls) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    FoldsCleanAlongItsOrder(rig, styles, "NORLO_SpareParts_05", {309, 161, 217, -1, -1, 0.37});
+}
+
+}  // namespace
+}  // namespace veltrano::sweep
