@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fold/HingeLines.h"
+#include "fold/HingeSteps.h"
 
 namespace fold {
 
@@ -13,26 +14,17 @@ FoldOrder DoubleRimsOnceTheirWallsStand(const Net& net, const HingeTree& tree,
                                         std::span<const double> angles, const FoldOrder& order) {
     const std::size_t n = net.panels.size(), hinges = net.hinges.size();
     if (tree.parent.size() != n || tree.hinge.size() != n || order.steps.empty()) return {};
-    for (const FoldStep& s : order.steps)
-        if (s.placed >= 0 || !s.raises.empty()) return {};
+    if (PlacesOrRaises(order)) return {};
     const std::vector<double> full = FullAngles(net, angles);
     auto valid = [&](int h) { return h >= 0 && static_cast<std::size_t>(h) < hinges; };
     auto angle = [&](int h) { return std::abs(full[static_cast<std::size_t>(h)]); };
     // The first and last step turning each hinge (steps: none).
     const std::size_t none = order.steps.size();
-    std::vector<std::size_t> firstStep(hinges, none), lastStep(hinges, none);
-    for (std::size_t k = 0; k < order.steps.size(); ++k)
-        for (const Turn& t : order.steps[k].turns) {
-            if (!valid(t.hinge)) continue;
-            const auto h = static_cast<std::size_t>(t.hinge);
-            firstStep[h] = std::min(firstStep[h], k);
-            lastStep[h] = k;
-        }
+    const HingeSteps steps = StepsOfHinges(order, hinges);
+    const std::vector<std::size_t>&firstStep = steps.first, &lastStep = steps.last;
     // The panels carrying a turning hinge beyond them.
-    std::vector<char> carries(n, 0);
-    for (std::size_t c = 0; c < n; ++c)
-        if (tree.parent[c] >= 0 && valid(tree.hinge[c]) && angle(tree.hinge[c]) >= 1)
-            carries[static_cast<std::size_t>(tree.parent[c])] = 1;
+    const std::vector<char> carries =
+        CarriersOf(tree, [&](int h) { return valid(h) && angle(h) >= 1; });
     // Each such board marked, and the step after which the last of their walls stands.
     std::vector<char> rim(n, 0);
     std::size_t standing = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fold/HingeLines.h"
+#include "fold/HingeSteps.h"
 
 namespace fold {
 
@@ -13,8 +14,7 @@ FoldOrder TurnCornerFlapsInTogether(const Net& net, const HingeTree& tree,
                                     std::span<const double> angles, const FoldOrder& order) {
     const std::size_t n = net.panels.size(), hinges = net.hinges.size();
     if (tree.parent.size() != n || tree.hinge.size() != n || order.steps.empty()) return {};
-    for (const FoldStep& s : order.steps)
-        if (s.placed >= 0 || !s.raises.empty()) return {};
+    if (PlacesOrRaises(order)) return {};
     const std::vector<double> full = FullAngles(net, angles);
     auto turns = [&](int h) {
         return h >= 0 && static_cast<std::size_t>(h) < hinges &&
@@ -22,16 +22,8 @@ FoldOrder TurnCornerFlapsInTogether(const Net& net, const HingeTree& tree,
     };
     // The first step turning each hinge (steps: none).
     const std::size_t none = order.steps.size();
-    std::vector<std::size_t> firstStep(hinges, none);
-    for (std::size_t k = 0; k < order.steps.size(); ++k)
-        for (const Turn& t : order.steps[k].turns)
-            if (t.hinge >= 0 && static_cast<std::size_t>(t.hinge) < hinges)
-                firstStep[static_cast<std::size_t>(t.hinge)] =
-                    std::min(firstStep[static_cast<std::size_t>(t.hinge)], k);
-    std::vector<char> carries(n, 0);
-    for (std::size_t c = 0; c < n; ++c)
-        if (tree.parent[c] >= 0 && turns(tree.hinge[c]))
-            carries[static_cast<std::size_t>(tree.parent[c])] = 1;
+    const std::vector<std::size_t> firstStep = StepsOfHinges(order, hinges).first;
+    const std::vector<char> carries = CarriersOf(tree, turns);
     // The corner flaps: on a panel that turns itself, across its crease, carrying nothing.
     std::vector<std::size_t> flaps;  // by panel
     std::size_t first = none;

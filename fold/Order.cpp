@@ -2098,6 +2098,14 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         order = std::move(candidate);
         standing = now.named.depth;
     };
+    // A rule's order kept where less deep, and where it was kept and still crosses, mended and
+    // kept again where that finds less.
+    auto keepThenMend = [&](const FoldOrder& candidate) {
+        const double before = standingDepth();
+        keepWhereLessDeep(candidate);
+        if (standingDepth() < before && standingDepth() > 0)
+            keepWhereLessDeep(MendOrder(net, tree, angles, candidate, judge));
+    };
     // Still crossing, and no rule's order taken: the first order mended by how deep its samples
     // cross rather than how many (a fin through a gusset for a few degrees is worse than a
     // board's brush for many), kept where the box's judge then finds it crossing less deep.
@@ -2214,25 +2222,15 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
     // their flaps squared on them first (fold/DoubledRims.h), kept where the box's judge then
     // finds less, and then mended where it still crosses.
     if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
-        FoldOrder rims = DoubleRimsOnceTheirWallsStand(net, tree, angles, order);
-        if (!rims.steps.empty()) {
-            const double before = standingDepth();
-            keepWhereLessDeep(rims);
-            if (standingDepth() < before && standingDepth() > 0)
-                keepWhereLessDeep(MendOrder(net, tree, angles, rims, judge));
-        }
+        const FoldOrder rims = DoubleRimsOnceTheirWallsStand(net, tree, angles, order);
+        if (!rims.steps.empty()) keepThenMend(rims);
     }
     // Still crossing: the root turned up over the flaps that lie inside it once they have closed
     // (fold/RootFlapsOver.h), kept where the box's judge then finds less, and then mended where
     // it still crosses.
     if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
-        FoldOrder over = CloseTheRootOverTheFlapsInsideIt(net, tree, angles, order);
-        if (!over.steps.empty()) {
-            const double before = standingDepth();
-            keepWhereLessDeep(over);
-            if (standingDepth() < before && standingDepth() > 0)
-                keepWhereLessDeep(MendOrder(net, tree, angles, over, judge));
-        }
+        const FoldOrder over = CloseTheRootOverTheFlapsInsideIt(net, tree, angles, order);
+        if (!over.steps.empty()) keepThenMend(over);
     }
     // Still crossing: a tray's corner flaps turned in together on their flat walls
     // (fold/FlatCornerFlaps.h), kept where the box's judge then finds less.

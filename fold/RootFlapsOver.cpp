@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "fold/HingeSteps.h"
+
 namespace fold {
 
 FoldOrder CloseTheRootOverTheFlapsInsideIt(const Net& net, const HingeTree& tree,
@@ -13,19 +15,12 @@ FoldOrder CloseTheRootOverTheFlapsInsideIt(const Net& net, const HingeTree& tree
     if (tree.parent.size() != n || tree.hinge.size() != n || tree.order.empty() ||
         order.steps.empty())
         return {};
-    for (const FoldStep& s : order.steps)
-        if (s.placed >= 0 || !s.raises.empty()) return {};
+    if (PlacesOrRaises(order)) return {};
     const std::vector<double> full = FullAngles(net, angles);
     auto valid = [&](int h) { return h >= 0 && static_cast<std::size_t>(h) < hinges; };
     const std::size_t none = order.steps.size();
-    std::vector<std::size_t> firstStep(hinges, none), lastStep(hinges, none);
-    for (std::size_t k = 0; k < order.steps.size(); ++k)
-        for (const Turn& t : order.steps[k].turns) {
-            if (!valid(t.hinge)) continue;
-            const auto h = static_cast<std::size_t>(t.hinge);
-            firstStep[h] = std::min(firstStep[h], k);
-            lastStep[h] = k;
-        }
+    const HingeSteps steps = StepsOfHinges(order, hinges);
+    const std::vector<std::size_t>&firstStep = steps.first, &lastStep = steps.last;
     const auto root = static_cast<std::size_t>(tree.order.front());
     // The root's creases to the boards standing up off it, and the first step turning any.
     std::vector<int> creases;
