@@ -23,16 +23,30 @@ Vec3 CentreOf(const Net& net, const std::vector<Pose>& poses, std::size_t p) {
     return poses[p].Apply({c.x, c.y, 0});
 }
 
-// p lies across the folded box from q: parallel to it and farther off its plane than a few
-// boards.
-bool Across(const Net& net, const std::vector<Pose>& poses, std::size_t p, std::size_t q) {
+}  // namespace
+
+bool LiesAcross(const Net& net, const std::vector<Pose>& poses, std::size_t p, std::size_t q) {
     const Vec3 n = NormalOf(poses[q]);
     if (std::abs(Dot(NormalOf(poses[p]), n)) < kParallel) return false;
     return std::abs(Dot(Minus(CentreOf(net, poses, p), CentreOf(net, poses, q)), n)) >
            4 * net.thickness;
 }
 
-}  // namespace
+std::vector<int> RingClosers(const Net& net, const HingeTree& tree,
+                             const std::vector<int>& pieceOf) {
+    std::vector<char> onTree(net.hinges.size(), 0);
+    for (int h : tree.hinge)
+        if (h >= 0) onTree[static_cast<std::size_t>(h)] = 1;
+    std::vector<int> out;
+    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+        const Hinge& g = net.hinges[h];
+        if (onTree[h] || g.a < 0 || g.b < 0) continue;
+        const int pa = pieceOf[static_cast<std::size_t>(g.a)];
+        const int pb = pieceOf[static_cast<std::size_t>(g.b)];
+        if (pa != pb) out.push_back(pa >= 0 ? pa : pb);
+    }
+    return out;
+}
 
 int BottomUnderTheLid(const Net& net, int base) {
     const std::size_t n = net.panels.size();
@@ -83,8 +97,8 @@ int BottomUnderTheLid(const Net& net, int base) {
             if (bottom < 0 || bottom == base ||
                 net.panels[static_cast<std::size_t>(base)].area <
                     0.5 * net.panels[static_cast<std::size_t>(bottom)].area ||
-                !Across(net, folded, static_cast<std::size_t>(bottom),
-                        static_cast<std::size_t>(base)))
+                !LiesAcross(net, folded, static_cast<std::size_t>(bottom),
+                            static_cast<std::size_t>(base)))
                 continue;
             // The bottom carries the other walls, and they carry boards of their own.
             const Reach walls = across(bottom, g);
@@ -132,7 +146,7 @@ Lids LidsOf(const Net& net, const HingeTree& tree, const std::vector<double>& fu
         if (!turns(hw) || !Parallel(net.hinges[static_cast<std::size_t>(h)],
                                     net.hinges[static_cast<std::size_t>(hw)]))
             continue;
-        if (!Across(net, folded, i, static_cast<std::size_t>(root))) continue;
+        if (!LiesAcross(net, folded, i, static_cast<std::size_t>(root))) continue;
         // A lid covers the root (a wall's rim over its top does not), and carries flaps of its
         // own (a front tuck, side flaps); those across its hinge tuck in carrying nothing (the
         // walls a bottom carries carry their linings).
@@ -151,16 +165,7 @@ Lids LidsOf(const Net& net, const HingeTree& tree, const std::vector<double>& fu
         lids.push_back(p);
     }
     // A lid closing a ring (a hinge off the tree joining it to the rest) closes with that ring.
-    std::vector<char> onTree(net.hinges.size(), 0);
-    for (int h : tree.hinge)
-        if (h >= 0) onTree[static_cast<std::size_t>(h)] = 1;
-    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
-        const Hinge& g = net.hinges[h];
-        if (onTree[h] || g.a < 0 || g.b < 0) continue;
-        const int la = lidOf[static_cast<std::size_t>(g.a)],
-                  lb = lidOf[static_cast<std::size_t>(g.b)];
-        if (la != lb) std::erase(lids, la >= 0 ? la : lb);
-    }
+    for (int closer : RingClosers(net, tree, lidOf)) std::erase(lids, closer);
     return {std::move(lids), std::move(lidOf)};
 }
 

@@ -2,11 +2,23 @@
 // A lid closed last, as a hand closes it: the bottom the box stands on, its walls and their
 // linings standing first, then the lid, hinged to a wall's top, comes over them with its own
 // flaps (its front tuck, its side flaps) turned on it.
+#include <cstddef>
 #include <span>
+#include <vector>
 
 #include "fold/Order.h"
 
 namespace fold {
+
+// Whether panel p lies across the folded box (poses) from panel q: parallel to it, within about a
+// degree, and farther off its plane than a few boards.
+bool LiesAcross(const Net& net, const std::vector<Pose>& poses, std::size_t p, std::size_t q);
+
+// The pieces hung from the tree that close a ring: for each crease off the tree joining two
+// panels of different pieces (pieceOf: each panel's piece, by the panel it is read from; -1 for
+// none), the first panel's piece, else the second's. A piece may come more than once.
+std::vector<int> RingClosers(const Net& net, const HingeTree& tree,
+                             const std::vector<int>& pieceOf);
 
 // The board the walls stand on where base is a lid closing over them: base hinged to a wall
 // whose crease across from base's runs along it, that crease joining a board that carries other

@@ -1777,6 +1777,15 @@ bool ClearByTheBox(const Net& net, const HingeTree& tree, std::span<const double
 
 namespace {
 
+// Whether a rule's order folds clear by the box's judge as it is, or else once mended (order
+// then the mended one).
+bool ClearOrOnceMended(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                       FoldOrder& order, const CrossingJudge& judge) {
+    if (ClearByTheBox(net, tree, angles, order, judge)) return true;
+    order = MendOrder(net, tree, angles, std::move(order), judge);
+    return ClearByTheBox(net, tree, angles, order, judge);
+}
+
 // Whether two orders turn the same hinges to the same parts in the same steps.
 bool SameSteps(const FoldOrder& a, const FoldOrder& b) {
     if (a.steps.size() != b.steps.size() || a.leans.size() != b.leans.size()) return false;
@@ -1972,12 +1981,7 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             FoldOrder ears =
                 SquareEarsInsideTheirWalls(net, tree, angles, first, way, walls, glued);
             if (ears.steps.empty()) break;
-            bool clear = ClearByTheBox(net, tree, angles, ears, judge);
-            if (!clear) {
-                ears = MendOrder(net, tree, angles, std::move(ears), judge);
-                clear = ClearByTheBox(net, tree, angles, ears, judge);
-            }
-            if (clear) order = std::move(ears);
+            if (ClearOrOnceMended(net, tree, angles, ears, judge)) order = std::move(ears);
         }
         // Still crossing: the wall a tuck goes behind standing after its lid has closed
         // (fold/TuckGive.h), mended, kept where less then crosses.
@@ -2069,12 +2073,7 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             if (order.deepest.depth <= 0) break;
             FoldOrder ears = BringEarsDownLast(net, angles, first, straight);
             if (ears.steps.empty()) break;
-            bool clear = ClearByTheBox(net, tree, angles, ears, judge);
-            if (!clear) {
-                ears = MendOrder(net, tree, angles, std::move(ears), judge);
-                clear = ClearByTheBox(net, tree, angles, ears, judge);
-            }
-            if (clear) order = std::move(ears);
+            if (ClearOrOnceMended(net, tree, angles, ears, judge)) order = std::move(ears);
         }
     }
     // Still crossing: of two boards lying on each other, the one that passes through the other

@@ -6,21 +6,10 @@
 #include <vector>
 
 #include "fold/HingeLines.h"
+#include "fold/HingeSteps.h"
+#include "fold/LidLast.h"
 
 namespace fold {
-namespace {
-
-// Whether panel p lies across the folded box from panel q: parallel to it (within about a
-// degree) and farther off its plane than a few boards.
-bool LiesAcross(const Net& net, const std::vector<Pose>& poses, std::size_t p, std::size_t q) {
-    const Vec3 n = poses[q].Turn({0, 0, 1});
-    if (std::abs(Dot(poses[p].Turn({0, 0, 1}), n)) < 0.9998) return false;
-    const Vec2 cp = net.panels[p].centroid, cq = net.panels[q].centroid;
-    return std::abs(Dot(Minus(poses[p].Apply({cp.x, cp.y, 0}), poses[q].Apply({cq.x, cq.y, 0})),
-                        n)) > 4 * net.thickness;
-}
-
-}  // namespace
 
 FoldOrder CloseTopFlapsLast(const Net& net, const HingeTree& tree, std::span<const double> angles,
                             const FoldOrder& order) {
@@ -36,9 +25,8 @@ FoldOrder CloseTopFlapsLast(const Net& net, const HingeTree& tree, std::span<con
         if (up == root) return true;
         return up >= 0 && tree.parent[static_cast<std::size_t>(up)] == root && IsStrip(net, on, up);
     };
-    std::vector<char> carries(n, 0);
-    for (int up : tree.parent)
-        if (up >= 0) carries[static_cast<std::size_t>(up)] = 1;
+    // The panels carrying a flap of their own that turns.
+    const std::vector<char> carries = CarriersOf(tree, turns);
     const std::vector<Pose> folded = FoldPoses(net, tree, full, 1.0);
     // Each panel's top flap (itself, or the one it hangs from), -1 else.
     std::vector<int> flapOf(n, -1);
@@ -61,30 +49,13 @@ FoldOrder CloseTopFlapsLast(const Net& net, const HingeTree& tree, std::span<con
         if (std::abs(Across(foot, mid)) < Depth(net.panels[static_cast<std::size_t>(up)], foot) / 2)
             continue;
         if (!LiesAcross(net, folded, i, static_cast<std::size_t>(root))) continue;
-        bool own = false;
-        for (std::size_t k : on[i]) {
-            const Hinge& g = net.hinges[k];
-            const int c = g.a == p ? g.b : g.a;
-            own = own || (c >= 0 && tree.parent[static_cast<std::size_t>(c)] == p &&
-                          tree.hinge[static_cast<std::size_t>(c)] == static_cast<int>(k) &&
-                          turns(static_cast<int>(k)));
-        }
-        if (!own) continue;
         flapOf[i] = p;
         flaps.push_back(p);
     }
     // A flap closing a ring (a crease off the tree joining it to the rest) closes with that ring.
-    std::vector<char> onTree(net.hinges.size(), 0), isFlap(n, 0);
-    for (int h : tree.hinge)
-        if (h >= 0) onTree[static_cast<std::size_t>(h)] = 1;
+    std::vector<char> isFlap(n, 0);
     for (int p : flaps) isFlap[static_cast<std::size_t>(p)] = 1;
-    for (std::size_t h = 0; h < net.hinges.size(); ++h) {
-        const Hinge& g = net.hinges[h];
-        if (onTree[h] || g.a < 0 || g.b < 0) continue;
-        const int fa = flapOf[static_cast<std::size_t>(g.a)];
-        const int fb = flapOf[static_cast<std::size_t>(g.b)];
-        if (fa != fb) isFlap[static_cast<std::size_t>(fa >= 0 ? fa : fb)] = 0;
-    }
+    for (int closer : RingClosers(net, tree, flapOf)) isFlap[static_cast<std::size_t>(closer)] = 0;
     if (std::find(isFlap.begin(), isFlap.end(), 1) == isFlap.end()) return {};
     auto flapHinge = [&](int h, bool* own) {
         const Hinge& k = net.hinges[static_cast<std::size_t>(h)];
