@@ -19,6 +19,22 @@ double DistanceTo(const RulePiece& s, Vec2 p) {
 
 }  // namespace
 
+WayMeets MeetWay(Vec2 p, Vec2 d, Vec2 a, Vec2 b) {
+    const Vec2 r{b.x - a.x, b.y - a.y};
+    WayMeets m;
+    m.length = std::hypot(r.x, r.y);
+    const double across = d.x * r.y - d.y * r.x;
+    if (std::abs(across) <= 1e-9 * m.length) {
+        m.along = true;
+        return m;
+    }
+    // p + s d = a + v r
+    const Vec2 w{a.x - p.x, a.y - p.y};
+    m.s = (w.x * r.y - w.y * r.x) / across;
+    m.v = (w.x * d.y - w.y * d.x) / across;
+    return m;
+}
+
 std::vector<std::pair<Vec2, Vec2>> CreaseGaps(const std::vector<RulePiece>& pieces,
                                               double thickness, double tolerance) {
     std::vector<std::pair<Vec2, Vec2>> gaps;
@@ -54,12 +70,11 @@ std::vector<std::pair<Vec2, Vec2>> CreaseGaps(const std::vector<RulePiece>& piec
                     met = true;
                     break;
                 }
-                const Vec2 r{t.b.x - t.a.x, t.b.y - t.a.y};
-                const Vec2 w{t.a.x - p.x, t.a.y - p.y};
-                const double len = std::hypot(r.x, r.y), across = d.x * r.y - d.y * r.x;
-                if (!(len > 0)) continue;
-                if (std::abs(across) <= 1e-9 * len) {
+                const WayMeets m = MeetWay(p, d, t.a, t.b);
+                if (!(m.length > 0)) continue;
+                if (m.along) {
                     // Along the line: its near end, where it lies on the line ahead.
+                    const Vec2 w{t.a.x - p.x, t.a.y - p.y};
                     if (std::abs(w.x * d.y - w.y * d.x) > tolerance) continue;
                     for (Vec2 e : {t.a, t.b}) {
                         const double s = (e.x - p.x) * d.x + (e.y - p.y) * d.y;
@@ -67,11 +82,8 @@ std::vector<std::pair<Vec2, Vec2>> CreaseGaps(const std::vector<RulePiece>& piec
                     }
                     continue;
                 }
-                // p + s d = t.a + v r
-                const double s = (w.x * r.y - w.y * r.x) / across;
-                const double v = (w.x * d.y - w.y * d.x) / across;
-                if (v * len < -tolerance || (v - 1) * len > tolerance || !(s > 0) || s >= best)
-                    continue;
+                const double s = m.s;
+                if (!m.OnPiece(tolerance) || !(s > 0) || s >= best) continue;
                 best = s;
                 to = {p.x + d.x * s, p.y + d.y * s};
             }

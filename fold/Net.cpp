@@ -212,14 +212,10 @@ void ReadDashedKnives(std::vector<Seg>& segs) {
         bool met = false;
         for (std::size_t j : near) {
             const Seg& t = segs[j];
-            const Vec2 r{t.b.x - t.a.x, t.b.y - t.a.y};
-            const double len = std::hypot(r.x, r.y), across = d.x * r.y - d.y * r.x;
-            if (!(len > 0) || std::abs(across) <= 1e-9 * len) continue;  // along the line
-            // p + s d = t.a + v r
-            const Vec2 w{t.a.x - p.x, t.a.y - p.y};
-            const double s = (w.x * r.y - w.y * r.x) / across;
-            const double v = (w.x * d.y - w.y * d.x) / across;
-            if (v * len < -kTol || (v - 1) * len > kTol || s < -kTol || s > best) continue;
+            const WayMeets m = MeetWay(p, d, t.a, t.b);
+            if (!(m.length > 0) || m.along) continue;
+            const double s = m.s;
+            if (!m.OnPiece(kTol) || s < -kTol || s > best) continue;
             if (s <= kTol) {
                 met = true;
                 break;
