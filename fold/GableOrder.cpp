@@ -22,11 +22,6 @@ constexpr int kShares = 12;
 constexpr double kSpacing = 2;
 // A held board's points: its corners, at most so many.
 constexpr std::size_t kCorners = 8;
-// A held board's point this near its own crease (mm) is on it.
-constexpr double kOnItsCrease = 0.1;
-// What a millimetre off a held board's place costs, square to the board it lies on and away
-// from it, against a millimetre toward it or along it.
-constexpr double kAway = 0.1;
 // A crease turned less than this (degrees) turns in the last share alone.
 constexpr double kLeast = 0.5;
 // The least squares' steps, and a millimetre of gap worth so many degrees off the start.
@@ -39,7 +34,9 @@ const double kFacing = std::cos(std::numbers::pi / 180);
 
 // A board of the top on no ring of its own, held where the folded box lays it on another (a
 // gusset's side glued on the glue flap's run-on): points of its own, and where they lie in the
-// other's flat frame.
+// other's flat frame. Glued face to face, the two are one rigid body all the way: the pair's
+// relative pose is the folded box's, and the crease the held board hangs from closes a ring
+// through the board it is held on.
 struct Held {
     int panel = -1, on = -1;
     std::vector<Vec2> points;
@@ -60,10 +57,7 @@ std::vector<double> Gaps(const Net& net, const HingeTree& tree, std::span<const 
             const Vec3 d =
                 Minus(back.Apply(poses[static_cast<std::size_t>(k.panel)].Apply({e.x, e.y, 0})),
                       k.there[i]);
-            // Square to the board it lies on, only nearer it than the folded box lays it: farther
-            // off, a board's worth of the die's own give costs little.
-            const double toward = k.there[i].z < 0 ? d.z : -d.z;
-            r.insert(r.end(), {d.x, d.y, toward > 0 ? d.z : kAway * d.z});
+            r.insert(r.end(), {d.x, d.y, d.z});
         }
     }
     for (int k : rings) {
@@ -274,17 +268,14 @@ FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
         Held k{p, on, {}, {}};
         const Pose back = folded[static_cast<std::size_t>(on)].Inverse();
         const std::vector<Vec2>& o = net.panels[pp].outline;
-        // Its middle and its corners (at most kCorners of them, evenly round), but those on its
-        // own crease: the board it hangs from puts them, and holding them would only pull that
-        // board off the rings that set it (a gusset's middle at its tip).
-        std::vector<Vec2> points{net.panels[pp].centroid};
+        // Its middle and its corners (at most kCorners of them, evenly round), those on its own
+        // crease too: held either way off, they keep the glued pair's relative pose, so the
+        // board it hangs from (a gusset's middle at its tip) closes on the pair as a whole,
+        // rather than the pair parting as the roofs lean.
+        k.points.push_back(net.panels[pp].centroid);
         const std::size_t every = (o.size() + kCorners - 1) / kCorners;
-        for (std::size_t i = 0; i < o.size(); i += every) points.push_back(o[i]);
-        for (Vec2 e : points) {
-            if (std::abs(Across(g, e)) < kOnItsCrease) continue;
-            k.points.push_back(e);
-            k.there.push_back(back.Apply(folded[pp].Apply({e.x, e.y, 0})));
-        }
+        for (std::size_t i = 0; i < o.size(); i += every) k.points.push_back(o[i]);
+        for (Vec2 e : k.points) k.there.push_back(back.Apply(folded[pp].Apply({e.x, e.y, 0})));
         held.push_back(std::move(k));
     }
     std::vector<char> finCrease(nh, 0);

@@ -2671,8 +2671,12 @@ TEST(FoldOrder, AGussetedTubesEndsCloseFlapByFlapOnceItStands) {
 // it rather than tilted into it (two boards before, under one now), so these stay listed. A
 // finned top's gussets' fins, stood share by share with the roofs on halves the rings turn at
 // their own pace, passed through each other over the gusset's middle (A55.70.01.00: 3.0 boards
-// at 87 %); stood on their halves as the roofs first lean, they stand clear of each other, and
-// what is left is the glue flap's run-on against the last half (2.1 boards at 82 %).
+// at 87 %); stood on their halves as the roofs first lean, they stand clear of each other. The
+// glue flap's run-on and the last half glued on it, held only by the half's middle and its
+// corners off its crease and free to part, passed into each other as the roofs leaned (2.1
+// boards at 82 % on A55.70.01.00; on A01.70.00.00 at 106 x 28 x 134, 2.7 at 94 %); held as one
+// rigid body, the last corner closes them together, and what is left is the two halves' fins at
+// the ridge as the roofs meet.
 TEST(FoldOrder, AGableTopClosesAfterItsTubeAlongItsRings) {
     Rig rig(EcmaCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -2685,7 +2689,8 @@ TEST(FoldOrder, AGableTopClosesAfterItsTubeAlongItsRings) {
                            Row{"A55.75.01.03 v2", {120, 40, 160, -1, -1, 0.5}, 1},
                            Row{"A60.75.00.03", {120, 40, 160, -1, -1, 0.5}, 1},
                            Row{"A60.75.00.03 v2", {120, 40, 160, -1, -1, 0.5}, 1},
-                           Row{"A55.70.01.00", {122, 54, 212, -1, -1, 0.71}, 2.5}}) {
+                           Row{"A55.70.01.00", {122, 54, 212, -1, -1, 0.71}, 2},
+                           Row{"A01.70.00.00", {106, 28, 134, -1, -1, 0.35}, 2.5}}) {
         SCOPED_TRACE(row.style);
         fold::Net net;
         ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, row.style, row.size, net));
