@@ -26,6 +26,7 @@
 #include "fold/Doubled.h"
 #include "fold/DoubledFlaps.h"
 #include "fold/FlaredTray.h"
+#include "fold/FlatTongues.h"
 #include "fold/FoldedBack.h"
 #include "fold/GluedCornerTrays.h"
 #include "fold/Handle.h"
@@ -458,6 +459,8 @@ void SetDefaultAngles(Net& net, const doc::CVeltranoDoc& d, int layerCode) {
         LayGluedCornerTrayWalls(n);
         // Boards meeting square at a corner, the one's edge in the other's face, pressed apart.
         StepSquareCornersApart(n);
+        // A tongue with no room to turn down into the box, left flat (fold/FlatTongues.h).
+        LayTonguesFlatWhereTheyCross(n);
         // Still crossing where the bottom flaps stayed doubled for the order's sake: closed
         // across the tube, if its corners pressed apart then fold it clean. A clean order is no
         // reason to keep boards in one another in the folded box.
@@ -627,8 +630,10 @@ void SearchAngles(Net& net, bool noStyle) {
     LayGluedCornerTrayWalls(net);  // fold/GluedCornerTrays.h
     // Boards meeting square at a corner, the one's edge in the other's face, pressed apart,
     // flaps doubled over a wall's partitions outside it, a face's corners cut across standing
-    // as corner walls and the ears at rims' ends outside their walls, as on a style's blank.
+    // as corner walls and the ears at rims' ends outside their walls, as on a style's blank;
+    // so too a tongue with no room to turn down, left flat.
     StepSquareCornersApart(net);
+    LayTonguesFlatWhereTheyCross(net);
     DoubleFlapsOutsideWallsTheyWouldBlock(net);
     StandBevelledCorners(net);
     LayEarsOutsideTheirWalls(net);

@@ -15,8 +15,10 @@
 #include "fold/Layers.h"
 #include "fold/LidOverFlaps.h"
 #include "fold/LidOverlaps.h"
+#include "fold/PastCreases.h"
 #include "fold/Roofs.h"
 #include "fold/Tucks.h"
+#include "fold/WallTops.h"
 #include "fold/WebHalves.h"
 
 #include <algorithm>
@@ -355,13 +357,16 @@ void StackFacing(Net& net, bool keepApart, bool freeTorn, bool turned = false) {
     // A flap wider than the wall it closes on, reaching past that wall's side creases to the
     // panels turned in square to it (a lid's front flap over a front wall whose side flaps go in
     // behind the end walls), lies outside that wall: inside it, it would run into that panel.
-    // The wall then stands on its crease and the flap closes over it.
+    // The wall then stands on its crease and the flap closes over it. So too a flap hung from a
+    // crease of its own more than two boards past a crease of the panel it lies on, toward the
+    // panel turned in there (fold/PastCreases.h).
     // Which is read once from the folded boards: the rounds change only the order.
     std::vector<std::pair<std::size_t, std::size_t>> wider;  // (wall, flap)
     for (const Overlap& o : overlaps) {
         const std::size_t i = static_cast<std::size_t>(o.i), j = static_cast<std::size_t>(o.j);
         for (const auto& [wall, flap] : {std::pair{i, j}, std::pair{j, i}})
-            if (widerThanItsWall(wall, flap)) wider.emplace_back(wall, flap);
+            if (widerThanItsWall(wall, flap) || RunsPastACreaseInside(net, poses, own, wall, flap))
+                wider.emplace_back(wall, flap);
     }
     for (std::size_t round = 0; !wider.empty() && round < n; ++round) {
         bool moved = false;
@@ -573,6 +578,8 @@ void StackPanels(Net& net, bool keepApart, bool freeTorn) {
     RestRoofsOnTheirFlaps(net);
     // A lid the base over flaps that went in under it through a board: the walls off the lid.
     StandWallsOffTheirLid(net);
+    // A lid hung from a wall lower than the walls it closes over, on their tops.
+    RestLidsOnTheWallTopsUnderThem(net);
 }
 
 double ShownAngle(const Hinge& h, double poseAngle) {

@@ -249,6 +249,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         {CorrugatedCatalogue, "Morvelli Box+Insert_03", {300, 200, 150, -1, -1, 0}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_03", {296, 220, 215, -1, -1, 0.56}},
         {CorrugatedCatalogue, "Quistal 0914 Outside Open", {256, 253, 180, -1, -1, 0.33}},
+        // An inner lid hung from a side wall drawn two boards lower than the end walls and
+        // their flaps it closes over: folded square it lay in their tops (the flaps, pressed off
+        // them, half a board in the side wall). It rests on them, the outer lid on it.
+        {CorrugatedCatalogue, "Quistal 0914 Outside Closed 2", {426, 177, 144, -1, -1, 0.61}},
         // A display's panel whose face a square board's edge runs into by 0.7 of a board: stepped
         // off by less than a board, as far as clears both that edge and the board beside it.
         {CorrugatedCatalogue, "Display_02", {412, 250, 166, -1, -1, 0.7}},
@@ -362,6 +366,10 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // A bag-fold tube's relief-circle bottom: the glue flap lines the last W panel inside, a
         // board in at the corner, and the first tab, drawn out to the glue flap's crease, closed
         // through that board (0.8 of a board). Its side starts a board in from the crease.
+        // A folder's half lid with a tongue on its free edge, over the side walls' flaps that
+        // reach past that edge: turned down, the tongue ran through both flaps (a board). It
+        // lies flat, on the flaps, under the other half lid.
+        {FoldingCatalogue, "Kormat Klappmappe_01", {200, 150, 50, -1, -1, 0}},
         {FoldingCatalogue, "Kormat Beutelschachtel_01", {200, 150, 50, -1, -1, 0}},
         {FoldingCatalogue, "Kormat Beutelschachtel_01", {198, 173, 61, -1, -1, 0.8}},
         {FoldingCatalogue, "Kormat Beutelschachtel_04", {200, 150, 50, -1, -1, 0}},

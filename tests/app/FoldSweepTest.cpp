@@ -144,16 +144,12 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // Seen once a board lying on a panel past its crease by more than two boards is judged
     // whole against the panel standing on it: Morvelli Box+Insert_05, the insert's flap under
     // the lid runs past the crease of the partition hung from the lid, through it (panels 16
-    // and 17, a board); Box+Insert_01 panels 10 and 16, Kormat Klappmappe_01 5 and 9, Morvelli
-    // Box+Insert_04 14 and 15, a board each; Morvelli Box+Insert_01 12 and 22 by an eighth;
-    // NORLO_TuckLid_01 1 and 9 and Quistal 0914 Outside Closed 2 0 and 7 by half a board.
+    // and 17, a board); Box+Insert_01 panels 10 and 16, Morvelli Box+Insert_04 14 and 15, a
+    // board each; Morvelli Box+Insert_01 12 and 22 by an eighth.
     "Box+Insert_01",
-    "Kormat Klappmappe_01",
     "Morvelli Box+Insert_01",
     "Morvelli Box+Insert_04",
     "Morvelli Box+Insert_05",
-    "NORLO_TuckLid_01",
-    "Quistal 0914 Outside Closed 2",
 };
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Box+Insert_01",

@@ -206,4 +206,69 @@ TEST(StackPanels, PanelsThatDoNotCoverEachOtherStay) {
     }
 }
 
+// A tray whose lid, hinged to the back wall's top, has a front flap going down inside the front
+// wall, and whose front wall has a top flap (a millimetre narrower each side) folding in over the
+// lid: the top flap's crease stands off the lid's front crease, toward the front flap, by the
+// lid's shortfall. More than two boards short, the top flap laid under the lid would run through
+// the front flap's top: it lies outside the lid, on its outside face, though the lid is the
+// larger, whether the lid may go in under it or stays (the base). Up to two boards short (the
+// crease's corner, crushed round it, takes them) it lies under the lid as the smaller one does.
+TEST(StackPanels, AFlapComingOverALidsCreaseFromBeyondItLiesOutsideTheLid) {
+    const double t = 0.5;
+    enum { kBottom, kBack, kLid, kLidFront, kFront, kTop };
+    for (const int base : {kBottom, kLid})
+        for (const double shortfall : {5.0, 2 * t}) {
+            SCOPED_TRACE(testing::Message()
+                         << "base " << base << ", the lid short by " << shortfall);
+            fold::Net net;
+            const double lid = 200 - shortfall;
+            net.panels = {Rect(0, 0, 300, 200),         Rect(0, 200, 300, 350),
+                          Rect(0, 350, 300, 350 + lid), Rect(0, 350 + lid, 300, 490 + lid),
+                          Rect(0, -150, 300, 0),        Rect(1, -250, 299, -150)};
+            net.hinges = {{kBottom, kBack, {0, 200}, {300, 200}},
+                          {kBack, kLid, {0, 350}, {300, 350}},
+                          {kLid, kLidFront, {0, 350 + lid}, {300, 350 + lid}},
+                          {kBottom, kFront, {0, 0}, {300, 0}},
+                          {kFront, kTop, {1, -150}, {299, -150}}};
+            net.base = base;
+            net.thickness = t;
+            fold::StackPanels(net);
+            const auto poses = fold::FoldPoses(net, Angles(net), 1, net.base);
+            EXPECT_EQ(Crossings(net), 0u);
+            // Where the top flap lies over the lid (50 off its crease), off the lid's inside
+            // face toward the box's inside: a board out, its inside face on the lid's outside
+            // face, or a board in, its outside face on the lid's inside face.
+            const Vec3 at = poses[kTop].Apply({150, -200, 0});
+            EXPECT_NEAR(InPanel(poses[kLid], at).z, shortfall > 2 * t ? -t : t, 1e-9);
+        }
+}
+
+// A lid hung from a side wall 140 high closes over end walls drawn taller (their creases a
+// millimetre in from the bottom's edges, under the lid): up to three boards taller, folded square
+// at its crease it would lie in their tops, and it rests on them instead, its crease giving by
+// as much; as tall, it stays; taller by more (no step of the die's), it is left as it is.
+TEST(StackPanels, ALidRestsOnTheTopsOfWallsTallerThanItsOwn) {
+    const double t = 0.5;
+    enum { kBottom, kSide, kLid, kFront, kBack };
+    for (const double taller : {2 * t, 0.0, 4 * t}) {
+        SCOPED_TRACE(taller);
+        const double h = 140 + taller;
+        fold::Net net;
+        net.panels = {Rect(0, 1, 300, 199), Rect(-140, 0, 0, 200), Rect(-440, 0, -140, 200),
+                      Rect(0, 1 - h, 300, 1), Rect(0, 199, 300, 199 + h)};
+        net.hinges = {{kBottom, kSide, {0, 1}, {0, 199}},
+                      {kSide, kLid, {-140, 0}, {-140, 200}},
+                      {kBottom, kFront, {0, 1}, {300, 1}},
+                      {kBottom, kBack, {0, 199}, {300, 199}}};
+        net.base = kBottom;
+        net.thickness = t;
+        fold::StackPanels(net);
+        const bool rests = taller <= 3 * t;
+        EXPECT_NEAR(net.hinges[1].rise, rests ? taller : 0, 1e-9);
+        EXPECT_EQ(Crossings(net) == 0, rests);
+        const auto poses = fold::FoldPoses(net, Angles(net), 1, net.base);
+        EXPECT_NEAR(poses[kLid].Apply({-290, 100, 0}).z, rests ? h : 140, 1e-9);
+    }
+}
+
 }  // namespace
