@@ -59,4 +59,45 @@ FoldOrder PushCornerLocksAfterTheirFlaps(const Net& net, std::span<const double>
     return out;
 }
 
+FoldOrder CloseCornerLocksOnTheFlat(const Net& net, std::span<const double> angles,
+                                    const FoldOrder& order) {
+    const int base = net.base;
+    if (base < 0 || static_cast<std::size_t>(base) >= net.panels.size() || order.steps.empty())
+        return {};
+    const StripTray tray = ReadStripTray(net, HingesOfPanels(net));
+    if (!tray.locks) return {};
+    // The corner flaps' and the locks' turns taken out of the steps, in two steps of their own
+    // ahead of the rest.
+    FoldStep flaps, locks;
+    std::vector<FoldStep> steps;
+    for (const FoldStep& s : order.steps) {
+        FoldStep kept = s;
+        kept.turns.clear();
+        for (const Turn& t : s.turns) {
+            const char k = t.hinge >= 0 && static_cast<std::size_t>(t.hinge) < tray.part.size()
+                               ? tray.part[static_cast<std::size_t>(t.hinge)]
+                               : static_cast<char>(StripTray::kNone);
+            // A crease moved turns once, from flat to its angle (a part turn before is dropped).
+            if (k == StripTray::kCornerStrip || k == StripTray::kCornerFlap) {
+                if (t.to == 1) flaps.turns.push_back(t);
+            } else if (k == StripTray::kLock) {
+                if (t.to == 1) locks.turns.push_back(t);
+            } else
+                kept.turns.push_back(t);
+        }
+        if (kept.turns.empty() && (!s.raises.empty() || !s.leans.empty() || s.placed >= 0))
+            return {};
+        if (!kept.turns.empty()) steps.push_back(std::move(kept));
+    }
+    if (flaps.turns.empty() || locks.turns.empty()) return {};
+    FoldOrder out = order;
+    out.steps.clear();
+    out.steps.push_back(std::move(flaps));
+    out.steps.push_back(std::move(locks));
+    for (FoldStep& s : steps) out.steps.push_back(std::move(s));
+    out.deepest = {};
+    ShareByTurn(net, angles, out);
+    return out;
+}
+
 }  // namespace fold

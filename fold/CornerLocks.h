@@ -17,4 +17,12 @@ namespace fold {
 FoldOrder PushCornerLocksAfterTheirFlaps(const Net& net, std::span<const double> angles,
                                          const FoldOrder& order);
 
+// The order changed so that the corner flaps (their strips' creases) turn in first, on their
+// walls still lying flat, then their locks in a step of their own, and only then the rest of the
+// order as it stood: a flap that goes back onto its own wall carries its lock's tab past the
+// wall's foot, which swept through the bottom and the side wall beside once the wall stood.
+// Empty where the net has no corner flap with a lock, or the order would not change.
+FoldOrder CloseCornerLocksOnTheFlat(const Net& net, std::span<const double> angles,
+                                    const FoldOrder& order);
+
 }  // namespace fold

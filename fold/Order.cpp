@@ -39,6 +39,7 @@
 #include "fold/Judge.h"
 #include "fold/LidLast.h"
 #include "fold/LidOverlaps.h"
+#include "fold/LidPockets.h"
 #include "fold/LidSwing.h"
 #include "fold/LidWalls.h"
 #include "fold/LiningSwing.h"
@@ -2179,6 +2180,18 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
     if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
         FoldOrder top = CloseTopFlapsLast(net, tree, angles, order);
         if (!top.steps.empty()) keepWhereLessDeep(std::move(top));
+    }
+    // Still crossing: a tray's corner flaps and their locks closed on the flat walls first
+    // (fold/CornerLocks.h), kept where the box's judge then finds it crossing less deep.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
+        FoldOrder flat = CloseCornerLocksOnTheFlat(net, angles, order);
+        if (!flat.steps.empty()) keepWhereLessDeep(std::move(flat));
+    }
+    // Still crossing: a wall held in past square while the lid's doubled flap comes down, then
+    // let out into the pocket between its plies (fold/LidPockets.h), kept where less deep.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
+        FoldOrder held = HoldWallsInWhileTheirPocketsClose(net, tree, angles, order, judge);
+        if (!held.steps.empty()) keepWhereLessDeep(std::move(held));
     }
     // Still crossing: a tray whose double walls' pockets take each other's flaps at the corners
     // folded wall by wall (fold/CornerPockets.h), kept where the box's judge then finds it

@@ -3336,6 +3336,35 @@ TEST(FoldOrder, ACornerFlapsLockIsPushedInAfterItsFlap) {
                  });
 }
 
+// A ready-glued tray's corner flap that goes back onto its own end wall (FEFCO 0773 on 2 mm at
+// 442 x 295 x 147) carries its lock's tab past the wall's foot: with the locks stepped first and
+// the flaps turned in once the end walls stood, the tab swept through the bottom and the flat
+// side wall (1.4 boards at 42 %); pushed in after its flap on the standing wall, through them
+// deeper still. Read from the die, the corner flaps turn in on their flat walls first, their
+// locks next, and the rest of the order after: the order folds clean on every board.
+TEST(FoldOrder, ACornerFlapsLockClosesOnItsFlatWall) {
+    OnEveryBoard("0773", {Size{442, 295, 147, 0, -1, 0}}, [&](const fold::Net& net) {
+        ExpectCleanAndBackInPlace(net);
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        const fold::FoldOrder flat = fold::CloseCornerLocksOnTheFlat(net, angles, order);
+        if (flat.steps.empty()) return;  // no corner flap or lock left to move
+        ASSERT_GE(flat.steps.size(), 3u);
+        EXPECT_EQ(fold::AnglesAlong(flat, angles, 1), angles);
+        // The four corner flaps on their strips (three creases each) first, then their locks
+        // (at least a crease each), none of them turned again after.
+        EXPECT_EQ(flat.steps[0].turns.size(), 12u);
+        EXPECT_GE(flat.steps[1].turns.size(), 4u);
+        const std::vector<int> step = StepOf(flat, net.hinges.size());
+        for (std::size_t k = 0; k < 2; ++k)
+            for (const fold::Turn& t : flat.steps[k].turns)
+                EXPECT_EQ(step[static_cast<std::size_t>(t.hinge)], static_cast<int>(k)) << t.hinge;
+        double total = 0;
+        for (const fold::FoldStep& s : flat.steps) total += s.share;
+        EXPECT_NEAR(total, 1, 1e-9);
+    });
+}
+
 }  // namespace veltrano::sweep
 
 namespace veltrano::sweep {
@@ -3380,4 +3409,39 @@ TEST(FoldOrder, ATraysCornerFlapsTurnInTogetherOnTheirFlatWalls) {
 }
 
 }  // namespace
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A tray whose lid's front flap is doubled on itself with a pocket between its plies for the
+// tray's front wall (FEFCO 0761): coming down on its arc about the lid's crease, the inner ply
+// swept through the wall's top and the corner pieces doubled on it (1.3 to 1.7 boards at 66 to
+// 99 % on 4 and 5 mm). Read from the folded box, the wall between the plies is held in past
+// square while the lid closes most of the way, then both come to their angles together, as a
+// hand lets a wall out into its pocket: the order crosses under a board on every board.
+TEST(FoldOrder, AWallIsHeldInWhileItsPocketCloses) {
+    OnEveryBoard("0761", {Size{300, 200, 100, 0, -1, 0}}, [&](const fold::Net& net) {
+        ExpectBackInPlaceCrossingAtMost(net, 1);
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder held = fold::FoldOrderOf(net, angles, net.base);
+        if (held.deepest.depth <= 0) return;  // clean without holding the wall
+        // Where it still crosses, one step brings a wall and its pocket's hinge to their angles
+        // together, the wall turned on past its angle and the pocket's hinge short of its own
+        // before it.
+        int together = 0;
+        for (std::size_t k = 1; k < held.steps.size(); ++k) {
+            const fold::FoldStep& s = held.steps[k];
+            if (s.turns.size() != 2) continue;
+            const std::vector<double> before =
+                fold::AnglesAlong(held, angles, fold::StepStart(held, k) + 1e-12);
+            const int w = s.turns[0].hinge, c = s.turns[1].hinge;
+            const std::size_t uw = static_cast<std::size_t>(w), uc = static_cast<std::size_t>(c);
+            if (std::abs(before[uw]) > std::abs(angles[uw]) + 1e-6 &&
+                std::abs(before[uc]) < std::abs(angles[uc]) - 1e-6)
+                ++together;
+        }
+        EXPECT_GE(together, 1);
+    });
+}
+
 }  // namespace veltrano::sweep

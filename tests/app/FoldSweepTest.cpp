@@ -90,12 +90,13 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0416",
     // 0752: panels 0 and 7 by 0.58 t at 99 % (7 mm)
     "0752",
-    // 0761: panels 0 and 3 by 1.7 t at 66 %
+    // 0761: panels 0 and 3 by 0.92 t at 68 % (4 mm), 1 and 4 by 0.67 t at 97 % (the wall held
+    // in past square as its lid's pocket closes)
     "0761",
     // 0772: panels 11 and 13 by 5 t at 91 %
     "0772",
-    // 0773: a corner lock against the bottom as it steps in, panels 4 and 10 by 1.4 t at 42 %
-    // (2 mm at 442 x 295 x 147), 2 and 10 by 1.3 t at 14 % (7 mm)
+    // 0773: a corner lock against the side wall as it steps in, panels 2 and 10 by 1.3 t at 14 %
+    // (7 mm at 300 x 200 x 100)
     "0773",
 };
 
