@@ -123,8 +123,16 @@ bool StepSquareCornersApart(Net& net) {
                 // its roof on what lies there, its foot on the walls' tops).
                 const bool square = facing <= kSquare;
                 const int ways = slanting || square ? 2 : 1;
-                for (int way = 0; way < ways; ++way)
-                    for (const double by : steps)
+                // Square, pressed along its plane by up to a board and a half as well where no
+                // press up to a board changed what crosses: a lining's foot turned out under the
+                // wall beside it crosses that wall by one board's depth however far its end stands
+                // out past the wall's outside (nearly three boards on a webbed tray's 3 mm), and
+                // only drawn back by more than a board does it clear it.
+                bool slidForNothing = true;
+                for (int way = 0; way < ways; ++way) {
+                    std::vector<double> bys = steps;
+                    for (std::size_t k = 0; k < bys.size(); ++k) {
+                        const double by = bys[k];
                         for (const double sense : {1.0, -1.0}) {
                             Net trial = net;
                             Hinge& moved = trial.hinges[static_cast<std::size_t>(hinge)];
@@ -136,6 +144,8 @@ bool StepSquareCornersApart(Net& net) {
                                 moved.slide += sense * by;
                             }
                             const Verdict v = JudgedMoved(trial, tree, judge, poses, p);
+                            if (way == 1 && std::abs(v.summed - now.summed) > 1e-9)
+                                slidForNothing = false;
                             if (v.deepest > now.deepest + 1e-9) continue;
                             const bool less = v.summed < bestVerdict.summed - 1e-9;
                             const bool asLittleNoLarger = found &&
@@ -147,6 +157,10 @@ bool StepSquareCornersApart(Net& net) {
                             bestVerdict = v;
                             found = tookHere = true;
                         }
+                        if (way == 1 && square && slidForNothing && k + 1 == steps.size())
+                            bys.insert(bys.end(), {1.25 * t, kReach * t});
+                    }
+                }
             }
             // A slanting pair's move taken as soon as one clears less, the deepest first: a
             // cube's many corners would otherwise judge every corner's moves each round.

@@ -12,7 +12,9 @@ namespace fold {
 // steps along its own normal by a board, or by as far as the edge runs in, its crease giving by
 // as much (Hinge::rise), as a hand presses the one board past the other's edge; of boards
 // meeting slanting or square, the one may instead be pushed along its own plane, square to its
-// crease, either way (Hinge::slide; negative toward the crease). Only a panel
+// crease, either way (Hinge::slide; negative toward the crease), square by up to a board and a
+// half where pressed up to a board it crosses as before (a lining's foot run out under its wall,
+// past the wall's outside). Only a panel
 // whose crease closes no ring moves, and a move is kept only where the box then crosses less
 // and no crossing is deeper than before; of the moves that do, the one that crosses least
 // (of a slanting pair's, the first that crosses less, the deepest pair first), then the one

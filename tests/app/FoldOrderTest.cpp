@@ -1356,6 +1356,18 @@ TEST(FoldOrder, AMendPushesNoBoardFarThroughAnother) {
     }
 }
 
+// A tray whose double side walls' linings end in feet turned out under their walls (FEFCO 0323):
+// on 3 mm each foot stands out past its wall's outside by nearly three boards, where a board and a
+// half drawn back clears it; a board, all that was tried, left it through the wall, so the box was
+// read from its end wall and its order passed a lining's foot through the end wall's by 0.84 of a
+// board at 53 % (203 x 220 x 190: a corner web's halves through each other by 1.4 boards at 63 %).
+// Now the feet are drawn back and the box read from its bottom: clean along its order, at both
+// sizes of the sweep, on every board.
+TEST(FoldOrder, ALiningsFootRunOutUnderItsWallIsDrawnBackAsFarAsClearsIt) {
+    OnEveryBoard("0323", {Size{300, 200, 150, 0, -1, 0}, Size{203, 220, 190, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
+}
+
 // A folder with a double wall at each end (FEFCO 0433: the end wall, a strip over its top and the
 // inner wall down the inside): each end wall stands before its strip and inner wall fold over,
 // and the two inner walls, deeper together than the box is long at 229 x 264 x 213, come down

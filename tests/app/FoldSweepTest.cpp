@@ -59,13 +59,12 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0433",
     "0469",
     // Seen once a board lying on a panel past its crease by more than two boards is judged
-    // whole against the panel standing on it. 0323: panels 4 and 8 by 0.84 t at 53 %, 23 and 24
-    // by 1.4 t at 63 %. 0436: panels 4 and 7 by 0.23 to 0.68 t at 92 to 99 % (the thicker the
+    // whole against the panel standing on it.
+    // 0436: panels 4 and 7 by 0.23 to 0.68 t at 92 to 99 % (the thicker the
     // board, the deeper). 0444: an end wall's top flap turned flat under the lid before the wall
     // swings in sweeps through the front wall's top, panels 1 and 5 by a board at 90 to 93 %
     // (0 and 6 at 64 % on the lower box): the flap must turn once its wall stands. 0471: panels
     // 1 and 3 by 1.2 to 1.5 t at 49 to 74 %, 9 and 14 by a board at 71 %.
-    "0323",
     "0436",
     "0444",
     "0471",
