@@ -20,6 +20,7 @@
 #include <string>
 
 #include "fold/Bags.h"
+#include "fold/Between.h"
 #include "fold/BevelledCorners.h"
 #include "fold/CornerLocks.h"
 #include "fold/CornerPockets.h"
@@ -895,6 +896,60 @@ std::vector<double> FullAngles(const Net& net, std::span<const double> angles) {
 
 namespace {
 
+// The moments judged between each two neighbouring samples (fold/Between.h): between[i] those
+// after sample i - 1, their crossings those of pairs crossing at neither sample.
+std::vector<std::vector<BetweenMoment>> MomentsBetweenSamples(
+    const Net& net, const HingeTree& tree, const FoldOrder& order, std::span<const double> full,
+    const CrossingJudge& judge, const std::vector<std::vector<OrderCrossing>>& found,
+    const std::vector<char>& judged, const std::function<const std::vector<Pose>&(int)>& posesAt) {
+    std::vector<std::vector<BetweenMoment>> between(found.size());
+    std::optional<Between> pairs;
+    std::vector<char> moved(net.panels.size(), 0);
+    auto along = [&](double t) { return PosesAlong(net, tree, order, full, t); };
+    for (std::size_t i = 1, last = 0; i < found.size(); ++i) {
+        if (!judged[i]) continue;
+        const std::vector<Pose>&before = posesAt(static_cast<int>(i) - 1),
+              &now = posesAt(static_cast<int>(i));
+        for (std::size_t p = 0; p < now.size(); ++p) moved[p] = Moved(now[p], before[p]);
+        std::vector<std::pair<int, int>> skip;
+        for (const std::size_t k : {last, i})
+            for (const OrderCrossing& c : found[k])
+                skip.push_back({std::min(c.a, c.b), std::max(c.a, c.b)});
+        if (!pairs) pairs.emplace(net, CrossingTolerance(net));
+        between[i] =
+            JudgeBetween(*pairs, static_cast<double>(i - 1) / kOrderSamples, before,
+                         static_cast<double>(i) / kOrderSamples, now, moved, skip, along, judge);
+        last = i;
+    }
+    return between;
+}
+
+// The crossings found between two samples counted into v as one sample more: its deepest
+// moment's.
+void CountBetween(const FoldOrder& order, std::span<const BetweenMoment> moments, bool everyPair,
+                  OrderVerdict& v) {
+    OrderCrossing worst, named;
+    double depths = 0;
+    for (const BetweenMoment& m : moments) {
+        double here = 0;
+        for (const OrderCrossing& c : m.crossings) {
+            here += c.depth;
+            if (c.depth > worst.depth) worst = c, worst.at = m.t;
+            if (!c.alone && c.depth > named.depth) named = c, named.at = m.t;
+        }
+        depths = std::max(depths, here);
+    }
+    if (worst.depth <= 0) return;
+    ++v.crossing;
+    v.summed += everyPair ? depths : worst.depth;
+    if (worst.depth > v.deepest.depth) v.deepest = worst;
+    if (named.depth > v.named.depth) v.named = named;
+    if (v.firstStep < 0) {
+        v.firstStep = static_cast<int>(StepAt(order, worst.at));
+        v.first = worst;
+    }
+}
+
 // JudgeOrder, stopping once the samples judged sum to at least enough (an order that crosses so
 // much is no mend, whatever the rest of its samples find): its verdict is then partial. Where
 // near is a fraction of the fold (0 to 1), the samples are judged nearest it first (where the
@@ -902,7 +957,7 @@ namespace {
 // verdict of every sample, summed in the fold's order, is the same in any order of judging.
 OrderVerdict JudgeOrderUpTo(const Net& net, const HingeTree& tree, const FoldOrder& order,
                             std::span<const double> angles, const CrossingJudge& judge,
-                            bool everyPair, double enough, double near = -1) {
+                            bool everyPair, double enough, double near = -1, bool between = false) {
     OrderVerdict v;
     if (!judge) return v;
     const std::vector<double> full = FullAngles(net, angles);
@@ -948,9 +1003,13 @@ OrderVerdict JudgeOrderUpTo(const Net& net, const HingeTree& tree, const FoldOrd
             return v;
         }
     }
+    const std::vector<std::vector<BetweenMoment>> moments =
+        between ? MomentsBetweenSamples(net, tree, order, full, judge, found, judged, posesAt)
+                : std::vector<std::vector<BetweenMoment>>(found.size());
     for (int i = 0; i <= kOrderSamples; ++i) {
         const double t = static_cast<double>(i) / kOrderSamples;
         if (!judged[static_cast<std::size_t>(i)]) continue;
+        CountBetween(order, moments[static_cast<std::size_t>(i)], everyPair, v);
         OrderCrossing worst, named;
         double depths = 0;
         for (const OrderCrossing& c : found[static_cast<std::size_t>(i)]) {
@@ -974,10 +1033,10 @@ OrderVerdict JudgeOrderUpTo(const Net& net, const HingeTree& tree, const FoldOrd
 }  // namespace
 
 OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& order,
-                        std::span<const double> angles, const CrossingJudge& judge,
-                        bool everyPair) {
+                        std::span<const double> angles, const CrossingJudge& judge, bool everyPair,
+                        bool between) {
     return JudgeOrderUpTo(net, tree, order, angles, judge, everyPair,
-                          std::numeric_limits<double>::infinity());
+                          std::numeric_limits<double>::infinity(), -1, between);
 }
 
 namespace {

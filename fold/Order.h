@@ -154,9 +154,12 @@ struct OrderVerdict {
     OrderCrossing first;  // that sample's deepest crossing
 };
 // everyPair: summed adds each sample's every crossing pair's depth, not its deepest alone.
+// between: each two neighbouring samples are judged between them again where two boards may meet
+// there (fold/Between.h), the crossings found so counted as one sample more; the search does not
+// judge so yet (in the order's search it costs half its time again).
 OrderVerdict JudgeOrder(const Net& net, const HingeTree& tree, const FoldOrder& order,
                         std::span<const double> angles, const CrossingJudge& judge,
-                        bool everyPair = false);
+                        bool everyPair = false, bool between = false);
 
 // An order read by a rule, kept as it stands (not mended) where nothing crosses along it by the
 // whole box's judge (its verdict's named): order.deepest is set to that. The order's own judge

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fold/Between.h"
 #include "fold/Fold.h"
+#include "fold/Judge.h"
 #include "fold/Order.h"
 #include "tests/fold/FoldChecks.h"
 
@@ -159,6 +161,68 @@ TEST(FoldOrder, TheSearchSplitsAStepWhoseBoardsCross) {
         5);
     EXPECT_EQ(stuck.deepest.depth, 0.5);
     EXPECT_LE(judged, 5 * (fold::kOrderSamples + 1));
+}
+
+// Between two samples: a loose square that drops through a floor's board between them (above it
+// at one, under it at the other) may meet it there, and judged between them it is found in the
+// floor; the same square sliding over the floor, or lowered onto it, or carried with it, may not.
+TEST(FoldOrder, TheJudgeBetweenSamplesFindsABoardPassingThroughAnother) {
+    Net net;
+    net.panels = {Rect(0, 0, 100, 100), Rect(200, 0, 220, 20)};
+    net.base = 0;
+    net.thickness = 1;
+    const fold::Between between(net, fold::CrossingTolerance(net));
+    auto at = [](double x, double y, double z) {
+        fold::Pose p;
+        p.t = {x, y, z};
+        return p;
+    };
+    const std::vector<fold::Pose> above = {at(0, 0, 0), at(-160, 40, 5)};
+    const std::vector<char> moved = {0, 1};
+    const fold::CrossingJudge judge = [&](std::span<const fold::Pose> poses,
+                                          std::span<const char>) {
+        std::vector<fold::OrderCrossing> out;
+        for (const fold::BoardCrossing& c :
+             fold::BoardCrossings(net, poses, fold::CrossingTolerance(net)))
+            out.push_back({c.a, c.b, c.depth, 0});
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::vector<fold::Pose> to;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"through the floor", {at(0, 0, 0), at(-160, 40, -8)}, true},
+        {"slid over it", {at(0, 0, 0), at(-140, 60, 5)}, false},
+        {"lowered onto it", {at(0, 0, 0), at(-160, 40, 1)}, false},
+        {"carried with it", {at(30, 0, 0), at(-130, 40, 5)}, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(judge(above, moved).empty()) << c.what;
+        ASSERT_TRUE(judge(c.to, moved).empty()) << c.what;
+        const auto pairs = between.MayMeet(above, c.to, moved, {}, true);
+        EXPECT_EQ(pairs.size(), c.meets ? 1u : 0u) << c.what;
+        const std::vector<fold::BetweenMoment> found = fold::JudgeBetween(
+            between, 0.5, above, 0.51, c.to, moved, {},
+            [&](double t) {
+                const double s = (t - 0.5) / 0.01;
+                std::vector<fold::Pose> poses = above;
+                for (std::size_t p = 0; p < 2; ++p) {
+                    poses[p].t.x += s * (c.to[p].t.x - above[p].t.x);
+                    poses[p].t.y += s * (c.to[p].t.y - above[p].t.y);
+                    poses[p].t.z += s * (c.to[p].t.z - above[p].t.z);
+                }
+                return poses;
+            },
+            judge);
+        ASSERT_EQ(found.size(), c.meets ? 1u : 0u) << c.what;
+        if (!c.meets) continue;
+        EXPECT_GT(found[0].t, 0.5);
+        EXPECT_LT(found[0].t, 0.51);
+        ASSERT_EQ(found[0].crossings.size(), 1u);
+        EXPECT_NEAR(found[0].crossings[0].depth, 1.0, 0.5);
+    }
 }
 
 namespace {
