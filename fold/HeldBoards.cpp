@@ -431,10 +431,23 @@ void CarryWhatRestsOn(Net& lifted, const Net& before) {
             const BoardExtent eo = BoardExtentIn(before, poses[o], o, f);
             if (!Overlaps(eo, e, t) || eo.n0 < e.n1 - eps || eo.n0 >= e.n1 + by - eps) continue;
             const double push = e.n1 + by - eo.n0;
-            const double rise = -push * Dot(normalOf(o), f.normal);
-            lifted.hinges[static_cast<std::size_t>(tree.hinge[o])].rise += rise;
-            lift[o] = rise;
-            rising.push_back(o);
+            // A flap folded flat under the panel it hangs from (a lid's front flap doubled under
+            // the lid) is carried by that panel, which rises as far: pushed alone, it would go
+            // into the lid's board.
+            std::size_t carried = o;
+            const int up = tree.parent[o];
+            const int g = tree.hinge[o];
+            if (up >= 0 && tree.hinge[static_cast<std::size_t>(up)] >= 0 &&
+                std::abs(before.hinges[static_cast<std::size_t>(g)].angle) >= 179.9 &&
+                Dot(normalOf(static_cast<std::size_t>(up)), normalOf(o)) < -kParallel &&
+                !Below(tree, m, static_cast<std::size_t>(up)) &&
+                std::abs(lift[static_cast<std::size_t>(up)]) <= eps)
+                carried = static_cast<std::size_t>(up);
+            const double rise = -push * Dot(normalOf(carried), f.normal);
+            lifted.hinges[static_cast<std::size_t>(tree.hinge[carried])].rise += rise;
+            lift[carried] = rise;
+            if (carried != o) lift[o] = rise;
+            rising.push_back(carried);
         }
     }
 }

@@ -114,6 +114,12 @@ bool StepSquareCornersApart(Net& net) {
                     steps.push_back(t / 2);
                 else
                     for (int k = 1; k < kEighths; ++k) steps.push_back(t * k / kEighths);
+                // In one plane, one board in the other's by d: stepped back by d or on through by
+                // two boards less d, it lies face on face (a divider left half a board in its
+                // partition's tab, laid on the tab's other face).
+                // Only where the box then stands no larger.
+                const double through = facing >= 1 - kFlat && c.depth < 2 * t ? 2 * t - c.depth : 0;
+                if (through > 0) steps.push_back(through);
                 // Boards meeting slanting may also be pushed along their own plane, square to
                 // their crease, either way (Hinge::slide): a flap closing the bottom off its
                 // wall's crease where a board glued inside the wall comes down to it, a glued
@@ -147,6 +153,7 @@ bool StepSquareCornersApart(Net& net) {
                             if (way == 1 && std::abs(v.summed - now.summed) > 1e-9)
                                 slidForNothing = false;
                             if (v.deepest > now.deepest + 1e-9) continue;
+                            if (by == through && !NoLarger(v.box, now.box)) continue;
                             const bool less = v.summed < bestVerdict.summed - 1e-9;
                             const bool asLittleNoLarger = found &&
                                                           v.summed <= bestVerdict.summed + 1e-9 &&

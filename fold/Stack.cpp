@@ -13,6 +13,7 @@
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
+#include "fold/LidOverDoubledFlaps.h"
 #include "fold/LidOverFlaps.h"
 #include "fold/LidOverlaps.h"
 #include "fold/PastCreases.h"
@@ -549,6 +550,9 @@ void StackFacing(Net& net, bool keepApart, bool freeTorn, bool turned = false) {
 }  // namespace
 
 void StackPanels(Net& net, bool keepApart, bool freeTorn) {
+    // A lid over the flap doubled under it, first: the boards closing under the lid lie under
+    // that flap.
+    LiftLidsOverTheirDoubledFlaps(net);
     StackWithWebs(net, [keepApart, freeTorn](Net& n) {
         // Freed rings lapping in turn either way round, where the other crosses less: the
         // boards hung from the ones inside (an insert's partitions) may stand on the others.

@@ -350,8 +350,8 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // in the glue flap's board, the lid a board too short to take it inside the flap.
         {CorrugatedCatalogue, "Morvelli Box+Insert_01", {315, 148, 182, -1, -1, 0.3}},
         // On 0.8 mm, read whole where it lies on a panel past that panel's crease, the insert's
-        // panel 22 is an eighth of a board in panel 12: noted.
-        {CorrugatedCatalogue, "Morvelli Box+Insert_01", {315, 148, 182, -1, -1, 0.8}, true},
+        // panel 22 was an eighth of a board in panel 12: now clear of it.
+        {CorrugatedCatalogue, "Morvelli Box+Insert_01", {315, 148, 182, -1, -1, 0.8}},
         {CorrugatedCatalogue, "Morvelli Box+Insert_01", {300, 200, 150, -1, -1, 0}},
         // Top flaps lapping each other round the top in turn, each carrying a partition of the
         // insert, the partitions' ring torn anyway (rigid across their perforations): every
@@ -1345,6 +1345,9 @@ TEST(FoldCrossings, ADividersHalvesMeetingInTheMiddleStandBackToBack) {
 // lower (or upper) edge stood a board into its slot's end, and the divider's edge beside the
 // tab ran half a board into the cross partition's board. With the slots a board longer at each
 // end and the divider's edge a board past the partition's crease, nothing crosses on any board.
+// Pressed off the partition's top flap, the divider stopped half a board into the tab hung from
+// that flap's edge (7 mm at 281 x 168 x 141, v2 at 261 x 230 x 106): it goes on through, onto
+// the tab's far face.
 TEST(FoldCrossings, ADividersTabsStandInTheCrossPartitionsSlots) {
     for (const char* name : {"0715", "0715 v2"}) {
         SCOPED_TRACE(name);
@@ -1353,17 +1356,13 @@ TEST(FoldCrossings, ADividersTabsStandInTheCrossPartitionsSlots) {
             {{300, 200, 150, 0, -1, 0},
              {220, 150, 110, 0, -1, 0},
              {420, 280, 210, 0, -1, 0},
-             {261, 230, 106, 0, -1, 0}},
+             {261, 230, 106, 0, -1, 0},
+             {281, 168, 141, 0, -1, 0}},
             [&](const Size&, const fold::Net& net) {
                 const FoldVerdict v = JudgeFoldAt(net, 1);
                 const std::vector<fold::Pose> poses =
                     fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
                 for (const fold::BoardCrossing& c : v.crossings) {
-                    // The divider half a board into the cross partition's tab on 3 to 7 mm:
-                    // read whole against the partition's top flap past the tab's crease, the
-                    // divider is laid half a board off its crease, in the tab (FEFCO 0715
-                    // listed as crossing). No deeper.
-                    if (c.depth <= net.thickness / 2 + 1e-9) continue;
                     const auto at = [&](int k) {
                         const fold::Vec2 m = net.panels[static_cast<std::size_t>(k)].centroid;
                         const fold::Vec3 w =
@@ -2111,14 +2110,9 @@ TEST(FoldCrossings, AGussetedBoxWiderThanLongFoldsFromTheWallOfItsLargestFlaps) 
 TEST(FoldCrossings, ALidsFlapWiderThanItsWallClosesOutsideIt) {
     OnEveryBoard("0885", {Size{300, 200, 150, 0, -1, 0}}, [](const Size&, const fold::Net& net) {
         const double t = net.thickness;
-        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings) {
-            // On 3 mm the flap doubled under the lid, as wide as the lid, lies on the inner end
-            // walls' tops a board into them, seen once the part of it past the lid's creases is
-            // judged whole (FEFCO 0885 listed as crossing): no deeper.
-            if (t > 2.5 && t < 4 && c.depth <= t + 1e-9) continue;
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
             ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by " << c.depth / t
                           << " boards";
-        }
         if (t < 4) return;  // on 1 to 3 mm the fold doubles the flap onto the lid
         // The front wall: the base's crease whose middle lies farthest toward the die's front.
         std::size_t wallHinge = net.hinges.size();
@@ -2151,6 +2145,43 @@ TEST(FoldCrossings, ALidsFlapWiderThanItsWallClosesOutsideIt) {
                 deepest = std::max(deepest, c.depth);
         EXPECT_GT(deepest, t / 2);
     });
+}
+
+// The same lid's front flap where the fold doubles it under the lid (FEFCO 0885 on 1 to 3 mm):
+// as wide as the box at the end walls' creases, it lies on the end walls' tops and their rims,
+// which stand level with the lid. Left where the lid's crease puts it, the flap ran a board into
+// the inner end walls' tops on 3 mm; pressed up onto the rims alone, into the lid's own board
+// on 1 and 2 mm (the judge passes a board lying there). The lid rises over the flap: the flap's
+// inside face on the lid's, its board under the lid's, and nothing crosses.
+TEST(FoldCrossings, ALidRisesOverTheFlapDoubledUnderIt) {
+    OnEveryBoard(
+        "0885", {Size{300, 200, 150, 0, -1, 0}, Size{212, 141, 106, 0, -1, 0}},
+        [](const Size&, const fold::Net& net) {
+            const double t = net.thickness;
+            for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+                ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by " << c.depth / t
+                              << " boards";
+            const std::vector<fold::Pose> poses =
+                fold::FoldPoses(net, fold::AnglesOf(net), 1, net.base);
+            int doubled = 0;
+            for (const fold::Hinge& h : net.hinges) {
+                if (std::abs(h.angle) < 179.9) continue;
+                for (const auto& [flap, lid] : {std::pair{h.a, h.b}, std::pair{h.b, h.a}}) {
+                    const auto& pf = poses[static_cast<std::size_t>(flap)];
+                    const auto& pl = poses[static_cast<std::size_t>(lid)];
+                    const fold::Vec3 n = pl.Turn({0, 0, 1});
+                    if (lid == net.base || fold::Dot(pf.Turn({0, 0, 1}), n) > -0.999) continue;
+                    ++doubled;
+                    EXPECT_NEAR(fold::Dot(n, fold::Minus(pf.t, pl.t)), 0,
+                                fold::CrossingTolerance(net))
+                        << "the flap " << flap << " off the lid " << lid << "'s face";
+                    break;
+                }
+            }
+            if (t < 4) {
+                EXPECT_GT(doubled, 0) << "no flap doubled under the lid";
+            }
+        });
 }
 
 }  // namespace veltrano::sweep

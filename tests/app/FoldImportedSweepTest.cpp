@@ -44,10 +44,6 @@ const std::set<std::string, std::less<>> kImportedFoldsWorse = {
     "TIRSO MilledLaminatedBox_Bottom+Lid_01",
     "TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Bottom",
     "TIRSO MilledLaminatedBox_Bottom+Wrapper_01_Wrapper",
-    // The divider half a board into its cross partition's tab (the stacking's slop, seen once
-    // a board lying on a panel past its crease by more than two boards is judged whole).
-    "0715",
-    "0715 v2",
 };
 
 double Deepest(const FoldVerdict& v) {

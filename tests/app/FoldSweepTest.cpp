@@ -34,18 +34,7 @@ namespace {
 
 // Styles whose folded box still has boards in one place at some sizes: noted, as the 3-D window
 // and veltrano-cli say it, until they fold as a hand would (README: what the fold does not do).
-const std::set<std::string, std::less<>> kStillCrossing = {
-    // Seen once a board lying on a panel past that panel's crease by more than two boards is
-    // judged whole against the panel standing on the crease. 0715 and 0715 v2: the divider half
-    // a board into its cross partition's tab (panels 10 and 16, v2 7 and 15, on 3 to 7 mm), the
-    // stacking laying it half a board off its crease once read whole against the partition's
-    // top flap: a stacking slop.
-    "0715",
-    "0715 v2",
-    // 0885 on 3 mm: the lid's front flap, doubled under the lid and as wide as it, lies on the
-    // inner end walls' tops, a board into them (panels 4 and 9, 7 and 15): true in the poses.
-    "0885",
-};
+const std::set<std::string, std::less<>> kStillCrossing = {};
 
 // Styles whose fold's order still passes a board through another on the way at some sizes or
 // boards (judged at every 1 %, less what crosses in the folded box itself): named in the 3-D
@@ -145,9 +134,8 @@ const std::set<std::string, std::less<>> kCustomStillCrossing = {
     // whole against the panel standing on it: Morvelli Box+Insert_05, the insert's flap under
     // the lid runs past the crease of the partition hung from the lid, through it (panels 16
     // and 17, a board); Box+Insert_01 panels 10 and 16, Morvelli Box+Insert_04 14 and 15, a
-    // board each; Morvelli Box+Insert_01 12 and 22 by an eighth.
+    // board each.
     "Box+Insert_01",
-    "Morvelli Box+Insert_01",
     "Morvelli Box+Insert_04",
     "Morvelli Box+Insert_05",
 };
