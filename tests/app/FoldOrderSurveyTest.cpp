@@ -196,6 +196,15 @@ TEST(FoldOrderSurvey, DISABLED_Along) {
                 c = *end == ',' ? end + 1 : end;
                 if (end == c && *c) break;
             }
+        // VELTRANO_ORDER_SURVEY_PACED="h,h,...": hinges whose rise comes at the early pace.
+        if (const char* paced = std::getenv("VELTRANO_ORDER_SURVEY_PACED"))
+            for (const char* c = paced; *c;) {
+                char* end = nullptr;
+                const long h = std::strtol(c, &end, 10);
+                if (end == c || h < 0 || h >= static_cast<long>(net.hinges.size())) break;
+                net.hinges[h].paced = true;
+                c = *end == ',' ? end + 1 : end;
+            }
         const std::vector<double> angles = fold::AnglesOf(net);
         const fold::HingeTree tree = fold::TreeOf(net, net.base);
         if (std::getenv("VELTRANO_ORDER_SURVEY_NORISE"))
