@@ -48,6 +48,7 @@
 #include "fold/Pieces.h"
 #include "fold/Pockets.h"
 #include "fold/PolygonOrder.h"
+#include "fold/PosesSeen.h"
 #include "fold/RimEars.h"
 #include "fold/RootFlapsOver.h"
 #include "fold/SlotGive.h"
@@ -1561,6 +1562,7 @@ struct Pair {
         double depth = 0;
     };
     std::vector<Seen> seen;
+    PosesSeen seenAt;      // each of seen by its poses
     std::size_t last = 0;  // the one judged or found last
     // Where the whole box's judge was asked of the pair (crossing judged alone, each board its
     // hinges lead to possibly lying on the other): the poses of the two and of those boards
@@ -1571,6 +1573,7 @@ struct Pair {
         bool apart = false;
     };
     std::vector<Asked> asked;
+    PosesSeen askedAt;  // each of asked by its poses
 };
 
 bool SamePose(const Pose& a, const Pose& b) {
@@ -1650,14 +1653,14 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
         const Pose seen = pj.Then(pi.Inverse());
         std::vector<Pair::Seen>& all = slot->seen;
         if (!all.empty() && SamePose(seen, all[slot->last].pose)) return all[slot->last].depth;
-        for (std::size_t k = all.size(); k-- > 0;)
-            if (!Moved(pi, all[k].poses[0]) && !Moved(pj, all[k].poses[1])) {
-                slot->last = k;
-                return all[k].depth;
-            }
         const Pose two[2] = {pi, pj};
+        if (const std::ptrdiff_t k = slot->seenAt.Find(two); k >= 0) {
+            slot->last = static_cast<std::size_t>(k);
+            return all[slot->last].depth;
+        }
         const std::vector<BoardCrossing> c = slot->judge->Crossings(two, state->tolerance);
         slot->last = all.size();
+        slot->seenAt.Keep(two, all.size());
         all.push_back({seen, {pi, pj}, c.empty() ? 0.0 : c.front().depth});
         return all.back().depth;
     };
@@ -1676,15 +1679,12 @@ CrossingJudge OrderJudge(const Net& net, const HingeTree& tree, std::span<const 
                         pair.involved.push_back(k);
                 }
         }
-        for (const Pair::Asked& a : pair.asked) {
-            bool same = true;
-            for (std::size_t k = 0; k < pair.involved.size() && same; ++k)
-                same = !Moved(a.poses[k], poses[static_cast<std::size_t>(pair.involved[k])]);
-            if (same) return a.apart;
-        }
         Pair::Asked a;
         for (int k : pair.involved) a.poses.push_back(poses[static_cast<std::size_t>(k)]);
+        if (const std::ptrdiff_t k = pair.askedAt.Find(a.poses); k >= 0)
+            return pair.asked[static_cast<std::size_t>(k)].apart;
         a.apart = !state->whole->PairCrossing(poses, i, j, state->tolerance);
+        pair.askedAt.Keep(a.poses, pair.asked.size());
         pair.asked.push_back(std::move(a));
         return pair.asked.back().apart;
     };

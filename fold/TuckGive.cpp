@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <string>
 
 #include "fold/HingeLines.h"
 #include "fold/Judge.h"
@@ -279,6 +280,50 @@ double TotalShare(const FoldOrder& order) {
     return total;
 }
 
+// Each order the tucks' search judges, judged once: it meets the same leaned order again (the
+// turns a tuck's scan kept, met again as the next tuck's scan or the second round comes to
+// them).
+class OrdersJudged {
+  public:
+    OrdersJudged(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                 const CrossingJudge& judge)
+        : net_(net), tree_(tree), angles_(angles), judge_(judge) {}
+
+    const OrderVerdict& operator()(const FoldOrder& order, bool everyPair = false) {
+        std::string key(1, everyPair ? '1' : '0');
+        auto put = [&key](const auto& v) {
+            key.append(reinterpret_cast<const char*>(&v), sizeof v);
+        };
+        put(order.steps.size()), put(order.leans.size());
+        for (const FoldStep& s : order.steps) {
+            put(s.turns.size()), put(s.raises.size()), put(s.leans.size());
+            put(s.share), put(s.placed);
+            for (const Turn& t : s.turns) put(t.hinge), put(t.to);
+            for (const Raise& r : s.raises) put(r.panel), put(r.to);
+            for (const FoldStep::LeanTurn& l : s.leans) put(l.lean), put(l.to);
+        }
+        for (const Lean& l : order.leans) {
+            put(l.panel), put(l.p.x), put(l.p.y), put(l.q.x), put(l.q.y), put(l.face);
+            put(l.degrees), put(l.slide.x), put(l.slide.y), put(l.rise), put(l.with.size());
+            for (int w : l.with) put(w);
+        }
+        auto found = judged_.find(key);
+        if (found == judged_.end())
+            found = judged_
+                        .emplace(std::move(key),
+                                 JudgeOrder(net_, tree_, order, angles_, judge_, everyPair))
+                        .first;
+        return found->second;
+    }
+
+  private:
+    const Net& net_;
+    const HingeTree& tree_;
+    std::span<const double> angles_;
+    const CrossingJudge& judge_;
+    std::map<std::string, OrderVerdict> judged_;
+};
+
 // The steps less those that move nothing: each of their turns to where its hinge (or lean)
 // already is, as a tuck's own step back onto its wall after its lid rolled it there.
 std::vector<FoldStep> DropStill(std::vector<FoldStep> steps) {
@@ -533,14 +578,13 @@ std::vector<std::vector<double>> FineAbout(std::span<const double> best) {
 
 // The order leaned by the most the boards give (its verdict v, which the whole box's judge finds
 // clean), or by the least give that the box's judge still finds clean with the same turns.
-FoldOrder LeastGiven(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                     const FoldOrder& order, const std::vector<Passage>& passages,
-                     const CrossingJudge& judge, std::span<const double> overs,
+FoldOrder LeastGiven(const Net& net, const FoldOrder& order, const std::vector<Passage>& passages,
+                     OrdersJudged& judge, std::span<const double> overs,
                      std::span<const double> rolled, FoldOrder most, const OrderVerdict& v) {
     for (double give : kGives) {
         if (give >= kGives[std::size(kGives) - 1]) break;
         FoldOrder leaned = Leaned(net, order, passages, give, overs, rolled);
-        const OrderVerdict w = JudgeOrder(net, tree, leaned, angles, judge);
+        const OrderVerdict w = judge(leaned);
         if (w.named.depth <= 0) {
             leaned.deepest = w.named;
             return leaned;
@@ -562,9 +606,8 @@ FoldOrder LeastGiven(const Net& net, const HingeTree& tree, std::span<const doub
 // its way though the order's own judge does not (boards doubled under a lid face to face on the
 // wall it hangs from as it closes), at the least give that the box's judge still finds so.
 // byLids: the tucks of one lid searched as one, each taking the same turn and roll.
-FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                     const FoldOrder& order, const std::vector<Passage>& passages,
-                     const CrossingJudge& judge, std::span<const double> rolls,
+FoldOrder GivenAlong(const Net& net, const FoldOrder& order, const std::vector<Passage>& passages,
+                     OrdersJudged& judge, std::span<const double> rolls,
                      std::span<const std::vector<double>> tried, std::span<const double> from = {},
                      std::vector<double>* kept = nullptr, FoldOrder* byTheBox = nullptr,
                      bool byLids = false) {
@@ -597,7 +640,7 @@ FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const doub
                     setAll(overs, over);
                     FoldOrder leaned = Leaned(net, order, passages, most, overs, rolled);
                     if (leaned.steps.empty()) return {};
-                    const OrderVerdict v = JudgeOrder(net, tree, leaned, angles, judge, true);
+                    const OrderVerdict v = judge(leaned, true);
                     if (v.crossing == 0) {
                         leaned.deepest = v.deepest;
                         clean = std::move(leaned);
@@ -605,8 +648,8 @@ FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const doub
                         break;
                     }
                     if (byTheBox && byTheBox->steps.empty() && v.named.depth <= 0) {
-                        *byTheBox = LeastGiven(net, tree, angles, order, passages, judge, overs,
-                                               rolled, std::move(leaned), v);
+                        *byTheBox = LeastGiven(net, order, passages, judge, overs, rolled,
+                                               std::move(leaned), v);
                     }
                     if (v.summed < now - 1e-9) now = v.summed, keptOver = over, keptRoll = rolls[r];
                     worse = v.summed > last + 1e-9 ? worse + 1 : 0;
@@ -621,7 +664,7 @@ FoldOrder GivenAlong(const Net& net, const HingeTree& tree, std::span<const doub
     for (double give : kGives) {
         if (give >= most) break;
         FoldOrder leaned = Leaned(net, order, passages, give, overs, rolled);
-        const OrderVerdict v = JudgeOrder(net, tree, leaned, angles, judge, true);
+        const OrderVerdict v = judge(leaned, true);
         if (v.crossing == 0) {
             leaned.deepest = v.deepest;
             return leaned;
@@ -705,9 +748,10 @@ void LeanWallsAlong(const Net& net, const FoldOrder& order, double t, std::vecto
 }
 
 FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                           const FoldOrder& order, const CrossingJudge& judge,
+                           const FoldOrder& order, const CrossingJudge& boxJudge,
                            std::span<const char> glued) {
-    if (!judge || order.steps.empty()) return {};
+    if (!boxJudge || order.steps.empty()) return {};
+    OrdersJudged judge(net, tree, angles, boxJudge);
     const std::vector<Passage> passages = PassagesOf(net, tree, angles, glued);
     if (passages.empty()) return {};
     const double whole[] = {1};
@@ -716,8 +760,8 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
     // Each search's tucks' turns as it left them: the order's, then the ends one after another.
     std::vector<double> best[5];
     FoldOrder byTheBox;
-    FoldOrder given = GivenAlong(net, tree, angles, order, passages, judge, whole, coarse, {},
-                                 &best[0], &byTheBox);
+    FoldOrder given =
+        GivenAlong(net, order, passages, judge, whole, coarse, {}, &best[0], &byTheBox);
     // Still crossing: the ends one after another, either end first, each lid closing most of
     // the way with its tuck turned on and the rest with the tuck rolling back onto its wall.
     // Then the same with a tuck the order turns on ahead of its lid's step turned on just
@@ -727,30 +771,29 @@ FoldOrder GiveWallsToTucks(const Net& net, const HingeTree& tree, std::span<cons
         if (!given.steps.empty()) break;
         ends[e] = EndByEnd(order, passages, e % 2 == 1, e >= 2);
         if (!ends[e].steps.empty())
-            given = GivenAlong(net, tree, angles, ends[e], passages, judge, kRolls, coarse, {},
-                               &best[1 + e], &byTheBox);
+            given = GivenAlong(net, ends[e], passages, judge, kRolls, coarse, {}, &best[1 + e],
+                               &byTheBox);
     }
     // Still crossing: the order and the ends one after another again, each tuck's turn tried a
     // hundredth apart about where that search left it.
     if (given.steps.empty())
-        given = GivenAlong(net, tree, angles, order, passages, judge, whole, FineAbout(best[0]),
-                           best[0], nullptr, &byTheBox);
+        given = GivenAlong(net, order, passages, judge, whole, FineAbout(best[0]), best[0], nullptr,
+                           &byTheBox);
     for (int e = 0; e < 4; ++e) {
         if (!given.steps.empty()) break;
         if (!ends[e].steps.empty())
-            given = GivenAlong(net, tree, angles, ends[e], passages, judge, kRolls,
-                               FineAbout(best[1 + e]), best[1 + e], nullptr, &byTheBox);
+            given = GivenAlong(net, ends[e], passages, judge, kRolls, FineAbout(best[1 + e]),
+                               best[1 + e], nullptr, &byTheBox);
     }
     // Still crossing: the tucks of one lid (a lid's two locking tabs) turned on as one and
     // rolled back onto their wall as one while the lid closes the rest of the way, as one hand
     // brings them in together.
     if (given.steps.empty())
-        given = GivenAlong(net, tree, angles, order, passages, judge, kRolls, coarse, {}, nullptr,
-                           &byTheBox, true);
+        given =
+            GivenAlong(net, order, passages, judge, kRolls, coarse, {}, nullptr, &byTheBox, true);
     // Nothing clean by the order's own judge: the first order the box's judge finds clean, where
     // it finds the order as it came crossing.
-    if (given.steps.empty() && !byTheBox.steps.empty() &&
-        JudgeOrder(net, tree, order, angles, judge).named.depth > 0)
+    if (given.steps.empty() && !byTheBox.steps.empty() && judge(order).named.depth > 0)
         return byTheBox;
     return given;
 }

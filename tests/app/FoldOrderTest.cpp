@@ -601,6 +601,43 @@ TEST(FoldOrder, EndWallsSwingInOnTheirSquaredFootFlaps) {
     OnEveryBoard("0443", {{300, 200, 150, 0, -1, 0}}, ExpectCleanAndBackInPlace);
 }
 
+// The order's judge keeps each pair's poses it has judged and finds a pair standing again where
+// it stood as it was found there (the tucks' search meets the same poses along hundreds of
+// orders). Asked along the first order, then along the order found, then along the first again
+// backwards, one judge finds at every 1 % what a judge asked only there finds: FEFCO 0436, whose
+// first order crosses on the way, and whose tucks' search is the longest.
+TEST(FoldOrder, TheJudgeFindsAPoseMetAgainAsItFoundItFirst) {
+    Rig rig(FefcoCatalogue());
+    const std::optional<fold::Net> drawn = FefcoNetAt(rig, "0436", {300, 200, 150, 0, -1, 0});
+    ASSERT_TRUE(drawn);
+    const fold::Net& net = *drawn;
+    const std::vector<double> angles = fold::AnglesOf(net);
+    const fold::HingeTree tree = fold::TreeOf(net, net.base);
+    const fold::FoldOrder first = fold::FirstOrder(net, tree, angles);
+    const fold::FoldOrder found = fold::FoldOrderOf(net, angles, net.base);
+    std::vector<std::pair<const fold::FoldOrder*, int>> asked;
+    for (int i = 0; i <= fold::kOrderSamples; ++i) asked.push_back({&first, i});
+    for (int i = 0; i <= fold::kOrderSamples; ++i) asked.push_back({&found, i});
+    for (int i = fold::kOrderSamples; i >= 0; --i) asked.push_back({&first, i});
+    const fold::CrossingJudge kept = fold::OrderJudge(net, tree, angles);
+    int crossing = 0;
+    for (const auto& [order, i] : asked) {
+        const std::vector<fold::Pose> poses =
+            fold::PosesAlong(net, tree, *order, angles, i / double(fold::kOrderSamples));
+        const std::vector<fold::OrderCrossing> again = kept(poses, {});
+        const std::vector<fold::OrderCrossing> fresh =
+            fold::OrderJudge(net, tree, angles)(poses, {});
+        ASSERT_EQ(again.size(), fresh.size()) << i << " %";
+        for (std::size_t k = 0; k < again.size(); ++k) {
+            EXPECT_EQ(again[k].a, fresh[k].a) << i << " %";
+            EXPECT_EQ(again[k].b, fresh[k].b) << i << " %";
+            EXPECT_DOUBLE_EQ(again[k].depth, fresh[k].depth) << i << " %";
+        }
+        crossing += again.empty() ? 0 : 1;
+    }
+    EXPECT_GT(crossing, 0) << "a pose that crosses is met again";
+}
+
 // Of two boards lying on each other in the folded box, closed in two steps, the later must not
 // pass through the earlier to reach its place: FEFCO 0759 (a ready-glued tray with a hinged
 // lid) on its fifth board, whose end walls' flaps meet along the back wall, the one from the
