@@ -38,6 +38,7 @@
 #include "fold/HollowOrder.h"
 #include "fold/InnerLid.h"
 #include "fold/Judge.h"
+#include "fold/Ledges.h"
 #include "fold/LidLast.h"
 #include "fold/LidOverlaps.h"
 #include "fold/LidPockets.h"
@@ -2295,6 +2296,13 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
     if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
         const FoldOrder rims = DoubleRimsOnceTheirWallsStand(net, tree, angles, order);
         if (!rims.steps.empty()) keepThenMend(rims);
+    }
+    // Still crossing: ledges turned in over their walls' tops with their flaps squared on them
+    // first, wall by wall (fold/Ledges.h), kept where the box's judge then finds less, and then
+    // mended where it still crosses.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
+        const FoldOrder ledges = RollLedgesInWallByWall(net, tree, angles, order);
+        if (!ledges.steps.empty()) keepThenMend(ledges);
     }
     // Still crossing: the root turned up over the flaps that lie inside it once they have closed
     // (fold/RootFlapsOver.h), kept where the box's judge then finds less, and then mended where

@@ -28,6 +28,7 @@
 #include "fold/HollowWalls.h"
 #include "fold/Judge.h"
 #include "fold/Layers.h"
+#include "fold/Ledges.h"
 #include "fold/LidLast.h"
 #include "fold/Notes.h"
 #include "fold/Order.h"
@@ -3329,6 +3330,39 @@ TEST(FoldOrder, AWallsDoubledLayerTurnsDownOverItsTopOnceTheWallsStand) {
         // No layer left doubled before its wall rises.
         const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
         EXPECT_TRUE(fold::DoubleRimsOnceTheirWallsStand(net, tree, angles, order).steps.empty());
+    }
+}
+
+// A tray whose end walls carry a ledge turned in square over their tops, each ledge carrying a
+// flap at either end that hangs down inside the side wall, and on it the inner end wall lying back
+// on the end wall. Turned in before those flaps were squared on it, the ledge left them lying flat
+// out over the side walls' tops, and they came down outside the ledge and through the side walls
+// and the floor (2 boards at 98 %, and at 99 % on thin board). Read from the die, the flaps are
+// squared while the die lies flat, and each end wall rises and rolls its ledge in in turn (two
+// ledges standing together reach into each other over the tray).
+TEST(FoldOrder, ALedgeRollsInOverItsWallWithItsFlapsSquaredOnIt) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    // Left: the inner end wall brushing the corner flaps' tabs above the wall as the ledge rolls
+    // (0.41 boards), and on thin board its own tab through the ledge's slot as it is squared.
+    const struct {
+        Size size;
+        double left;
+    } cases[] = {{Size{300, 200, 150, -1, -1, 0}, 0.5}, {Size{441, 245, 158, -1, -1, 0.4}, 1.05}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.L << " x " << c.size.W << " x " << c.size.H);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, "Tray_01", c.size, net));
+        const std::vector<double> angles = fold::AnglesOf(net);
+        EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_LT(order.deepest.depth, c.left * net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
+            << order.deepest.at * 100 << " %";
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+        // No ledge left turning in before its flaps are squared on it.
+        const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+        EXPECT_TRUE(fold::RollLedgesInWallByWall(net, tree, angles, order).steps.empty());
     }
 }
 
