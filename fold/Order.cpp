@@ -27,6 +27,7 @@
 #include "fold/DiagonalFlaps.h"
 #include "fold/DoubledRims.h"
 #include "fold/Ears.h"
+#include "fold/EndWallsFirst.h"
 #include "fold/FaceTriangles.h"
 #include "fold/FlaredTray.h"
 #include "fold/FlatCornerFlaps.h"
@@ -2316,6 +2317,18 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
     if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
         FoldOrder flat = TurnCornerFlapsInTogether(net, tree, angles, order);
         if (!flat.steps.empty()) keepWhereLessDeep(std::move(flat));
+    }
+    // Still crossing: end walls whose flaps reach past them stood with those flaps on the flat
+    // die, then the tube closed round them (fold/EndWallsFirst.h), from the first order and from
+    // the order as it stands, kept where the box's judge then finds less.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
+        const FoldOrder standingOrder = order;
+        const FoldOrder* first = plain ? &plain->first : nullptr;
+        for (const FoldOrder* from : {first, &standingOrder}) {
+            if (!from || standingDepth() <= 0) continue;
+            FoldOrder ends = StandEndWallsOnTheFlatDie(net, tree, angles, *from);
+            if (!ends.steps.empty()) keepWhereLessDeep(std::move(ends));
+        }
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded
     // clear of every pair it found, and chose among its orders by those).

@@ -911,12 +911,18 @@ TEST(FoldOrder, ALidsFrontWallGoesInBehindTheFrontWallOnceTheTubeStands) {
 // lower than the others). Closed a wall at a time, the lid last with its tuck a tenth past square,
 // nothing crosses.
 TEST(FoldOrder, ATubeWithFlapsInsideClosesWallByWall) {
-    // Judged whole where it lies under the lid past the front wall's crease, an end wall's top
-    // flap, turned flat before its wall swings in, sweeps through the front wall's top by a
-    // board at 90 to 93 % (0 and 6 at 64 % on the lower box): the flap must turn once its wall
-    // stands (FEFCO 0444 listed as crossing on the way).
+    // An end wall's top flap reaching farther from the wall's crease than the wall, turned flat
+    // once the tube stands, sweeps through the front wall's top by a board at 90 to 93 %: the end
+    // walls stand with their top flaps on the flat die, then the tube closes round them, clean
+    // on 1 mm board. On thicker board the back wall still meets the floor's back flap at 99 %
+    // (FEFCO 0444 listed as crossing on the way).
     OnEveryBoard("0444", {Size{300, 200, 150, 0, -1, 0}, Size{294, 194, 102, 0, -1, 0}},
-                 [](const fold::Net& net) { ExpectBackInPlaceCrossingAtMost(net, 1); });
+                 [](const fold::Net& net) {
+                     if (net.thickness <= 1.0 + 1e-9)
+                         ExpectCleanAndBackInPlace(net);
+                     else
+                         ExpectBackInPlaceCrossingAtMost(net, 1);
+                 });
 }
 
 // A tuck end with an inner lid (its far flap down the back wall, a shelf on that) folds along
