@@ -52,6 +52,7 @@
 #include "fold/PolygonOrder.h"
 #include "fold/PosesSeen.h"
 #include "fold/RimEars.h"
+#include "fold/RootFlapsFirst.h"
 #include "fold/RootFlapsOver.h"
 #include "fold/SlotGive.h"
 #include "fold/Slotted.h"
@@ -2311,6 +2312,13 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
     if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
         const FoldOrder over = CloseTheRootOverTheFlapsInsideIt(net, tree, angles, order);
         if (!over.steps.empty()) keepThenMend(over);
+    }
+    // Still crossing: the root's flaps turned before the boards that come over them in the box
+    // (fold/RootFlapsFirst.h), kept where the box's judge then finds less, and then mended where
+    // it still crosses.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {
+        const FoldOrder first = TurnRootFlapsBeforeTheBoardsOverThem(net, tree, angles, order);
+        if (!first.steps.empty()) keepThenMend(first);
     }
     // Still crossing: a tray's corner flaps turned in together on their flat walls
     // (fold/FlatCornerFlaps.h), kept where the box's judge then finds less.

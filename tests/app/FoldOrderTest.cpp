@@ -33,6 +33,7 @@
 #include "fold/Notes.h"
 #include "fold/Order.h"
 #include "fold/RimEars.h"
+#include "fold/RootFlapsFirst.h"
 #include "fold/RootFlapsOver.h"
 #include "fold/SlotGive.h"
 #include "fold/TopFlapsLast.h"
@@ -3370,6 +3371,29 @@ TEST(FoldOrder, ALedgeRollsInOverItsWallWithItsFlapsSquaredOnIt) {
         const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
         EXPECT_TRUE(fold::RollLedgesInWallByWall(net, tree, angles, order).steps.empty());
     }
+}
+
+// A tuck lid the order folds from, its side flaps going down inside the side walls' linings in the
+// box: turned last, once the bottom had brought the walls over them, they came down from outside
+// and through the walls' tops by their creases (1.87 boards at 99 %). Read from the die, they turn
+// down on the lid before the bottom comes over; the tuck, which lies outside its wall, stays last.
+TEST(FoldOrder, ALidsSideFlapsTurnDownBeforeTheWallsComeOverThem) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    fold::Net net;
+    ASSERT_NO_FATAL_FAILURE(
+        DrawnNet(rig, styles, "Elmsgard KADU_TuckLid_01", {274, 265, 196, -1, -1, 0.38}, net));
+    const std::vector<double> angles = fold::AnglesOf(net);
+    EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+    const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+    // Left: a lining brushing its end wall's flap as its wall stands (1.57 boards at 37 %).
+    EXPECT_LT(order.deepest.depth, 1.6 * net.thickness)
+        << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
+        << order.deepest.at * 100 << " %";
+    EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+    // No flap of the root left to turn after a board has come over it.
+    const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+    EXPECT_TRUE(fold::TurnRootFlapsBeforeTheBoardsOverThem(net, tree, angles, order).steps.empty());
 }
 
 // A tapered tube folded from one of its bottom flaps lying on the table, the wall hung from it
