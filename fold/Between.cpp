@@ -10,19 +10,12 @@
 namespace fold {
 namespace {
 
-double ToSegment(Vec2 p, Vec2 a, Vec2 b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-    const double s =
-        len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
-    return std::hypot(p.x - a.x - s * dx, p.y - a.y - s * dy);
-}
-
 // Whether two outlines of the flat net come within reach of each other (they do not cross).
 bool OutlinesMeet(std::span<const Vec2> u, std::span<const Vec2> w, double reach) {
     for (auto [x, y] : {std::pair{u, w}, std::pair{w, u}})
         for (const Vec2& p : x)
             for (std::size_t k = 0; k < y.size(); ++k)
-                if (ToSegment(p, y[k], y[(k + 1) % y.size()]) <= reach) return true;
+                if (DistanceToSegment(p, y[k], y[(k + 1) % y.size()]) <= reach) return true;
     return false;
 }
 

@@ -7,18 +7,6 @@
 
 namespace fold {
 
-namespace {
-
-// How near p comes to the piece.
-double DistanceTo(const RulePiece& s, Vec2 p) {
-    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, len2 = dx * dx + dy * dy;
-    const double u =
-        len2 > 0 ? std::clamp(((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / len2, 0.0, 1.0) : 0;
-    return std::hypot(s.a.x + u * dx - p.x, s.a.y + u * dy - p.y);
-}
-
-}  // namespace
-
 WayMeets MeetWay(Vec2 p, Vec2 d, Vec2 a, Vec2 b) {
     const Vec2 r{b.x - a.x, b.y - a.y};
     WayMeets m;
@@ -66,7 +54,7 @@ std::vector<std::pair<Vec2, Vec2>> CreaseGaps(const std::vector<RulePiece>& piec
             for (std::size_t j : near) {
                 if (j == i) continue;
                 const RulePiece& t = pieces[j];
-                if (DistanceTo(t, p) <= 1.5 * tolerance) {
+                if (DistanceToSegment(p, t.a, t.b) <= 1.5 * tolerance) {
                     met = true;
                     break;
                 }

@@ -26,11 +26,9 @@ struct Verdict {
 Verdict Judged(const Net& net) {
     const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
     Verdict v;
-    for (const BoardCrossing& c : BoardCrossings(net, poses, CrossingTolerance(net))) {
-        v.summed += c.depth;
-        double& d = v.pairs[std::minmax(c.a, c.b)];
-        d = std::max(d, c.depth);
-    }
+    const std::vector<BoardCrossing> crossings = BoardCrossings(net, poses, CrossingTolerance(net));
+    v.summed = SummedDepth(crossings);
+    v.pairs = DeepestByPair(crossings);
     v.box = ExtentLessGables(net, poses);
     return v;
 }

@@ -122,6 +122,13 @@ bool InsideRing(std::span<const Vec2> ring, Vec2 p) {
     return in;
 }
 
+double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    const double s =
+        len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+    return std::hypot(p.x - a.x - s * dx, p.y - a.y - s * dy);
+}
+
 Vec3 Pose::Apply(Vec3 p) const {
     const Vec3 v = Turn(p);
     return {v.x + t.x, v.y + t.y, v.z + t.z};

@@ -28,6 +28,8 @@ struct Vec3 {
 inline double Dot(Vec3 a, Vec3 b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
+// How near p comes to the segment from a to b.
+double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b);
 inline Vec3 Minus(Vec3 a, Vec3 b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }

@@ -1015,6 +1015,15 @@ double SummedDepth(std::span<const BoardCrossing> crossings) {
     return depth;
 }
 
+std::map<std::pair<int, int>, double> DeepestByPair(std::span<const BoardCrossing> crossings) {
+    std::map<std::pair<int, int>, double> pairs;
+    for (const BoardCrossing& c : crossings) {
+        double& d = pairs[std::minmax(c.a, c.b)];
+        d = std::max(d, c.depth);
+    }
+    return pairs;
+}
+
 double CrossedDepth(const Net& net) {
     return SummedDepth(
         BoardCrossings(net, FoldPoses(net, AnglesOf(net), 1, net.base), CrossingTolerance(net)));

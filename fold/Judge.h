@@ -2,10 +2,12 @@
 // The judge of a folded box: where two posed boards share space, as a designer finds it holding
 // a sample (a flap through another, a lock's halves in one place).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "fold/Fold.h"
@@ -75,6 +77,9 @@ std::vector<BoardCrossing> BoardCrossings(const Net& net, std::span<const Pose> 
 
 // The crossings' depths summed.
 double SummedDepth(std::span<const BoardCrossing> crossings);
+
+// Each pair of panels crossing (the lower number first) with its deepest crossing.
+std::map<std::pair<int, int>, double> DeepestByPair(std::span<const BoardCrossing> crossings);
 
 // The depths of every crossing of the folded box (the net's angles, 100 %) summed: how far a
 // stage's trial crosses, less being better.

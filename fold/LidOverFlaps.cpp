@@ -22,15 +22,6 @@ constexpr double kBand = 2.5;  // boards off the base's plane a board under it m
 
 using Pairs = std::map<std::pair<int, int>, double>;
 
-Pairs Deepest(const std::vector<BoardCrossing>& crossings) {
-    Pairs pairs;
-    for (const BoardCrossing& c : crossings) {
-        double& d = pairs[std::minmax(c.a, c.b)];
-        d = std::max(d, c.depth);
-    }
-    return pairs;
-}
-
 }  // namespace
 
 void StandWallsOffTheirLid(Net& net) {
@@ -101,8 +92,8 @@ void StandWallsOffTheirLid(Net& net) {
     for (const BoardCrossing& c : crossings) was += c.depth;
     for (const BoardCrossing& c : now) is += c.depth;
     if (is >= was) return;
-    const Pairs before = Deepest(crossings);
-    for (const auto& [pair, depth] : Deepest(now)) {
+    const Pairs before = DeepestByPair(crossings);
+    for (const auto& [pair, depth] : DeepestByPair(now)) {
         const auto at = before.find(pair);
         if (at == before.end() || depth > at->second + 1e-9) return;
     }

@@ -10,18 +10,10 @@
 namespace fold {
 namespace {
 
-// The distance of p from the segment a -> b.
-double ToSegment(Vec2 p, Vec2 a, Vec2 b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-    const double s =
-        len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
-    return std::hypot(p.x - a.x - s * dx, p.y - a.y - s * dy);
-}
-
 double ToRing(Vec2 p, std::span<const Vec2> ring) {
     double d = std::numeric_limits<double>::infinity();
     for (std::size_t k = 0; k < ring.size(); ++k)
-        d = std::min(d, ToSegment(p, ring[k], ring[(k + 1) % ring.size()]));
+        d = std::min(d, DistanceToSegment(p, ring[k], ring[(k + 1) % ring.size()]));
     return d;
 }
 

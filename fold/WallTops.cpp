@@ -22,26 +22,12 @@ constexpr double kMost = 3;
 bool WithinOf(const std::vector<Vec2>& ring, Vec2 p, double d) {
     if (InsideRing(ring, p)) return true;
     for (std::size_t i = 0; i < ring.size(); ++i) {
-        const Vec2 a = ring[i], b = ring[(i + 1) % ring.size()];
-        const Vec2 e{b.x - a.x, b.y - a.y};
-        const double ee = e.x * e.x + e.y * e.y;
-        const double s =
-            ee > 0 ? std::clamp(((p.x - a.x) * e.x + (p.y - a.y) * e.y) / ee, 0.0, 1.0) : 0.0;
-        if (std::hypot(a.x + e.x * s - p.x, a.y + e.y * s - p.y) <= d) return true;
+        if (DistanceToSegment(p, ring[i], ring[(i + 1) % ring.size()]) <= d) return true;
     }
     return false;
 }
 
 using Pairs = std::map<std::pair<int, int>, double>;
-
-Pairs Deepest(const std::vector<BoardCrossing>& crossings) {
-    Pairs pairs;
-    for (const BoardCrossing& c : crossings) {
-        double& d = pairs[std::minmax(c.a, c.b)];
-        d = std::max(d, c.depth);
-    }
-    return pairs;
-}
 
 }  // namespace
 
@@ -110,8 +96,8 @@ void RestLidsOnTheWallTopsUnderThem(Net& net) {
     for (const BoardCrossing& c : crossings) was += c.depth;
     for (const BoardCrossing& c : now) is += c.depth;
     if (is >= was) return;
-    const Pairs before = Deepest(crossings);
-    for (const auto& [pair, depth] : Deepest(now)) {
+    const Pairs before = DeepestByPair(crossings);
+    for (const auto& [pair, depth] : DeepestByPair(now)) {
         const auto at = before.find(pair);
         if (at == before.end() || depth > at->second + 1e-9) return;
     }
