@@ -67,10 +67,7 @@ FoldOrder TurnCornerFlapsWithTheCreasesTheyMeet(const Net& net, const HingeTree&
     if (tree.parent.size() != n || tree.hinge.size() != n || order.steps.empty()) return {};
     if (PlacesOrRaises(order)) return {};
     const std::vector<double> full = FullAngles(net, angles);
-    auto turns = [&](int h) {
-        return h >= 0 && static_cast<std::size_t>(h) < hinges &&
-               std::abs(full[static_cast<std::size_t>(h)]) >= 1;
-    };
+    auto turns = [&](int h) { return TurnsAt(full, h); };
     // The first step turning each hinge (steps: none).
     const std::size_t none = order.steps.size();
     const std::vector<std::size_t> firstStep = StepsOfHinges(order, hinges).first;

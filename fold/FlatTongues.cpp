@@ -18,29 +18,19 @@ namespace fold {
 namespace {
 
 struct Verdict {
-    double summed = 0;
-    std::map<std::pair<int, int>, double> pairs;
+    std::vector<BoardCrossing> crossings;
     BoxExtent box;
 };
 
 Verdict Judged(const Net& net) {
     const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
-    Verdict v;
-    const std::vector<BoardCrossing> crossings = BoardCrossings(net, poses, CrossingTolerance(net));
-    v.summed = SummedDepth(crossings);
-    v.pairs = DeepestByPair(crossings);
-    v.box = ExtentLessGables(net, poses);
-    return v;
+    return {BoardCrossings(net, poses, CrossingTolerance(net)), ExtentLessGables(net, poses)};
 }
 
 // Whether after crosses less than before, no pair deeper, and stands no larger.
 bool Better(const Verdict& after, const Verdict& before) {
-    if (after.summed >= before.summed - 1e-9 || !NoLarger(after.box, before.box)) return false;
-    for (const auto& [pair, depth] : after.pairs) {
-        const auto at = before.pairs.find(pair);
-        if (at == before.pairs.end() || depth > at->second + 1e-9) return false;
-    }
-    return true;
+    return CrossesLessNoPairDeeper(before.crossings, after.crossings, 1e-9) &&
+           NoLarger(after.box, before.box);
 }
 
 }  // namespace
@@ -49,13 +39,13 @@ bool LayTonguesFlatWhereTheyCross(Net& net) {
     const std::size_t n = net.panels.size();
     if (n < 3 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return false;
     Verdict now = Judged(net);
-    if (now.summed <= 0) return false;
+    if (SummedDepth(now.crossings) <= 0) return false;
     const std::vector<std::vector<std::size_t>> on = HingesOfPanels(net);
     const std::vector<Pose> poses = FoldPoses(net, AnglesOf(net), 1, net.base);
     const HingeTree tree = TreeOf(net, net.base);
     const Vec3 up = poses[static_cast<std::size_t>(net.base)].Turn({0, 0, 1});
     std::vector<std::size_t> tongues;
-    for (const auto& [pair, depth] : now.pairs)
+    for (const auto& [pair, depth] : DeepestByPair(now.crossings))
         for (const int p : {pair.first, pair.second}) {
             const auto tongue = static_cast<std::size_t>(p);
             if (on[tongue].size() != 1 || tree.hinge[tongue] < 0) continue;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fold/HingeLines.h"
+#include "fold/HingeSteps.h"
 
 namespace fold {
 namespace {
@@ -36,7 +37,7 @@ FootWalls FindFootWalls(const Net& net, const HingeTree& tree, std::span<const d
     const double t = net.thickness;
     auto turns = [&](std::size_t p) {
         const int h = tree.hinge[p];
-        return h >= 0 && std::abs(full[static_cast<std::size_t>(h)]) >= 1;
+        return TurnsAt(full, h);
     };
     auto hingeOf = [&](std::size_t p) -> const Hinge& {
         return net.hinges[static_cast<std::size_t>(tree.hinge[p])];

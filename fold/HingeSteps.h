@@ -2,12 +2,20 @@
 // What an order's steps say of each crease, for the rules that move a crease's turn from one step
 // to another: the first and the last step turning it, and which panels carry a turning crease.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "fold/Order.h"
 
 namespace fold {
+
+// Whether crease h turns at all (by a degree or more) at full, every crease's angle.
+inline bool TurnsAt(std::span<const double> full, int h) {
+    return h >= 0 && static_cast<std::size_t>(h) < full.size() &&
+           std::abs(full[static_cast<std::size_t>(h)]) >= 1;
+}
 
 // The first and the last step of order turning each of hinges creases; order.steps.size() where
 // no step turns it.

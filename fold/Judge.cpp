@@ -1024,6 +1024,17 @@ std::map<std::pair<int, int>, double> DeepestByPair(std::span<const BoardCrossin
     return pairs;
 }
 
+bool CrossesLessNoPairDeeper(std::span<const BoardCrossing> before,
+                             std::span<const BoardCrossing> after, double margin) {
+    if (SummedDepth(after) >= SummedDepth(before) - margin) return false;
+    const std::map<std::pair<int, int>, double> was = DeepestByPair(before);
+    for (const auto& [pair, depth] : DeepestByPair(after)) {
+        const auto at = was.find(pair);
+        if (at == was.end() || depth > at->second + 1e-9) return false;
+    }
+    return true;
+}
+
 double CrossedDepth(const Net& net) {
     return SummedDepth(
         BoardCrossings(net, FoldPoses(net, AnglesOf(net), 1, net.base), CrossingTolerance(net)));

@@ -81,6 +81,11 @@ double SummedDepth(std::span<const BoardCrossing> crossings);
 // Each pair of panels crossing (the lower number first) with its deepest crossing.
 std::map<std::pair<int, int>, double> DeepestByPair(std::span<const BoardCrossing> crossings);
 
+// Whether after crosses less than before, their depths summed (by more than margin), and no pair
+// of panels deeper: a pair crossing in after alone is deeper.
+bool CrossesLessNoPairDeeper(std::span<const BoardCrossing> before,
+                             std::span<const BoardCrossing> after, double margin = 0);
+
 // The depths of every crossing of the folded box (the net's angles, 100 %) summed: how far a
 // stage's trial crosses, less being better.
 double CrossedDepth(const Net& net);

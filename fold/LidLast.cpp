@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fold/HingeLines.h"
+#include "fold/HingeSteps.h"
 #include "fold/TubeRoot.h"
 
 namespace fold {
@@ -126,7 +127,7 @@ Lids LidsOf(const Net& net, const HingeTree& tree, const std::vector<double>& fu
             const std::vector<Pose>& folded) {
     const std::size_t n = net.panels.size();
     const int root = tree.order.front();
-    auto turns = [&](int h) { return h >= 0 && std::abs(full[static_cast<std::size_t>(h)]) >= 1; };
+    auto turns = [&](int h) { return TurnsAt(full, h); };
     std::vector<char> carries(n, 0);
     for (int up : tree.parent)
         if (up >= 0) carries[static_cast<std::size_t>(up)] = 1;
@@ -244,10 +245,7 @@ FoldOrder CloseLidsLastTabsLow(const Net& net, const HingeTree& tree,
     const std::vector<double> full = FullAngles(net, angles);
     const std::vector<Pose> folded = FoldPoses(net, tree, full, 1.0);
     const Lids found = LidsOf(net, tree, full, folded);
-    auto turns = [&](int h) {
-        return h >= 0 && static_cast<std::size_t>(h) < hinges &&
-               std::abs(full[static_cast<std::size_t>(h)]) >= 1;
-    };
+    auto turns = [&](int h) { return TurnsAt(full, h); };
     auto crease = [&](std::size_t p) -> const Hinge& {
         return net.hinges[static_cast<std::size_t>(tree.hinge[p])];
     };
@@ -331,7 +329,7 @@ FoldOrder LeanLidsBackWhileTheirSideFlapsSquare(const Net& net, const HingeTree&
     const std::vector<Pose> folded = FoldPoses(net, tree, full, 1.0);
     const Lids found = LidsOf(net, tree, full, folded);
     if (found.lids.empty()) return {};
-    auto turns = [&](int h) { return h >= 0 && std::abs(full[static_cast<std::size_t>(h)]) >= 1; };
+    auto turns = [&](int h) { return TurnsAt(full, h); };
     auto hingeOf = [&](int p) { return tree.hinge[static_cast<std::size_t>(p)]; };
     FoldOrder out = order;
     out.leans.clear();

@@ -20,8 +20,6 @@ namespace {
 const double kFacing = std::cos(std::numbers::pi / 180);
 constexpr double kBand = 2.5;  // boards off the base's plane a board under it may lie
 
-using Pairs = std::map<std::pair<int, int>, double>;
-
 }  // namespace
 
 void StandWallsOffTheirLid(Net& net) {
@@ -88,15 +86,7 @@ void StandWallsOffTheirLid(Net& net) {
     }
     const std::vector<BoardCrossing> now =
         BoardCrossings(trial, FoldPoses(trial, AnglesOf(trial), 1, trial.base), tolerance);
-    double was = 0, is = 0;
-    for (const BoardCrossing& c : crossings) was += c.depth;
-    for (const BoardCrossing& c : now) is += c.depth;
-    if (is >= was) return;
-    const Pairs before = DeepestByPair(crossings);
-    for (const auto& [pair, depth] : DeepestByPair(now)) {
-        const auto at = before.find(pair);
-        if (at == before.end() || depth > at->second + 1e-9) return;
-    }
+    if (!CrossesLessNoPairDeeper(crossings, now)) return;
     net.hinges = std::move(trial.hinges);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fold/HingeLines.h"
+#include "fold/HingeSteps.h"
 
 namespace fold {
 
@@ -34,10 +35,7 @@ FoldOrder SwingLidsOverTheirRims(const Net& net, const HingeTree& tree,
         if (s.placed >= 0 || !s.raises.empty()) return {};
     const int root = tree.order.front();
     const std::vector<double> full = FullAngles(net, angles);
-    auto turns = [&](int h) {
-        return h >= 0 && static_cast<std::size_t>(h) < full.size() &&
-               std::abs(full[static_cast<std::size_t>(h)]) >= 1;
-    };
+    auto turns = [&](int h) { return TurnsAt(full, h); };
     auto hingeOf = [&](int p) { return tree.hinge[static_cast<std::size_t>(p)]; };
     // Each panel's turning children, counted, whether it carries one across its own crease (a
     // lid's wall), and how far they reach from their creases (its walls' height).

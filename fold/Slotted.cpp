@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fold/FaceTriangles.h"
+#include "fold/HingeSteps.h"
 #include "fold/Judge.h"
 
 namespace fold {
@@ -36,7 +37,7 @@ FoldOrder TurnReachingFlapsFirst(const Net& net, const HingeTree& tree,
     std::vector<double> full(net.hinges.size());
     for (std::size_t h = 0; h < full.size(); ++h)
         full[h] = h < angles.size() ? angles[h] : net.hinges[h].angle;
-    auto moving = [&](int h) { return h >= 0 && std::abs(full[static_cast<std::size_t>(h)]) >= 1; };
+    auto moving = [&](int h) { return TurnsAt(full, h); };
     const std::vector<Pose> folded = FoldPoses(net, tree, full, 1.0);
     std::vector<char> carries(n, 0);
     for (std::size_t c = 0; c < n; ++c)

@@ -17,7 +17,7 @@ FoldOrder CloseTopFlapsLast(const Net& net, const HingeTree& tree, std::span<con
     if (tree.parent.size() != n || tree.order.empty() || order.steps.empty()) return {};
     const int root = tree.order.front();
     const std::vector<double> full = FullAngles(net, angles);
-    auto turns = [&](int h) { return h >= 0 && std::abs(full[static_cast<std::size_t>(h)]) >= 1; };
+    auto turns = [&](int h) { return TurnsAt(full, h); };
     const auto on = HingesOfPanels(net);
     // The walls: on the root's creases, or on a strip of the root.
     auto isWall = [&](int w) {

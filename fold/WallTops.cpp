@@ -27,8 +27,6 @@ bool WithinOf(const std::vector<Vec2>& ring, Vec2 p, double d) {
     return false;
 }
 
-using Pairs = std::map<std::pair<int, int>, double>;
-
 }  // namespace
 
 void RestLidsOnTheWallTopsUnderThem(Net& net) {
@@ -92,15 +90,7 @@ void RestLidsOnTheWallTopsUnderThem(Net& net) {
         trial.hinges[static_cast<std::size_t>(tree.hinge[lid])].rise += by;
     const std::vector<BoardCrossing> now =
         BoardCrossings(trial, FoldPoses(trial, AnglesOf(trial), 1, trial.base), tolerance);
-    double was = 0, is = 0;
-    for (const BoardCrossing& c : crossings) was += c.depth;
-    for (const BoardCrossing& c : now) is += c.depth;
-    if (is >= was) return;
-    const Pairs before = DeepestByPair(crossings);
-    for (const auto& [pair, depth] : DeepestByPair(now)) {
-        const auto at = before.find(pair);
-        if (at == before.end() || depth > at->second + 1e-9) return;
-    }
+    if (!CrossesLessNoPairDeeper(crossings, now)) return;
     net.hinges = std::move(trial.hinges);
 }
 
