@@ -138,9 +138,10 @@ FoldOrder HoldWallsInWhileTheirPocketsClose(const Net& net, const HingeTree& tre
     held.erase(std::unique(held.begin(), held.end()), held.end());
     if (held.empty()) return {};
     // How far the walls turn on past square (inward, over the bottom) and the pockets stop
-    // short, the least first.
-    constexpr double kOn[] = {1.04, 1.07, 1.1, 1.13, 1.16, 1.2};
-    constexpr double kShort[] = {0.95, 0.9, 0.85, 0.8};
+    // short, the least first. A wall whose pocket's end pieces still meet its top a fifth past
+    // square goes on to two fifths, the pocket as far short, as a hand holds it well in.
+    constexpr double kOn[] = {1.04, 1.07, 1.1, 1.13, 1.16, 1.2, 1.25, 1.3, 1.4};
+    constexpr double kShort[] = {0.95, 0.9, 0.85, 0.8, 0.7, 0.6};
     FoldOrder best;
     double bestDepth = JudgeOrder(net, tree, order, angles, judge).named.depth;
     for (double on : kOn)

@@ -3557,4 +3557,37 @@ TEST(FoldOrder, AWallIsHeldInWhileItsPocketCloses) {
     });
 }
 
+// FEFCO 0761 drawn as the sweep draws it (the height its dialog's warning names as passing it):
+// on 4 mm at 300 x 200 x 100 the wall held in as far as a fifth past square still met its pocket's
+// end piece by 0.92 of a board; held further in and the pocket further short, it passes by less.
+// The other cases stay no deeper than they were.
+TEST(FoldOrder, AWallIsHeldFurtherInWhereItsPocketStillMeetsIt) {
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    const auto at = std::find(styles.begin(), styles.end(), "0761");
+    ASSERT_NE(at, styles.end());
+    const struct {
+        Size size;
+        double boards;  // the deepest crossing on the way at most, in boards
+    } cases[] = {
+        {{300, 200, 150, 3, -1, 0}, 0.7},
+        {{300, 200, 150, 4, -1, 0}, 0.67},
+        {{247, 165, 82, 3, -1, 0}, 0.67},
+        {{247, 165, 82, 4, -1, 0}, 0.71},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.L << " board " << c.size.board);
+        rig.NewDrawing();
+        const Rig::Advised a =
+            rig.DrawAsAdvised(static_cast<int>(at - styles.begin()), c.size, {}, true);
+        ASSERT_TRUE(a.first.taken || a.second.taken);
+        const fold::Net net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        ASSERT_EQ(net.problem, fold::NetProblem::None) << net.fault.text;
+        const fold::FoldOrder order = fold::FoldOrderOf(net, fold::AnglesOf(net), net.base);
+        EXPECT_LE(order.deepest.depth, c.boards * net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " at "
+            << order.deepest.at * 100 << " %";
+    }
+}
+
 }  // namespace veltrano::sweep

@@ -80,8 +80,9 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0416",
     // 0752: panels 0 and 7 by 0.58 t at 99 % (7 mm)
     "0752",
-    // 0761: panels 0 and 3 by 0.92 t at 68 % (4 mm), 1 and 4 by 0.67 t at 97 % (the wall held
-    // in past square as its lid's pocket closes)
+    // 0761: panels 1 and 3 by 0.63 t at 69 % (4 mm), 1 and 4 by 0.67 t at 97 %, 0 and 3 by
+    // 0.71 t at 75 % (5 mm at 247 x 165 x 82; the wall held in past square as its lid's pocket
+    // closes)
     "0761",
     // 0772: panels 11 and 13 by 5 t at 91 %
     "0772",
