@@ -207,7 +207,11 @@ std::string WriteGlb(const fold::Net& net, const ModelMotion& motion, const Mode
         for (std::size_t i = 0; i < n; ++i)
             if (rising(i)) {
                 const std::size_t h = static_cast<std::size_t>(tree.hinge[i]);
-                r[i] = fold::OffsetAt(net.panels[i], net.hinges[h], at[h]);
+                r[i] =
+                    fold::OffsetAt(net.panels[i], net.hinges[h], at[h],
+                                   net.hinges[h].raised
+                                       ? fold::StandingShare(net, tree, at, 1, static_cast<int>(i))
+                                       : 1);
             }
         return r;
     };

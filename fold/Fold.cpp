@@ -277,7 +277,9 @@ void TurnOn(const Net& net, const HingeTree& tree, std::span<const double> angle
     if (hinge.rise != 0 || hinge.slide != 0) {
         // Out of its own face and off its crease first, then turned.
         Pose rise;
-        rise.t = OffsetAt(net.panels[to], hinge, degrees);
+        rise.t = OffsetAt(
+            net.panels[to], hinge, degrees,
+            hinge.raised ? StandingShare(net, tree, angles, fraction, static_cast<int>(to)) : 1);
         turn = rise.Then(turn);
     }
     poses[to] = turn.Then(poses[static_cast<std::size_t>(tree.parent[to])]);
@@ -329,9 +331,40 @@ void RefoldBeyond(const Net& net, const HingeTree& tree, std::span<const double>
     }
 }
 
-Vec3 OffsetAt(const Panel& panel, const Hinge& h, double degrees) {
+double StandingShare(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                     double fraction, int panel) {
+    if (panel < 0 || static_cast<std::size_t>(panel) >= tree.parent.size()) return 1;
+    const int up = tree.parent[static_cast<std::size_t>(panel)];
+    if (up < 0) return 1;
+    const int g = tree.hinge[static_cast<std::size_t>(up)];
+    if (g < 0 || static_cast<std::size_t>(g) >= net.hinges.size()) return 1;
+    const double angle = net.hinges[static_cast<std::size_t>(g)].angle;
+    const double degrees =
+        (static_cast<std::size_t>(g) < angles.size() ? angles[static_cast<std::size_t>(g)]
+                                                     : angle) *
+        fraction;
+    if (angle == 0 || !std::isfinite(degrees)) return 1;
+    return std::clamp(degrees / angle, 0.0, 1.0);
+}
+
+Vec3 OffsetAt(const Panel& panel, const Hinge& h, double degrees, double standing) {
     Vec3 off{0, 0, -RiseAt(h, degrees)};
     const double len = std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);
+    if (h.raised && h.rise != 0 && len > 0 && std::isfinite(degrees)) {
+        // The way the rise goes at the hinge's angle, seen from where the panel stands now: the
+        // rise out of its face turned back about the crease by what the hinge has still to turn.
+        const double own = h.angle == 0 ? 1 : std::clamp(degrees / h.angle, 0.0, 1.0);
+        const double share = std::max(own, std::clamp(standing, 0.0, 1.0));
+        const Vec3 axis{(h.q.x - h.p.x) / len, (h.q.y - h.p.y) / len, 0};
+        double r[9];
+        AxisRotation(axis,
+                     SideOf(panel, h.p, h.q) *
+                         (std::clamp(h.angle, -180.0, 180.0) - std::clamp(degrees, -180.0, 180.0)) *
+                         std::numbers::pi / 180,
+                     r);
+        const double by = -h.rise * share;
+        off = {r[2] * by, r[5] * by, r[8] * by};
+    }
     if (h.slide == 0 || len <= 0 || h.angle == 0 || !std::isfinite(degrees)) return off;
     // Square to the crease, toward the panel's side of it, all the way in the first third of
     // its turn: the flaps standing on their creases by the lid clear it as it closes.

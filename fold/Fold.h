@@ -79,6 +79,12 @@ struct Hinge {
     // (a corner flap's halves under a lining), keep their places on each other as they turn
     // (PaceDoubledPairs).
     bool paced = false;
+    // Whether the rise is the panel's from the start: out along the panel it hangs from, away
+    // from the crease, by the share of that panel's own turn (or of its own, the greater), and
+    // the same way however far it has turned, the way its rise goes once the hinge has turned
+    // its angle (a lid lifted along its wall over the rims its side flaps turn past, as a hand
+    // lifts it before it closes). Turned its angle, it stands where the rise alone puts it.
+    bool raised = false;
     // Millimetres the panel stands off the crease in its own plane, away from it, once the hinge
     // has turned: a wall hanging from a lid that lies over flaps whose creases stand less than a
     // board under it stands off the lid by what they lack (StackPanels). The crease gives by as
@@ -132,8 +138,10 @@ void FindPieces(Net& net);
 double RiseAt(const Hinge& h, double degrees);
 // Where the panel hanging from the hinge stands, in its own flat frame, from where the crease
 // puts it once the hinge has turned to degrees: out of its face by the rise it gives there
-// (RiseAt, toward -z) and off the crease by the share of its slide.
-Vec3 OffsetAt(const Panel& panel, const Hinge& h, double degrees);
+// (RiseAt, toward -z) and off the crease by the share of its slide. A raised hinge's rise
+// (Hinge::raised) goes the way it goes at the hinge's angle, by the greater of its own share and
+// standing, the share the panel it hangs from has turned of its own hinge's angle (1 for a base).
+Vec3 OffsetAt(const Panel& panel, const Hinge& h, double degrees, double standing = 1);
 
 // The spanning tree of hinges the poses turn: breadth first from base (each panel over the
 // fewest hinges, the hinges taken in their order in the net), then from each of the net's other
@@ -145,6 +153,10 @@ struct HingeTree {
     std::vector<int> hinge, parent, order;
 };
 HingeTree TreeOf(const Net& net, int base);
+// The share a panel's parent has turned of its own hinge's angle, for a raised hinge's rise
+// (OffsetAt's standing): 1 where the parent hangs from no hinge or that hinge turns nothing.
+double StandingShare(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                     double fraction, int panel);
 
 // Which side of the line p -> q the panel lies on: +1 left, -1 right. By its centroid; a
 // centroid on the line (a panel folded round it) goes by the outline point farthest off it. A

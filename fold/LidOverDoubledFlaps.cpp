@@ -12,6 +12,7 @@
 
 #include "fold/Doubled.h"
 #include "fold/Judge.h"
+#include "fold/Order.h"
 
 namespace fold {
 namespace {
@@ -29,6 +30,65 @@ struct Rect {
                std::min(y1, o.y1) - std::max(y0, o.y0) > by;
     }
 };
+
+// Whether boards off the lid stand at the level of the lid's crease just beyond an end of one of
+// its side creases (a crease of the lid running from an end of the crease it hangs from): a
+// crease of theirs, in the folded box, whose nearest point to that end lies past it along the
+// lid's crease, within a few boards of it, and no more than two boards above it along the wall
+// (the rims over the end walls' tops, which the side flaps' lower corners turn past).
+bool RimsPastItsSideCreases(const Net& net, const HingeTree& tree, const std::vector<Pose>& poses,
+                            std::size_t lid, const std::vector<std::size_t>& lidsPanels,
+                            const std::vector<int>& lidOf,
+                            const std::vector<std::vector<std::size_t>>& hingesOf,
+                            const std::vector<std::size_t>& byX, const std::vector<Rect>& world) {
+    const Hinge& crease = net.hinges[static_cast<std::size_t>(tree.hinge[lid])];
+    const double t = net.thickness, tolerance = CrossingTolerance(net), reach = 4 * t + tolerance;
+    const Pose& at = poses[lid];
+    const Vec3 up = at.Turn({0, 0, -1});  // along the wall: the way the closed lid's rise goes
+    const Vec3 ends[2] = {at.Apply({crease.p.x, crease.p.y, 0}),
+                          at.Apply({crease.q.x, crease.q.y, 0})};
+    const double length = std::hypot(crease.q.x - crease.p.x, crease.q.y - crease.p.y);
+    if (length <= 0) return false;
+    const auto isOwn = [&](int p) {
+        return p < 0 || static_cast<std::size_t>(p) >= lidOf.size() ||
+               lidOf[static_cast<std::size_t>(p)] == static_cast<int>(lid);
+    };
+    for (const std::size_t c : lidsPanels) {
+        const Hinge& side = net.hinges[static_cast<std::size_t>(tree.hinge[c])];
+        for (int e = 0; e < 2; ++e) {
+            const Vec2 end = e == 0 ? crease.p : crease.q;
+            if (std::min(std::hypot(side.p.x - end.x, side.p.y - end.y),
+                         std::hypot(side.q.x - end.x, side.q.y - end.y)) > tolerance)
+                continue;
+            const Vec3 end3 = ends[e];
+            const Vec3 along = Minus(end3, ends[1 - e]);
+            const auto last =
+                std::upper_bound(byX.begin(), byX.end(), end3.x + reach,
+                                 [&](double x, std::size_t p) { return x < world[p].x0; });
+            for (auto it = byX.begin(); it != last; ++it) {
+                const std::size_t q = *it;
+                if (isOwn(static_cast<int>(q)) || world[q].x1 < end3.x - reach ||
+                    world[q].y0 > end3.y + reach || world[q].y1 < end3.y - reach)
+                    continue;
+                for (const std::size_t g : hingesOf[q]) {
+                    const Hinge& h = net.hinges[g];
+                    if (isOwn(h.a) || isOwn(h.b)) continue;
+                    const Vec3 a = poses[q].Apply({h.p.x, h.p.y, 0});
+                    const Vec3 d = Minus(poses[q].Apply({h.q.x, h.q.y, 0}), a);
+                    const double dd = Dot(d, d);
+                    const double s =
+                        dd > 0 ? std::clamp(Dot(Minus(end3, a), d) / dd, 0.0, 1.0) : 0.0;
+                    const Vec3 off = Minus({a.x + s * d.x, a.y + s * d.y, a.z + s * d.z}, end3);
+                    const double level = Dot(off, up);
+                    if (Dot(off, off) <= reach * reach && Dot(off, along) / length > tolerance &&
+                        level >= -tolerance && level <= 2 * t + tolerance)
+                        return true;
+                }
+            }
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -56,7 +116,13 @@ bool LiftLidsOverTheirDoubledFlaps(Net& net) {
     std::sort(byX.begin(), byX.end(),
               [&](std::size_t a, std::size_t b) { return world[a].x0 < world[b].x0; });
     std::vector<double> lift(net.hinges.size(), 0);
+    std::vector<char> raised(net.hinges.size(), 0);
     std::vector<int> lidOf(n, -1);  // the lid whose subtree a panel was last marked in
+    std::vector<std::vector<std::size_t>> hingesOf(n);
+    for (std::size_t g = 0; g < net.hinges.size(); ++g)
+        for (const int p : {net.hinges[g].a, net.hinges[g].b})
+            if (p >= 0 && static_cast<std::size_t>(p) < n)
+                hingesOf[static_cast<std::size_t>(p)].push_back(g);
     for (std::size_t f = 0; f < n; ++f) {
         const int h = tree.hinge[f], k = tree.parent[f];
         if (h < 0 || k < 0 || k == net.base) continue;
@@ -134,11 +200,82 @@ bool LiftLidsOverTheirDoubledFlaps(Net& net) {
         }
         double& by = lift[static_cast<std::size_t>(lidHinge)];
         by = std::max(by, most);
+        if (most > tolerance && RimsPastItsSideCreases(net, tree, poses, lid, children[lid], lidOf,
+                                                       hingesOf, byX, world))
+            raised[static_cast<std::size_t>(lidHinge)] = 1;
     }
     bool any = false;
     for (std::size_t g = 0; g < lift.size(); ++g)
-        if (lift[g] > tolerance) net.hinges[g].rise += lift[g], any = true;
+        if (lift[g] > tolerance) {
+            net.hinges[g].rise += lift[g], any = true;
+            if (raised[g]) net.hinges[g].raised = true;
+        }
     return any;
+}
+
+void KeepLidsRaisedWhereTheyFoldLessDeep(Net& net) {
+    if (std::none_of(net.hinges.begin(), net.hinges.end(), [](const Hinge& h) { return h.raised; }))
+        return;
+    const double raised = FoldOrderOf(net, AnglesOf(net), net.base).deepest.depth;
+    if (raised <= 0) return;
+    Net plain = net;
+    for (Hinge& h : plain.hinges) h.raised = false;
+    if (raised < FoldOrderOf(plain, AnglesOf(plain), plain.base).deepest.depth - 1e-9) return;
+    for (Hinge& h : net.hinges) h.raised = false;
+}
+
+FoldOrder DoubledFlapsFoldedLastWhereClearer(const Net& net, std::span<const double> angles,
+                                             int base, FoldOrder order) {
+    if (order.deepest.depth <= 0) return order;
+    const std::size_t n = net.panels.size();
+    const HingeTree tree = TreeOf(net, base);
+    if (tree.parent.size() != n) return order;
+    FoldOrder later = order;
+    bool moved = false;
+    for (std::size_t f = 0; f < n; ++f) {
+        const int h = tree.hinge[f], k = tree.parent[f];
+        if (h < 0 || k < 0 || tree.hinge[static_cast<std::size_t>(k)] < 0) continue;
+        const int lidHinge = tree.hinge[static_cast<std::size_t>(k)];
+        if (!net.hinges[static_cast<std::size_t>(lidHinge)].raised ||
+            std::abs(net.hinges[static_cast<std::size_t>(h)].angle) < 179.9)
+            continue;
+        // The flap's own turn, and the first step after it turning the lid's other boards.
+        const auto turns = [&](const FoldStep& s, auto&& which) {
+            return std::any_of(s.turns.begin(), s.turns.end(), which);
+        };
+        const auto flapsTurn = [&](const Turn& t) { return t.hinge == h; };
+        const auto lidsTurn = [&](const Turn& t) {
+            if (t.hinge == lidHinge) return true;
+            if (t.hinge < 0 || static_cast<std::size_t>(t.hinge) >= net.hinges.size() ||
+                t.hinge == h)
+                return false;
+            const Hinge& g = net.hinges[static_cast<std::size_t>(t.hinge)];
+            return (g.a == k || g.b == k) &&
+                   tree.parent[static_cast<std::size_t>(g.a == k ? g.b : g.a)] == k;
+        };
+        std::size_t at = 0;
+        while (at < later.steps.size() && !turns(later.steps[at], flapsTurn)) ++at;
+        std::size_t until = at + 1;
+        while (until < later.steps.size() && !turns(later.steps[until], lidsTurn)) ++until;
+        if (at + 1 >= until || until >= later.steps.size() || turns(later.steps[at], lidsTurn))
+            continue;
+        FoldStep own;
+        std::vector<Turn>& from = later.steps[at].turns;
+        for (auto it = from.begin(); it != from.end();)
+            if (it->hinge == h)
+                own.turns.push_back(*it), it = from.erase(it);
+            else
+                ++it;
+        const bool emptied = from.empty() && later.steps[at].leans.empty() &&
+                             later.steps[at].raises.empty() && later.steps[at].placed < 0;
+        later.steps.insert(later.steps.begin() + static_cast<std::ptrdiff_t>(until), own);
+        if (emptied) later.steps.erase(later.steps.begin() + static_cast<std::ptrdiff_t>(at));
+        moved = true;
+    }
+    if (!moved) return order;
+    ShareByTurn(net, angles, later);
+    later.deepest = JudgeOrder(net, tree, later, angles, OrderJudge(net, tree, angles)).named;
+    return later.deepest.depth < order.deepest.depth ? later : order;
 }
 
 }  // namespace fold

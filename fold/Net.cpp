@@ -20,6 +20,7 @@
 #include "fold/CreaseGaps.h"
 #include "fold/Defaults.h"
 #include "fold/Fold.h"
+#include "fold/LidOverDoubledFlaps.h"
 #include "fold/Pieces.h"
 #include "models/catalogue/OutlineKinds.h"
 
@@ -1129,6 +1130,7 @@ Net BuildNet(doc::CVeltranoDoc& d, int layerCode) {
     } else {
         SetDefaultAngles(net, d, layerCode);
     }
+    KeepLidsRaisedWhereTheyFoldLessDeep(net);
     if (!style || !net.otherBases.empty()) {
         // A layout's copies fold as the style's blanks they copy (its own layers folded first);
         // any other piece, and any die of no style, from its own panels.

@@ -41,6 +41,7 @@
 #include "fold/Judge.h"
 #include "fold/Ledges.h"
 #include "fold/LidLast.h"
+#include "fold/LidOverDoubledFlaps.h"
 #include "fold/LidOverlaps.h"
 #include "fold/LidPockets.h"
 #include "fold/LidSwing.h"
@@ -2405,6 +2406,9 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
         if (!ends.steps.empty() && ends.deepest.depth < order.deepest.depth)
             order = std::move(ends);
     }
+    // Still crossing: a flap doubled under a lid raised over the rims folded under it just
+    // before the lid's boards turn (fold/LidOverDoubledFlaps.h), kept where less then crosses.
+    order = DoubledFlapsFoldedLastWhereClearer(net, angles, base, std::move(order));
     // Still crossing: each lining held short of square on its rim while the rim turns it over
     // its wall (fold/LiningSwing.h), kept where less then crosses.
     return SwungLiningsWhereClearer(net, angles, base, std::move(order));

@@ -268,6 +268,7 @@ bool CopyAngles(const Net& known, Net& piece) {
         c.lift = known.hinges[h].lift;
         c.rise = known.hinges[h].rise;
         c.paced = known.hinges[h].paced;
+        c.raised = known.hinges[h].raised;
         c.slide = known.hinges[h].slide;
     }
     for (std::size_t i = 0; i < known.panels.size(); ++i)
@@ -285,6 +286,7 @@ void PutPiece(Net& net, const Net& piece, const std::vector<int>& panels,
         to.lift = piece.hinges[h].lift;
         to.rise = piece.hinges[h].rise;
         to.paced = piece.hinges[h].paced;
+        to.raised = piece.hinges[h].raised;
         to.slide = piece.hinges[h].slide;
     }
     for (std::size_t i = 0; i < panels.size() && i < piece.panels.size(); ++i)
@@ -383,7 +385,7 @@ FoldOrder PiecesOrder(const Net& net, const HingeTree& tree, std::span<const dou
                 const Hinge &from = o.net.hinges[h], &to = p.net.hinges[c];
                 same = std::abs(o.angles[h] - p.angles[c]) <= 1e-9 &&
                        std::abs(from.rise - to.rise) <= 1e-9 && from.paced == to.paced &&
-                       std::abs(from.slide - to.slide) <= 1e-9;
+                       from.raised == to.raised && std::abs(from.slide - to.slide) <= 1e-9;
             }
             if (same) p.copies = static_cast<int>(k), p.panelOf = panelOf;
         }

@@ -205,6 +205,16 @@ TEST(FoldOrderSurvey, DISABLED_Along) {
                 net.hinges[h].paced = true;
                 c = *end == ',' ? end + 1 : end;
             }
+        // VELTRANO_ORDER_SURVEY_RAISED="h,h,...": hinges whose rise stands from the start
+        // (Hinge::raised); a hinge as "-h" raised no more.
+        if (const char* raised = std::getenv("VELTRANO_ORDER_SURVEY_RAISED"))
+            for (const char* c = raised; *c;) {
+                char* end = nullptr;
+                const long h = std::strtol(c, &end, 10);
+                if (end == c || std::labs(h) >= static_cast<long>(net.hinges.size())) break;
+                net.hinges[static_cast<std::size_t>(std::labs(h))].raised = *c != '-';
+                c = *end == ',' ? end + 1 : end;
+            }
         const std::vector<double> angles = fold::AnglesOf(net);
         const fold::HingeTree tree = fold::TreeOf(net, net.base);
         if (std::getenv("VELTRANO_ORDER_SURVEY_NORISE"))

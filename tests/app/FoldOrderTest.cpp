@@ -2674,11 +2674,57 @@ TEST(FoldOrder, ADisplaysShelvesLeanOutOnTheirWallsAsTheWallsRise) {
 // strips' back corners (about a board at 84 %) or stood in the way of the end walls' inner layers
 // coming down. Leaned back out of the box while its side flaps square, before the end walls
 // stand, the lid keeps them clear of both; it closes last. Judged at every 1 % at two sizes (on
-// 1 and 2 mm the lid's doubled front flap, wider than the lid, still passes its side flaps).
+// 1 and 2 mm, where the lid's front flap is doubled under it, the fixture after this one).
 TEST(FoldOrder, ALidLeansBackWhileItsSideFlapsSquareBeforeTheEndWallsStand) {
     OnEveryBoard("0885", {Size{300, 200, 150, 0, -1, 0}, Size{212, 141, 106, 0, -1, 0}},
                  [](const fold::Net& net) {
                      if (net.thickness >= 2.5) ExpectCleanAndBackInPlace(net);
+                 });
+}
+
+// The same folder on 1 and 2 mm, where its front flap is doubled under the lid and the lid rises
+// over the end walls' rims (FoldCrossings.ALidRisesOverTheFlapDoubledUnderIt): standing on its
+// wall, the lid's crease level with the back wall's top, its side flaps turned with their lower
+// corners at that level and swept through the rims' boards (half a board to a board at 82 to
+// 84 %). The lid lifted along its wall by its rise before they turn, as a hand lifts it over the
+// rims, and its front flap folded under it once the linings have rolled in over them: clean at
+// every 1 %. The die lies flat as drawn, the lid standing on its wall stands its rise off its
+// crease, and the folded box is where the rise alone puts it.
+TEST(FoldOrder, ALidLiftsAlongItsWallOverTheRimsBeforeItsSideFlapsTurn) {
+    OnEveryBoard("0885", {Size{300, 200, 150, 0, -1, 0}, Size{212, 141, 106, 0, -1, 0}},
+                 [](const fold::Net& net) {
+                     if (net.thickness >= 2.5) return;
+                     ExpectCleanAndBackInPlace(net);
+                     const auto lid = std::find_if(net.hinges.begin(), net.hinges.end(),
+                                                   [](const fold::Hinge& h) { return h.raised; });
+                     ASSERT_NE(lid, net.hinges.end()) << "no lid raised";
+                     const std::size_t h = static_cast<std::size_t>(lid - net.hinges.begin());
+                     const fold::HingeTree tree = fold::TreeOf(net, net.base);
+                     const auto up = static_cast<std::size_t>(
+                         tree.hinge[static_cast<std::size_t>(lid->a)] == static_cast<int>(h)
+                             ? lid->a
+                             : lid->b);  // the lid
+                     const auto wall = static_cast<std::size_t>(tree.parent[up]);
+                     ASSERT_EQ(tree.hinge[up], static_cast<int>(h));
+                     std::vector<double> angles = fold::AnglesOf(net);
+                     const auto apart = [&](const std::vector<fold::Pose>& poses) {
+                         const fold::Vec3 p = poses[up].Apply({lid->p.x, lid->p.y, 0});
+                         const fold::Vec3 q = poses[wall].Apply({lid->p.x, lid->p.y, 0});
+                         const fold::Vec3 d = fold::Minus(p, q);
+                         return std::sqrt(fold::Dot(d, d));
+                     };
+                     EXPECT_NEAR(apart(fold::FoldPoses(net, tree, angles, 0)), 0, 1e-9);
+                     fold::Net plain = net;
+                     plain.hinges[h].raised = false;
+                     const auto folded = fold::FoldPoses(net, tree, angles, 1);
+                     const auto risen = fold::FoldPoses(plain, tree, angles, 1);
+                     for (std::size_t p = 0; p < folded.size(); ++p) {
+                         EXPECT_NEAR(folded[p].t.x, risen[p].t.x, 1e-9) << p;
+                         EXPECT_NEAR(folded[p].t.y, risen[p].t.y, 1e-9) << p;
+                         EXPECT_NEAR(folded[p].t.z, risen[p].t.z, 1e-9) << p;
+                     }
+                     angles[h] = 0;  // the lid standing on its wall
+                     EXPECT_NEAR(apart(fold::FoldPoses(net, tree, angles, 1)), lid->rise, 1e-9);
                  });
 }
 

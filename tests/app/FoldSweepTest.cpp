@@ -71,7 +71,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0715 v2",
     "0717",
     "0872",
-    "0885",
     // Reached at an advised size (the sizes the dialog's rules take).
     // B54.20.00.61 FourCornerHingedLid B: panels 12 and 15 by 2 t at 99 %
     "B54.20.00.61 FourCornerHingedLid B",
