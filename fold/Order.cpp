@@ -2336,7 +2336,11 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         for (const FoldOrder* from : {first, &standingOrder}) {
             if (!from || standingDepth() <= 0) continue;
             FoldOrder ends = StandEndWallsOnTheFlatDie(net, tree, angles, *from);
-            if (!ends.steps.empty()) keepWhereLessDeep(std::move(ends));
+            if (ends.steps.empty()) continue;
+            // A flap the end walls' board lands on, held clear of it as it closes.
+            FoldOrder held = HoldFlapsClearOfTheBoardClosingOnThem(net, tree, angles, ends);
+            keepWhereLessDeep(std::move(ends));
+            if (!held.steps.empty()) keepWhereLessDeep(std::move(held));
         }
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded

@@ -914,15 +914,50 @@ TEST(FoldOrder, ALidsFrontWallGoesInBehindTheFrontWallOnceTheTubeStands) {
 TEST(FoldOrder, ATubeWithFlapsInsideClosesWallByWall) {
     // An end wall's top flap reaching farther from the wall's crease than the wall, turned flat
     // once the tube stands, sweeps through the front wall's top by a board at 90 to 93 %: the end
-    // walls stand with their top flaps on the flat die, then the tube closes round them, clean
-    // on 1 mm board. On thicker board the back wall still meets the floor's back flap at 99 %
-    // (FEFCO 0444 listed as crossing on the way).
+    // walls stand with their top flaps on the flat die, then the tube closes round them. Where
+    // the order is read from the end walls' own board (5 and 7 mm), it is read from the other
+    // end of the tube instead; and the back wall, coming down over the floor's back flap as the
+    // tube closes, met it at 99 % (1 to 2.9 mm on 2 to 7 mm) until the flap was held past square
+    // while the wall passes.
+    OnEveryBoard("0444", {Size{300, 200, 150, 0, -1, 0}, Size{294, 194, 102, 0, -1, 0}},
+                 ExpectCleanAndBackInPlace);
+}
+
+TEST(FoldOrder, AFlapHeldPastSquareClearsTheWallBetweenTheJudgesSamples) {
+    // The lean a flap is held by is the least that keeps it clear of the board closing on it
+    // all along the step, not only at each 1 %: judged against every other board at every
+    // tenth of a percent, it crosses none. On 2 mm and thicker board the floor's back flap of
+    // FEFCO 0444 is held (its crease turned past its angle, then squared in the last step).
     OnEveryBoard("0444", {Size{300, 200, 150, 0, -1, 0}, Size{294, 194, 102, 0, -1, 0}},
                  [](const fold::Net& net) {
-                     if (net.thickness <= 1.0 + 1e-9)
-                         ExpectCleanAndBackInPlace(net);
-                     else
-                         ExpectBackInPlaceCrossingAtMost(net, 1);
+                     const std::vector<double> angles = fold::AnglesOf(net);
+                     const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+                     const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+                     std::vector<int> held;
+                     for (std::size_t k = 0; k + 1 < order.steps.size(); ++k)
+                         for (const fold::Turn& t : order.steps[k].turns)
+                             if (std::abs(t.to - 1) > 1e-9 &&
+                                 fold::LastStepTurning(order, t.hinge) > static_cast<int>(k))
+                                 for (std::size_t p = 0; p < tree.hinge.size(); ++p)
+                                     if (tree.hinge[p] == t.hinge)
+                                         held.push_back(static_cast<int>(p));
+                     if (net.thickness > 1.0 + 1e-9) {
+                         EXPECT_FALSE(held.empty());
+                     }
+                     const fold::BoardJudge judge(net);
+                     const double tolerance = fold::CrossingTolerance(net);
+                     for (int s = 0; s <= 10 * fold::kOrderSamples; ++s) {
+                         const std::vector<fold::Pose> poses = fold::PosesAlong(
+                             net, tree, order, angles, s / (10.0 * fold::kOrderSamples));
+                         for (const int f : held)
+                             for (int p = 0; p < static_cast<int>(net.panels.size()); ++p) {
+                                 if (p == f) continue;
+                                 const auto c = judge.PairCrossing(poses, f, p, tolerance);
+                                 EXPECT_FALSE(c.has_value())
+                                     << "panels " << f << " and " << p << " by " << c->depth
+                                     << " mm at " << s / 10.0 << " %";
+                             }
+                     }
                  });
 }
 
