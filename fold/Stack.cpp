@@ -16,6 +16,7 @@
 #include "fold/LidOverDoubledFlaps.h"
 #include "fold/LidOverFlaps.h"
 #include "fold/LidOverlaps.h"
+#include "fold/PartitionSides.h"
 #include "fold/PastCreases.h"
 #include "fold/Roofs.h"
 #include "fold/Tucks.h"
@@ -584,6 +585,9 @@ void StackPanels(Net& net, bool keepApart, bool freeTorn) {
     StandWallsOffTheirLid(net);
     // A lid hung from a wall lower than the walls it closes over, on their tops.
     RestLidsOnTheWallTopsUnderThem(net);
+    // An insert's partitions hung under the flaps beneath their own, and two face to face on
+    // the line a third's free end runs up to on opposite sides.
+    SetPartitionsInPlace(net);
 }
 
 double ShownAngle(const Hinge& h, double poseAngle) {

@@ -358,11 +358,16 @@ TEST(FoldCrossings, TheNamedCasesFoldWithoutABoardThroughAnother) {
         // other flap inside, the rest a board out over them (they lay in one plane, a board in
         // each other); the two half partitions end a board short of the middle, where the two
         // whole ones stand back to back (they ran a board into them). Read whole where it lies
-        // under the lid past the crease of the partition hung from the lid, the flap (panel 16)
-        // runs through that partition (17) by a board: noted.
-        {CorrugatedCatalogue, "Morvelli Box+Insert_05", {300, 200, 150, -1, -1, 0}, true},
-        {CorrugatedCatalogue, "Morvelli Box+Insert_05", {381, 218, 124, -1, -1, 0.5}, true},
-        {CorrugatedCatalogue, "Morvelli Box+Insert_05", {250, 200, 180, -1, -1, 0.8}, true},
+        // under the lid past the crease of the partition hung from the lid, the inner flap
+        // (panel 16) ran through the partition doubled on that one (17) by a board: the
+        // partitions hung from the outer flaps hang a board down, under the inner flaps.
+        {CorrugatedCatalogue, "Morvelli Box+Insert_05", {300, 200, 150, -1, -1, 0}},
+        {CorrugatedCatalogue, "Morvelli Box+Insert_05", {381, 218, 124, -1, -1, 0.5}},
+        {CorrugatedCatalogue, "Morvelli Box+Insert_05", {250, 200, 180, -1, -1, 0.8}},
+        // The same of four top flaps each over the next two by two, their partitions joined in
+        // pairs: the outer flaps' partitions (14, 19) ran through the inner flaps (15, 9).
+        {CorrugatedCatalogue, "Morvelli Box+Insert_04", {300, 200, 150, -1, -1, 0}},
+        {CorrugatedCatalogue, "Morvelli Box+Insert_04", {253, 261, 186, -1, -1, 0.41}},
         // A bag-fold tube's relief-circle bottom: the glue flap lines the last W panel inside, a
         // board in at the corner, and the first tab, drawn out to the glue flap's crease, closed
         // through that board (0.8 of a board). Its side starts a board in from the crease.
@@ -1815,6 +1820,39 @@ TEST(FoldCrossings, ATamperEvidentOverlapLiesOverItsLidClearOfTheTucksCrease) {
                 << "the tab, panel " << p << ", off its wall's plane";
         }
         EXPECT_GE(tabs, 1) << "no thumb tab read";
+    }
+}
+
+// An insert's two long partitions, hung from the lids' facing edges a millimetre apart, each end
+// free on the line where the other half's two short partitions meet face to face, one hung from
+// each end wall's shelf (Box+Insert_01 at 356 x 177 x 137 on 0.62 mm, the panels as the sweep
+// names them). The long partition ran a whole board into the short one whose board lay on its
+// side of that line (10 into 16, 12 into 21). That one now stands beyond the line and the other
+// (14, 19) on the near side, the two back to back, and each shelf still lies a board in from the
+// lid's flap over it (15 from 13, 20 from 18). On 2 mm the long partition's end passed the other
+// by less than the judge's tolerance: it folds clean as it did.
+TEST(FoldCrossings, AnInsertsShortPartitionRunIntoOnItsLineStandsBeyondIt) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size& size : {Size{356, 177, 137, -1, -1, 0.62}, Size{300, 200, 150, -1, -1, 0}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        fold::Net net;
+        std::vector<fold::Pose> poses;
+        ASSERT_NO_FATAL_FAILURE(DrawFoldedStyle(rig, styles, "Box+Insert_01", size, net, poses));
+        ASSERT_EQ(net.panels.size(), 23u);
+        for (const fold::BoardCrossing& c : JudgeFoldAt(net, 1).crossings)
+            ADD_FAILURE() << "panels " << c.a << " and " << c.b << " cross by "
+                          << c.depth / net.thickness << " boards";
+        if (size.thickness == 0) continue;
+        const double t = net.thickness;
+        // How far panel b's inside face lies from a's along a's normal.
+        auto off = [&](std::size_t a, std::size_t b) {
+            return fold::Dot(poses[a].Turn({0, 0, 1}), fold::Minus(poses[b].t, poses[a].t));
+        };
+        for (const auto& [into, other] : {std::pair{16, 14}, std::pair{21, 19}})
+            EXPECT_NEAR(off(into, other), -2 * t, 0.1 * t) << into << " and " << other;
+        for (const auto& [shelf, flap] : {std::pair{15, 13}, std::pair{20, 18}})
+            EXPECT_NEAR(off(flap, shelf), t, 0.1 * t) << shelf << " under " << flap;
     }
 }
 

@@ -126,16 +126,7 @@ const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
 // their sizes and boards: named alike in the 3-D window and by veltrano-cli. Both lists can only
 // shrink: a listed sample the whole sweep folds clean must leave its list. Many samples are no
 // box of L x W x H (inserts, displays, wraps, carriers) and fold as the angles' search finds them.
-const std::set<std::string, std::less<>> kCustomStillCrossing = {
-    // Seen once a board lying on a panel past its crease by more than two boards is judged
-    // whole against the panel standing on it: Morvelli Box+Insert_05, the insert's flap under
-    // the lid runs past the crease of the partition hung from the lid, through it (panels 16
-    // and 17, a board); Box+Insert_01 panels 10 and 16, Morvelli Box+Insert_04 14 and 15, a
-    // board each.
-    "Box+Insert_01",
-    "Morvelli Box+Insert_04",
-    "Morvelli Box+Insert_05",
-};
+const std::set<std::string, std::less<>> kCustomStillCrossing = {};
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Box+Insert_01",
     "Box+Insert_02",
