@@ -3559,11 +3559,12 @@ TEST(FoldOrder, AWallIsHeldInWhileItsPocketCloses) {
 
 // Boards that pass through each other only between two of the order's 1 % samples: FEFCO 0752
 // on 4 mm (drawn as the dialog advises from 300 x 200 x 150, a tab through the top it goes into
-// at 94 to 95 %) and 0212 on 2 mm (panels 7 and 10 at 94.5 %, as the last step turns a crease
-// back from a tenth past its angle). The order as shown (judged between its samples too) names the
-// pair; the box's own judge, the box posed at that moment, finds the same pair at least as deep
-// (the order's judge leaves out what the two cross in the folded box), and the order's judge finds
-// it apart at the samples either side. The search's order and its verdict are as they were.
+// at 94 to 95 %) and 0212 on 2 mm (panels 7 and 10 at 94.5 %, in the last degrees of the step
+// turning a crease to a tenth past its angle). The order as shown (judged between its samples too)
+// names the pair; the box's own judge, the box posed at that moment, finds the same pair at least
+// as deep (the order's judge leaves out what the two cross in the folded box), and the order's
+// judge finds it apart at the samples either side. The search's order and its verdict are as they
+// were.
 TEST(FoldOrder, TheShownOrderNamesWhatTheBoxsJudgeFindsBetweenTwoSamples) {
     struct Case {
         const char* style;
