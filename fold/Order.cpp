@@ -2418,6 +2418,16 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
     return SwungLiningsWhereClearer(net, angles, base, std::move(order));
 }
 
+FoldOrder FoldOrderShown(const Net& net, std::span<const double> angles, int base) {
+    FoldOrder order = FoldOrderOf(net, angles, base);
+    if (order.deepest.depth > 0 || order.steps.empty()) return order;
+    const int n = static_cast<int>(net.panels.size());
+    const HingeTree tree = TreeOf(net, base >= 0 && base < n ? base : net.base);
+    order.deepest =
+        JudgeOrder(net, tree, order, angles, OrderJudge(net, tree, angles), false, true).named;
+    return order;
+}
+
 bool KeepsAClearOrder(const Net& before, const Net& after) {
     if (FoldOrderOf(before, AnglesOf(before), before.base).deepest.depth > 0) return true;
     return FoldOrderOf(after, AnglesOf(after), after.base).deepest.depth <= 0;

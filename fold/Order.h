@@ -211,6 +211,13 @@ Pose LidAlong(const Net::Placed& placed, Vec3 pivot, double reach, double s);
 // box's judge finds too (OrderVerdict::named).
 FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base);
 
+// The order FoldOrderOf finds, where nothing crosses at its samples judged once more between
+// each two of them (JudgeOrder's between), its deepest what the whole box's judge finds so: a
+// board passing through another between two samples is named. The search does not judge so (it
+// would cost half its time again); the 3-D window, the model files and the sweep still read
+// FoldOrderOf's verdict (docs/decisions.md: the cases this names are not all read yet).
+FoldOrder FoldOrderShown(const Net& net, std::span<const double> angles, int base);
+
 // Whether a change to the folded box (before to after: boards laid otherwise, a bottom closed)
 // leaves an order that closed clean clean: before's order crosses, or after's closes clean too.
 // The folded box is judged by its own judge first; how deep an order crosses that crosses anyway

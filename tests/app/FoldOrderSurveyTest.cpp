@@ -284,8 +284,26 @@ TEST(FoldOrderSurvey, DISABLED_Along) {
                     std::printf("          P%d P%d %.2f mm at (%.0f, %.0f, %.0f)\n", x.a, x.b,
                                 x.depth, x.at.x, x.at.y, x.at.z);
         }
+        {
+            const fold::OrderVerdict v = fold::JudgeOrder(
+                net, tree, order, angles, fold::OrderJudge(net, tree, angles), false, true);
+            std::printf(
+                "  judged between samples too: deepest P%d P%d %.2f mm at %.4f %%, named "
+                "P%d P%d %.2f mm at %.4f %%\n",
+                v.deepest.a, v.deepest.b, v.deepest.depth, v.deepest.at * 100, v.named.a, v.named.b,
+                v.named.depth, v.named.at * 100);
+        }
         if (const char* at = std::getenv("VELTRANO_ORDER_SURVEY_AT")) {
             const auto poses = fold::PosesAlong(net, tree, order, angles, std::atof(at) / 100);
+            // What both judges find there: the order's (less what crosses in the folded box)
+            // and the whole box's.
+            for (const fold::OrderCrossing& c : fold::OrderJudge(net, tree, angles)(poses, {}))
+                std::printf("  at %s %%, the order's judge: P%d P%d %.3f mm%s\n", at, c.a, c.b,
+                            c.depth, c.alone ? " alone" : "");
+            for (const fold::BoardCrossing& c :
+                 fold::BoardCrossings(net, poses, fold::CrossingTolerance(net)))
+                std::printf("  at %s %%, the box's judge: P%d P%d %.3f mm\n", at, c.a, c.b,
+                            c.depth);
             for (std::size_t i = 0; i < net.panels.size(); ++i) {
                 std::printf("    P%zu:", i);
                 for (const fold::Vec2& v : net.panels[i].outline) {

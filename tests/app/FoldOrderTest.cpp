@@ -3671,4 +3671,66 @@ TEST(FoldOrder, AWallIsHeldFurtherInWhereItsPocketStillMeetsIt) {
     }
 }
 
+// Boards that pass through each other only between two of the order's 1 % samples: FEFCO 0752
+// on 4 mm (drawn as the dialog advises from 300 x 200 x 150, a tab through the top it goes into
+// at 94 to 95 %) and 0212 on 2 mm (panels 7 and 10 at 94.5 %, in the last degrees of the step
+// turning a crease to a tenth past its angle). The order as shown (judged between its samples too)
+// names the pair; the box's own judge, the box posed at that moment, finds the same pair at least
+// as deep (the order's judge leaves out what the two cross in the folded box), and the order's
+// judge finds it apart at the samples either side. The search's order and its verdict are as they
+// were.
+TEST(FoldOrder, TheShownOrderNamesWhatTheBoxsJudgeFindsBetweenTwoSamples) {
+    struct Case {
+        const char* style;
+        Size size;
+        bool advised;  // drawn at the values the dialog's advice gives
+        double from, to;
+    };
+    const Case cases[] = {
+        {"0752", {300, 200, 150, 3, -1, 0}, true, 0.94, 0.95},
+        {"0212", {300, 200, 150, 1, -1, 0}, false, 0.94, 0.95},
+    };
+    Rig rig(FefcoCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        std::optional<fold::Net> net;
+        if (c.advised) {
+            const auto at = std::find(styles.begin(), styles.end(), c.style);
+            ASSERT_NE(at, styles.end());
+            rig.NewDrawing();
+            const Rig::Advised a =
+                rig.DrawAsAdvised(static_cast<int>(at - styles.begin()), c.size, {}, true);
+            ASSERT_TRUE(a.first.taken || a.second.taken);
+            net = fold::BuildNet(*rig.drawing, doc::layer::Bottom);
+        } else {
+            net = FefcoNetAt(rig, c.style, c.size);
+        }
+        ASSERT_TRUE(net);
+        const std::vector<double> angles = fold::AnglesOf(*net);
+        const fold::FoldOrder found = fold::FoldOrderOf(*net, angles, net->base);
+        const fold::FoldOrder shown = fold::FoldOrderShown(*net, angles, net->base);
+        EXPECT_EQ(found.deepest.depth, 0) << "panels " << found.deepest.a << " and "
+                                          << found.deepest.b << " at " << found.deepest.at * 100;
+        EXPECT_EQ(shown.steps.size(), found.steps.size());
+        const fold::OrderCrossing& named = shown.deepest;
+        ASSERT_GT(named.depth, 0) << "board " << net->thickness << " mm";
+        EXPECT_GT(named.at, c.from);
+        EXPECT_LT(named.at, c.to);
+        const std::pair<int, int> pair = std::minmax(named.a, named.b);
+        const fold::HingeTree tree = fold::TreeOf(*net, net->base);
+        const std::map<std::pair<int, int>, double> box =
+            CrossingsAt(*net, fold::PosesAlong(*net, tree, shown, angles, named.at));
+        ASSERT_TRUE(box.count(pair)) << pair.first << " and " << pair.second;
+        EXPECT_GE(box.at(pair), named.depth - 1e-9);
+        const fold::CrossingJudge judge = fold::OrderJudge(*net, tree, angles);
+        for (const double sample :
+             {std::floor(named.at * 100) / 100, std::ceil(named.at * 100) / 100})
+            for (const fold::OrderCrossing& x :
+                 judge(fold::PosesAlong(*net, tree, shown, angles, sample), {}))
+                EXPECT_FALSE(std::min(x.a, x.b) == pair.first && std::max(x.a, x.b) == pair.second)
+                    << "at " << sample * 100 << " %";
+    }
+}
+
 }  // namespace veltrano::sweep
