@@ -34,7 +34,9 @@ bool Overlap(const Laid& a, const Laid& b, double board) {
 
 FoldOrder TurnPartitionsWithTheirFlaps(const Net& net, const HingeTree& tree,
                                        std::span<const double> angles, const FoldOrder& order,
-                                       bool onTheFlat) {
+                                       FlapsClose way) {
+    const bool onTheFlat = way != FlapsClose::InTheirSteps;
+    const bool face = way == FlapsClose::WithTheFace;
     const std::size_t n = net.panels.size(), hinges = net.hinges.size();
     if (tree.parent.size() != n || tree.hinge.size() != n || tree.order.size() != n ||
         order.steps.empty() || PlacesOrRaises(order))
@@ -86,7 +88,7 @@ FoldOrder TurnPartitionsWithTheirFlaps(const Net& net, const HingeTree& tree,
     };
     std::vector<Flap> flaps;
     for (std::size_t f = 0; f < n; ++f) {
-        if (!turning(f) || depth[f] != 2 || !square(f) || !once(f)) continue;
+        if (!turning(f) || depth[f] != 2 || !square(f) || (!face && !once(f))) continue;
         Flap flap{f, {}};
         bool partition = false, sound = true;
         for (const std::size_t c : children[f]) {
@@ -94,7 +96,7 @@ FoldOrder TurnPartitionsWithTheirFlaps(const Net& net, const HingeTree& tree,
             flap.branch.push_back(c);
             for (const std::size_t g : children[c]) flap.branch.push_back(g);
         }
-        for (const std::size_t b : flap.branch) sound = sound && once(b);
+        for (const std::size_t b : flap.branch) sound = sound && (face || once(b));
         if (partition && sound) flaps.push_back(std::move(flap));
     }
     if (flaps.empty()) return {};
@@ -127,6 +129,55 @@ FoldOrder TurnPartitionsWithTheirFlaps(const Net& net, const HingeTree& tree,
         laid[k] = {v, lo, hi, Dot(v, c)};
         planes[Key{std::lround(v.x * 20), std::lround(v.y * 20), std::lround(v.z * 20)}].emplace(
             laid[k].offset, k);
+    }
+    // On the flat die: every such flap, and every flap closing the same face with a partition
+    // square on it (a board deep, parallel to one of them and within three boards of its
+    // plane), closed with its branch in a first step of its own, each crease once to its angle.
+    if (onTheFlat) {
+        const double board = std::max(net.thickness, 0.1);
+        std::vector<char> flat(hinges, 0);
+        auto take = [&](std::size_t f, const std::vector<std::size_t>& branch) {
+            flat[static_cast<std::size_t>(tree.hinge[f])] = 1;
+            for (const std::size_t b : branch) flat[static_cast<std::size_t>(tree.hinge[b])] = 1;
+        };
+        for (const Flap& flap : flaps) take(flap.panel, flap.branch);
+        for (std::size_t f = 0; f < n && face; ++f) {
+            if (!turning(f) || depth[f] != 1 || !square(f) ||
+                std::none_of(children[f].begin(), children[f].end(), square))
+                continue;
+            Vec3 v = folded[f].Turn({0, 0, 1});
+            if (v.x < -1e-9 ||
+                (std::abs(v.x) <= 1e-9 && (v.y < -1e-9 || (std::abs(v.y) <= 1e-9 && v.z < 0))))
+                v = {-v.x, -v.y, -v.z};
+            const auto it = planes.find(
+                Key{std::lround(v.x * 20), std::lround(v.y * 20), std::lround(v.z * 20)});
+            if (it == planes.end()) continue;
+            const Vec3 c = folded[f].Apply({net.panels[f].centroid.x, net.panels[f].centroid.y, 0});
+            const auto near = it->second.lower_bound(Dot(v, c) - 3 * board);
+            if (near == it->second.end() || near->first > Dot(v, c) + 3 * board) continue;
+            take(f, children[f]);
+        }
+        // In the order the steps turned them.
+        FoldStep first;
+        std::vector<char> listed(hinges, 0);
+        for (const FoldStep& st : order.steps)
+            for (const Turn& t : st.turns) {
+                if (t.hinge < 0 || static_cast<std::size_t>(t.hinge) >= hinges) continue;
+                const auto h = static_cast<std::size_t>(t.hinge);
+                if (flat[h] && !listed[h]) first.turns.push_back({t.hinge, 1}), listed[h] = 1;
+            }
+        FoldOrder out = order;
+        for (FoldStep& st : out.steps)
+            std::erase_if(st.turns, [&](const Turn& t) {
+                return t.hinge >= 0 && static_cast<std::size_t>(t.hinge) < hinges &&
+                       flat[static_cast<std::size_t>(t.hinge)];
+            });
+        out.steps.insert(out.steps.begin(), std::move(first));
+        std::erase_if(out.steps,
+                      [](const FoldStep& st) { return st.turns.empty() && st.leans.empty(); });
+        out.deepest = {};
+        ShareByTurn(net, angles, out);
+        return out;
     }
     // Each panel's depth on the tree, for the creases between two boards.
     std::vector<int> level(n, 0);
@@ -161,19 +212,6 @@ FoldOrder TurnPartitionsWithTheirFlaps(const Net& net, const HingeTree& tree,
     std::vector<std::size_t> to(hinges, none);
     std::vector<char> early(none, 0), ahead(hinges, 0);
     bool moves = false;
-    // On the flat die: every such flap closed with its branch in a first step of its own.
-    if (onTheFlat) {
-        early[0] = 1, moves = true;
-        for (const Flap& flap : flaps) {
-            const auto hf = static_cast<std::size_t>(tree.hinge[flap.panel]);
-            ahead[hf] = 1, to[hf] = 0;
-            for (const std::size_t b : flap.branch) {
-                const auto h = static_cast<std::size_t>(tree.hinge[b]);
-                ahead[h] = 1, to[h] = 0;
-            }
-        }
-        flaps.clear();
-    }
     for (std::size_t k = 0; k < flaps.size(); ++k) {
         const std::size_t f = flaps[k].panel;
         const auto hf = static_cast<std::size_t>(tree.hinge[f]);

@@ -2348,10 +2348,11 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         const FoldOrder standingOrder = order;
         const FoldOrder* firstOrder = plain ? &plain->first : nullptr;
         for (const FoldOrder* from : {firstOrder, &standingOrder})
-            for (const bool onTheFlat : {true, false}) {
+            for (const FlapsClose way :
+                 {FlapsClose::OnTheFlat, FlapsClose::InTheirSteps, FlapsClose::WithTheFace}) {
                 if (!from || standingDepth() <= 0) continue;
-                const FoldOrder flaps =
-                    TurnPartitionsWithTheirFlaps(net, tree, angles, *from, onTheFlat);
+                if (way == FlapsClose::WithTheFace && standingDepth() <= net.thickness) continue;
+                const FoldOrder flaps = TurnPartitionsWithTheirFlaps(net, tree, angles, *from, way);
                 if (!flaps.steps.empty()) keepThenMend(flaps);
             }
     }

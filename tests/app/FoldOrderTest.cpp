@@ -3401,9 +3401,10 @@ TEST(FoldOrder, ALidsSideFlapsTurnDownBeforeTheWallsComeOverThem) {
 // from its end (two partitions back to back down the middle, the cross walls meeting them): the
 // search turned the cross walls last, once the tube had closed round them, through the other
 // flaps' partitions, and closed an end flap while its wall swung it in over the side flap it lies
-// under (4.5 boards at 58 % on 2 mm; 60 boards on 0.32 mm, 11 and 26 boards for the second die).
-// Read from the die, each partition and its cross wall square on their flap with it, the flaps on
-// the flat die before the tube stands, or an end flap closed before the side flap over it comes.
+// under (4.5 boards at 58 % on 2 mm; 60 boards on 0.32 mm, 11 and 26 boards for the other dies,
+// 52 on 0.44 mm). Read from the die, each partition and its cross wall square on their flap with
+// it, the flaps on the flat die before the tube stands (with them the flaps of the same face that
+// carry a lone partition), or an end flap closed before the side flap over it comes.
 TEST(FoldOrder, AFloorFlapsPartitionAndItsCrossWallSquareWithTheFlap) {
     Rig rig(CorrugatedCatalogue());
     const std::vector<std::string> styles = rig.Styles();
@@ -3416,7 +3417,8 @@ TEST(FoldOrder, AFloorFlapsPartitionAndItsCrossWallSquareWithTheFlap) {
     for (const Case& c : {Case{"Dostan Frendal NORLO_02", {300, 200, 150, -1, -1, 0}, 0.35, 12},
                           Case{"Dostan Frendal NORLO_02", {374, 212, 115, -1, -1, 0.32}, 0, 12},
                           Case{"Dostan Frendal NORLO_03", {300, 200, 150, -1, -1, 0}, 0.3, 12},
-                          Case{"Box+Insert_02", {300, 200, 150, -1, -1, 0}, 0.15, 10}}) {
+                          Case{"Box+Insert_02", {300, 200, 150, -1, -1, 0}, 0.15, 10},
+                          Case{"Box+Insert_02", {209, 251, 197, -1, -1, 0.44}, 0.2, 10}}) {
         SCOPED_TRACE(testing::Message() << c.style << " at " << c.size.L << " x " << c.size.W
                                         << " x " << c.size.H << " on " << c.size.thickness);
         fold::Net net;
@@ -3433,8 +3435,8 @@ TEST(FoldOrder, AFloorFlapsPartitionAndItsCrossWallSquareWithTheFlap) {
         // their own.
         const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
         const fold::FoldOrder first = fold::FirstOrder(net, tree, angles);
-        const fold::FoldOrder flat =
-            fold::TurnPartitionsWithTheirFlaps(net, tree, angles, first, true);
+        const fold::FoldOrder flat = fold::TurnPartitionsWithTheirFlaps(
+            net, tree, angles, first, fold::FlapsClose::OnTheFlat);
         ASSERT_FALSE(flat.steps.empty());
         EXPECT_EQ(flat.steps.front().turns.size(), c.creases);
     }
