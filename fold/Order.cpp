@@ -29,6 +29,7 @@
 #include "fold/Ears.h"
 #include "fold/EndWallsFirst.h"
 #include "fold/FaceTriangles.h"
+#include "fold/FlapPartitions.h"
 #include "fold/FlaredTray.h"
 #include "fold/FlatCornerFlaps.h"
 #include "fold/FootFlaps.h"
@@ -2342,6 +2343,23 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             keepWhereLessDeep(std::move(ends));
             if (!held.steps.empty()) keepWhereLessDeep(std::move(held));
         }
+    }
+    // Still crossing: partitions hung from floor flaps squared with their flaps, their own boards
+    // with them, a flap closing under another closed first (fold/FlapPartitions.h), from the
+    // first order and from the order as it stands, kept where the box's judge then finds less,
+    // and then mended where it still crosses. Only over a box that folds clean: where the box
+    // crosses, the stages laying its boards keep the order's depth as they found it.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty() && CrossedDepth(net) <= 0) {
+        const FoldOrder standingOrder = order;
+        const FoldOrder* firstOrder = plain ? &plain->first : nullptr;
+        for (const FoldOrder* from : {firstOrder, &standingOrder})
+            for (const FlapsClose way :
+                 {FlapsClose::OnTheFlat, FlapsClose::InTheirSteps, FlapsClose::WithTheFace}) {
+                if (!from || standingDepth() <= 0) continue;
+                if (way == FlapsClose::WithTheFace && standingDepth() <= net.thickness) continue;
+                const FoldOrder flaps = TurnPartitionsWithTheirFlaps(net, tree, angles, *from, way);
+                if (!flaps.steps.empty()) keepThenMend(flaps);
+            }
     }
     // What the order is said to cross: what the whole box's judge finds too (the search folded
     // clear of every pair it found, and chose among its orders by those).

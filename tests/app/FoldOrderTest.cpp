@@ -22,6 +22,7 @@
 #include "fold/DiagonalFlaps.h"
 #include "fold/DoubleWalls.h"
 #include "fold/DoubledRims.h"
+#include "fold/FlapPartitions.h"
 #include "fold/Fold.h"
 #include "fold/FootFlaps.h"
 #include "fold/HingeLines.h"
@@ -3475,6 +3476,51 @@ TEST(FoldOrder, ALidsSideFlapsTurnDownBeforeTheWallsComeOverThem) {
     // No flap of the root left to turn after a board has come over it.
     const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
     EXPECT_TRUE(fold::TurnRootFlapsBeforeTheBoardsOverThem(net, tree, angles, order).steps.empty());
+}
+
+// A tube whose four floor flaps each carry a partition as high as the box with a cross wall hung
+// from its end (two partitions back to back down the middle, the cross walls meeting them): the
+// search turned the cross walls last, once the tube had closed round them, through the other
+// flaps' partitions, and closed an end flap while its wall swung it in over the side flap it lies
+// under (4.5 boards at 58 % on 2 mm; 60 boards on 0.32 mm, 11 and 26 boards for the other dies,
+// 52 on 0.44 mm). Read from the die, each partition and its cross wall square on their flap with
+// it, the flaps on the flat die before the tube stands (with them the flaps of the same face that
+// carry a lone partition), or an end flap closed before the side flap over it comes.
+TEST(FoldOrder, AFloorFlapsPartitionAndItsCrossWallSquareWithTheFlap) {
+    Rig rig(CorrugatedCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    struct Case {
+        const char* style;
+        Size size;
+        double boards;        // left on the way, at most
+        std::size_t creases;  // of the flaps and their branches
+    };
+    for (const Case& c : {Case{"Dostan Frendal NORLO_02", {300, 200, 150, -1, -1, 0}, 0.35, 12},
+                          Case{"Dostan Frendal NORLO_02", {374, 212, 115, -1, -1, 0.32}, 0, 12},
+                          Case{"Dostan Frendal NORLO_03", {300, 200, 150, -1, -1, 0}, 0.3, 12},
+                          Case{"Box+Insert_02", {300, 200, 150, -1, -1, 0}, 0.15, 10},
+                          Case{"Box+Insert_02", {209, 251, 197, -1, -1, 0.44}, 0.2, 10}}) {
+        SCOPED_TRACE(testing::Message() << c.style << " at " << c.size.L << " x " << c.size.W
+                                        << " x " << c.size.H << " on " << c.size.thickness);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, c.style, c.size, net));
+        const std::vector<double> angles = fold::AnglesOf(net);
+        EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        EXPECT_LE(order.deepest.depth, c.boards * net.thickness)
+            << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+            << order.deepest.depth / net.thickness << " boards at " << order.deepest.at * 100
+            << " %";
+        EXPECT_EQ(fold::AnglesAlong(order, angles, 1), angles);
+        // The flaps and their branches found: on the flat die they close in a first step of
+        // their own.
+        const fold::HingeTree tree = fold::TreeOf(net, fold::OrderRoot(net, net.base));
+        const fold::FoldOrder first = fold::FirstOrder(net, tree, angles);
+        const fold::FoldOrder flat = fold::TurnPartitionsWithTheirFlaps(
+            net, tree, angles, first, fold::FlapsClose::OnTheFlat);
+        ASSERT_FALSE(flat.steps.empty());
+        EXPECT_EQ(flat.steps.front().turns.size(), c.creases);
+    }
 }
 
 // A tapered tube folded from one of its bottom flaps lying on the table, the wall hung from it

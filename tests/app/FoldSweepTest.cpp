@@ -129,6 +129,11 @@ const std::set<std::string, std::less<>> kCasesAndFittingsOffItsOuterSize = {
 const std::set<std::string, std::less<>> kCustomStillCrossing = {};
 const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Box+Insert_01",
+    // Partitions and their cross walls squared with their floor flaps: on 2 mm a cross wall
+    // brushes its flap's glue web as they square (a third of a board, NORLO_02 and _03;
+    // Box+Insert_02 panels 11 and 15 by a seventh at 3 %, on 0.44 mm 14 and 18 by as much);
+    // NORLO_03 on 0.49 mm at 209 x 259 x 125, its partitions shelves, by 25 boards as the tube
+    // stands.
     "Box+Insert_02",
     "Dostan Frendal NORLO_02",
     "Dostan Frendal NORLO_03",
