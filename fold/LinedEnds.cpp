@@ -14,8 +14,8 @@ namespace fold {
 
 namespace {
 
-// A top flap leans out by this share of its turn while its own flaps square on it.
-constexpr double kLeanOut = -0.1;
+// A top flap leans out by a tenth or a fifth of its turn while its own flaps square on it.
+constexpr double kLeansOut[] = {-0.1, -0.2};
 // How far the linings' flaps turn (shares of their turns) before their walls stand, the first
 // lining's and the later ones', each squared once every lining is down: square; the later ones
 // leaned in past square by a tenth, clear of the first's lying end to end with theirs along a
@@ -143,30 +143,31 @@ std::vector<FoldOrder> CloseLinedWallsThenTopFlaps(const Net& net, const HingeTr
     }
     std::erase_if(rest.steps, [](const FoldStep& s) { return s.turns.empty(); });
     std::vector<FoldOrder> out;
-    for (const auto& [first, later] : kLiningFlaps) {
-        FoldOrder o = rest;
-        auto add = [&](FoldStep s, double to) {
-            if (s.turns.empty()) return;
-            for (Turn& t : s.turns) t.to = to;
-            o.steps.push_back(std::move(s));
-        };
-        for (std::size_t g = 0; g < walls.size(); ++g) {
-            add(wallFlaps[g], g == 0 ? first : later);
-            add(walls[g], 1);
-            add(over[g], 1);
+    for (const double leanOut : kLeansOut)
+        for (const auto& [first, later] : kLiningFlaps) {
+            FoldOrder o = rest;
+            auto add = [&](FoldStep s, double to) {
+                if (s.turns.empty()) return;
+                for (Turn& t : s.turns) t.to = to;
+                o.steps.push_back(std::move(s));
+            };
+            for (std::size_t g = 0; g < walls.size(); ++g) {
+                add(wallFlaps[g], g == 0 ? first : later);
+                add(walls[g], 1);
+                add(over[g], 1);
+            }
+            for (std::size_t g = 0; g < walls.size(); ++g)
+                if ((g == 0 ? first : later) != 1) add(wallFlaps[g], 1);
+            for (std::size_t g = 0; g < flaps.size(); ++g) {
+                const bool own = !flapFlaps[g].turns.empty();
+                if (own) add(flapOver[g], leanOut);
+                add(flapFlaps[g], 1);
+                add(flapOver[g], 1);
+            }
+            o.deepest = {};
+            ShareByTurn(net, angles, o);
+            out.push_back(std::move(o));
         }
-        for (std::size_t g = 0; g < walls.size(); ++g)
-            if ((g == 0 ? first : later) != 1) add(wallFlaps[g], 1);
-        for (std::size_t g = 0; g < flaps.size(); ++g) {
-            const bool own = !flapFlaps[g].turns.empty();
-            if (own) add(flapOver[g], kLeanOut);
-            add(flapFlaps[g], 1);
-            add(flapOver[g], 1);
-        }
-        o.deepest = {};
-        ShareByTurn(net, angles, o);
-        out.push_back(std::move(o));
-    }
     return out;
 }
 

@@ -17,12 +17,13 @@
 namespace fold {
 
 // The orders folding order's lined walls (a wall on a crease of the tree's root carrying a
-// strip, IsStrip, that carries a lining whose own creases turn) and top flaps (TopFlapsOf) so:
-// the rest of order's steps first, then each lined wall in the tree's order, then each top flap.
-// One order for each way the linings' flaps stand while the linings come down (square, the later
-// ones leaned in past square, the first's or every one's folded back nearly flat on their
-// linings), each squared once every lining is down. Empty where the net has no lined wall, or
-// order sets or raises pieces.
+// strip, two parallel creases a few boards apart, that carries a lining whose own creases turn)
+// and top flaps (TopFlapsOf) so: the rest of order's steps first, then each lined wall in the
+// tree's order, then each top flap. One order for each way the linings' flaps stand while the
+// linings come down (square, the later ones leaned in past square, the first's or every one's
+// folded back nearly flat on their linings), each squared once every lining is down, and for
+// each lean of the top flaps (a tenth or a fifth of their turn). Empty where the net has no
+// lined wall, or order sets or raises pieces.
 std::vector<FoldOrder> CloseLinedWallsThenTopFlaps(const Net& net, const HingeTree& tree,
                                                    std::span<const double> angles,
                                                    const FoldOrder& order);
