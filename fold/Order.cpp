@@ -47,6 +47,7 @@
 #include "fold/LidPockets.h"
 #include "fold/LidSwing.h"
 #include "fold/LidWalls.h"
+#include "fold/LinedEnds.h"
 #include "fold/LiningSwing.h"
 #include "fold/Linings.h"
 #include "fold/Pieces.h"
@@ -2245,6 +2246,11 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
         FoldOrder top = CloseTopFlapsLast(net, tree, angles, order);
         if (!top.steps.empty()) keepWhereLessDeep(std::move(top));
     }
+    // Still crossing: a tray's lined walls one by one, then its top flaps one by one
+    // (fold/LinedEnds.h), kept where the box's judge then finds it crossing less deep.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty())
+        for (FoldOrder lined : CloseLinedWallsThenTopFlaps(net, tree, angles, order))
+            keepWhereLessDeep(std::move(lined));
     // Still crossing: a tray's corner flaps and their locks closed on the flat walls first
     // (fold/CornerLocks.h), kept where the box's judge then finds it crossing less deep.
     if (order.deepest.depth > 0 && judge && net.otherBases.empty()) {

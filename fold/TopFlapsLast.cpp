@@ -11,10 +11,9 @@
 
 namespace fold {
 
-FoldOrder CloseTopFlapsLast(const Net& net, const HingeTree& tree, std::span<const double> angles,
-                            const FoldOrder& order) {
+std::vector<int> TopFlapsOf(const Net& net, const HingeTree& tree, std::span<const double> angles) {
     const std::size_t n = net.panels.size();
-    if (tree.parent.size() != n || tree.order.empty() || order.steps.empty()) return {};
+    if (tree.parent.size() != n || tree.order.empty()) return {};
     const int root = tree.order.front();
     const std::vector<double> full = FullAngles(net, angles);
     auto turns = [&](int h) { return TurnsAt(full, h); };
@@ -56,13 +55,22 @@ FoldOrder CloseTopFlapsLast(const Net& net, const HingeTree& tree, std::span<con
     std::vector<char> isFlap(n, 0);
     for (int p : flaps) isFlap[static_cast<std::size_t>(p)] = 1;
     for (int closer : RingClosers(net, tree, flapOf)) isFlap[static_cast<std::size_t>(closer)] = 0;
-    if (std::find(isFlap.begin(), isFlap.end(), 1) == isFlap.end()) return {};
+    for (int& f : flapOf)
+        if (f >= 0 && !isFlap[static_cast<std::size_t>(f)]) f = -1;
+    return flapOf;
+}
+
+FoldOrder CloseTopFlapsLast(const Net& net, const HingeTree& tree, std::span<const double> angles,
+                            const FoldOrder& order) {
+    if (order.steps.empty()) return {};
+    const std::vector<int> flapOf = TopFlapsOf(net, tree, angles);
+    if (std::none_of(flapOf.begin(), flapOf.end(), [](int f) { return f >= 0; })) return {};
     auto flapHinge = [&](int h, bool* own) {
         const Hinge& k = net.hinges[static_cast<std::size_t>(h)];
         for (const int p : {k.a, k.b}) {
             if (p < 0 || tree.hinge[static_cast<std::size_t>(p)] != h) continue;
             const int f = flapOf[static_cast<std::size_t>(p)];
-            if (f < 0 || !isFlap[static_cast<std::size_t>(f)]) continue;
+            if (f < 0) continue;
             *own = p != f;
             return true;
         }

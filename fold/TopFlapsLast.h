@@ -9,6 +9,10 @@
 
 namespace fold {
 
+// Each panel's top flap as CloseTopFlapsLast reads them (the flap itself, or the one it hangs
+// from; -1: none, or a flap closing a ring), empty where the tree is not the net's.
+std::vector<int> TopFlapsOf(const Net& net, const HingeTree& tree, std::span<const double> angles);
+
 // The order with each top flap (a panel hinged to a wall's top edge, on a crease parallel to the
 // wall's foot, not a rim's strip; a wall: a panel on a crease of the tree's root or on a strip of
 // it; lying across the folded box from the root, carrying turning flaps of its own and closing no

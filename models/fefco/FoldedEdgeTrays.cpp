@@ -287,6 +287,9 @@ void Fefco0433(doc::CVeltranoDoc& d) {
     if (XB - 3.5 * T < YK - YB1) YK = YB1 + XB - 3.5 * T;
     const double XS = XB2 - SE + SW / 2.0;
     const double C2 = SlotChord(SW, SE, 2.0 * T), CI = SlotChord(SW, SE, 0.0);
+    // The upper-edge flap's ear starts a board over the flap's crease at least: it comes round
+    // over the strip on the end wall's top, a board over that crease, as the flap stands.
+    const double YF = YW + std::max(SW / 2.0, T);
 
     Quadrants(pen, [&](const Pen& q) {
         // 1. the slot and the side wall's ear
@@ -295,11 +298,11 @@ void Fefco0433(doc::CVeltranoDoc& d) {
         q.Polyline(kKnife, {XS, YB + SW / 2.0, XK, YB + SW / 2.0, XK, YW - E});
         q.Line(kCrease, XB2, YB + CI, XB2, YW - E);
         q.Line(kKnife, XB2, YW - E, XK, YW - E);
-        q.Line(kKnife, XB2, YW - E, XB2, YW);
+        q.Line(kKnife, XB2, YW - E, XB2, YF - SW / 2.0);
         // 2. the upper-edge flap's ear
-        q.Arc(kKnife, XB2 + SW / 2.0, YW, SW / 2.0, 90.0, 180.0);
-        q.Polyline(kKnife, {XB2 + SW / 2.0, YW + SW / 2.0, XE, YW + SW / 2.0, XE, YT});
-        q.Line(kCrease, XSC, YW + SW / 2.0, XSC, YT);
+        q.Arc(kKnife, XB2 + SW / 2.0, YF - SW / 2.0, SW / 2.0, 90.0, 180.0);
+        q.Polyline(kKnife, {XB2 + SW / 2.0, YF, XE, YF, XE, YT});
+        q.Line(kCrease, XSC, YF, XSC, YT);
         // 3. the end walls' corner
         q.Polyline(kKnife,
                    {XW1 - E, YB - SW / 2.0, XW1 - E, YE, XW2 + E, YE, XW2 + E, YK, XW3, YK});

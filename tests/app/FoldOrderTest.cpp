@@ -604,6 +604,26 @@ TEST(FoldOrder, EndWallsSwingInOnTheirSquaredFootFlaps) {
     OnEveryBoard("0443", {{300, 200, 150, 0, -1, 0}}, ExpectCleanAndBackInPlace);
 }
 
+// A tray's lined end walls come in one at a time, then its side walls' top flaps, one at a
+// time, each leaned out while its own flaps square on it: FEFCO 0433, whose top flaps carry
+// flaps that go down inside the end linings. Closed first, the top flaps stood in the way of the
+// linings' flaps coming down (2 boards at 92 % at 300 x 200 x 150); closed together, their own
+// flaps met across the end. At the start size the order crosses nothing on any board (on the
+// thick boards the die now starts those flaps a board over their crease, clear of the strip
+// over the end wall as they come round); at 229 x 264 x 213, where the box is wider than long
+// and a later lining as high as the box is long sweeps the whole length of the side walls, by a
+// third of a board at most (it was a board or two).
+TEST(FoldOrder, LinedEndWallsThenTopFlapsOneAtATime) {
+    OnEveryBoard("0433", {{300, 200, 150, 0, -1, 0}}, ExpectCleanAndBackInPlace);
+    Rig rig(FefcoCatalogue());
+    for (int board = 1; board < 6; ++board) {
+        SCOPED_TRACE(testing::Message() << "229 x 264 x 213 board " << board);
+        const std::optional<fold::Net> net = FefcoNetAt(rig, "0433", {229, 264, 213, board, -1, 0});
+        ASSERT_TRUE(net);
+        ExpectBackInPlaceCrossingAtMost(*net, 0.35);
+    }
+}
+
 // The order's judge keeps each pair's poses it has judged and finds a pair standing again where
 // it stood as it was found there (the tucks' search meets the same poses along hundreds of
 // orders). Asked along the first order, then along the order found, then along the first again

@@ -214,7 +214,8 @@ TEST(FoldedEdgeTrays, Fefco0432HandHoleRules) {
 
 // 0433: YB 107.5, YW 214.5, YT 258; XB 165.5, XW1 272.5, XW2 287.5, XW3 391, XSC 163.5,
 // XB2 157.5, XE 267; the side ear cut to XB2 + YB - T/2 = 263 and the inner end wall to
-// YB1 + XB - 3.5·T = 255; YE 64; XS 159.5.
+// YB1 + XB - 3.5·T = 255; YE 64; XS 159.5; the upper-edge flap's ear starts a board over YW,
+// at YF 218.5 (the slot's half width, 3, is less than T).
 TEST(FoldedEdgeTrays, Fefco0433DoubleEndWalls) {
     Gen g;
     const LayerProbe probe = g.Run("FEFCO 0433");
@@ -225,10 +226,10 @@ TEST(FoldedEdgeTrays, Fefco0433DoubleEndWalls) {
                     {1, 263, 110.5, 263, 211},
                     {2, 157.5, 107.5 + kCI, 157.5, 211},
                     {1, 157.5, 211, 263, 211},
-                    {1, 157.5, 211, 157.5, 214.5},
-                    {1, 160.5, 217.5, 267, 217.5},
-                    {1, 267, 217.5, 267, 258},
-                    {2, 163.5, 217.5, 163.5, 258},
+                    {1, 157.5, 211, 157.5, 215.5},
+                    {1, 160.5, 218.5, 267, 218.5},
+                    {1, 267, 218.5, 267, 258},
+                    {2, 163.5, 218.5, 163.5, 258},
                     {1, 269, 104.5, 269, 64},
                     {1, 269, 64, 291, 64},
                     {1, 291, 64, 291, 255},
@@ -244,7 +245,7 @@ TEST(FoldedEdgeTrays, Fefco0433DoubleEndWalls) {
                     {2, -157.5, 214.5, 157.5, 214.5},
                 },
                 1e-4);
-    EXPECT_TRUE(probe.hasArc(1, 160.5, 214.5, 3, 90, 180));
+    EXPECT_TRUE(probe.hasArc(1, 160.5, 215.5, 3, 90, 180));
     EXPECT_TRUE(probe.hasDimension(-391, -38.4, -287.5, -38.4));
     ExpectSound(probe);
     g.ExpectPlainResults(391, 258, 1);
