@@ -19,6 +19,7 @@
 #include "fold/PastCreases.h"
 #include "fold/Roofs.h"
 #include "fold/Tucks.h"
+#include "fold/TwinFins.h"
 #include "fold/WallTops.h"
 #include "fold/WebHalves.h"
 
@@ -584,6 +585,8 @@ void StackPanels(Net& net, bool keepApart, bool freeTorn) {
     StandWallsOffTheirLid(net);
     // A lid hung from a wall lower than the walls it closes over, on their tops.
     RestLidsOnTheWallTopsUnderThem(net);
+    // A gable top's twin fins each on its own half's side of the other.
+    LayTwinFinsOnTheirHalves(net);
 }
 
 double ShownAngle(const Hinge& h, double poseAngle) {

@@ -2762,6 +2762,72 @@ TEST(FoldOrder, AGableTopClosesAfterItsTubeAlongItsRings) {
     }
 }
 
+// A finned gable top's gusset meets its two halves outside face to outside face at its middle,
+// and their fins, creased to each other on that line, the same: each fin stands on its own half's
+// side of the other. The folded box laid them crossed (the glued half's fin on the far side of
+// the other half's, each crease from its half running through the other fin's foot), and no
+// order reaches that without the two passing through each other as the last corner closes
+// (A01.70.00.00 at 120 x 40 x 160: panels 16 and 17, 1.7 boards at 98 %).
+TEST(FoldOrder, AGussetsTwinFinsStandEachOnItsOwnHalf) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    struct Row {
+        const char* style;
+        Size size;
+        bool clean;  // the order closes clean
+    };
+    for (const Row& row : {Row{"A01.70.00.00", {120, 40, 160, -1, -1, 0.5}, true},
+                           Row{"A60.70.00.00", {120, 40, 160, -1, -1, 0.5}, true},
+                           Row{"A55.70.01.00", {120, 40, 160, -1, -1, 0.5}, true},
+                           Row{"A01.70.00.00", {106, 28, 134, -1, -1, 0.35}, false}}) {
+        SCOPED_TRACE(std::string(row.style) + " at " + std::to_string(row.size.L));
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, row.style, row.size, net));
+        const double t = net.thickness;
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const std::vector<fold::Pose> poses = fold::FoldPoses(net, tree, fold::AnglesOf(net), 1);
+        std::vector<char> carries(net.panels.size(), 0);
+        for (int p : tree.parent)
+            if (p >= 0) carries[static_cast<std::size_t>(p)] = 1;
+        // Two boards of the top carrying nothing, creased to each other and doubled there, each
+        // on a half of its own whose crease to it lies clearly off the other's: side by side,
+        // each on the side of its own half.
+        int twins = 0;
+        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+            const fold::Hinge& k = net.hinges[h];
+            if (k.a < 0 || k.b < 0) continue;
+            const std::size_t a = static_cast<std::size_t>(k.a), b = static_cast<std::size_t>(k.b);
+            if (!net.panels[a].gable || !net.panels[b].gable || carries[a] || carries[b] ||
+                tree.hinge[a] < 0 || tree.hinge[b] < 0 || tree.hinge[a] == static_cast<int>(h) ||
+                tree.hinge[b] == static_cast<int>(h))
+                continue;
+            const fold::Vec3 n = poses[a].Turn({0, 0, 1});
+            if (fold::Dot(n, poses[b].Turn({0, 0, 1})) > -0.999) continue;
+            auto foot = [&](std::size_t p) {
+                const fold::Hinge& c = net.hinges[static_cast<std::size_t>(tree.hinge[p])];
+                return poses[static_cast<std::size_t>(tree.parent[p])].Apply(
+                    {(c.p.x + c.q.x) / 2, (c.p.y + c.q.y) / 2, 0});
+            };
+            auto middle = [&](std::size_t p) {
+                return poses[p].Apply({net.panels[p].centroid.x, net.panels[p].centroid.y, -t / 2});
+            };
+            const double feet = fold::Dot(fold::Minus(foot(a), foot(b)), n);
+            const double boards = fold::Dot(fold::Minus(middle(a), middle(b)), n);
+            if (std::abs(feet) < t / 2 || std::abs(std::abs(boards) - t) > t / 10) continue;
+            ++twins;
+            EXPECT_GT(feet * boards, 0) << "panels " << k.a << " and " << k.b << " crossed";
+        }
+        if (row.clean) EXPECT_GT(twins, 0);
+        EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        if (row.clean)
+            EXPECT_EQ(order.deepest.depth, 0)
+                << "panels " << order.deepest.a << " and " << order.deepest.b << " cross by "
+                << order.deepest.depth / t << " boards at " << order.deepest.at * 100 << " %";
+    }
+}
+
 // A gable top's glue flap runs on up past the wall's top (its run-on, creased to the front roof on
 // the line of the glue flap's crease), and the last wall's top, the gusset's half over it, is
 // glued on it. The glue flap goes in under its wall by a board as the tube closes; the run-on,
