@@ -20,6 +20,7 @@
 #include "fold/PastCreases.h"
 #include "fold/Roofs.h"
 #include "fold/Tucks.h"
+#include "fold/TwinFins.h"
 #include "fold/WallTops.h"
 #include "fold/WebHalves.h"
 
@@ -588,6 +589,8 @@ void StackPanels(Net& net, bool keepApart, bool freeTorn) {
     // An insert's partitions hung under the flaps beneath their own, and two face to face on
     // the line a third's free end runs up to on opposite sides.
     SetPartitionsInPlace(net);
+    // A gable top's twin fins each on its own half's side of the other.
+    LayTwinFinsOnTheirHalves(net);
 }
 
 double ShownAngle(const Hinge& h, double poseAngle) {

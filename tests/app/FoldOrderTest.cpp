@@ -2864,6 +2864,110 @@ TEST(FoldOrder, AGableTopClosesAfterItsTubeAlongItsRings) {
     }
 }
 
+// A finned gable top's gusset meets its two halves outside face to outside face at its middle,
+// and their fins, creased to each other on that line, the same: each fin stands on its own half's
+// side of the other. The folded box laid them crossed (the glued half's fin on the far side of
+// the other half's, each crease from its half running through the other fin's foot), and no
+// order reaches that without the two passing through each other as the last corner closes
+// (A01.70.00.00 at 120 x 40 x 160: panels 16 and 17, 1.7 boards at 98 %). At the last corner the
+// ridge holds the glue flap's run-on's fin besides the pair, three boards between the roofs'
+// fins where it gave two: the pair lay two boards apart with the back roof's fin between them
+// (A55.70.01.00 at 122 x 54 x 212: 1.86 boards at 98 %; A01.70.00.00 at 106 x 28 x 134, 1.84
+// at 94 %). The ridge opens by a board there, the back roof stepping out with its fin and the
+// pair laid side by side inside it (A60.70.00.00 at 165 x 49 x 219: the pair side by side but
+// crossed outside the back roof's fin, the run-on's fin in it; 1.81 boards at 51 %).
+TEST(FoldOrder, AGussetsTwinFinsStandEachOnItsOwnHalf) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    struct Row {
+        const char* style;
+        Size size;
+        double boards;  // the deepest the order may cross (0: it closes clean)
+    };
+    for (const Row& row : {Row{"A01.70.00.00", {120, 40, 160, -1, -1, 0.5}, 0},
+                           Row{"A60.70.00.00", {120, 40, 160, -1, -1, 0.5}, 0},
+                           Row{"A55.70.01.00", {120, 40, 160, -1, -1, 0.5}, 0},
+                           Row{"A55.70.01.00", {122, 54, 212, -1, -1, 0.71}, 0},
+                           Row{"A60.70.00.00", {165, 49, 219, -1, -1, 0.76}, 1.75},
+                           Row{"A01.70.00.00", {106, 28, 134, -1, -1, 0.35}, 1.5}}) {
+        SCOPED_TRACE(std::string(row.style) + " at " + std::to_string(row.size.L));
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, row.style, row.size, net));
+        const double t = net.thickness;
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const std::vector<fold::Pose> poses = fold::FoldPoses(net, tree, fold::AnglesOf(net), 1);
+        std::vector<char> carries(net.panels.size(), 0);
+        for (int p : tree.parent)
+            if (p >= 0) carries[static_cast<std::size_t>(p)] = 1;
+        // A roof's fin is no gusset's: the roofs are the top's two largest boards.
+        std::vector<std::size_t> top;
+        for (std::size_t p = 0; p < net.panels.size(); ++p)
+            if (net.panels[p].gable) top.push_back(p);
+        ASSERT_GE(top.size(), 2u);
+        std::partial_sort(
+            top.begin(), top.begin() + 2, top.end(),
+            [&](std::size_t i, std::size_t j) { return net.panels[i].area > net.panels[j].area; });
+        auto onRoof = [&](std::size_t p) {
+            const int up = tree.parent[p];
+            return up >= 0 && (static_cast<std::size_t>(up) == top[0] ||
+                               static_cast<std::size_t>(up) == top[1]);
+        };
+        // Two boards of the top carrying nothing, creased to each other and doubled there, each
+        // on a half of its own whose crease to it lies clearly off the other's: a board apart or
+        // a little more (no board between them), each on the side of its own half.
+        int twins = 0;
+        for (std::size_t h = 0; h < net.hinges.size(); ++h) {
+            const fold::Hinge& k = net.hinges[h];
+            if (k.a < 0 || k.b < 0) continue;
+            const std::size_t a = static_cast<std::size_t>(k.a), b = static_cast<std::size_t>(k.b);
+            if (!net.panels[a].gable || !net.panels[b].gable || carries[a] || carries[b] ||
+                tree.hinge[a] < 0 || tree.hinge[b] < 0 || tree.hinge[a] == static_cast<int>(h) ||
+                tree.hinge[b] == static_cast<int>(h) || onRoof(a) || onRoof(b))
+                continue;
+            const fold::Vec3 n = poses[a].Turn({0, 0, 1});
+            if (fold::Dot(n, poses[b].Turn({0, 0, 1})) > -0.999) continue;
+            auto foot = [&](std::size_t p) {
+                const fold::Hinge& c = net.hinges[static_cast<std::size_t>(tree.hinge[p])];
+                return poses[static_cast<std::size_t>(tree.parent[p])].Apply(
+                    {(c.p.x + c.q.x) / 2, (c.p.y + c.q.y) / 2, 0});
+            };
+            auto middle = [&](std::size_t p) {
+                return poses[p].Apply({net.panels[p].centroid.x, net.panels[p].centroid.y, -t / 2});
+            };
+            const double feet = fold::Dot(fold::Minus(foot(a), foot(b)), n);
+            const double boards = fold::Dot(fold::Minus(middle(a), middle(b)), n);
+            if (std::abs(feet) < t / 2 || std::abs(boards) < 0.9 * t || std::abs(boards) > 1.9 * t)
+                continue;
+            ++twins;
+            EXPECT_GT(feet * boards, 0) << "panels " << k.a << " and " << k.b << " crossed";
+        }
+        // Both ends' pairs side by side: the last corner's too, where the ridge opens for it.
+        EXPECT_EQ(twins, 2);
+        // No fin in another's board, however it is creased to the boards about it (the box's
+        // judge takes a fin lying on a doubled fin as one board with it, beyond the crease that
+        // fin folds round: the run-on's fin lay 0.74 boards into the back roof's fin on
+        // A60.70.00.00 at 165 x 49 x 219 and was passed).
+        for (const fold::BoardCrossing& c : fold::BoardJudge(net).Crossings(poses, 0)) {
+            const std::size_t a = static_cast<std::size_t>(c.a), b = static_cast<std::size_t>(c.b);
+            if (net.panels[a].gable && net.panels[b].gable && !carries[a] && !carries[b]) {
+                EXPECT_LE(c.depth, t / 10) << "fins " << c.a << " and " << c.b;
+            }
+        }
+        EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        const std::string deepest = "panels " + std::to_string(order.deepest.a) + " and " +
+                                    std::to_string(order.deepest.b) + " cross by " +
+                                    std::to_string(order.deepest.depth / t) + " boards at " +
+                                    std::to_string(order.deepest.at * 100) + " %";
+        if (row.boards == 0) {
+            EXPECT_EQ(order.deepest.depth, 0) << deepest;
+        } else {
+            EXPECT_LT(order.deepest.depth, row.boards * t) << deepest;
+        }
+    }
+}
+
 // A gable top's glue flap runs on up past the wall's top (its run-on, creased to the front roof on
 // the line of the glue flap's crease), and the last wall's top, the gusset's half over it, is
 // glued on it. The glue flap goes in under its wall by a board as the tube closes; the run-on,

@@ -55,7 +55,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0436",
     "0471",
     "A01.70.00.00",
-    "A55.70.01.00",
     "A55.75.01.03 v2",
     "A60.70.00.00",
     "B10.04.00.00",
