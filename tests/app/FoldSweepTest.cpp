@@ -49,14 +49,12 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0469",
     // Seen once a board lying on a panel past its crease by more than two boards is judged
     // whole against the panel standing on it.
-    // 0436: panels 4 and 7 by 0.23 to 0.68 t at 92 to 99 % (the thicker the
-    // board, the deeper). 0444: clean on 1 mm, its end walls stood with their top flaps on
+    // 0444: clean on 1 mm, its end walls stood with their top flaps on
     // the flat die first; on 2 and 3 mm the back wall then meets the floor's back flap at 99 %
     // (panels 3 and 8, 1.05 to 2.89 mm; 0 and 6 by 1.21 mm at 67 % on the lower box on 2 mm);
     // on 4 to 7 mm, as before, the end wall's top flap sweeps through the front wall's top
     // (1 and 5 by a board at 90 to 98 %; 0 and 6 at 63 % on the lower box). 0471: panels
     // 1 and 3 by 1.2 to 1.5 t at 49 to 74 %, 9 and 14 by a board at 71 %.
-    "0436",
     "0444",
     "0471",
     "A01.70.00.00",
