@@ -476,9 +476,14 @@ void Fefco0436(doc::CVeltranoDoc& d) {
         q.Polyline(kKnife, {XB + T / 2.0, YK, XW, YK, XW, YSC});
         // 4. along the end wall's free edge beyond the tongues
         q.Line(kKnife, XW, Rn, XW, Rn + T);
-        q.Line(kCrease, XW, Rn + T, XW, YB - W2 + T / 2.0);
-        q.Polyline(kKnife, {XW, YB - W2 + T / 2.0, XW + T + E, YB - W2 + T / 2.0, XW + T + E,
-                            YB - W2 + RC, XW, YB - W2 + RC, XW, YB - W2 + T / 2.0});
+        // The hole takes the upper-edge flap's corner tab, whose edge lies W2 in from the side
+        // wall: it starts half a board past that edge, as the tab, turning in with its flap,
+        // reaches a little past it through the top flap's layer a board under the flap; no
+        // lower than where the top flap's lower bevel has passed the hole's outer side.
+        const double yHole = std::max(YB - W2 - T / 2.0, Rn + T + (T + E) * k30);
+        q.Line(kCrease, XW, Rn + T, XW, yHole);
+        q.Polyline(kKnife, {XW, yHole, XW + T + E, yHole, XW + T + E, YB - W2 + RC, XW,
+                            YB - W2 + RC, XW, yHole});
         q.Line(kCrease, XW, YB - W2 + RC, XW, YSC);
         // 5. the end wall's bevelled top flap
         q.Line(kKnife, XW, Rn + T, XW + FH, Rn + T + TN);

@@ -2685,13 +2685,14 @@ namespace veltrano::sweep {
 // outside the ears, the end walls' top flaps and the side walls' upper-edge flaps over them
 // last. Read as a tube, the side walls stood first and each ear, swung in at the end, passed
 // through its side wall (two boards at 93 %; carried up flat on its end wall, it stands outside
-// the side wall). On every board and at a seeded size, judged at every 1 %.
+// the side wall). The upper-edge flaps' corner tabs come down last into the holes beside the top
+// flaps' hinges; each hole started half a board short of its tab's edge, so the tab, turning in
+// its own plane with its flap, went through the top flap's uncut end a board under it (0.23 to
+// 0.68 of a board at 92 to 99 %, deeper on the thicker boards). The hole now starts half a board
+// past the tab's edge: clean on every board and at a seeded size, judged at every 1 %.
 TEST(FoldOrder, EndWallsEarsSquareInBeforeTheSideWallsStand) {
-    // A board lying on a panel past its crease by more than two boards, judged whole against
-    // the panel standing on it: panels 4 and 7 (8 and 12) by 0.23 to 0.68 boards at 92 to 99 %,
-    // deeper on thicker boards (FEFCO 0436 listed as crossing on the way).
     OnEveryBoard("0436", {Size{300, 200, 150, 0, -1, 0}, Size{223, 274, 144, 0, -1, 0}},
-                 [](const fold::Net& net) { ExpectBackInPlaceCrossingAtMost(net, 0.7); });
+                 ExpectCleanAndBackInPlace);
 }
 
 // A tray with double end walls whose side walls' corner flaps lie inside them (FEFCO 0418, a lid

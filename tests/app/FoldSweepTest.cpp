@@ -49,10 +49,7 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0469",
     // Seen once a board lying on a panel past its crease by more than two boards is judged
     // whole against the panel standing on it.
-    // 0436: panels 4 and 7 by 0.23 to 0.68 t at 92 to 99 % (the thicker the
-    // board, the deeper). 0471: panels 1 and 3 by 1.2 to 1.5 t at 49 to 74 %, 9 and 14 by a
-    // board at 71 %.
-    "0436",
+    // 0471: panels 1 and 3 by 1.2 to 1.5 t at 49 to 74 %, 9 and 14 by a board at 71 %.
     "0471",
     "A01.70.00.00",
     "A55.75.01.03 v2",

@@ -315,7 +315,8 @@ TEST(FoldedEdgeTrays, Fefco0435TongueLockedEnds) {
 // 0436: RC 26, RF 5, QF sqrt(416), AF asin(5/21); YB 107.5, YW 218.5, YT 258.5, YSC 103.5 (the ears
 // hinge a board, T 4, inside the side creases: SC 2 would leave them half a board short);
 // XB 157.5, XW 264.5, XB1 153.5; TN = 30 tan 30; tongues over W - 2·W2 = 120 (at -45 and 15,
-// Rn 45).
+// Rn 45); the hole for the upper-edge flap's corner tab from YB - W2 - T/2 = 65.5 (half a board
+// past the tab's edge) to YB - W2 + RC = 93.5.
 TEST(FoldedEdgeTrays, Fefco0436Tongues) {
     Gen g;
     const LayerProbe probe = g.Run("FEFCO 0436");
@@ -337,8 +338,8 @@ TEST(FoldedEdgeTrays, Fefco0436Tongues) {
                     {1, 159.5, 218.5, 264.5, 218.5},
                     {1, 264.5, 218.5, 264.5, 103.5},
                     {1, 264.5, 45, 264.5, 49},
-                    {2, 264.5, 49, 264.5, 69.5},
-                    {1, 264.5, 69.5, 272, 69.5},
+                    {2, 264.5, 49, 264.5, 65.5},
+                    {1, 264.5, 65.5, 272, 65.5},
                     {1, 272, 93.5, 264.5, 93.5},
                     {2, 264.5, 93.5, 264.5, 103.5},
                     {1, 264.5, 49, 294.5, 49 + tn},
