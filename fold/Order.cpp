@@ -2396,14 +2396,30 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
     if (base < 0 || base >= n) return {};
     // Read from the tube where the base is a flap of one (fold/TubeRoot.h): the same hinges
     // turn, so the order folds alike about base.
+    // An order read from another root is judged again on the base's tree, the one it is posed
+    // on (the stacking's rises and leans, walked along a tree, fold the two trees apart).
+    const HingeTree baseTree = TreeOf(net, base);
+    auto readFrom = [&](int root) {
+        FoldOrder o = FoldOrderFrom(net, angles, base, root);
+        if (root != base && !o.steps.empty())
+            o.deepest =
+                JudgeOrder(net, baseTree, o, angles, OrderJudge(net, baseTree, angles)).named;
+        return o;
+    };
     const int root = OrderRoot(net, base);
-    FoldOrder order = FoldOrderFrom(net, angles, base, root);
+    FoldOrder order = readFrom(root);
+    // Still crossing on the base's tree where read from the tube: read from the base itself,
+    // kept where less then crosses.
+    if (order.deepest.depth > 0 && root != base) {
+        FoldOrder own = readFrom(base);
+        if (own.deepest.depth < order.deepest.depth) order = std::move(own);
+    }
     // Still crossing: read from a flap whose boards line the tube's walls (fold/TubeRoot.h),
     // kept where less then crosses.
     if (order.deepest.depth > 0) {
         const int under = OrderRootUnderTheWalls(net, base);
         if (under != base && under != root) {
-            FoldOrder walls = FoldOrderFrom(net, angles, base, under);
+            FoldOrder walls = readFrom(under);
             if (walls.deepest.depth < order.deepest.depth) order = std::move(walls);
         }
     }
@@ -2412,7 +2428,7 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
     if (order.deepest.depth > 0) {
         const int bottom = BottomUnderTheLid(net, base);
         if (bottom != base && bottom != root) {
-            FoldOrder under = FoldOrderFrom(net, angles, base, bottom);
+            FoldOrder under = readFrom(bottom);
             if (under.deepest.depth <= 0) order = std::move(under);
         }
     }
@@ -2421,9 +2437,8 @@ FoldOrder FoldOrderOf(const Net& net, std::span<const double> angles, int base) 
     if (order.deepest.depth > 0) {
         FoldOrder glued = TriangularTubeOrder(net, angles);
         if (!glued.steps.empty()) {
-            const HingeTree tree = TreeOf(net, base);
             glued.deepest =
-                JudgeOrder(net, tree, glued, angles, OrderJudge(net, tree, angles)).named;
+                JudgeOrder(net, baseTree, glued, angles, OrderJudge(net, baseTree, angles)).named;
             if (glued.deepest.depth < order.deepest.depth) order = std::move(glued);
         }
     }

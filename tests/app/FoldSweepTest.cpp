@@ -62,6 +62,10 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0715 v2",
     "0717",
     "0872",
+    // Judged on the base's tree, the one it is posed on (its order read from the tube's root
+    // folded clean only on that root's tree): 0886, panels 4 and 17 by 1.1 to 1.2 t at 96 %
+    // (2 mm), 5 and 17 by 1 t at 96 % (3 mm), 4 and 8 by 0.2 to 0.3 t at 79 % (1 mm).
+    "0886",
     // Reached at an advised size (the sizes the dialog's rules take).
     // B54.20.00.61 FourCornerHingedLid B: panels 12 and 15 by 2 t at 99 %
     "B54.20.00.61 FourCornerHingedLid B",
@@ -139,6 +143,8 @@ const std::set<std::string, std::less<>> kCustomStillCrossingOnTheWay = {
     "Inlay_01",
     "Kormat Geschenkebox_01",
     "Kormat Hamburger_01",
+    // Judged on the base's tree, the one it is posed on: panels 3 and 9 by 1.2 t at 85 %.
+    "Kormat Krempelbox_01",
     "Kormat Pillowbox_01",
     "Kormat Slipcase_01",
     "Kormat Stülp_01",
