@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "fold/HingeLines.h"
@@ -385,6 +386,68 @@ FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
                 : std::pow(static_cast<double>(kShares - static_cast<int>(k)) / kShares, kSpacing);
         for (int l : pressed) step.leans.push_back({l, 1 - roofs});
         if (!step.turns.empty()) order.steps.push_back(std::move(step));
+    }
+    ShareByTurn(net, angles, order);
+    return order;
+}
+
+FoldOrder DoubleTheTopsRunOnsFirst(const Net& net, const HingeTree& tree,
+                                   std::span<const double> angles, const FoldOrder& first) {
+    constexpr double kDoubled = 179;  // degrees
+    const std::size_t np = net.panels.size(), nh = net.hinges.size();
+    if (first.steps.empty() || tree.hinge.size() != np) return {};
+    // The creases first turns that are no crease of the top (the tube's and the rest), each once.
+    std::vector<char> turned(nh, 0), top(nh, 0);
+    for (std::size_t p = 0; p < np; ++p) {
+        const int h = tree.hinge[p];
+        if (h >= 0 && static_cast<std::size_t>(h) < nh && net.panels[p].gable)
+            top[static_cast<std::size_t>(h)] = 1;
+    }
+    std::vector<int> others;
+    for (const FoldStep& s : first.steps)
+        for (const Turn& t : s.turns)
+            if (t.hinge >= 0 && static_cast<std::size_t>(t.hinge) < nh &&
+                !turned[static_cast<std::size_t>(t.hinge)]) {
+                turned[static_cast<std::size_t>(t.hinge)] = 1;
+                if (!top[static_cast<std::size_t>(t.hinge)]) others.push_back(t.hinge);
+            }
+    // A crease runs on from another at one of its ends: the tube's creases by their ends, so that
+    // each of the top's creases looks only at those meeting it (n log n in all).
+    std::vector<std::pair<std::pair<double, double>, int>> ends;
+    for (int c : others) {
+        const Hinge& g = net.hinges[static_cast<std::size_t>(c)];
+        for (Vec2 e : {g.p, g.q}) ends.push_back({{e.x, e.y}, c});
+    }
+    std::sort(ends.begin(), ends.end());
+    const std::vector<double> full = FullAngles(net, angles);
+    std::vector<char> doubled(nh, 0);
+    bool any = false;
+    for (std::size_t h = 0; h < nh; ++h) {
+        if (!top[h] || !turned[h] || std::abs(full[h]) < kDoubled) continue;
+        const Hinge& g = net.hinges[h];
+        for (Vec2 e : {g.p, g.q}) {
+            auto i = std::lower_bound(ends.begin(), ends.end(),
+                                      std::pair{std::pair{e.x - 0.5, -1e300}, -1});
+            for (; i != ends.end() && i->first.first <= e.x + 0.5 && !doubled[h]; ++i)
+                if (RunsOn(net.hinges[static_cast<std::size_t>(i->second)], g)) doubled[h] = 1;
+        }
+        any |= doubled[h] != 0;
+    }
+    if (!any) return {};
+    FoldOrder order;
+    order.leans = first.leans;
+    FoldStep back;
+    for (std::size_t h = 0; h < nh; ++h)
+        if (doubled[h]) back.turns.push_back({static_cast<int>(h), 1.0});
+    order.steps.push_back(std::move(back));
+    for (const FoldStep& s : first.steps) {
+        FoldStep kept = s;
+        std::erase_if(kept.turns, [&](const Turn& t) {
+            return t.hinge >= 0 && static_cast<std::size_t>(t.hinge) < nh &&
+                   doubled[static_cast<std::size_t>(t.hinge)];
+        });
+        if (!kept.turns.empty() || kept.placed >= 0 || !kept.leans.empty())
+            order.steps.push_back(std::move(kept));
     }
     ShareByTurn(net, angles, order);
     return order;

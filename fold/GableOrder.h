@@ -30,4 +30,14 @@ FoldOrder CloseGableTopAlongItsRings(const Net& net, const HingeTree& tree,
                                      std::span<const double> angles, const FoldOrder& first,
                                      bool finsFirst = false);
 
+// The order from first with the top's boards doubled flat on the line of a crease of the tube (a
+// corner run on up into the top, its board folded back on the board beside it: the glue flap's
+// run-on under the front roof, a gusset's half under its roof) turned first, in a step of their
+// own, while the blank lies flat, before the top's other boards and the tube move: a hand creases
+// those back on the flat blank, so that the glue flap's triangle between the run-on and the flap
+// comes up with both rather than through the run-on. Empty where the top has no such board or
+// first turns none of them.
+FoldOrder DoubleTheTopsRunOnsFirst(const Net& net, const HingeTree& tree,
+                                   std::span<const double> angles, const FoldOrder& first);
+
 }  // namespace fold

@@ -2192,6 +2192,11 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
             keepWhereLessDeep(Upright(top));
             if (!top.leans.empty()) keepWhereLessDeep(std::move(top));
         }
+        // Or the top's boards doubled on the tube's corner lines creased back first.
+        if (standingDepth() > 0)
+            if (FoldOrder back = DoubleTheTopsRunOnsFirst(net, tree, angles, first);
+                !back.steps.empty())
+                keepWhereLessDeep(std::move(back));
     }
     // Still crossing: hollow double walls closed once they stand, their feet turned in first
     // (fold/HollowOrder.h), mended, kept where the box's judge then finds it crossing less deep.

@@ -2891,8 +2891,8 @@ TEST(FoldOrder, AGussetsTwinFinsStandEachOnItsOwnHalf) {
                            Row{"A60.70.00.00", {120, 40, 160, -1, -1, 0.5}, 0},
                            Row{"A55.70.01.00", {120, 40, 160, -1, -1, 0.5}, 0},
                            Row{"A55.70.01.00", {122, 54, 212, -1, -1, 0.71}, 0},
-                           Row{"A60.70.00.00", {165, 49, 219, -1, -1, 0.76}, 1.75},
-                           Row{"A01.70.00.00", {106, 28, 134, -1, -1, 0.35}, 1.5}}) {
+                           Row{"A60.70.00.00", {165, 49, 219, -1, -1, 0.76}, 0},
+                           Row{"A01.70.00.00", {106, 28, 134, -1, -1, 0.35}, 0}}) {
         SCOPED_TRACE(std::string(row.style) + " at " + std::to_string(row.size.L));
         fold::Net net;
         ASSERT_NO_FATAL_FAILURE(DrawnNet(rig, styles, row.style, row.size, net));

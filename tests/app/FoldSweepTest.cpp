@@ -51,9 +51,7 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     // whole against the panel standing on it.
     // 0471: panels 1 and 3 by 1.2 to 1.5 t at 49 to 74 %, 9 and 14 by a board at 71 %.
     "0471",
-    "A01.70.00.00",
     "A55.75.01.03 v2",
-    "A60.70.00.00",
     "B10.04.00.00",
     "B10.04.00.00 bottom+lid",
     "B11.02.00.00 ShirtboxStyleTray",
