@@ -347,6 +347,26 @@ double StandingShare(const Net& net, const HingeTree& tree, std::span<const doub
     return std::clamp(degrees / angle, 0.0, 1.0);
 }
 
+Vec3 SlideOf(const Net& net, const HingeTree& tree, std::span<const Pose> poses, int p) {
+    Hinge h = net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(p)])];
+    h.rise = 0;
+    h.slide = 1;
+    const Vec3 off = OffsetAt(net.panels[static_cast<std::size_t>(p)], h, h.angle);
+    return poses[static_cast<std::size_t>(p)].Turn({off.x, off.y, 0});
+}
+
+bool WithinBoxOf(const Net& net, std::span<const Pose> poses, std::size_t w, Vec3 c,
+                 double margin) {
+    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    for (const Vec2 q : net.panels[w].outline) {
+        const Vec3 p = poses[w].Apply({q.x, q.y, 0});
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    return c.x > lo.x - margin && c.x < hi.x + margin && c.y > lo.y - margin &&
+           c.y < hi.y + margin && c.z > lo.z - margin && c.z < hi.z + margin;
+}
+
 Vec3 OffsetAt(const Panel& panel, const Hinge& h, double degrees, double standing) {
     Vec3 off{0, 0, -RiseAt(h, degrees)};
     const double len = std::hypot(h.q.x - h.p.x, h.q.y - h.p.y);

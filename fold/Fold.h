@@ -157,6 +157,11 @@ HingeTree TreeOf(const Net& net, int base);
 // (OffsetAt's standing): 1 where the parent hangs from no hinge or that hinge turns nothing.
 double StandingShare(const Net& net, const HingeTree& tree, std::span<const double> angles,
                      double fraction, int panel);
+// The move, in the box posed by poses, of panel p when the hinge it hangs from in tree slides it
+// off its crease by a millimetre.
+Vec3 SlideOf(const Net& net, const HingeTree& tree, std::span<const Pose> poses, int p);
+// Whether the point c lies within margin of the box round board w's outline as posed.
+bool WithinBoxOf(const Net& net, std::span<const Pose> poses, std::size_t w, Vec3 c, double margin);
 
 // Which side of the line p -> q the panel lies on: +1 left, -1 right. By its centroid; a
 // centroid on the line (a panel folded round it) goes by the outline point farthest off it. A

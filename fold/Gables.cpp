@@ -47,15 +47,6 @@ std::vector<double> OpenOf(const Net& net, std::span<const Pose> poses) {
     return open;
 }
 
-// The move, in the box, of panel p when the hinge it hangs from slides it by a millimetre.
-Vec3 SlideOf(const Net& net, const HingeTree& tree, std::span<const Pose> poses, int p) {
-    Hinge h = net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(p)])];
-    h.rise = 0;
-    h.slide = 1;
-    const Vec3 off = OffsetAt(net.panels[static_cast<std::size_t>(p)], h, h.angle);
-    return poses[static_cast<std::size_t>(p)].Turn({off.x, off.y, 0});
-}
-
 // Panel q has followed a move by a slide `on` and a rise `off` on its crease `up`: a crease that
 // closes a ring on the same line, from what hangs beyond q to a panel that stayed (the fin of a
 // glue flap's run-on, doubled on the roof's fin, where the run-on slid on the roof), is the same

@@ -128,15 +128,16 @@ inline std::vector<std::vector<std::size_t>> HingesOfPanels(const Net& net) {
 }
 
 // Whether panel s is a strip: on exactly two creases (on: HingesOfPanels), parallel and at most
-// three boards apart.
-inline bool IsStrip(const Net& net, const std::vector<std::vector<std::size_t>>& on, int s) {
+// boards boards apart (three unless told).
+inline bool IsStrip(const Net& net, const std::vector<std::vector<std::size_t>>& on, int s,
+                    double boards = 3) {
     const auto& mine = on[static_cast<std::size_t>(s)];
     if (mine.size() != 2) return false;
     const Hinge& g = net.hinges[mine[0]];
     const Hinge& k = net.hinges[mine[1]];
     if (LengthOf(g) <= 0 || LengthOf(k) <= 0 || !Parallel(g, k, 1e-3)) return false;
     const Vec2 mid{(k.p.x + k.q.x) / 2, (k.p.y + k.q.y) / 2};
-    return std::abs(Across(g, mid)) <= 3 * net.thickness + 1e-6;
+    return std::abs(Across(g, mid)) <= boards * net.thickness + 1e-6;
 }
 
 // A strip's other crease than h.

@@ -28,16 +28,6 @@ constexpr std::pair<double, double> kLiningFlaps[] = {{1, 1}, {1, 1.1}, {1.9, 1.
 // two parallel creases at most this many boards apart.
 constexpr double kStripBoards = 5;
 
-bool IsWallStrip(const Net& net, const std::vector<std::vector<std::size_t>>& on, int s) {
-    const auto& mine = on[static_cast<std::size_t>(s)];
-    if (mine.size() != 2) return false;
-    const Hinge& g = net.hinges[mine[0]];
-    const Hinge& k = net.hinges[mine[1]];
-    if (LengthOf(g) <= 0 || LengthOf(k) <= 0 || !Parallel(g, k, 1e-3)) return false;
-    const Vec2 mid{(k.p.x + k.q.x) / 2, (k.p.y + k.q.y) / 2};
-    return std::abs(Across(g, mid)) <= kStripBoards * net.thickness + 1e-6;
-}
-
 // What a panel's crease is to the rule: not taken, a lined wall's own, its strip's or
 // lining's, a crease below its lining, a top flap's own, a crease below a top flap.
 enum class Role { None, Wall, Over, LiningFlap, TopFlap, TopFlapFlap };
@@ -75,7 +65,7 @@ std::vector<FoldOrder> CloseLinedWallsThenTopFlaps(const Net& net, const HingeTr
     for (int w : carried[static_cast<std::size_t>(root)]) {
         if (!turns(w)) continue;
         for (int s : carried[static_cast<std::size_t>(w)]) {
-            if (!turns(s) || !IsWallStrip(net, on, s)) continue;
+            if (!turns(s) || !IsStrip(net, on, s, kStripBoards)) continue;
             const auto& under = carried[static_cast<std::size_t>(s)];
             const auto lining = std::find_if(under.begin(), under.end(), [&](int l) {
                 return turns(l) && turnsBelow[static_cast<std::size_t>(l)];

@@ -65,17 +65,7 @@ FoldOrder TurnRootFlapsBeforeTheBoardsOverThem(const Net& net, const HingeTree& 
     const double parallel = std::cos(5 * std::numbers::pi / 180);
     // Whether the centroid c lies over board w's folded outline, within a few boards, by its
     // box along the plane.
-    auto over = [&](std::size_t w, Vec3 c) {
-        Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
-        for (const Vec2 q : net.panels[w].outline) {
-            const Vec3 p = folded[w].Apply({q.x, q.y, 0});
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-        }
-        const double e = 3 * board;
-        return c.x > lo.x - e && c.x < hi.x + e && c.y > lo.y - e && c.y < hi.y + e &&
-               c.z > lo.z - e && c.z < hi.z + e;
-    };
+    auto over = [&](std::size_t w, Vec3 c) { return WithinBoxOf(net, folded, w, c, 3 * board); };
     // The flaps to move, all to before the first step bringing a board over one of them.
     std::vector<char> moved(hinges, 0);
     std::size_t before = none;

@@ -30,15 +30,6 @@ bool CrossesNoMore(std::span<const BoardCrossing> before, std::span<const BoardC
            deepest(after) <= deepest(before) + room;
 }
 
-// The move, in the box, of panel p when the crease it hangs from slides it by a millimetre.
-Vec3 SlideOf(const Net& net, const HingeTree& tree, std::span<const Pose> poses, int p) {
-    Hinge h = net.hinges[static_cast<std::size_t>(tree.hinge[static_cast<std::size_t>(p)])];
-    h.rise = 0;
-    h.slide = 1;
-    const Vec3 off = OffsetAt(net.panels[static_cast<std::size_t>(p)], h, h.angle);
-    return poses[static_cast<std::size_t>(p)].Turn({off.x, off.y, 0});
-}
-
 // The ridge opened for the fins standing at a corner between the roofs' fins, where they are more
 // than the ridge gives room for (the last corner holds the glue flap's run-on's fin besides the
 // gusset's pair): the roof on the far side steps out by v (along its fin's normal, away from
