@@ -174,15 +174,19 @@ std::vector<Vec2> ClipBeyond(const std::vector<Vec2>& ring, const Cut& cut, bool
 }
 
 // Whether a point of the outline lies off the line p -> q, along its span, by more than
-// tolerance on the side opposite to the one given (+1 left, -1 right).
+// tolerance on the side opposite to the one given (+1 left, -1 right). A point square off an end
+// of the span (a corner of the outline where the line ends) is beside it, not along it, wherever
+// the die lies on the sheet: the span is taken a micrometre short at each end.
 bool ReachesPast(std::span<const Vec2> outline, Vec2 p, Vec2 q, double side, double tolerance) {
     const double len = std::hypot(q.x - p.x, q.y - p.y);
     if (len <= 0) return false;
     const Vec2 along{(q.x - p.x) / len, (q.y - p.y) / len};
+    const double end = 1e-3;
     for (const Vec2& v : outline) {
         const Vec2 e{v.x - p.x, v.y - p.y};
         const double s = e.x * along.x + e.y * along.y;
-        if (s > 0 && s < len && -side * (along.x * e.y - along.y * e.x) > tolerance) return true;
+        if (s > end && s < len - end && -side * (along.x * e.y - along.y * e.x) > tolerance)
+            return true;
     }
     return false;
 }
