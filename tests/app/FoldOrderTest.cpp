@@ -3734,3 +3734,56 @@ TEST(FoldOrder, TheShownOrderNamesWhatTheBoxsJudgeFindsBetweenTwoSamples) {
 }
 
 }  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A hinged lid over a tray whose front wall's end flaps are glued to the side walls (ECMA
+// B54.20): the lid's side walls and its front flap's glue flaps close down inside the side
+// walls at the same corners. The end flaps were laid four boards in, under those, so that the
+// front flap, as wide as the lid, passed its ends through them on the way down however it was
+// turned. Each lies a board in, on its side wall, and an order that leans the front wall out
+// while the lid closes and stands it after folds clean at every percent and between.
+TEST(FoldOrder, AWallsEndFlapsLieOnTheWallsTheyAreGluedTo) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size size : {Size{160, 120, 40, -1, -1, 0.5}, Size{231, 173, 57, -1, -1, 0.61}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(
+            DrawnNet(rig, styles, "B54.20.00.61 FourCornerHingedLid B", size, net));
+        ASSERT_EQ(net.hinges.size(), 22u);
+        // The front wall's (12) end flaps, 9 and 20, on hinges 4 and 13.
+        for (const std::size_t h : {4u, 13u}) EXPECT_NEAR(net.hinges[h].rise, -net.thickness, 1e-9);
+        EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+        // The floor's creases to the front and back walls; the end flaps; the lid's front flap
+        // with its glue flaps (half again, held off), the lid's side walls, the flaps squared;
+        // the tray's side walls with their webs; the lid to 0.78 of its turn while the front
+        // wall leans out to 0.8 of its own; the lid shut; the front wall square.
+        const std::vector<std::vector<fold::Turn>> steps = {
+            {{18, 1}, {19, 1}},
+            {{4, 1}, {13, 1}},
+            {{11, 1}, {16, 1}, {21, 1}, {0, 1.5}, {9, 1.5}},
+            {{10, 1}},
+            {{0, 1}, {1, 1}, {9, 1}},
+            {{2, 1}, {12, 1}},
+            {{3, 1}, {7, 1}},
+            {{20, 0.78}, {18, 0.8}},
+            {{20, 1}},
+            {{18, 1}}};
+        fold::FoldOrder order;
+        for (const auto& turns : steps) {
+            fold::FoldStep step;
+            step.turns = turns;
+            order.steps.push_back(step);
+        }
+        const std::vector<double> angles = fold::AnglesOf(net);
+        fold::ShareByTurn(net, angles, order);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const fold::OrderVerdict v = fold::JudgeOrder(
+            net, tree, order, angles, fold::OrderJudge(net, tree, angles), false, true);
+        EXPECT_EQ(v.deepest.depth, 0) << "panels " << v.deepest.a << " and " << v.deepest.b
+                                      << " at " << v.deepest.at * 100 << " %";
+    }
+}
+
+}  // namespace veltrano::sweep
