@@ -29,6 +29,7 @@
 #include "fold/Judge.h"
 #include "fold/Layers.h"
 #include "fold/Ledges.h"
+#include "fold/LidFoot.h"
 #include "fold/LidLast.h"
 #include "fold/Notes.h"
 #include "fold/Order.h"
@@ -3783,6 +3784,54 @@ TEST(FoldOrder, AWallsEndFlapsLieOnTheWallsTheyAreGluedTo) {
             net, tree, order, angles, fold::OrderJudge(net, tree, angles), false, true);
         EXPECT_EQ(v.deepest.depth, 0) << "panels " << v.deepest.a << " and " << v.deepest.b
                                       << " at " << v.deepest.at * 100 << " %";
+    }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// The same hinged lid (ECMA B54.20): its front flap hangs inside the front wall, and closing,
+// its foot swings round the lid's crease farther out than it lies once shut, through the wall's
+// top. The order leans the front wall (hinge 18) out while the lid (20) comes down to where
+// the foot begins to pass the wall's inside, shuts the lid, and stands the wall after it;
+// searched so, the order folds clean at every percent and between.
+TEST(FoldOrder, AWallLeansOutWhileTheLidsFrontFlapSweepsPastIt) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size size : {Size{160, 120, 40, -1, -1, 0.5}, Size{231, 173, 57, -1, -1, 0.61}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(
+            DrawnNet(rig, styles, "B54.20.00.61 FourCornerHingedLid B", size, net));
+        ASSERT_EQ(net.hinges.size(), 22u);
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        const fold::OrderVerdict v = fold::JudgeOrder(
+            net, tree, order, angles, fold::OrderJudge(net, tree, angles), false, true);
+        EXPECT_EQ(v.deepest.depth, 0) << "panels " << v.deepest.a << " and " << v.deepest.b
+                                      << " at " << v.deepest.at * 100 << " %";
+        // The rule's orders end so: the lid part way with the wall leaned, the lid, the wall.
+        const std::vector<fold::FoldOrder> leaned =
+            fold::LeanWallsOutForTheLidsFoot(net, tree, angles, order);
+        ASSERT_EQ(leaned.size(), 2u);
+        for (const fold::FoldOrder& o : leaned) {
+            ASSERT_GE(o.steps.size(), 3u);
+            const auto& s = o.steps;
+            const std::vector<fold::Turn>& lean = s[s.size() - 3].turns;
+            ASSERT_EQ(lean.size(), 2u);
+            EXPECT_EQ(lean[0].hinge, 20);
+            EXPECT_GT(lean[0].to, 0.3);
+            EXPECT_LT(lean[0].to, 0.9);
+            EXPECT_EQ(lean[1].hinge, 18);
+            EXPECT_LT(lean[1].to, 1);
+            EXPECT_EQ(s[s.size() - 2].turns.front().hinge, 20);
+            EXPECT_EQ(s.back().turns.front().hinge, 18);
+            // The lid turns nowhere else.
+            for (std::size_t k = 0; k + 3 < s.size(); ++k)
+                for (const fold::Turn& turn : s[k].turns) EXPECT_NE(turn.hinge, 20);
+        }
     }
 }
 

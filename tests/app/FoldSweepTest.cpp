@@ -66,9 +66,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     "0715 v2",
     "0717",
     "0872",
-    // Reached at an advised size (the sizes the dialog's rules take).
-    // B54.20.00.61 FourCornerHingedLid B: panels 0 and 12 by 3.9 t at 43 %
-    "B54.20.00.61 FourCornerHingedLid B",
     // Reached at an advised size (the values the dialog's warning names as passing it).
     // 0416: panels 4 and 8 by 1 t at 97 %
     "0416",
