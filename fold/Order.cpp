@@ -41,6 +41,7 @@
 #include "fold/InnerLid.h"
 #include "fold/Judge.h"
 #include "fold/Ledges.h"
+#include "fold/LidFoot.h"
 #include "fold/LidLast.h"
 #include "fold/LidOverDoubledFlaps.h"
 #include "fold/LidOverlaps.h"
@@ -2372,6 +2373,11 @@ FoldOrder FoldOrderFrom(const Net& net, std::span<const double> angles, int base
                 if (!flaps.steps.empty()) keepThenMend(flaps);
             }
     }
+    // Still crossing: a wall leaned out while the foot of a lid's far board sweeps past it, and
+    // stood once the lid is shut (fold/LidFoot.h), kept where the box's judge then finds less.
+    if (order.deepest.depth > 0 && judge && net.otherBases.empty())
+        for (FoldOrder lean : LeanWallsOutForTheLidsFoot(net, tree, angles, order))
+            keepWhereLessDeep(std::move(lean));
     // What the order is said to cross: what the whole box's judge finds too (the search folded
     // clear of every pair it found, and chose among its orders by those).
     auto named = [&](FoldOrder o) {

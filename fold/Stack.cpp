@@ -181,7 +181,10 @@ namespace {
 
 // The panels facing the same way, stacked. turned: rings of panels lapping each other in turn
 // laid with the other half of each inside.
-void StackFacing(Net& net, bool keepApart, bool freeTorn, bool turned = false) {
+// onTheirWalls: a wall's end flaps lie on the walls they are glued to (below); whether any
+// such flap was found is set in movedOntoWalls.
+void StackFacing(Net& net, bool keepApart, bool freeTorn, bool turned = false,
+                 bool onTheirWalls = false, bool* movedOntoWalls = nullptr) {
     const std::size_t n = net.panels.size();
     if (n < 2 || net.base < 0 || static_cast<std::size_t>(net.base) >= n) return;
     const double t = net.thickness;
@@ -383,6 +386,50 @@ void StackFacing(Net& net, bool keepApart, bool freeTorn, bool turned = false) {
         if (!moved) break;
     }
 
+    // A wall's end flap turned onto the wall square to it, both walls standing on the base
+    // (glued there, the box's corner), lies on that wall's inside, a board in, outside the
+    // boards between them in the order that hang from neither (a lid's side walls and its front
+    // flap's glue flaps, closing down inside the walls): laid in under them, it would stand in
+    // their way as the lid closes. Those boards keep their places.
+    std::vector<std::size_t> glued(n, n);  // the wall each such flap lies on
+    if (onTheirWalls) {
+        auto hangsFrom = [&](std::size_t k, std::size_t a) {
+            for (int p = static_cast<int>(k); p >= 0; p = tree.parent[static_cast<std::size_t>(p)])
+                if (static_cast<std::size_t>(p) == a) return true;
+            return false;
+        };
+        std::vector<char> leaf(n, 1);
+        for (std::size_t i = 0; i < n; ++i)
+            if (tree.parent[i] >= 0) leaf[static_cast<std::size_t>(tree.parent[i])] = 0;
+        std::vector<std::vector<std::size_t>> laps(n);
+        for (const Overlap& o : overlaps) {
+            laps[static_cast<std::size_t>(o.i)].push_back(static_cast<std::size_t>(o.j));
+            laps[static_cast<std::size_t>(o.j)].push_back(static_cast<std::size_t>(o.i));
+        }
+        for (const Overlap& o : overlaps)
+            for (const auto& [wall, flap] :
+                 {std::pair{static_cast<std::size_t>(o.i), static_cast<std::size_t>(o.j)},
+                  std::pair{static_cast<std::size_t>(o.j), static_cast<std::size_t>(o.i)}}) {
+                const int own = tree.parent[flap];
+                if (own < 0 || !leaf[flap] || glued[flap] != n || tree.hinge[wall] < 0 ||
+                    tree.parent[wall] != net.base ||
+                    tree.parent[static_cast<std::size_t>(own)] != net.base ||
+                    tree.hinge[flap] < 0 || tree.ring[static_cast<std::size_t>(tree.hinge[flap])] ||
+                    rank[flap] > rank[wall] || hangsFrom(flap, wall) || hangsFrom(wall, flap) ||
+                    std::abs(Dot(normal[static_cast<std::size_t>(own)], normal[wall])) > 1e-3)
+                    continue;
+                // The boards between, on either: hung from neither the wall nor the flap's own.
+                bool clear = true;
+                for (std::size_t k : laps[flap])
+                    if (rank[k] > rank[flap] && rank[k] < rank[wall])
+                        clear = clear && !hangsFrom(k, wall) &&
+                                !hangsFrom(k, static_cast<std::size_t>(own));
+                if (!clear) continue;
+                glued[flap] = wall;
+                if (movedOntoWalls) *movedOntoWalls = true;
+            }
+    }
+
     // Freed of torn rings, panels lapping each other round in turn (top flaps each over the
     // next, a ring of an even number of overlaps) lie every other one inside, the rest over them,
     // the innermost being the one the order puts first: no ring of boards each over the next
@@ -484,6 +531,8 @@ void StackFacing(Net& net, bool keepApart, bool freeTorn, bool turned = false) {
                                   j = static_cast<std::size_t>(o.j);
                 const std::size_t other = i == c ? j : j == c ? i : n;
                 if (other == n || (rank[other] < rank[c]) != out) continue;
+                // An end flap on the wall it is glued to: on that wall alone.
+                if (!out && glued[c] != n && other != glued[c]) continue;
                 // Those the other way from the fixed level are not placed yet: they move off.
                 if (movable[other] && level[other] != anchor[r] &&
                     (level[other] > anchor[r]) != out && level[other] != level[c])
@@ -559,7 +608,28 @@ void StackPanels(Net& net, bool keepApart, bool freeTorn) {
         // Freed rings lapping in turn either way round, where the other crosses less: the
         // boards hung from the ones inside (an insert's partitions) may stand on the others.
         Net turned = freeTorn ? n : Net{};
-        StackFacing(n, keepApart, freeTorn);
+        {
+            // A wall's end flaps on the walls they are glued to, where the box then stands no
+            // larger and crosses no more, no pair deeper.
+            Net plain = n;
+            bool glued = false;
+            StackFacing(n, keepApart, freeTorn, false, true, &glued);
+            if (glued) {
+                StackFacing(plain, keepApart, freeTorn);
+                bool differs = false;
+                for (std::size_t h = 0; h < n.hinges.size(); ++h)
+                    differs = differs || std::abs(n.hinges[h].rise - plain.hinges[h].rise) > 1e-9;
+                if (differs) {
+                    const double t = CrossingTolerance(n);
+                    const std::vector<Pose> was = FoldPoses(plain, AnglesOf(plain), 1, plain.base);
+                    const std::vector<Pose> now = FoldPoses(n, AnglesOf(n), 1, n.base);
+                    if (!NoLarger(ExtentLessGables(n, now), ExtentLessGables(plain, was)) ||
+                        !CrossesLessNoPairDeeper(BoardCrossings(plain, was, t),
+                                                 BoardCrossings(n, now, t), -1e-9))
+                        n = std::move(plain);
+                }
+            }
+        }
         if (freeTorn) {
             StackFacing(turned, keepApart, true, true);
             if (CrossedDepth(turned) < CrossedDepth(n) - 1e-9) n = std::move(turned);

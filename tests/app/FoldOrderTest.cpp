@@ -30,6 +30,7 @@
 #include "fold/Judge.h"
 #include "fold/Layers.h"
 #include "fold/Ledges.h"
+#include "fold/LidFoot.h"
 #include "fold/LidLast.h"
 #include "fold/Notes.h"
 #include "fold/Order.h"
@@ -3929,6 +3930,107 @@ TEST(FoldOrder, AnOrderReadFromAnotherRootIsJudgedOnTheBasesTree) {
         EXPECT_EQ(found.deepest.depth > 0, onBase.depth > 0)
             << "panels " << onBase.a << " and " << onBase.b << " by " << onBase.depth << " at "
             << onBase.at * 100 << " %";
+    }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// A hinged lid over a tray whose front wall's end flaps are glued to the side walls (ECMA
+// B54.20): the lid's side walls and its front flap's glue flaps close down inside the side
+// walls at the same corners. The end flaps were laid four boards in, under those, so that the
+// front flap, as wide as the lid, passed its ends through them on the way down however it was
+// turned. Each lies a board in, on its side wall, and an order that leans the front wall out
+// while the lid closes and stands it after folds clean at every percent and between.
+TEST(FoldOrder, AWallsEndFlapsLieOnTheWallsTheyAreGluedTo) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size size : {Size{160, 120, 40, -1, -1, 0.5}, Size{231, 173, 57, -1, -1, 0.61}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(
+            DrawnNet(rig, styles, "B54.20.00.61 FourCornerHingedLid B", size, net));
+        ASSERT_EQ(net.hinges.size(), 22u);
+        // The front wall's (12) end flaps, 9 and 20, on hinges 4 and 13.
+        for (const std::size_t h : {4u, 13u}) EXPECT_NEAR(net.hinges[h].rise, -net.thickness, 1e-9);
+        EXPECT_TRUE(JudgeFoldAt(net, 1).crossings.empty());
+        // The floor's creases to the front and back walls; the end flaps; the lid's front flap
+        // with its glue flaps (half again, held off), the lid's side walls, the flaps squared;
+        // the tray's side walls with their webs; the lid to 0.78 of its turn while the front
+        // wall leans out to 0.8 of its own; the lid shut; the front wall square.
+        const std::vector<std::vector<fold::Turn>> steps = {
+            {{18, 1}, {19, 1}},
+            {{4, 1}, {13, 1}},
+            {{11, 1}, {16, 1}, {21, 1}, {0, 1.5}, {9, 1.5}},
+            {{10, 1}},
+            {{0, 1}, {1, 1}, {9, 1}},
+            {{2, 1}, {12, 1}},
+            {{3, 1}, {7, 1}},
+            {{20, 0.78}, {18, 0.8}},
+            {{20, 1}},
+            {{18, 1}}};
+        fold::FoldOrder order;
+        for (const auto& turns : steps) {
+            fold::FoldStep step;
+            step.turns = turns;
+            order.steps.push_back(step);
+        }
+        const std::vector<double> angles = fold::AnglesOf(net);
+        fold::ShareByTurn(net, angles, order);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const fold::OrderVerdict v = fold::JudgeOrder(
+            net, tree, order, angles, fold::OrderJudge(net, tree, angles), false, true);
+        EXPECT_EQ(v.deepest.depth, 0) << "panels " << v.deepest.a << " and " << v.deepest.b
+                                      << " at " << v.deepest.at * 100 << " %";
+    }
+}
+
+}  // namespace veltrano::sweep
+
+namespace veltrano::sweep {
+
+// The same hinged lid (ECMA B54.20): its front flap hangs inside the front wall, and closing,
+// its foot swings round the lid's crease farther out than it lies once shut, through the wall's
+// top. The order leans the front wall (hinge 18) out while the lid (20) comes down to where
+// the foot begins to pass the wall's inside, shuts the lid, and stands the wall after it;
+// searched so, the order folds clean at every percent and between.
+TEST(FoldOrder, AWallLeansOutWhileTheLidsFrontFlapSweepsPastIt) {
+    Rig rig(EcmaCatalogue());
+    const std::vector<std::string> styles = rig.Styles();
+    for (const Size size : {Size{160, 120, 40, -1, -1, 0.5}, Size{231, 173, 57, -1, -1, 0.61}}) {
+        SCOPED_TRACE(testing::Message() << size.L << " x " << size.W << " x " << size.H);
+        fold::Net net;
+        ASSERT_NO_FATAL_FAILURE(
+            DrawnNet(rig, styles, "B54.20.00.61 FourCornerHingedLid B", size, net));
+        ASSERT_EQ(net.hinges.size(), 22u);
+        const std::vector<double> angles = fold::AnglesOf(net);
+        const fold::HingeTree tree = fold::TreeOf(net, net.base);
+        const fold::FoldOrder order = fold::FoldOrderOf(net, angles, net.base);
+        const fold::OrderVerdict v = fold::JudgeOrder(
+            net, tree, order, angles, fold::OrderJudge(net, tree, angles), false, true);
+        EXPECT_EQ(v.deepest.depth, 0) << "panels " << v.deepest.a << " and " << v.deepest.b
+                                      << " at " << v.deepest.at * 100 << " %";
+        // The rule's orders end so: the lid part way with the wall leaned, the lid, the wall.
+        const std::vector<fold::FoldOrder> leaned =
+            fold::LeanWallsOutForTheLidsFoot(net, tree, angles, order);
+        ASSERT_EQ(leaned.size(), 2u);
+        for (const fold::FoldOrder& o : leaned) {
+            ASSERT_GE(o.steps.size(), 3u);
+            const auto& s = o.steps;
+            const std::vector<fold::Turn>& lean = s[s.size() - 3].turns;
+            ASSERT_EQ(lean.size(), 2u);
+            EXPECT_EQ(lean[0].hinge, 20);
+            EXPECT_GT(lean[0].to, 0.3);
+            EXPECT_LT(lean[0].to, 0.9);
+            EXPECT_EQ(lean[1].hinge, 18);
+            EXPECT_LT(lean[1].to, 1);
+            EXPECT_EQ(s[s.size() - 2].turns.front().hinge, 20);
+            EXPECT_EQ(s.back().turns.front().hinge, 18);
+            // The lid turns nowhere else.
+            for (std::size_t k = 0; k + 3 < s.size(); ++k)
+                for (const fold::Turn& turn : s[k].turns) EXPECT_NE(turn.hinge, 20);
+        }
     }
 }
 

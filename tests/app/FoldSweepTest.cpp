@@ -64,9 +64,6 @@ const std::set<std::string, std::less<>> kStillCrossingOnTheWay = {
     // folded clean only on that root's tree): 0886, panels 4 and 17 by 1.1 to 1.2 t at 96 %
     // (2 mm), 5 and 17 by 1 t at 96 % (3 mm), 4 and 8 by 0.2 to 0.3 t at 79 % (1 mm).
     "0886",
-    // Reached at an advised size (the sizes the dialog's rules take).
-    // B54.20.00.61 FourCornerHingedLid B: panels 12 and 15 by 2 t at 99 %
-    "B54.20.00.61 FourCornerHingedLid B",
     // Reached at an advised size (the values the dialog's warning names as passing it).
     // 0416: panels 4 and 8 by 1 t at 97 %
     "0416",
