@@ -230,21 +230,13 @@ FoldOrder HoldFlapsClearOfTheBoardClosingOnThem(const Net& net, const HingeTree&
     };
     // The folded boards by their planes (the normal to a twentieth, its sign made one, then the
     // offset), so that the board a flap lies on is found by a search in its plane's.
-    using Key = std::tuple<long, long, long>;
-    std::map<Key, std::multimap<double, std::size_t>> planes;
-    auto keyOf = [](Vec3 v) {
-        if (v.x < -1e-9 ||
-            (std::abs(v.x) <= 1e-9 && (v.y < -1e-9 || (std::abs(v.y) <= 1e-9 && v.z < 0))))
-            v = {-v.x, -v.y, -v.z};
-        return std::make_pair(
-            Key{std::lround(v.x * 20), std::lround(v.y * 20), std::lround(v.z * 20)}, v);
-    };
+    std::map<PlaneDirection, std::multimap<double, std::size_t>> planes;
     std::vector<Vec3> at(n), normal(n);
     for (std::size_t p = 0; p < n; ++p) {
         const Vec2 c = net.panels[p].centroid;
         at[p] = folded[p].Apply({c.x, c.y, 0});
         normal[p] = folded[p].Turn({0, 0, 1});
-        const auto [key, v] = keyOf(normal[p]);
+        const auto [key, v] = PlaneDirectionOf(normal[p]);
         planes[key].emplace(Dot(v, at[p]), p);
     }
     const double board = std::max(net.thickness, 0.1);
@@ -268,7 +260,7 @@ FoldOrder HoldFlapsClearOfTheBoardClosingOnThem(const Net& net, const HingeTree&
         const double a = std::abs(full[static_cast<std::size_t>(hf)]);
         if (a < 45 || a > 135) continue;
         const auto fi = static_cast<std::size_t>(f);
-        const auto [key, v] = keyOf(normal[fi]);
+        const auto [key, v] = PlaneDirectionOf(normal[fi]);
         const auto it = planes.find(key);
         if (it == planes.end()) continue;
         const double d = Dot(v, at[fi]);

@@ -355,6 +355,13 @@ Vec3 SlideOf(const Net& net, const HingeTree& tree, std::span<const Pose> poses,
     return poses[static_cast<std::size_t>(p)].Turn({off.x, off.y, 0});
 }
 
+std::pair<PlaneDirection, Vec3> PlaneDirectionOf(Vec3 v) {
+    if (v.x < -1e-9 ||
+        (std::abs(v.x) <= 1e-9 && (v.y < -1e-9 || (std::abs(v.y) <= 1e-9 && v.z < 0))))
+        v = {-v.x, -v.y, -v.z};
+    return {PlaneDirection{std::lround(v.x * 20), std::lround(v.y * 20), std::lround(v.z * 20)}, v};
+}
+
 bool WithinBoxOf(const Net& net, std::span<const Pose> poses, std::size_t w, Vec3 c,
                  double margin) {
     Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "doc/DieCheck.h"
@@ -160,6 +162,10 @@ double StandingShare(const Net& net, const HingeTree& tree, std::span<const doub
 // The move, in the box posed by poses, of panel p when the hinge it hangs from in tree slides it
 // off its crease by a millimetre.
 Vec3 SlideOf(const Net& net, const HingeTree& tree, std::span<const Pose> poses, int p);
+// A plane's direction as a key: the normal n with its sign made one (its first component of note
+// positive) and that normal to a twentieth in each component.
+using PlaneDirection = std::tuple<long, long, long>;
+std::pair<PlaneDirection, Vec3> PlaneDirectionOf(Vec3 n);
 // Whether the point c lies within margin of the box round board w's outline as posed.
 bool WithinBoxOf(const Net& net, std::span<const Pose> poses, std::size_t w, Vec3 c, double margin);
 

@@ -44,20 +44,12 @@ FoldOrder TurnRootFlapsBeforeTheBoardsOverThem(const Net& net, const HingeTree& 
     // The folded boards by their planes: the normal's direction to a twentieth, its sign made
     // one, then the plane's offset, so that the boards parallel to a flap near its plane are found
     // by a search rather than a pass over every board.
-    using Key = std::tuple<long, long, long>;
-    std::map<Key, std::multimap<double, std::size_t>> planes;
-    auto keyOf = [](Vec3 v) {
-        if (v.x < -1e-9 ||
-            (std::abs(v.x) <= 1e-9 && (v.y < -1e-9 || (std::abs(v.y) <= 1e-9 && v.z < 0))))
-            v = {-v.x, -v.y, -v.z};
-        return std::make_pair(
-            Key{std::lround(v.x * 20), std::lround(v.y * 20), std::lround(v.z * 20)}, v);
-    };
+    std::map<PlaneDirection, std::multimap<double, std::size_t>> planes;
     std::vector<Vec3> at(n), normal(n);
     for (std::size_t p = 0; p < n; ++p) {
         const Vec2 c = net.panels[p].centroid;
         at[p] = folded[p].Apply({c.x, c.y, 0});
-        const auto [key, v] = keyOf(folded[p].Turn({0, 0, 1}));
+        const auto [key, v] = PlaneDirectionOf(folded[p].Turn({0, 0, 1}));
         normal[p] = v;
         planes[key].emplace(Dot(v, at[p]), p);
     }
@@ -75,7 +67,7 @@ FoldOrder TurnRootFlapsBeforeTheBoardsOverThem(const Net& net, const HingeTree& 
         const auto h = static_cast<std::size_t>(hf);
         const double a = std::abs(full[h]);
         if (a < 45 || a > 135 || steps.last[h] == none) continue;
-        const auto [key, v] = keyOf(folded[f].Turn({0, 0, 1}));
+        const auto [key, v] = PlaneDirectionOf(folded[f].Turn({0, 0, 1}));
         const auto it = planes.find(key);
         if (it == planes.end()) continue;
         const double d = Dot(v, at[f]);
